@@ -1,0 +1,59 @@
+// Enter on an empty calculator against one with a long tape and a deep
+// stack: an ordinary key must not cost time proportional to either.
+#include "core/frm_ostrel.h"
+#include "platform/fonts.h"
+#include "support/test_platform.h"
+
+#include <QApplication>
+#include <QListWidget>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+void typeAndEnter(vel::frm_Ostrel &w, const char *digits)
+{
+    for (const char *p = digits; *p; ++p)
+        w.cmdNumPad_Click(*p - '0');
+    w.cmdEnter_Click();
+}
+
+void fill(vel::frm_Ostrel &w, int tapeLines, int stackEntries)
+{
+    for (int i = 0; i < stackEntries; ++i)
+        typeAndEnter(w, "12345");
+    // Duplicating and dropping adds tape lines without deepening the stack.
+    while (w.lstDisplayReg->count() < tapeLines) {
+        w.cmdEnter_Click();
+        w.cmdDown_Click();
+    }
+}
+
+void run(benchmark::State &state, int tapeLines, int stackEntries)
+{
+    vel::test::TestPlatform platform;
+    vel::frm_Ostrel w(platform);
+    fill(w, tapeLines, stackEntries);
+    for (auto _ : state) {
+        typeAndEnter(w, "42");
+        w.cmdDown_Click();
+    }
+}
+
+void BM_EnterEmpty(benchmark::State &state) { run(state, 0, 0); }
+void BM_EnterLongTapeDeepStack(benchmark::State &state) { run(state, 100000, 30000); }
+
+BENCHMARK(BM_EnterEmpty)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EnterLongTapeDeepStack)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    vel::installFontSubstitutions();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

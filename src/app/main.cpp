@@ -1,0 +1,21 @@
+// The calculator program: the application object, the font substitutions for
+// the faces the program names, and the main window.
+#include "core/frm_ostrel.h"
+#include "platform/fonts.h"
+#include "platform/qt_platform.h"
+
+#include <QApplication>
+#include <QFont>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Veltrane"));
+    QApplication::setOrganizationName(QStringLiteral("Draxholm"));
+    vel::installFontSubstitutions();
+
+    vel::QtPlatform platform;
+    vel::frm_Ostrel window(platform);
+    window.show();
+    return app.exec();
+}

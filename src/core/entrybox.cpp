@@ -1,0 +1,85 @@
+#include "core/entrybox.h"
+
+#include <QKeyEvent>
+
+namespace vel {
+
+EntryBox::EntryBox(EntryKeys &keys, QWidget *parent) : QLineEdit(parent), keys_(keys) {}
+
+int EntryBox::modifierBits(Qt::KeyboardModifiers m)
+{
+    return (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) | (m & Qt::AltModifier ? 4 : 0);
+}
+
+bool EntryBox::event(QEvent *e)
+{
+    // Ctrl shortcuts (copy, paste, cut, print, ...) belong to the calculator's
+    // own key handlers, not to the line edit or the menus.
+    if (e->type() == QEvent::ShortcutOverride) {
+        auto *ke = static_cast<QKeyEvent *>(e);
+        if ((ke->modifiers() & Qt::ControlModifier) && !(ke->modifiers() & Qt::AltModifier)) {
+            e->accept();
+            return true;
+        }
+    }
+    return QLineEdit::event(e);
+}
+
+namespace {
+
+// The character a key event carries, with Ctrl+letter as its control code.
+int keyAsciiOf(const QKeyEvent *e)
+{
+    const int key = e->key();
+    if ((e->modifiers() & Qt::ControlModifier) && key >= Qt::Key_A && key <= Qt::Key_Z)
+        return key - Qt::Key_A + 1;
+    const QString t = e->text();
+    if (t.size() != 1)
+        return 0;
+    const ushort u = t[0].unicode();
+    return u < 256 ? u : 0;
+}
+
+} // namespace
+
+void EntryBox::keyPressEvent(QKeyEvent *e)
+{
+    const int key = e->key();
+    const int shift = modifierBits(e->modifiers());
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        keys_.defaultButton();
+        return;
+    }
+    keys_.txtXreg_KeyDown(key, shift);
+    const int ascii = keyAsciiOf(e);
+    if (ascii == 0 || key == Qt::Key_Backspace)
+        return;
+    const int out = keys_.txtXreg_KeyPress(ascii);
+    if (out >= 32 && out != 127) {
+        setText(text() + QChar(out));
+        setCursorPosition(int(text().size()));
+    }
+}
+
+void EntryBox::keyReleaseEvent(QKeyEvent *e)
+{
+    if (e->isAutoRepeat())
+        return;
+    int shift = modifierBits(e->modifiers());
+    // The released modifier may still be reported as held.
+    switch (e->key()) {
+    case Qt::Key_Shift: shift &= ~1; break;
+    case Qt::Key_Control: shift &= ~2; break;
+    case Qt::Key_Alt: shift &= ~4; break;
+    default: break;
+    }
+    keys_.txtXreg_KeyUp(e->key(), shift);
+}
+
+void EntryBox::contextMenuEvent(QContextMenuEvent *e)
+{
+    // The right button is the help key, not the line edit's menu.
+    e->ignore();
+}
+
+} // namespace vel

@@ -1,0 +1,37 @@
+#pragma once
+// The entry box: delivers key-down, key-press and key-up the way the
+// calculator's handlers expect them, instead of letting the line edit act on
+// its own. Typed characters are always appended at the end.
+#include <QLineEdit>
+
+namespace vel {
+
+class EntryKeys {
+public:
+    virtual ~EntryKeys() = default;
+    virtual void txtXreg_KeyDown(int keyCode, int shift) = 0;
+    // Answers the character to insert, or 0 to swallow it.
+    virtual int txtXreg_KeyPress(int keyAscii) = 0;
+    virtual void txtXreg_KeyUp(int keyCode, int shift) = 0;
+    // The Return key: the window's default button.
+    virtual void defaultButton() = 0;
+};
+
+class EntryBox : public QLineEdit {
+    Q_OBJECT
+public:
+    EntryBox(EntryKeys &keys, QWidget *parent);
+
+    static int modifierBits(Qt::KeyboardModifiers m);
+
+protected:
+    bool event(QEvent *e) override;
+    void keyPressEvent(QKeyEvent *e) override;
+    void keyReleaseEvent(QKeyEvent *e) override;
+    void contextMenuEvent(QContextMenuEvent *e) override;
+
+private:
+    EntryKeys &keys_;
+};
+
+} // namespace vel

@@ -1,0 +1,29 @@
+#pragma once
+// The few main-window procedures that computations (key functions, solvers,
+// base-number conversions) call. The main window implements it; a test may
+// implement it on a bare state.
+#include "platform/value.h"
+
+#include <QString>
+
+namespace vel {
+
+struct VarPub;
+
+class Host {
+public:
+    virtual ~Host() = default;
+    virtual VarPub &vp() = 0;
+    virtual int msgBox(const QString &text, int style, const QString &title) = 0;
+    virtual void SetModifierIndicators(int state) = 0;
+    virtual void cmdEnter_Click() = 0;
+    virtual void EnterResult() = 0;
+    virtual void LoadX() = 0;
+    virtual void BeginEntry() = 0;
+    virtual void SaveDisplay(int digits) = 0;
+    virtual void ResetDisplay() = 0;
+    virtual void AutoEngDisplay() = 0;
+    virtual QString numDisplay(const Value &value) = 0;
+};
+
+} // namespace vel

@@ -1,0 +1,379 @@
+// The running tape, the stack list and its markers, and the read-outs.
+#include "core/frm_ostrel.h"
+#include "mathfn/basenum.h"
+#include "platform/charset.h"
+#include "platform/numtext.h"
+#include "platform/platform.h"
+#include "platform/vberror.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace vel {
+
+namespace {
+
+constexpr int kTapeWidth = 23;
+
+QString blanks(qsizetype n)
+{
+    return n > 0 ? QString(n, QLatin1Char(' ')) : QString();
+}
+
+QString padRight(const QString &s, qsizetype width)
+{
+    return s + blanks(width - s.size());
+}
+
+// "0.000e+00" and its relatives with the locale's separator.
+QString sciText(const Value &value, int decimals, int16_t decimalSep)
+{
+    QString t = formatSci(value.toDouble(), decimals);
+    if (decimalSep != 46)
+        t.replace(QLatin1Char('.'), QChar(ushort(decimalSep)));
+    return t;
+}
+
+int groupSize(QChar letter)
+{
+    switch (letter.unicode()) {
+    case 'b': return 8;
+    case 'h': return 4;
+    case 'd': return 5;
+    default: return 3;
+    }
+}
+
+int groupLimit(QChar letter)
+{
+    switch (letter.unicode()) {
+    case 'b': return 64;
+    case 'h': return 16;
+    case 'd': return 25;
+    default: return 24;
+    }
+}
+
+int breakColumn(QChar letter)
+{
+    switch (letter.unicode()) {
+    case 'b': return 12;
+    case 'h': return 13;
+    case 'd': return 17;
+    default: return 20;
+    }
+}
+
+} // namespace
+
+QString frm_Ostrel::tapeLine(int i) const
+{
+    const QListWidgetItem *item = lstDisplayReg->item(i);
+    return item ? item->data(Qt::UserRole).toString() : QString();
+}
+
+int frm_Ostrel::tapeLineCount() const
+{
+    return lstDisplayReg->count();
+}
+
+void frm_Ostrel::SetUpDisplay(const QString &text)
+{
+    VarPub &v = vp_;
+    v.CurrentProc = QStringLiteral("SetUpDisplay");
+    if (!v.AddingFromDialog)
+        focusEntry();
+    // Add2Display uses the label once; keep it for the lines that follow.
+    const QString label = v.XLabel;
+
+    if (!text.startsWith(QLatin1Char('#'))) {
+        if (label.isEmpty()) {
+            Add2Display(text);
+        } else if (label.size() >= 2 && text.size() >= 20) {
+            Add2Display(text);
+            DisplayChg();
+            Add2Display(padRight(label, kTapeWidth));
+        } else {
+            Add2Display(label + blanks(kTapeWidth - (label.size() + text.size())) + text);
+        }
+        return;
+    }
+
+    const QChar letter = text.back();
+    QString digits = text.mid(1, text.size() - 2);
+    // An unset word size means the full 64 bits, never zero digits.
+    const int wordSize = v.WordSize > 0 ? int(v.WordSize) : 64;
+    if (wordSize != 64) {
+        QString bits;
+        switch (letter.unicode()) {
+        case 'b': bits = digits; break;
+        case 'h': bits = Hex2Bin(*this, digits); break;
+        case 'o': bits = Oct2Bin(digits); break;
+        default: bits = Hex2Bin(*this, Dec2Hex(*this, decimalToBig(digits))); break;
+        }
+        if (bits.size() > wordSize) {
+            bits = bits.right(wordSize);
+            qsizetype z = 0;
+            while (z < bits.size() && bits[z] == QLatin1Char('0'))
+                ++z;
+            bits = bits.mid(z);
+        }
+        switch (letter.unicode()) {
+        case 'b': digits = bits; break;
+        case 'h': digits = Bin2Hex(*this, bits); break;
+        case 'd': digits = Bin2Dec(*this, bits); break;
+        default: digits = Dec2Oct(*this, Bin2Dec(*this, bits)); break;
+        }
+    }
+    if (digits.isEmpty())
+        digits = QStringLiteral("0");
+    v.XReg = Value(QLatin1Char('#') + digits + letter);
+
+    const int g = groupSize(letter);
+    QString shown = digits;
+    if (digits.size() > g && digits.size() <= groupLimit(letter)) {
+        QString grouped;
+        const qsizetype first = digits.size() % g == 0 ? g : digits.size() % g;
+        grouped = digits.left(first);
+        for (qsizetype i = first; i < digits.size(); i += g)
+            grouped += QLatin1Char(' ') + digits.mid(i, g);
+        if (grouped.size() >= 6)
+            shown = grouped;
+    }
+    QString rest = QLatin1Char('#') + shown + letter;
+
+    qsizetype length = rest.size() + (label.isEmpty() ? 0 : label.size() + 1);
+    const int w = breakColumn(letter);
+    while (length > kTapeWidth) {
+        const qsizetype blank = rest.indexOf(QLatin1Char(' '), w);
+        const qsizetype cut = blank < 0 ? rest.size() : blank + 1;
+        Add2Display(rest.left(cut));
+        rest = rest.mid(cut);
+        length = rest.size();
+        DisplayChg();
+    }
+    if (label.isEmpty())
+        Add2Display(rest);
+    else
+        Add2Display(label + blanks(kTapeWidth - (label.size() + rest.size())) + rest);
+}
+
+void frm_Ostrel::Add2Display(const QString &line)
+{
+    VarPub &v = vp_;
+    v.TapeValues.resize(size_t(lstDisplayReg->count()) + 2);
+    const int rows = v.LargeLayout ? 5 : 7;
+    int newIndex = 0;
+    runSteps({
+        [&] {
+            v.CurrentProc = QStringLiteral("Add2Display");
+            if (v.TapePadding == rows)
+                v.TapeEntryCount = 0;
+            ++v.TapeEntryCount;
+        },
+        [&] {
+            auto *item = new QListWidgetItem(drawnText(line, StoredFont::Terminal));
+            item->setData(Qt::UserRole, line);
+            lstDisplayReg->addItem(item);
+            newIndex = lstDisplayReg->count() - 1;
+            lstDisplayReg->setCurrentRow(newIndex);
+            lstDisplayReg->scrollToItem(item);
+        },
+        [&] { redrawStackList(); },
+        [&] {
+            const size_t index = v.TapeEntryCount <= 8 ? size_t(v.TapeEntryCount) : size_t(newIndex) + 1;
+            if (index >= v.TapeValues.size())
+                v.TapeValues.resize(index + 1);
+            v.TapeValues[index] = v.XReg;
+        },
+        [&] { v.XLabel.clear(); },
+    }, [&](int err) {
+        msgBox(QStringLiteral("Error number %1!").arg(err), Mb::Exclamation, v.CurrentProc + QStringLiteral(" Error!"));
+    });
+}
+
+void frm_Ostrel::redrawStackList()
+{
+    VarPub &v = vp_;
+    const int rows = v.LargeLayout ? 5 : 7;
+    lstStack->clear();
+    const int first = v.StackDepth > rows + 1 ? v.StackDepth - (rows + 1) : 1;
+    int listed = 0;
+    for (int i = first; i <= v.StackDepth - 1; ++i) {
+        Value &entry = v.Stack[size_t(i)];
+        if (entry.isEmptyText())
+            entry = Value(0.0);
+        QString line = QString::number(i);
+        if (entry.isBaseNumber()) {
+            const int w = i <= 9 ? 11 : (i <= 99 ? 10 : 9);
+            const QString t = entry.text();
+            line += (t.size() > w ? QStringLiteral(" ") : blanks(w - t.size())) + t;
+        } else if (i <= 9) {
+            line += QStringLiteral("   ") + sciText(entry, 2, v.DecimalSep);
+        } else if (i <= 99) {
+            line += QStringLiteral("  ") + sciText(entry, 2, v.DecimalSep);
+        } else if (i <= 999) {
+            line += QStringLiteral(" ") + sciText(entry, 2, v.DecimalSep);
+        } else {
+            line += QStringLiteral(" ") + sciText(entry, 1, v.DecimalSep);
+        }
+        auto *item = new QListWidgetItem(drawnText(line, StoredFont::Terminal));
+        item->setData(Qt::UserRole, line);
+        lstStack->addItem(item);
+        lstStack->setCurrentItem(item);
+        ++listed;
+    }
+    if (listed == 0)
+        return;
+    for (QLabel *l : lblStkReg)
+        l->hide();
+    const int top = v.LargeLayout ? 6 : 8;
+    QLabel *x = lblStkReg[size_t(top - listed)];
+    x->setText(QStringLiteral("X"));
+    x->show();
+    if (listed >= 2) {
+        QLabel *y = lblStkReg[size_t(top - listed + 1)];
+        y->setText(QStringLiteral("Y"));
+        y->show();
+    }
+}
+
+void frm_Ostrel::DisplayChg()
+{
+    VarPub &v = vp_;
+    v.CurrentProc = QStringLiteral("DisplayChg");
+    v.TapeLinesMax = v.LargeLayout ? 5 : 7;
+    if (!v.TapeLinesMaxSet) {
+        v.TapeLinesMaxSet = true;
+        v.TapePadding = uint8_t(v.TapeLinesMax);
+    }
+    if (v.TapePadding > 0) {
+        delete lstDisplayReg->takeItem(0);
+        --v.TapePadding;
+    }
+}
+
+void frm_Ostrel::ShowLastXY()
+{
+    VarPub &v = vp_;
+    txtXreg->setCursorPosition(int(txtXreg->text().size()));
+    auto readout = [&](const Value &value) {
+        if (value.isEmpty())
+            return QString();
+        if (value.isText()) {
+            double d = 0;
+            if (!tryTextToNum(value.text(), &d))
+                return value.text();
+        }
+        return sciText(value, 3, v.DecimalSep);
+    };
+    try {
+        txtLastx->setText(readout(v.LastX));
+        if (v.YReg.isEmpty())
+            v.YReg = Value(0.0);
+        txty_Reg->setText(readout(v.YReg));
+    } catch (const VbError &) {
+        // The read-outs are a courtesy; a value they cannot show is left out.
+    }
+}
+
+void frm_Ostrel::PlaceStackLabels()
+{
+    // The large layout lists six rows; the markers follow the rows.
+    layoutStackMarkers();
+}
+
+QString frm_Ostrel::StripTrailing(const QString &text)
+{
+    return text.left(text.size() - 1);
+}
+
+void frm_Ostrel::lstDisplayReg_DblClick()
+{
+    VarPub &v = vp_;
+    QString line;
+    qsizetype p = 0;
+    runSteps({
+        [&] { v.CurrentProc = QStringLiteral("lstDisplayReg"); },
+        [&] {
+            if (!entryText().isEmpty())
+                cmdEnter_Click();
+        },
+        [&] { line = tapeLine(lstDisplayReg->currentRow()); },
+        [&] {
+            if (v.BinaryMode)
+                while (line.startsWith(QLatin1Char('#')) && line.endsWith(QLatin1Char(' ')))
+                    line = StripTrailing(line);
+        },
+        [&] { p = line.lastIndexOf(QStringLiteral("  ")) + 1; },
+        [&] {
+            if (v.AddingFromDialog) {
+                if (v.StackDepth != 0)
+                    v.StackDepth = int16_t(v.StackDepth - 1);
+                v.PushPending = true;
+                cmdEnter_Click();
+                return;
+            }
+            const int offset = v.TapeRestored ? 0 : 1;
+            const int index = lstDisplayReg->currentRow() + offset - v.TapePadding;
+            runSteps({
+                [&] {
+                    if (index < 0 || size_t(index) >= v.TapeValues.size())
+                        vel::raise(ErrSubscript);
+                    v.XReg = v.TapeValues[size_t(index)];
+                },
+                [&] { v.XLabel = p == 0 ? QStringLiteral("Rtrv") : line.mid(p - 1); },
+                [&] { v.StackDepth = int16_t(v.StackDepth - 1); },
+                [&] { cmdEnter->setFocus(); },
+                [&] {
+                    v.PushPending = true;
+                    cmdEnter_Click();
+                },
+            }, [&](int err) {
+                if (err == ErrTypeMismatch)
+                    v.XReg = Value(0.0);
+            });
+        },
+    }, [&](int err) {
+        if (err == ErrTypeMismatch)
+            v.XReg = Value(0.0);
+    });
+}
+
+void frm_Ostrel::lstStack_DblClick()
+{
+    VarPub &v = vp_;
+    if (!lstStack->currentItem())
+        return;
+    runSteps({
+        [&] {
+            if (!entryText().isEmpty())
+                cmdEnter_Click();
+        },
+        [&] {
+            const QListWidgetItem *item = lstStack->currentItem();
+            if (!item)
+                vel::raise(ErrSubscript);
+            const QString line = item->data(Qt::UserRole).toString();
+            qsizetype k = line.left(5).indexOf(QLatin1Char(' ')) + 1;
+            if (k == 0)
+                k = 6;
+            const int entry = cInt(valOf(line.left(k - 1)));
+            if (entry < 0 || entry >= v.StackDepth)
+                vel::raise(ErrSubscript);
+            v.XReg = v.Stack[size_t(entry)];
+            v.XLabel = QStringLiteral("Rtrv");
+            v.StackDepth = int16_t(v.StackDepth - 1);
+            cmdEnter->setFocus();
+            v.PushPending = true;
+            cmdEnter_Click();
+        },
+    }, [&](int err) {
+        if (err == ErrTypeMismatch)
+            v.XReg = Value(0.0);
+    });
+}
+
+} // namespace vel

@@ -1,0 +1,128 @@
+#pragma once
+// The shared state of the calculator: one plain struct owned by the main
+// window and handed to every computation that reads or writes it.
+#include "platform/value.h"
+
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace vel {
+
+// Keypad codes.
+namespace Keypad {
+enum : int {
+    Standard = 0, Engineering = 1, Trigonometry = 2, Convert = 4, PercentShortcut = 5,
+    Magnetics = 8, Binary = 10, Program = 11, MemoryArray = 12, Tables = 20, LetterDrills = 21,
+};
+}
+
+// Modifier codes held in ShiftState.
+namespace Mod {
+enum : int { None = 0, Shift = 1, Ctrl = 2, ShiftCtrl = 3, Alt = 4, ShiftAlt = 5, CtrlAlt = 6,
+             ShiftCtrlAlt = 7, SaveNamed = 8 };
+}
+
+struct VarPub {
+    // Stack and registers.
+    Value XReg;
+    Value YReg = Value(0.0);
+    Value LastX;
+    std::vector<Value> Stack;   // slot 0 lies below the bottom entry
+    int16_t StackDepth = 1;     // slots in use including slot 0
+    QString XLabel;
+    QString CurrentProc;
+    double AuxDouble = 0;
+
+    // Enter flags.
+    bool PushPending = false;
+    bool XIsSet = false;
+    bool SkipEntryRead = false;
+    bool SkipEnterDisplay = false;
+    bool KeepFullPrecision = false;
+    bool KeepEntryText = false;
+    bool EntryRejected = false;
+    bool EntryActive = false;
+    bool DigitTyped = false;
+    bool ExpEntered = false;
+    bool ExpSignEntered = false;
+    bool BaseDigitEntry = false;
+    bool BaseNumberDone = false;
+    bool KeyStepActive = false;
+    bool NoAutoFormat = false;
+
+    // Display format.
+    int16_t DisplayMode = 0;    // 0 FIX, 1 SCI, 2 ENG
+    uint8_t DisplayDigits = 2;
+    int16_t UserDigits = 2;
+    int16_t SavedDisplayMode = 0; // the notation saved by SaveDisplay
+    bool DisplaySaved = false;
+    bool HmsDisplay = false;
+    bool RawDisplayOnce = false;
+    uint8_t SavedDisplayDigits = 0;
+    int16_t DecimalSep = 46;
+
+    // Running tape.
+    std::vector<Value> TapeValues;
+    uint8_t TapePadding = 0;
+    int32_t TapeEntryCount = 0;
+    int16_t TapeLinesMax = 0;
+    bool TapeLinesMaxSet = false;
+    bool TapeRestored = false;
+    bool LargeLayout = false;
+    bool AddingFromDialog = false;
+
+    // Keyboard and modifiers.
+    uint8_t ShiftState = 0;
+    bool ModifierLatched = false;
+    bool CtrlDown = false;
+    bool CtrlShiftDown = false;
+    bool KeypadNavigating = false; // the arrow keys just changed the keypad
+    bool KeypadJustShown = false;  // a keypad was just shown anew
+
+    // Keypads.
+    int KeypadId = Keypad::Standard;
+    bool SkinsOff = false;
+    bool TablesActive = false;
+    bool ProgramModeOn = false;
+    bool ProgramRunning = false;
+    bool MemoryArrayMode = false;
+
+    // Base numbers.
+    bool BinaryMode = false;
+    int BinarySuspended = 0;
+    float WordSize = 0;
+    QString EntryBase;
+    QString ResultBase;
+    QString BinaryRemainder;
+
+    // Memory registers 1 to 24 (index 0 unused).
+    std::array<Value, 25> MemReg{};
+    std::array<QString, 24> MemRegName{};
+
+    // Angle mode.
+    bool DegMode = true;
+    bool GradMode = false;
+
+    // Views and window.
+    bool ExtendedView = false;
+    bool TallWindow = false;
+    bool LastXBox = false;
+    bool YRegBox = false;
+    int32_t FittedHeight = 0;
+    bool WindowActivated = false;
+
+    // Dialog exchange.
+    uint8_t DialogState = 0;
+    Value DialogResult1;
+    Value DialogResult2;
+    std::array<Value, 7> DialogValues{};
+    float DialogLeft = 0;
+    float DialogTop = 0;
+
+    // Data folder (ends with the separator).
+    QString DataFolder;
+};
+
+} // namespace vel

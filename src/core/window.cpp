@@ -1,0 +1,371 @@
+// The main window's construction: controls, layout, fonts and connections.
+#include "core/frm_ostrel.h"
+#include "platform/numtext.h"
+#include "platform/platform.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace vel {
+
+namespace {
+
+// The tape and stack fonts: the OEM terminal face, mapped to a monospace
+// font at start-up.
+QFont terminalFont(int points)
+{
+    QFont f(QStringLiteral("Terminal"));
+    f.setStyleHint(QFont::TypeWriter);
+    f.setPointSize(points);
+    return f;
+}
+
+QFont uiFont(int points, bool bold = false)
+{
+    QFont f(QStringLiteral("Arial"));
+    f.setPointSize(points);
+    f.setBold(bold);
+    return f;
+}
+
+template <typename W>
+W *named(W *w, const QString &name, const QString &accessible)
+{
+    w->setObjectName(name);
+    w->setAccessibleName(accessible);
+    return w;
+}
+
+QPushButton *makeButton(QWidget *parent, const QString &name, const QString &caption, const QString &tip = {})
+{
+    auto *b = new QPushButton(caption, parent);
+    QString plain = caption;
+    plain.remove(QLatin1Char('&'));
+    named(b, name, plain.isEmpty() ? tip.trimmed() : plain);
+    b->setToolTip(tip);
+    b->setFocusPolicy(Qt::TabFocus);
+    b->setAutoDefault(false);
+    b->setFont(uiFont(9));
+    b->setMinimumHeight(24);
+    return b;
+}
+
+QLineEdit *makeReadout(QWidget *parent, const QString &name, const QString &tip)
+{
+    auto *e = new QLineEdit(parent);
+    named(e, name, tip.trimmed());
+    e->setReadOnly(true);
+    e->setFocusPolicy(Qt::NoFocus);
+    e->setToolTip(tip);
+    e->setFont(terminalFont(9));
+    e->setAlignment(Qt::AlignRight);
+    return e;
+}
+
+} // namespace
+
+void frm_Ostrel::buildUi()
+{
+    setObjectName(QStringLiteral("frm_Ostrel"));
+    setWindowTitle(QString::fromLatin1(kAppTitle));
+    auto *central = new QWidget(this);
+    setCentralWidget(central);
+    auto *outer = new QHBoxLayout(central);
+    outer->setContentsMargins(8, 6, 8, 8);
+    outer->setSpacing(10);
+
+    // Left column: tape, entry, stack keys and number pad.
+    auto *left = new QVBoxLayout;
+    left->setSpacing(5);
+    outer->addLayout(left);
+
+    lstDisplayReg = named(new QListWidget(central), QStringLiteral("lstDisplayReg"), QStringLiteral("Running Tape Display"));
+    lstDisplayReg->setToolTip(QStringLiteral(" Running Tape Display "));
+    lstDisplayReg->setFont(terminalFont(9));
+    lstDisplayReg->setUniformItemSizes(true);
+    lstDisplayReg->setFocusPolicy(Qt::NoFocus);
+    lstDisplayReg->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    lstDisplayReg->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    {
+        const QFontMetrics fm(lstDisplayReg->font());
+        lstDisplayReg->setFixedWidth(fm.horizontalAdvance(QString(24, QLatin1Char('0'))) + 26);
+        lstDisplayReg->setMinimumHeight(fm.height() * 12);
+    }
+    left->addWidget(lstDisplayReg, 1);
+
+    auto *entryRow = new QHBoxLayout;
+    txtXreg = named(new EntryBox(*this, central), QStringLiteral("txtXreg"), QStringLiteral("x register entry"));
+    txtXreg->setFont(terminalFont(11));
+    txtXreg->setMinimumHeight(28);
+    entryRow->addWidget(txtXreg, 1);
+    left->addLayout(entryRow);
+
+    cmdEnter = makeButton(central, QStringLiteral("cmdEnter"), QStringLiteral("Enter <----"));
+    cmdEnter->setFont(uiFont(9, true));
+    left->addWidget(cmdEnter);
+
+    auto *stackKeys = new QGridLayout;
+    stackKeys->setSpacing(3);
+    cmdDown = makeButton(central, QStringLiteral("cmdDown"), QStringLiteral("&Drop"), QStringLiteral(" Drop x - use Del key "));
+    cmdXchgY = makeButton(central, QStringLiteral("cmdXchgY"), QStringLiteral("&x<>y"), QStringLiteral(" Exchange x & y - use End key "));
+    cmdLastx = makeButton(central, QStringLiteral("cmdLastx"), QStringLiteral("&Last x"), QStringLiteral("Retrieve Last x value - use Ins key "));
+    cmdEsc = makeButton(central, QStringLiteral("cmdEsc"), QStringLiteral("Esc"), QStringLiteral(" Clear the entry "));
+    stackKeys->addWidget(cmdDown, 0, 0);
+    stackKeys->addWidget(cmdXchgY, 0, 1);
+    stackKeys->addWidget(cmdLastx, 0, 2);
+    stackKeys->addWidget(cmdEsc, 0, 3);
+    left->addLayout(stackKeys);
+
+    auto *pad = new QGridLayout;
+    pad->setSpacing(3);
+    for (int i = 0; i <= 9; ++i) {
+        cmdNumPad[size_t(i)] = makeButton(central, QStringLiteral("cmdNumPad_%1").arg(i), QString::number(i));
+        cmdNumPad[size_t(i)]->setFont(uiFont(10, true));
+        cmdNumPad[size_t(i)]->setMinimumHeight(28);
+    }
+    cmdNumPad[10] = makeButton(central, QStringLiteral("cmdNumPad_10"), QStringLiteral("."));
+    cmdNumPad[10]->setAccessibleName(QStringLiteral("decimal separator"));
+    cmdNumPad[10]->setFont(uiFont(10, true));
+    const char *mathCaption[4] = {"\xf6", "X", "-", "+"};
+    const char *mathName[4] = {"divide", "multiply", "subtract", "add"};
+    for (int i = 0; i < 4; ++i) {
+        cmdMath[size_t(i)] = makeButton(central, QStringLiteral("cmdMath_%1").arg(i), QString());
+        cmdMath[size_t(i)]->setAccessibleName(QString::fromLatin1(mathName[i]));
+        cmdMath[size_t(i)]->setFont(uiFont(11, true));
+        cmdMath[size_t(i)]->setMinimumHeight(28);
+        cmdMath[size_t(i)]->setText(QString::fromLatin1(mathCaption[i]));
+    }
+    cmdMath[0]->setFont(terminalFont(12));
+    setStoredCaption(cmdMath[0], QStringLiteral("\xf6"), StoredFont::Terminal);
+    const int rowsOfPad[3][3] = {{7, 8, 9}, {4, 5, 6}, {1, 2, 3}};
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 3; ++c)
+            pad->addWidget(cmdNumPad[size_t(rowsOfPad[r][c])], r, c);
+    for (int r = 0; r < 4; ++r)
+        pad->addWidget(cmdMath[size_t(r)], r, 3);
+    cmdChs = makeButton(central, QStringLiteral("cmdChs"), QStringLiteral("C&HS"), QStringLiteral(" Chg Sign - use \\ key"));
+    pad->addWidget(cmdNumPad[0], 3, 0);
+    pad->addWidget(cmdNumPad[10], 3, 1);
+    pad->addWidget(cmdChs, 3, 2);
+    cmdEex = makeButton(central, QStringLiteral("cmdEex"), QStringLiteral("EEX"), QStringLiteral("Enter Sci. Notation - use E key"));
+    cmdBackSpace = makeButton(central, QStringLiteral("cmdBackSpace"), QStringLiteral("Backspace"));
+    cmdSTO = makeButton(central, QStringLiteral("cmdSTO"), QStringLiteral("REG"));
+    pad->addWidget(cmdEex, 4, 0);
+    pad->addWidget(cmdBackSpace, 4, 1, 1, 2);
+    pad->addWidget(cmdSTO, 4, 3);
+    left->addLayout(pad);
+
+    // Right column: stack list, read-outs, format keys, keypad.
+    auto *right = new QVBoxLayout;
+    right->setSpacing(5);
+    outer->addLayout(right, 1);
+
+    auto *top = new QHBoxLayout;
+    right->addLayout(top);
+    auto *stackBox = new QWidget(central);
+    stackBox->setObjectName(QStringLiteral("stackBox"));
+    auto *stackLayout = new QHBoxLayout(stackBox);
+    stackLayout->setContentsMargins(0, 0, 0, 0);
+    stackLayout->setSpacing(2);
+    markerColumn_ = new QWidget(stackBox);
+    markerColumn_->setFixedWidth(14);
+    for (int i = 0; i < 8; ++i) {
+        lblStkReg[size_t(i)] = named(new QLabel(markerColumn_), QStringLiteral("lblStkReg_%1").arg(i), QStringLiteral("stack marker"));
+        lblStkReg[size_t(i)]->setFont(uiFont(8, true));
+        lblStkReg[size_t(i)]->hide();
+    }
+    stackLayout->addWidget(markerColumn_);
+    lstStack = named(new QListWidget(stackBox), QStringLiteral("lstStack"), QStringLiteral("Stack"));
+    lstStack->setFont(terminalFont(9));
+    lstStack->setFocusPolicy(Qt::NoFocus);
+    lstStack->setUniformItemSizes(true);
+    lstStack->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    lstStack->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    {
+        const QFontMetrics fm(lstStack->font());
+        lstStack->setFixedWidth(fm.horizontalAdvance(QString(14, QLatin1Char('0'))) + 8);
+        lstStack->setFixedHeight(8 * fm.height() + 2 * lstStack->frameWidth() + 4);
+    }
+    stackLayout->addWidget(lstStack);
+    top->addWidget(stackBox);
+
+    auto *readouts = new QGridLayout;
+    readouts->setSpacing(3);
+    Label7 = named(new QLabel(QStringLiteral("y:"), central), QStringLiteral("Label7"), QStringLiteral("y register"));
+    txty_Reg = makeReadout(central, QStringLiteral("txty_Reg"), QStringLiteral(" y register "));
+    Label9 = named(new QLabel(QStringLiteral("Last x:"), central), QStringLiteral("Label9"), QStringLiteral("Last x"));
+    txtLastx = makeReadout(central, QStringLiteral("txtLastx"), QStringLiteral("Last value of x"));
+    readouts->addWidget(Label7, 0, 0);
+    readouts->addWidget(txty_Reg, 0, 1);
+    readouts->addWidget(Label9, 1, 0);
+    readouts->addWidget(txtLastx, 1, 1);
+
+    auto *formats = new QGroupBox(QStringLiteral("Display"), central);
+    formats->setObjectName(QStringLiteral("fraDisplay"));
+    auto *fmtLayout = new QGridLayout(formats);
+    fmtLayout->setSpacing(2);
+    const char *fixCaption[3] = {"F&IX", "S&CI", "EN&G"};
+    const char *fixTip[3] = {"Fixed point display", "Scientific display", "Engineering display"};
+    for (int i = 0; i < 3; ++i) {
+        optFix[size_t(i)] = named(new QRadioButton(QString::fromLatin1(fixCaption[i]), formats),
+                                  QStringLiteral("optFix_%1").arg(i), QString::fromLatin1(fixTip[i]));
+        optFix[size_t(i)]->setToolTip(QString::fromLatin1(fixTip[i]));
+        optFix[size_t(i)]->setFocusPolicy(Qt::TabFocus);
+        fmtLayout->addWidget(optFix[size_t(i)], 0, i);
+    }
+    cmdDigits = makeButton(formats, QStringLiteral("cmdDigits"), QStringLiteral("Display(2)"),
+                           QStringLiteral(" Click: Change Display Digits | Ctrl+Click: Toggle Ht "));
+    fmtLayout->addWidget(cmdDigits, 1, 0, 1, 3);
+
+    auto *info = new QVBoxLayout;
+    info->addLayout(readouts);
+    info->addWidget(formats);
+    info->addStretch(1);
+    top->addLayout(info, 1);
+
+    // Keypad: name, modifier indicators, F11/F12 and the 24 function buttons.
+    auto *keypadHead = new QHBoxLayout;
+    lblName = named(new QLabel(QStringLiteral("Standard"), central), QStringLiteral("lblName"), QStringLiteral("keypad name"));
+    lblName->setFont(uiFont(10, true));
+    keypadHead->addWidget(lblName);
+    lblCnvrt = named(new QLabel(QStringLiteral("Use Alt Click to save Cnv. Fctr."), central), QStringLiteral("lblCnvrt"),
+                     QStringLiteral("conversion label"));
+    lblCnvrt->setFont(uiFont(8));
+    lblCnvrt->setToolTip(QStringLiteral(" Conversion Factor saved to Reg 2 "));
+    lblCnvrt->hide();
+    keypadHead->addWidget(lblCnvrt);
+    keypadHead->addStretch(1);
+    auto indicator = [&](const QString &name, const QString &text, const char *color) {
+        auto *l = named(new QLabel(text, central), name, text + QStringLiteral(" held"));
+        l->setAlignment(Qt::AlignCenter);
+        l->setFixedSize(34, 16);
+        l->setFont(uiFont(7, true));
+        l->setStyleSheet(QStringLiteral("background:%1;color:white;border-radius:3px;").arg(QString::fromLatin1(color)));
+        l->hide();
+        keypadHead->addWidget(l);
+        return l;
+    };
+    shaShift = indicator(QStringLiteral("shaShift"), QStringLiteral("Shift"), "#2f6fb3");
+    shaCtrl = indicator(QStringLiteral("shaCtrl"), QStringLiteral("Ctrl"), "#b33a2f");
+    shaAlt = indicator(QStringLiteral("shaAlt"), QStringLiteral("Alt"), "#3a8f3a");
+    cmdF11 = makeButton(central, QStringLiteral("cmdF11"), QStringLiteral("F11"), QStringLiteral(" Program mode "));
+    cmdF12 = makeButton(central, QStringLiteral("cmdF12"), QStringLiteral("F12"), QStringLiteral(" Memory array "));
+    cmdF11->setFixedWidth(44);
+    cmdF12->setFixedWidth(44);
+    keypadHead->addWidget(cmdF11);
+    keypadHead->addWidget(cmdF12);
+    right->addLayout(keypadHead);
+
+    auto *keys = new QGridLayout;
+    keys->setSpacing(3);
+    for (int i = 0; i < 24; ++i) {
+        auto *b = makeButton(central, QStringLiteral("cmdFunctions_%1").arg(i), QString());
+        b->setAccessibleName(QStringLiteral("function key %1").arg(i));
+        b->setMinimumSize(62, 34);
+        b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+        // Hidden buttons keep their place in the grid.
+        QSizePolicy sp = b->sizePolicy();
+        sp.setRetainSizeWhenHidden(true);
+        b->setSizePolicy(sp);
+        cmdFunctions[size_t(i)] = b;
+        keys->addWidget(b, i / 4, i % 4);
+    }
+    right->addLayout(keys, 1);
+
+    fraKeyboard = new QGroupBox(QStringLiteral("Keyboard Key(s)"), central);
+    named(fraKeyboard, QStringLiteral("fraKeyboard"), QStringLiteral("Keyboard Key(s)"));
+    auto *kb = new QGridLayout(fraKeyboard);
+    kb->setSpacing(2);
+    kb->setContentsMargins(6, 4, 6, 4);
+    const char *keyCaption[7] = {"Shift", "Ctrl", "Shift+Ctrl", "Alt", "Shift+Alt", "Ctrl+Alt", "Shift+Ctrl+Alt"};
+    for (int i = 0; i < 8; ++i) {
+        const QString cap = i < 7 ? QString::fromLatin1(keyCaption[i]) : QStringLiteral("none");
+        optKey[size_t(i)] = named(new QRadioButton(cap, fraKeyboard), QStringLiteral("optKey_%1").arg(i), cap);
+        optKey[size_t(i)]->setFont(uiFont(8));
+        optKey[size_t(i)]->setFocusPolicy(Qt::TabFocus);
+        if (i < 7)
+            kb->addWidget(optKey[size_t(i)], i / 4, i % 4);
+    }
+    optKey[7]->hide();
+    optKey[7]->setChecked(true);
+    right->addWidget(fraKeyboard);
+
+    // Menus.
+    QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
+    file->setObjectName(QStringLiteral("mnuFile"));
+    QAction *exitAction = file->addAction(QStringLiteral("E&xit"));
+    exitAction->setObjectName(QStringLiteral("mnuFileExit"));
+    connect(exitAction, &QAction::triggered, this, [] { QApplication::exit(0); });
+
+    // Connections.
+    connect(cmdEnter, &QPushButton::clicked, this, [this] { cmdEnter_Click(); });
+    connect(cmdDown, &QPushButton::clicked, this, [this] { cmdDown_Click(); });
+    connect(cmdXchgY, &QPushButton::clicked, this, [this] { cmdXchgY_Click(); });
+    connect(cmdLastx, &QPushButton::clicked, this, [this] { cmdLastx_Click(); });
+    connect(cmdEsc, &QPushButton::clicked, this, [this] { cmdEsc_Click(); });
+    connect(cmdDigits, &QPushButton::clicked, this, [this] { cmdDigits_Click(); });
+    connect(cmdBackSpace, &QPushButton::clicked, this, [this] { cmdBackSpace_Click(); });
+    connect(cmdChs, &QPushButton::clicked, this, [this] { cmdChs_Click(); });
+    connect(cmdEex, &QPushButton::clicked, this, [this] { cmdEex_Click(); });
+    for (int i = 0; i < 11; ++i)
+        connect(cmdNumPad[size_t(i)], &QPushButton::clicked, this, [this, i] { cmdNumPad_Click(i); });
+    for (int i = 0; i < 4; ++i)
+        connect(cmdMath[size_t(i)], &QPushButton::clicked, this, [this, i] { cmdMath_Click(i); });
+    for (int i = 0; i < 3; ++i)
+        connect(optFix[size_t(i)], &QRadioButton::clicked, this, [this, i] { optFix_Click(i); });
+    for (int i = 0; i < 7; ++i)
+        connect(optKey[size_t(i)], &QRadioButton::clicked, this, [this, i] { optKey_Click(i); });
+    for (int i = 0; i < 24; ++i)
+        connect(cmdFunctions[size_t(i)], &QPushButton::clicked, this, [this, i] { cmdFunctions_Click(i); });
+    connect(lstDisplayReg, &QListWidget::itemDoubleClicked, this, [this] { lstDisplayReg_DblClick(); });
+    connect(lstStack, &QListWidget::itemDoubleClicked, this, [this] { lstStack_DblClick(); });
+    cmdDigits->installEventFilter(this);
+    for (QPushButton *b : cmdMath)
+        b->installEventFilter(this);
+}
+
+void frm_Ostrel::layoutStackMarkers()
+{
+    const int rows = vp_.LargeLayout ? 6 : 8;
+    const QFontMetrics fm(lstStack->font());
+    const int rowHeight = lstStack->count() > 0 ? lstStack->sizeHintForRow(0) : fm.height();
+    const int offset = lstStack->frameWidth() + 1;
+    // Marker k stands beside row (rows - k), counted from the top.
+    for (int k = 0; k < 8; ++k) {
+        QLabel *l = lblStkReg[size_t(k)];
+        const int row = rows - k - 1;
+        l->setGeometry(0, offset + row * rowHeight, markerColumn_->width(), rowHeight);
+    }
+}
+
+bool frm_Ostrel::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        auto *ke = static_cast<QKeyEvent *>(event);
+        const int shift = EntryBox::modifierBits(ke->modifiers());
+        if (watched == cmdDigits) {
+            cmdDigits_KeyDown(ke->key(), shift);
+            return true;
+        }
+        for (int i = 0; i < 4; ++i) {
+            if (watched == cmdMath[size_t(i)]) {
+                cmdMath_KeyDown(i, ke->key(), shift);
+                return true;
+            }
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+} // namespace vel

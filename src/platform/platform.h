@@ -1,0 +1,138 @@
+#pragma once
+// Every operating-system effect of the program goes through one Platform
+// object: message and input boxes, modal windows, files and the data folder,
+// the settings store, clipboard, printer, help, sound, screen metrics, opening
+// a page or a folder, the clock and random numbers. QtPlatform is the real
+// one; tests use a scripted implementation.
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <optional>
+
+class QDialog;
+class QWidget;
+
+namespace vel {
+
+// Message-box button sets, icons and answers, as the program numbers them.
+namespace Mb {
+enum Buttons : int { OKOnly = 0, OKCancel = 1, AbortRetryIgnore = 2, YesNoCancel = 3, YesNo = 4, RetryCancel = 5 };
+enum Icon : int { NoIcon = 0, Critical = 16, Question = 32, Exclamation = 48, Information = 64 };
+enum Default : int { DefaultButton1 = 0, DefaultButton2 = 256, DefaultButton3 = 512 };
+enum Answer : int { OK = 1, Cancel = 2, Abort = 3, Retry = 4, Ignore = 5, Yes = 6, No = 7 };
+} // namespace Mb
+
+// The application's title, used where a box has no title of its own.
+inline constexpr const char *kAppTitle = "Veltrane";
+
+class Ui {
+public:
+    virtual ~Ui() = default;
+    // style = buttons + icon + default button, as the program combines them.
+    virtual int msgBox(const QString &text, int style, const QString &title) = 0;
+    // The text typed, or nullopt when the user cancelled.
+    virtual std::optional<QString> inputBox(const QString &prompt, const QString &title,
+                                            const QString &defaultText) = 0;
+    // Shows a window modally and returns its result code.
+    virtual int showModal(QDialog *dialog) = 0;
+};
+
+class Files {
+public:
+    virtual ~Files() = default;
+    // The per-user application-data folder, with a trailing separator.
+    virtual QString appDataFolder() = 0;
+    // The folder of the program's own files (tips file), with a trailing separator.
+    virtual QString programFolder() = 0;
+    virtual bool exists(const QString &path) = 0;
+    virtual bool makeFolder(const QString &path) = 0;
+    virtual std::optional<QByteArray> read(const QString &path) = 0;
+    // Writes the whole file through a temporary file in the same folder and a
+    // rename, so that a failed write never leaves a truncated file in its place.
+    // On failure answers false and a reason in *error.
+    virtual bool writeAtomic(const QString &path, const QByteArray &data, QString *error) = 0;
+    virtual bool remove(const QString &path) = 0;
+    virtual QStringList list(const QString &folder, const QString &pattern) = 0;
+};
+
+// The per-user settings store (the registry's place on this system).
+class SettingsStore {
+public:
+    virtual ~SettingsStore() = default;
+    virtual QString value(const QString &section, const QString &key, const QString &fallback) = 0;
+    virtual void setValue(const QString &section, const QString &key, const QString &value) = 0;
+};
+
+class Clock {
+public:
+    virtual ~Clock() = default;
+    virtual QDateTime now() = 0;
+};
+
+class Random {
+public:
+    virtual ~Random() = default;
+    // A number in [0, 1).
+    virtual double next() = 0;
+};
+
+class Clipboard {
+public:
+    virtual ~Clipboard() = default;
+    virtual QString text() = 0;
+    virtual void setText(const QString &text) = 0;
+};
+
+class Help {
+public:
+    virtual ~Help() = default;
+    virtual void showContext(int contextId) = 0;
+};
+
+class Sound {
+public:
+    virtual ~Sound() = default;
+    virtual void playRegisterSave() = 0;
+};
+
+class Screen {
+public:
+    virtual ~Screen() = default;
+    virtual int logicalDpi() = 0;
+    // Heights in pixels of the title-bar buttons and of the menu bar.
+    virtual int captionButtonHeight() = 0;
+    virtual int menuHeight() = 0;
+};
+
+class Shell {
+public:
+    virtual ~Shell() = default;
+    virtual bool openUrl(const QString &url) = 0;
+    virtual bool openFolder(const QString &path) = 0;
+};
+
+// Printing is declared here and built by the print feature.
+class Printer {
+public:
+    virtual ~Printer() = default;
+};
+
+class Platform {
+public:
+    virtual ~Platform() = default;
+    virtual Ui &ui() = 0;
+    virtual Files &files() = 0;
+    virtual SettingsStore &settings() = 0;
+    virtual Clock &clock() = 0;
+    virtual Random &random() = 0;
+    virtual Clipboard &clipboard() = 0;
+    virtual Help &help() = 0;
+    virtual Sound &sound() = 0;
+    virtual Screen &screen() = 0;
+    virtual Shell &shell() = 0;
+    virtual Printer &printer() = 0;
+};
+
+} // namespace vel

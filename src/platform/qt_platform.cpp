@@ -1,0 +1,243 @@
+#include "platform/qt_platform.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QFontMetrics>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QRandomGenerator>
+#include <QSaveFile>
+#include <QScreen>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QStyle>
+#include <QUrl>
+
+namespace vel {
+
+// ---- files ----------------------------------------------------------------
+
+QString DiskFiles::appDataFolder()
+{
+    QString base = appData_.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) : appData_;
+    if (!base.endsWith(QLatin1Char('/')))
+        base += QLatin1Char('/');
+    return base;
+}
+
+QString DiskFiles::programFolder()
+{
+    QString dir = QCoreApplication::applicationDirPath();
+    if (!dir.endsWith(QLatin1Char('/')))
+        dir += QLatin1Char('/');
+    return dir;
+}
+
+bool DiskFiles::exists(const QString &path)
+{
+    return QFileInfo::exists(path);
+}
+
+bool DiskFiles::makeFolder(const QString &path)
+{
+    return QDir().mkpath(path);
+}
+
+std::optional<QByteArray> DiskFiles::read(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return f.readAll();
+}
+
+bool DiskFiles::writeAtomic(const QString &path, const QByteArray &data, QString *error)
+{
+    QSaveFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(data) != data.size() || !f.commit()) {
+        if (error)
+            *error = f.errorString();
+        return false;
+    }
+    return true;
+}
+
+bool DiskFiles::remove(const QString &path)
+{
+    return QFile::remove(path);
+}
+
+QStringList DiskFiles::list(const QString &folder, const QString &pattern)
+{
+    return QDir(folder).entryList({pattern}, QDir::Files, QDir::Name);
+}
+
+// ---- the rest -------------------------------------------------------------
+
+namespace {
+
+class QtUi : public Ui {
+public:
+    int msgBox(const QString &text, int style, const QString &title) override
+    {
+        QMessageBox box(QApplication::activeWindow());
+        box.setWindowTitle(title.isEmpty() ? QString::fromLatin1(kAppTitle) : title);
+        box.setText(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n')));
+        switch (style & 0x70) {
+        case Mb::Critical: box.setIcon(QMessageBox::Critical); break;
+        case Mb::Question: box.setIcon(QMessageBox::Question); break;
+        case Mb::Exclamation: box.setIcon(QMessageBox::Warning); break;
+        case Mb::Information: box.setIcon(QMessageBox::Information); break;
+        default: break;
+        }
+        struct B { QMessageBox::StandardButton button; int answer; };
+        std::vector<B> buttons;
+        switch (style & 0x7) {
+        case Mb::OKCancel: buttons = {{QMessageBox::Ok, Mb::OK}, {QMessageBox::Cancel, Mb::Cancel}}; break;
+        case Mb::AbortRetryIgnore:
+            buttons = {{QMessageBox::Abort, Mb::Abort}, {QMessageBox::Retry, Mb::Retry}, {QMessageBox::Ignore, Mb::Ignore}};
+            break;
+        case Mb::YesNoCancel:
+            buttons = {{QMessageBox::Yes, Mb::Yes}, {QMessageBox::No, Mb::No}, {QMessageBox::Cancel, Mb::Cancel}};
+            break;
+        case Mb::YesNo: buttons = {{QMessageBox::Yes, Mb::Yes}, {QMessageBox::No, Mb::No}}; break;
+        case Mb::RetryCancel: buttons = {{QMessageBox::Retry, Mb::Retry}, {QMessageBox::Cancel, Mb::Cancel}}; break;
+        default: buttons = {{QMessageBox::Ok, Mb::OK}}; break;
+        }
+        QMessageBox::StandardButtons set;
+        for (const B &b : buttons)
+            set |= b.button;
+        box.setStandardButtons(set);
+        const size_t def = size_t((style & 0x300) >> 8);
+        if (def < buttons.size())
+            box.setDefaultButton(buttons[def].button);
+        const auto pressed = static_cast<QMessageBox::StandardButton>(box.exec());
+        for (const B &b : buttons)
+            if (b.button == pressed)
+                return b.answer;
+        // Closing the box answers as its Cancel button would, or OK.
+        for (const B &b : buttons)
+            if (b.answer == Mb::Cancel)
+                return Mb::Cancel;
+        return buttons.back().answer;
+    }
+
+    std::optional<QString> inputBox(const QString &prompt, const QString &title, const QString &defaultText) override
+    {
+        bool ok = false;
+        const QString text = QInputDialog::getText(QApplication::activeWindow(),
+                                                   title.isEmpty() ? QString::fromLatin1(kAppTitle) : title, prompt,
+                                                   QLineEdit::Normal, defaultText, &ok);
+        if (!ok)
+            return std::nullopt;
+        return text;
+    }
+
+    int showModal(QDialog *dialog) override { return dialog->exec(); }
+};
+
+class QtSettingsStore : public SettingsStore {
+public:
+    QString value(const QString &section, const QString &key, const QString &fallback) override
+    {
+        return store_.value(section + QLatin1Char('/') + key, fallback).toString();
+    }
+    void setValue(const QString &section, const QString &key, const QString &value) override
+    {
+        store_.setValue(section + QLatin1Char('/') + key, value);
+    }
+
+private:
+    QSettings store_{QStringLiteral("Draxholm"), QStringLiteral("Veltrane")};
+};
+
+class QtClock : public Clock {
+public:
+    QDateTime now() override { return QDateTime::currentDateTime(); }
+};
+
+class QtRandom : public Random {
+public:
+    double next() override { return QRandomGenerator::global()->generateDouble(); }
+};
+
+class QtClipboard : public Clipboard {
+public:
+    QString text() override { return QGuiApplication::clipboard()->text(); }
+    void setText(const QString &text) override { QGuiApplication::clipboard()->setText(text); }
+};
+
+class NoHelp : public Help {
+public:
+    void showContext(int) override {}
+};
+
+class NoSound : public Sound {
+public:
+    void playRegisterSave() override {}
+};
+
+class QtScreen : public Screen {
+public:
+    int logicalDpi() override
+    {
+        const QScreen *s = QGuiApplication::primaryScreen();
+        return s ? int(s->logicalDotsPerInchX() + 0.5) : 96;
+    }
+    int captionButtonHeight() override
+    {
+        return QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    }
+    int menuHeight() override
+    {
+        return QApplication::style()->pixelMetric(QStyle::PM_MenuBarItemSpacing) +
+               QFontMetrics(QApplication::font()).height() + 8;
+    }
+};
+
+class QtShell : public Shell {
+public:
+    bool openUrl(const QString &url) override { return QDesktopServices::openUrl(QUrl(url)); }
+    bool openFolder(const QString &path) override { return QDesktopServices::openUrl(QUrl::fromLocalFile(path)); }
+};
+
+class NoPrinter : public Printer {};
+
+} // namespace
+
+struct QtPlatform::Impl {
+    QtUi ui;
+    DiskFiles files;
+    QtSettingsStore settings;
+    QtClock clock;
+    QtRandom random;
+    QtClipboard clipboard;
+    NoHelp help;
+    NoSound sound;
+    QtScreen screen;
+    QtShell shell;
+    NoPrinter printer;
+};
+
+QtPlatform::QtPlatform() : d_(std::make_unique<Impl>()) {}
+QtPlatform::~QtPlatform() = default;
+Ui &QtPlatform::ui() { return d_->ui; }
+Files &QtPlatform::files() { return d_->files; }
+SettingsStore &QtPlatform::settings() { return d_->settings; }
+Clock &QtPlatform::clock() { return d_->clock; }
+Random &QtPlatform::random() { return d_->random; }
+Clipboard &QtPlatform::clipboard() { return d_->clipboard; }
+Help &QtPlatform::help() { return d_->help; }
+Sound &QtPlatform::sound() { return d_->sound; }
+Screen &QtPlatform::screen() { return d_->screen; }
+Shell &QtPlatform::shell() { return d_->shell; }
+Printer &QtPlatform::printer() { return d_->printer; }
+
+} // namespace vel

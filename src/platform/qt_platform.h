@@ -1,0 +1,48 @@
+#pragma once
+// The platform services on Qt: the real message boxes, files, settings
+// store, clipboard and screen of this machine.
+#include "platform/platform.h"
+
+#include <memory>
+
+namespace vel {
+
+class QtPlatform : public Platform {
+public:
+    QtPlatform();
+    ~QtPlatform() override;
+    Ui &ui() override;
+    Files &files() override;
+    SettingsStore &settings() override;
+    Clock &clock() override;
+    Random &random() override;
+    Clipboard &clipboard() override;
+    Help &help() override;
+    Sound &sound() override;
+    Screen &screen() override;
+    Shell &shell() override;
+    Printer &printer() override;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> d_;
+};
+
+// Shared by the real and the test platform: the files of a folder tree.
+class DiskFiles : public Files {
+public:
+    explicit DiskFiles(QString appData = {}) : appData_(std::move(appData)) {}
+    QString appDataFolder() override;
+    QString programFolder() override;
+    bool exists(const QString &path) override;
+    bool makeFolder(const QString &path) override;
+    std::optional<QByteArray> read(const QString &path) override;
+    bool writeAtomic(const QString &path, const QByteArray &data, QString *error) override;
+    bool remove(const QString &path) override;
+    QStringList list(const QString &folder, const QString &pattern) override;
+
+private:
+    QString appData_;
+};
+
+} // namespace vel

@@ -1,0 +1,88 @@
+#include "support/test_platform.h"
+
+#include <gtest/gtest.h>
+
+namespace vel::test {
+
+
+int TestUi::msgBox(const QString &text, int style, const QString &title)
+{
+    messages.push_back({text, style, title});
+    if (!answers.empty()) {
+        const int a = answers.front();
+        answers.pop_front();
+        return a;
+    }
+    if (!allowUnexpected)
+        ADD_FAILURE() << "unexpected message box \"" << title.toStdString() << "\": " << text.toStdString();
+    switch (style & 0x7) {
+    case Mb::YesNo:
+    case Mb::YesNoCancel: return Mb::Yes;
+    case Mb::AbortRetryIgnore: return Mb::Abort;
+    case Mb::RetryCancel: return Mb::Retry;
+    default: return Mb::OK;
+    }
+}
+
+std::optional<QString> TestUi::inputBox(const QString &prompt, const QString &, const QString &defaultText)
+{
+    prompts.push_back(prompt);
+    if (inputs.empty()) {
+        ADD_FAILURE() << "unexpected input box: " << prompt.toStdString();
+        return defaultText;
+    }
+    const bool cancelled = !inputs.front().has_value();
+    const QString text = cancelled ? QString() : *inputs.front();
+    inputs.pop_front();
+    if (cancelled)
+        return std::nullopt;
+    return text;
+}
+
+int TestUi::showModal(QDialog *dialog)
+{
+    if (!onModal) {
+        ADD_FAILURE() << "unexpected modal window";
+        return 0;
+    }
+    return onModal(dialog);
+}
+
+bool TestFiles::writeAtomic(const QString &path, const QByteArray &data, QString *error)
+{
+    if (diskFull) {
+        if (error)
+            *error = QStringLiteral("No space left on device");
+        return false;
+    }
+    return DiskFiles::writeAtomic(path, data, error);
+}
+
+QString TestSettings::value(const QString &section, const QString &key, const QString &fallback)
+{
+    const auto it = values.find(section + QLatin1Char('/') + key);
+    return it == values.end() ? fallback : it->second;
+}
+
+void TestSettings::setValue(const QString &section, const QString &key, const QString &value)
+{
+    values[section + QLatin1Char('/') + key] = value;
+}
+
+double TestRandom::next()
+{
+    if (values.empty())
+        return 0.5;
+    const double v = values.front();
+    values.pop_front();
+    return v;
+}
+
+TestPlatform::TestPlatform()
+    : dir_(std::make_unique<QTemporaryDir>()), root_(dir_->path() + QLatin1Char('/')), files_(root_)
+{
+}
+
+TestPlatform::TestPlatform(const QString &dataRoot) : root_(dataRoot), files_(dataRoot) {}
+
+} // namespace vel::test

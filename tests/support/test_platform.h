@@ -1,0 +1,147 @@
+#pragma once
+// A scripted platform for tests: message and input boxes answer from a
+// script and are recorded; a box nobody expected fails the test. Files live
+// in a temporary data folder; the clock, random numbers, clipboard, help and
+// sound are recorded or fixed.
+#include "platform/platform.h"
+#include "platform/qt_platform.h"
+
+#include <QTemporaryDir>
+#include <map>
+#include <memory>
+#include <deque>
+#include <functional>
+#include <vector>
+
+namespace vel::test {
+
+struct Message {
+    QString text;
+    int style = 0;
+    QString title;
+    int buttons() const { return style & 0x7; }
+    int icon() const { return style & 0x70; }
+};
+
+class TestUi : public Ui {
+public:
+    int msgBox(const QString &text, int style, const QString &title) override;
+    std::optional<QString> inputBox(const QString &prompt, const QString &title, const QString &defaultText) override;
+    int showModal(QDialog *dialog) override;
+
+    // Answers for the next message boxes, in order.
+    std::deque<int> answers;
+    // Boxes that may appear without a scripted answer (answered with the first button).
+    bool allowUnexpected = false;
+    std::vector<Message> messages;
+
+    std::deque<std::optional<QString>> inputs;
+    std::vector<QString> prompts;
+
+    // Runs while a window is shown modally; its result is the window's result.
+    std::function<int(QDialog *)> onModal;
+};
+
+class TestFiles : public DiskFiles {
+public:
+    explicit TestFiles(const QString &root) : DiskFiles(root) {}
+    bool writeAtomic(const QString &path, const QByteArray &data, QString *error) override;
+    // Makes every write fail, as a full disk would.
+    bool diskFull = false;
+};
+
+class TestSettings : public SettingsStore {
+public:
+    QString value(const QString &section, const QString &key, const QString &fallback) override;
+    void setValue(const QString &section, const QString &key, const QString &value) override;
+    std::map<QString, QString> values;
+};
+
+class TestClock : public Clock {
+public:
+    QDateTime now() override { return fixed; }
+    QDateTime fixed = QDateTime(QDate(2026, 12, 14), QTime(9, 30, 0));
+};
+
+class TestRandom : public Random {
+public:
+    double next() override;
+    std::deque<double> values;
+};
+
+class TestClipboard : public Clipboard {
+public:
+    QString text() override { return content; }
+    void setText(const QString &t) override { content = t; }
+    QString content;
+};
+
+class TestHelp : public Help {
+public:
+    void showContext(int id) override { shown.push_back(id); }
+    std::vector<int> shown;
+};
+
+class TestSound : public Sound {
+public:
+    void playRegisterSave() override { ++played; }
+    int played = 0;
+};
+
+class TestScreen : public Screen {
+public:
+    int logicalDpi() override { return dpi; }
+    int captionButtonHeight() override { return captionButton; }
+    int menuHeight() override { return menu; }
+    int dpi = 96;
+    int captionButton = 18;
+    int menu = 19;
+};
+
+class TestShell : public Shell {
+public:
+    bool openUrl(const QString &url) override { opened.push_back(url); return true; }
+    bool openFolder(const QString &path) override { opened.push_back(path); return true; }
+    std::vector<QString> opened;
+};
+
+class TestPrinter : public Printer {};
+
+class TestPlatform : public Platform {
+    // Declared first: the files below are rooted in this folder.
+    std::unique_ptr<QTemporaryDir> dir_;
+    QString root_;
+
+public:
+    TestPlatform();
+    // Shares the data folder of another test platform (a restart of the program).
+    explicit TestPlatform(const QString &dataRoot);
+
+    Ui &ui() override { return ui_; }
+    Files &files() override { return files_; }
+    SettingsStore &settings() override { return settings_; }
+    Clock &clock() override { return clock_; }
+    Random &random() override { return random_; }
+    Clipboard &clipboard() override { return clipboard_; }
+    Help &help() override { return help_; }
+    Sound &sound() override { return sound_; }
+    Screen &screen() override { return screen_; }
+    Shell &shell() override { return shell_; }
+    Printer &printer() override { return printer_; }
+
+    QString dataRoot() const { return root_; }
+
+    TestUi ui_;
+    TestFiles files_;
+    TestSettings settings_;
+    TestClock clock_;
+    TestRandom random_;
+    TestClipboard clipboard_;
+    TestHelp help_;
+    TestSound sound_;
+    TestScreen screen_;
+    TestShell shell_;
+    TestPrinter printer_;
+};
+
+} // namespace vel::test
