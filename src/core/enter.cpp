@@ -91,9 +91,7 @@ void frm_Ostrel::cmdEnter_Click()
                 v.XIsSet = false;
             } else if (entryText().isEmpty()) {
                 setEntryText(v.XReg.toString());
-                // With an entry pending the depth was not lowered: push x once.
-                if (!v.PushPending)
-                    v.StackDepth = int16_t(v.StackDepth + 1);
+                v.StackDepth = int16_t(v.StackDepth + 1);
                 v.LastX = v.XReg;
             } else {
                 typedEntry = true;

@@ -45,7 +45,14 @@ int keyAsciiOf(const QKeyEvent *e)
 void EntryBox::keyPressEvent(QKeyEvent *e)
 {
     const int key = e->key();
-    const int shift = modifierBits(e->modifiers());
+    int shift = modifierBits(e->modifiers());
+    // A modifier's own press may not yet be counted among the modifiers.
+    switch (key) {
+    case Qt::Key_Shift: shift |= 1; break;
+    case Qt::Key_Control: shift |= 2; break;
+    case Qt::Key_Alt: shift |= 4; break;
+    default: break;
+    }
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
         keys_.defaultButton();
         return;

@@ -164,6 +164,7 @@ private:
     void takeBackEntry(bool typedEntry, const Value &previousLastX);
     void pressOnKeypad(int keypad, int button, int shift);
     int exponentRule(int ch, const QString &t);
+    void abandonEmptyEntry();
     void pressPi(int shift);
     void halveOrDouble(bool doubling);
     void showRegister(int reg);

@@ -147,6 +147,9 @@ void frm_Ostrel::txtXreg_KeyDown(int key, int shift)
             v.BaseNumberDone = false;
         }
         t.chop(1);
+        setEntryText(t);
+        abandonEmptyEntry();
+        return;
     }
     setEntryText(t);
 }

@@ -42,7 +42,16 @@ void frm_Ostrel::cmdBackSpace_Click()
         v.BaseNumberDone = false;
     }
     setEntryText(old.left(old.size() - 1));
+    abandonEmptyEntry();
     focusEntry();
+}
+
+void frm_Ostrel::abandonEmptyEntry()
+{
+    // An entry deleted to nothing is no entry: Enter then pushes x once,
+    // instead of pushing past a stale slot.
+    if (entryText().isEmpty())
+        vp_.PushPending = false;
 }
 
 void frm_Ostrel::cmdChs_Click()

@@ -1,0 +1,60 @@
+#pragma once
+// A started calculator on the scripted platform, with helpers to drive it as
+// a user would and to read back the stack and the tape.
+#include "core/frm_ostrel.h"
+#include "platform/numtext.h"
+#include "platform/vberror.h"
+#include "support/test_platform.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace vel::test {
+
+class CalcTest : public ::testing::Test {
+protected:
+    TestPlatform platform;
+    frm_Ostrel w{platform};
+    VarPub &v = w.vp();
+
+    // Types into the entry box through the keyboard path.
+    void type(const QString &keys) { QTest::keyClicks(w.txtXreg, keys); }
+    void enter(const QString &number)
+    {
+        type(number);
+        w.cmdEnter_Click();
+    }
+    QString entry() const { return w.txtXreg->text(); }
+    // The newest tape line, and the one above it.
+    QString lastLine(int back = 0) const { return w.tapeLine(w.tapeLineCount() - 1 - back); }
+    double x() const { return v.Stack[size_t(v.StackDepth - 1)].toDouble(); }
+    double y() const { return v.Stack[size_t(v.StackDepth - 2)].toDouble(); }
+    int entries() const { return v.StackDepth - 1; }
+    // Expects exactly one message box since the last call; returns it.
+    Message takeMessage()
+    {
+        EXPECT_EQ(platform.ui_.messages.size(), 1u);
+        Message m = platform.ui_.messages.empty() ? Message{} : platform.ui_.messages.back();
+        platform.ui_.messages.clear();
+        return m;
+    }
+    void expectMessage() { platform.ui_.answers.push_back(Mb::OK); }
+};
+
+// Restores the '.' locale after a test that switched to a comma locale.
+struct CommaLocale {
+    frm_Ostrel &w;
+    explicit CommaLocale(frm_Ostrel &win) : w(win)
+    {
+        w.vp().DecimalSep = 44;
+        setNumLocale({QLatin1Char(','), QLatin1Char('.')});
+    }
+    ~CommaLocale() { setNumLocale({QLatin1Char('.'), QLatin1Char(',')}); }
+};
+
+} // namespace vel::test

@@ -1,0 +1,262 @@
+// Enter and the stack keys, including the entries Enter must refuse.
+#include "fixture.h"
+
+#include <limits>
+
+namespace vel::test {
+namespace {
+
+TEST_F(CalcTest, TypedNumberEntersAndEnterDuplicates)
+{
+    enter(QStringLiteral("5"));
+    w.cmdEnter_Click();
+    EXPECT_EQ(entries(), 2);
+    EXPECT_EQ(x(), 5);
+    EXPECT_EQ(y(), 5);
+    EXPECT_EQ(v.YReg.toDouble(), 5);
+    EXPECT_EQ(v.LastX.toDouble(), 5);
+    EXPECT_TRUE(w.cmdDown->isEnabled());
+    EXPECT_TRUE(w.cmdXchgY->isEnabled());
+}
+
+TEST_F(CalcTest, EnterAtStartUpAddsAZeroEntry)
+{
+    EXPECT_FALSE(w.cmdDown->isEnabled());
+    w.cmdEnter_Click();
+    EXPECT_EQ(entries(), 1);
+    EXPECT_EQ(x(), 0);
+    EXPECT_TRUE(w.cmdDown->isEnabled());
+    EXPECT_EQ(lastLine(), QStringLiteral("0.00"));
+}
+
+TEST_F(CalcTest, ExponentWithoutDigitsMeansZero)
+{
+    enter(QStringLiteral("12e"));
+    EXPECT_TRUE(platform.ui_.messages.empty());
+    EXPECT_EQ(x(), 12);
+    EXPECT_EQ(lastLine(), QStringLiteral("12.00"));
+}
+
+// Entries that cannot be read as a number are refused with a message, and
+// the stack, y and the stack list stay exactly as they were.
+struct RefusedCase {
+    const char *typed;
+    const char *message;
+};
+
+class RefusedEntry : public CalcTest, public ::testing::WithParamInterface<RefusedCase> {};
+
+TEST_P(RefusedEntry, LeavesTheStackAsItWas)
+{
+    enter(QStringLiteral("7"));
+    enter(QStringLiteral("3"));
+    const int lines = w.tapeLineCount();
+    const QString stackRows = w.lstStack->item(w.lstStack->count() - 1)->text();
+    expectMessage();
+    // Typed through the pad keys ("25e-" needs EEX and change sign).
+    v.PushPending = true;
+    w.txtXreg->setText(QString::fromLatin1(GetParam().typed));
+    w.cmdEnter_Click();
+    EXPECT_EQ(takeMessage().text.toStdString(), GetParam().message);
+    EXPECT_EQ(entries(), 2);
+    EXPECT_EQ(x(), 3);
+    EXPECT_EQ(v.YReg.toDouble(), 7);
+    EXPECT_EQ(v.XReg.toDouble(), 3);
+    EXPECT_EQ(w.tapeLineCount(), lines);
+    EXPECT_EQ(w.lstStack->item(w.lstStack->count() - 1)->text(), stackRows);
+    // The next operation works on the right two numbers.
+    w.cmdMath_Click(3);
+    EXPECT_EQ(x(), 10);
+    EXPECT_EQ(entries(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RefusedEntry, ::testing::Values(
+    RefusedCase{"1e400", "Number outside of range: \u00b1 1.8e308, & \u00b1 4.9e-324"},
+    RefusedCase{"25e-", "Error number 13"},
+    RefusedCase{".", "Error number 13"}));
+
+TEST_F(CalcTest, OverflowMessageIsCritical)
+{
+    expectMessage();
+    enter(QStringLiteral("1e400"));
+    const Message m = takeMessage();
+    EXPECT_EQ(m.icon(), Mb::Critical);
+    EXPECT_TRUE(m.title.endsWith(QStringLiteral(" Error!")));
+    EXPECT_EQ(entries(), 0);
+}
+
+TEST_F(CalcTest, BaseNumberWithoutLetterIsRefusedOrTakenAsHex)
+{
+    enter(QStringLiteral("4"));
+    v.BinaryMode = true;
+    type(QStringLiteral("#1F"));
+    v.BinaryMode = false;
+    w.cmdEnter_Click();
+    EXPECT_EQ(v.Stack[size_t(v.StackDepth - 1)].toString(), QStringLiteral("#1Fh"));
+    EXPECT_EQ(lastLine(), QStringLiteral("#1Fh"));
+
+    expectMessage();
+    v.BinaryMode = true;
+    type(QStringLiteral("#123"));
+    v.BinaryMode = false;
+    w.cmdEnter_Click();
+    const Message m = takeMessage();
+    EXPECT_EQ(m.text, QStringLiteral("Binary indicator (b, d, h, o) required"));
+    EXPECT_EQ(m.title, QStringLiteral("Error!"));
+    EXPECT_EQ(entries(), 2);
+    EXPECT_EQ(v.YReg.toDouble(), 4);
+}
+
+TEST_F(CalcTest, EnterAfterEntryDeletedPushesXOnce)
+{
+    enter(QStringLiteral("7"));
+    enter(QStringLiteral("8"));
+    type(QStringLiteral("9"));
+    QTest::keyClick(w.txtXreg, Qt::Key_Backspace);
+    w.cmdEnter_Click();
+    EXPECT_EQ(entries(), 3);
+    EXPECT_EQ(x(), 8);
+    EXPECT_EQ(y(), 8);
+    EXPECT_EQ(v.YReg.toDouble(), 8);
+
+    w.cmdNumPad_Click(9);
+    w.cmdBackSpace_Click();
+    w.cmdEnter_Click();
+    EXPECT_EQ(entries(), 4);
+    EXPECT_EQ(x(), 8);
+    EXPECT_EQ(y(), 8);
+}
+
+TEST_F(CalcTest, DigitTypedAfterDeletingStartsANewEntry)
+{
+    enter(QStringLiteral("7"));
+    type(QStringLiteral("9"));
+    QTest::keyClick(w.txtXreg, Qt::Key_Backspace);
+    type(QStringLiteral("6"));
+    w.cmdEnter_Click();
+    EXPECT_EQ(entries(), 2);
+    EXPECT_EQ(x(), 6);
+    EXPECT_EQ(y(), 7);
+}
+
+TEST_F(CalcTest, EnterRefusesAStackAtTheLargestDepth)
+{
+    v.StackDepth = std::numeric_limits<int16_t>::max() - 1;
+    v.Stack.resize(size_t(v.StackDepth) + 2);
+    expectMessage();
+    enter(QStringLiteral("1"));
+    EXPECT_EQ(takeMessage().text, QStringLiteral("Number outside of range: \u00b1 1.8e308, & \u00b1 4.9e-324"));
+    EXPECT_EQ(v.StackDepth, std::numeric_limits<int16_t>::max() - 1);
+}
+
+TEST_F(CalcTest, LastXPushesLastXAndKeepsTheTypedText)
+{
+    enter(QStringLiteral("2"));
+    enter(QStringLiteral("3"));
+    w.cmdMath_Click(3);
+    type(QStringLiteral("9"));
+    w.cmdLastx_Click();
+    EXPECT_EQ(x(), 3);
+    EXPECT_EQ(entry(), QStringLiteral("9"));
+    EXPECT_EQ(lastLine(), QStringLiteral("Lastx") + QString(14, QLatin1Char(' ')) + QStringLiteral("3.00"));
+}
+
+TEST_F(CalcTest, DropRemovesXAndEmptiesTheStack)
+{
+    enter(QStringLiteral("4"));
+    enter(QStringLiteral("6"));
+    w.cmdDown_Click();
+    EXPECT_EQ(entries(), 1);
+    EXPECT_EQ(x(), 4);
+    EXPECT_EQ(v.LastX.toDouble(), 6);
+    EXPECT_TRUE(lastLine().startsWith(QStringLiteral("Drop")));
+    w.cmdDown_Click();
+    EXPECT_EQ(entries(), 0);
+    EXPECT_FALSE(w.cmdDown->isEnabled());
+    EXPECT_FALSE(w.cmdXchgY->isEnabled());
+    const int lines = w.tapeLineCount();
+    w.cmdDown_Click(); // empty stack: only the focus moves
+    EXPECT_EQ(w.tapeLineCount(), lines);
+}
+
+TEST_F(CalcTest, ExchangeEntersTypedNumberFirst)
+{
+    enter(QStringLiteral("1"));
+    enter(QStringLiteral("2"));
+    type(QStringLiteral("3"));
+    w.cmdXchgY_Click();
+    EXPECT_EQ(entries(), 3);
+    EXPECT_EQ(x(), 2);
+    EXPECT_EQ(y(), 3);
+    EXPECT_EQ(v.YReg.toDouble(), 3);
+    EXPECT_TRUE(lastLine().startsWith(QStringLiteral("x<>y")));
+}
+
+TEST_F(CalcTest, ExchangeWithFewerThanTwoEntriesDoesNothing)
+{
+    w.cmdXchgY_Click();
+    EXPECT_EQ(entries(), 0);
+    enter(QStringLiteral("5"));
+    const int lines = w.tapeLineCount();
+    w.cmdXchgY_Click();
+    EXPECT_EQ(entries(), 1);
+    EXPECT_EQ(x(), 5);
+    EXPECT_EQ(w.tapeLineCount(), lines);
+}
+
+TEST_F(CalcTest, StackKeysWithAModifierOnlyFocusTheEntry)
+{
+    enter(QStringLiteral("1"));
+    enter(QStringLiteral("2"));
+    const int lines = w.tapeLineCount();
+    w.optKey_Click(0); // latch Shift
+    w.cmdDown_Click();
+    w.cmdXchgY_Click();
+    w.cmdLastx_Click();
+    EXPECT_EQ(entries(), 2);
+    EXPECT_EQ(w.tapeLineCount(), lines);
+}
+
+TEST_F(CalcTest, EscDiscardsTheEntryAndEnterThenDuplicates)
+{
+    enter(QStringLiteral("8"));
+    type(QStringLiteral("12"));
+    w.cmdEsc_Click();
+    EXPECT_TRUE(entry().isEmpty());
+    w.cmdEnter_Click();
+    EXPECT_EQ(entries(), 2);
+    EXPECT_EQ(x(), 8);
+}
+
+TEST_F(CalcTest, SkipEnterDisplayAddsTheEntryQuietly)
+{
+    type(QStringLiteral("5"));
+    const int lines = w.tapeLineCount();
+    v.SkipEnterDisplay = true;
+    w.cmdEnter_Click();
+    EXPECT_EQ(entries(), 1);
+    EXPECT_EQ(w.tapeLineCount(), lines);
+    EXPECT_EQ(entry(), QStringLiteral("5"));
+    EXPECT_FALSE(v.SkipEnterDisplay);
+}
+
+TEST_F(CalcTest, KeepFullPrecisionSurvivesTheRoundedBoxText)
+{
+    const double third = 1.0 / 3;
+    v.XReg = Value(third);
+    v.PushPending = true;
+    w.txtXreg->setText(numToText(third));
+    v.KeepFullPrecision = true;
+    w.cmdEnter_Click();
+    EXPECT_EQ(x(), third);
+
+    v.XReg = Value(third);
+    v.PushPending = true;
+    w.txtXreg->setText(QStringLiteral("0.25"));
+    w.cmdEnter_Click();
+    EXPECT_EQ(x(), 0.25);
+    v.KeepFullPrecision = false;
+}
+
+} // namespace
+} // namespace vel::test
