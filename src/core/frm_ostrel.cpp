@@ -56,7 +56,7 @@ frm_Ostrel::frm_Ostrel(Platform &platform, QWidget *parent) : QMainWindow(parent
     optFix[0]->setChecked(true);
     cmdDigits->setText(QStringLiteral("Display(%1)").arg(v.DisplayDigits));
     cmdDigits->setToolTip(QStringLiteral(" Click: Change Display Digits | Rt. Click: Toggle Ht "));
-    layoutStackMarkers();
+    fitListHeights();
     txtXreg->setFocus();
 }
 

@@ -161,6 +161,7 @@ private:
                   const std::function<void(int err)> &handler);
     void redrawStackList();
     void layoutStackMarkers();
+    void fitListHeights();
     void takeBackEntry(bool typedEntry, const Value &previousLastX);
     void pressOnKeypad(int keypad, int button, int shift);
     int exponentRule(int ch, const QString &t);

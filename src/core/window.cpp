@@ -81,14 +81,23 @@ void frm_Ostrel::buildUi()
     setWindowTitle(QString::fromLatin1(kAppTitle));
     auto *central = new QWidget(this);
     setCentralWidget(central);
-    auto *outer = new QHBoxLayout(central);
+    auto *outer = new QVBoxLayout(central);
     outer->setContentsMargins(8, 6, 8, 8);
-    outer->setSpacing(10);
+    outer->setSpacing(6);
 
-    // Left column: tape, entry, stack keys and number pad.
+    // Top band: the running tape, the stack list and the read-outs.
+    auto *topBand = new QHBoxLayout;
+    topBand->setSpacing(8);
+    outer->addLayout(topBand);
+    // Below: the entry and its keys at the left, the keypad at the right.
+    auto *entryRow = new QHBoxLayout;
+    outer->addLayout(entryRow);
+    auto *bottom = new QHBoxLayout;
+    bottom->setSpacing(10);
+    outer->addLayout(bottom, 1);
     auto *left = new QVBoxLayout;
-    left->setSpacing(5);
-    outer->addLayout(left);
+    left->setSpacing(4);
+    bottom->addLayout(left);
 
     lstDisplayReg = named(new QListWidget(central), QStringLiteral("lstDisplayReg"), QStringLiteral("Running Tape Display"));
     lstDisplayReg->setToolTip(QStringLiteral(" Running Tape Display "));
@@ -100,11 +109,9 @@ void frm_Ostrel::buildUi()
     {
         const QFontMetrics fm(lstDisplayReg->font());
         lstDisplayReg->setFixedWidth(fm.horizontalAdvance(QString(24, QLatin1Char('0'))) + 26);
-        lstDisplayReg->setMinimumHeight(fm.height() * 12);
     }
-    left->addWidget(lstDisplayReg, 1);
+    topBand->addWidget(lstDisplayReg, 0, Qt::AlignTop);
 
-    auto *entryRow = new QHBoxLayout;
     txtXreg = named(new EntryBox(*this, central), QStringLiteral("txtXreg"), QStringLiteral("x register entry"));
     txtXreg->setFont(terminalFont(11));
     txtXreg->setMinimumHeight(28);
@@ -113,7 +120,9 @@ void frm_Ostrel::buildUi()
 
     cmdEnter = makeButton(central, QStringLiteral("cmdEnter"), QStringLiteral("Enter <----"));
     cmdEnter->setFont(uiFont(9, true));
-    left->addWidget(cmdEnter);
+    cmdEnter->setMinimumHeight(28);
+    cmdEnter->setMinimumWidth(150);
+    entryRow->addWidget(cmdEnter);
 
     auto *stackKeys = new QGridLayout;
     stackKeys->setSpacing(3);
@@ -166,13 +175,11 @@ void frm_Ostrel::buildUi()
     pad->addWidget(cmdSTO, 4, 3);
     left->addLayout(pad);
 
-    // Right column: stack list, read-outs, format keys, keypad.
+    left->addStretch(1);
     auto *right = new QVBoxLayout;
-    right->setSpacing(5);
-    outer->addLayout(right, 1);
-
-    auto *top = new QHBoxLayout;
-    right->addLayout(top);
+    right->setSpacing(4);
+    bottom->addLayout(right, 1);
+    auto *top = topBand;
     auto *stackBox = new QWidget(central);
     stackBox->setObjectName(QStringLiteral("stackBox"));
     auto *stackLayout = new QHBoxLayout(stackBox);
@@ -185,7 +192,7 @@ void frm_Ostrel::buildUi()
         lblStkReg[size_t(i)]->setFont(uiFont(8, true));
         lblStkReg[size_t(i)]->hide();
     }
-    stackLayout->addWidget(markerColumn_);
+    stackLayout->addWidget(markerColumn_, 0, Qt::AlignTop);
     lstStack = named(new QListWidget(stackBox), QStringLiteral("lstStack"), QStringLiteral("Stack"));
     lstStack->setFont(terminalFont(9));
     lstStack->setFocusPolicy(Qt::NoFocus);
@@ -195,10 +202,9 @@ void frm_Ostrel::buildUi()
     {
         const QFontMetrics fm(lstStack->font());
         lstStack->setFixedWidth(fm.horizontalAdvance(QString(14, QLatin1Char('0'))) + 8);
-        lstStack->setFixedHeight(8 * fm.height() + 2 * lstStack->frameWidth() + 4);
     }
-    stackLayout->addWidget(lstStack);
-    top->addWidget(stackBox);
+    stackLayout->addWidget(lstStack, 0, Qt::AlignTop);
+    top->addWidget(stackBox, 0, Qt::AlignTop);
 
     auto *readouts = new QGridLayout;
     readouts->setSpacing(3);
@@ -335,12 +341,26 @@ void frm_Ostrel::buildUi()
         b->installEventFilter(this);
 }
 
+void frm_Ostrel::fitListHeights()
+{
+    // The tape shows as many rows as a young tape has padding lines, so that
+    // a new tape fills from the bottom; the stack list shows one row more.
+    const int rows = vp_.LargeLayout ? 5 : 7;
+    const int rowHeight = lstDisplayReg->count() > 0 ? lstDisplayReg->sizeHintForRow(0)
+                                                     : QFontMetrics(lstDisplayReg->font()).height();
+    const int frame = 2 * lstDisplayReg->frameWidth();
+    lstDisplayReg->setFixedHeight(rows * rowHeight + frame);
+    lstStack->setFixedHeight((rows + 1) * rowHeight + frame);
+    markerColumn_->setFixedHeight((rows + 1) * rowHeight + frame);
+    layoutStackMarkers();
+}
+
 void frm_Ostrel::layoutStackMarkers()
 {
     const int rows = vp_.LargeLayout ? 6 : 8;
     const QFontMetrics fm(lstStack->font());
-    const int rowHeight = lstStack->count() > 0 ? lstStack->sizeHintForRow(0) : fm.height();
-    const int offset = lstStack->frameWidth() + 1;
+    const int rowHeight = lstDisplayReg->count() > 0 ? lstDisplayReg->sizeHintForRow(0) : fm.height();
+    const int offset = lstStack->frameWidth();
     // Marker k stands beside row (rows - k), counted from the top.
     for (int k = 0; k < 8; ++k) {
         QLabel *l = lblStkReg[size_t(k)];
