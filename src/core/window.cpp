@@ -116,7 +116,6 @@ void frm_Ostrel::buildUi()
     txtXreg->setFont(terminalFont(11));
     txtXreg->setMinimumHeight(28);
     entryRow->addWidget(txtXreg, 1);
-    left->addLayout(entryRow);
 
     cmdEnter = makeButton(central, QStringLiteral("cmdEnter"), QStringLiteral("Enter <----"));
     cmdEnter->setFont(uiFont(9, true));

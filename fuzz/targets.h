@@ -1,0 +1,15 @@
+#pragma once
+// Fuzz targets: each takes one input and must neither crash nor trip a
+// sanitizer. libFuzzer drives them (fuzz_*.cpp); the test suite replays the
+// seed corpora and every input that once failed.
+#include <cstddef>
+#include <cstdint>
+
+namespace vel::fuzz {
+
+// The number readers and Format patterns on arbitrary text.
+void numberReaders(const uint8_t *data, size_t size);
+// The entry box's key handlers and the on-screen keys on a random key sequence.
+void entryKeys(const uint8_t *data, size_t size);
+
+} // namespace vel::fuzz
