@@ -74,9 +74,10 @@ void entryKeys(const uint8_t *data, size_t size)
     static int argc = 1;
     static char name[] = "fuzz";
     static char *argv[] = {name, nullptr};
+    // The fuzzer brings no application object; the replay test has its own.
     static QApplication *app = [] {
         qputenv("QT_QPA_PLATFORM", "offscreen");
-        return new QApplication(argc, argv);
+        return QApplication::instance() ? nullptr : new QApplication(argc, argv);
     }();
     (void)app;
 
