@@ -42,7 +42,22 @@ void run(benchmark::State &state, int tapeLines, int stackEntries)
 void BM_EnterEmpty(benchmark::State &state) { run(state, 0, 0); }
 void BM_EnterLongTapeDeepStack(benchmark::State &state) { run(state, 100000, 30000); }
 
+void BM_NumDisplay(benchmark::State &state)
+{
+    vel::test::TestPlatform platform;
+    vel::frm_Ostrel w(platform);
+    const int mode = int(state.range(0));
+    w.vp().DisplayMode = int16_t(mode);
+    w.vp().DisplayDigits = 6;
+    double x = 1234.5678;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(w.numDisplay(vel::Value(x)));
+        x = x > 1e12 ? 1.5e-3 : x * 1.37;
+    }
+}
+
 BENCHMARK(BM_EnterEmpty)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_NumDisplay)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kNanosecond);
 BENCHMARK(BM_EnterLongTapeDeepStack)->Unit(benchmark::kMicrosecond);
 
 } // namespace
