@@ -151,4 +151,28 @@ TEST(DispatchTable, BoardFeetProgramKeepsTheDefaultProgramName)
     EXPECT_EQ(f.v.ProgramFile, QStringLiteral("mine.rec"));
 }
 
+// A constant is pushed above x; a conversion replaces x.
+TEST(DispatchTable, ConstantIsPushedConversionReplaces)
+{
+    struct Case {
+        int button;
+        const char *dialog;
+        int entries;
+    } cases[] = {{16, "frmConstants", 2}, {13, "frmVolume", 1}};
+    for (const Case &c : cases) {
+        KeypadFixture f;
+        f.enter(QStringLiteral("2"));
+        f.w.keyOperationHook = [&](const QString &op, double) {
+            if (op != QString::fromLatin1(c.dialog))
+                return true;
+            f.v.XReg = Value(6.5);
+            f.v.XLabel = QStringLiteral("u");
+            return false;
+        };
+        f.press(Keypad::Convert, c.button);
+        EXPECT_EQ(f.entries(), c.entries) << c.dialog;
+        EXPECT_EQ(f.x().toDouble(), 6.5);
+    }
+}
+
 } // namespace
