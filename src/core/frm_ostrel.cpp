@@ -57,6 +57,7 @@ frm_Ostrel::frm_Ostrel(Platform &platform, QWidget *parent) : QMainWindow(parent
     cmdDigits->setText(QStringLiteral("Display(%1)").arg(v.DisplayDigits));
     cmdDigits->setToolTip(QStringLiteral(" Click: Change Display Digits | Rt. Click: Toggle Ht "));
     fitListHeights();
+    setUpKeypads();
     txtXreg->setFocus();
 }
 

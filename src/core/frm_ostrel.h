@@ -19,10 +19,12 @@ class QListWidget;
 class QPushButton;
 class QRadioButton;
 class QGroupBox;
+class QAction;
 
 namespace vel {
 
 class Platform;
+struct ButtonFace;
 
 // The register (1 to 24) that memory-array button 0 to 23 shows; 0 otherwise.
 int RegisterOfButton(int button);
@@ -175,6 +177,41 @@ private:
     Platform &platform_;
     VarPub vp_;
     bool enterRejectedByError_ = false;
+
+    // Function keys: the dispatcher, the keypad frame, navigation and builders.
+public:
+    void cmdFunctions_KeyDown(int index, int keyCode, int shift);
+    void DialogHandover(int flag);
+    void ToggleTopMost();
+    void PushKeypadHistory();
+    void ShowKeypad();
+    void EnableF11F12();
+    void ResetCnvrtLabel();
+    void MarkConvertButton(int index);
+    void mnuStd_Click();
+    void mnuEngNormal_Click();
+    void mnuTrig_Click();
+    void mnuConvert_Click();
+    void mnuMag_Click();
+    void mnuEngBinary_Click();
+    void ShiftF11Tables();
+    void RunProgram(int16_t &index);
+    void MemRegKey(int index);
+    void mnuProgram_Click();
+    // Lays a keypad's face (24 entries) on the function buttons.
+    void applyKeypadFace(const ButtonFace *face);
+    // Test seam: sees each operation of another feature that a function key
+    // reaches (name and argument); answering false skips it, leaving XReg as
+    // the seam left it.
+    std::function<bool(const QString &op, double arg)> keyOperationHook;
+    bool keyOperation(const char *op, double arg = -1);
+    QAction *mnuStd = nullptr;
+
+private:
+    // The steps every keypad builder begins with.
+    void beginKeypad(int code, const char *name);
+    void setUpKeypads();
+    bool dialogHandedOver_ = false;
 };
 
 } // namespace vel

@@ -26,27 +26,7 @@ int frm_Ostrel::ButtonOfRegister(int reg) const
     return 0;
 }
 
-void frm_Ostrel::ClearModifier()
-{
-    {
-        const QSignalBlocker block(optKey[7]);
-        optKey[7]->setChecked(false);
-        optKey[7]->setChecked(true);
-    }
-    optKey_Click(7);
-}
-
-void frm_Ostrel::RestoreKeypad()
-{
-    SetModifierIndicators(0);
-}
-
-void frm_Ostrel::cmdFunctions_Click(int /*index*/) { focusEntry(); }
 void frm_Ostrel::ShowSkin(int /*code*/) {}
-void frm_Ostrel::KeypadHistoryBack() {}
-void frm_Ostrel::KeypadHistoryForward() {}
-void frm_Ostrel::KeypadCycleUp() {}
-void frm_Ostrel::KeypadCycleDown() {}
 void frm_Ostrel::RepeatConvert() {}
 void frm_Ostrel::TablesKeypad() {}
 void frm_Ostrel::ToggleMemoryArray() {}

@@ -123,6 +123,23 @@ struct VarPub {
 
     // Data folder (ends with the separator).
     QString DataFolder;
+
+    // Function keys: the dispatcher, keypad history and the Convert keys' memory.
+    bool KeyUsedSinceReset = false;
+    std::vector<uint8_t> KeypadHistory; // most recent first, at most 255 codes
+    int16_t KeypadHistoryCount = 0;
+    double ConvertFactor = 0;
+    std::array<double, 24> ConvertFactors{};
+    std::array<QString, 24> ConvertLabels{};
+    std::array<QString, 24> ConvertTips{};
+    std::array<QString, 24> ConvertPlainTips{};
+    int32_t ConvertKeyMask = 0;
+    bool NoConvertMark = false;
+    bool TempConvertStored = false;
+    bool ForceTempMode = false;
+    bool ForceDensityMode = false;
+    QString ProgramFile;
+    bool LoadProgramDirect = false;
 };
 
 } // namespace vel

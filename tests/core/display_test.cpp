@@ -161,13 +161,16 @@ TEST_F(CalcTest, DigitsKeyOnEmptyStackAsksForANumber)
 
 TEST_F(CalcTest, DigitsKeySetsWordSizeOnBinaryKeypad)
 {
-    v.BinaryMode = true;
+    // Typed first: releasing a key re-applies the keypad, which ends Binary mode
+    // on any keypad but Binary.
     type(QStringLiteral("8"));
+    v.BinaryMode = true;
     w.cmdDigits_Click();
     EXPECT_EQ(v.WordSize, 8.0f);
     for (int i : {3, 8, 9, 20})
         EXPECT_FALSE(w.cmdFunctions[size_t(i)]->isEnabled()) << i;
     type(QStringLiteral("16"));
+    v.BinaryMode = true;
     w.cmdDigits_Click();
     for (int i : {3, 8, 9, 20})
         EXPECT_TRUE(w.cmdFunctions[size_t(i)]->isEnabled()) << i;

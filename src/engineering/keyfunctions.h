@@ -1,0 +1,54 @@
+#pragma once
+// The electronics and magnetics key functions of the Engineering, Magnetics
+// and Convert keypads, and the units resolvers that follow their dialogs.
+// Each key function reads XReg, YReg, AuxDouble, ShiftState and StackDepth
+// from the host's state and leaves its result in XReg with its label in
+// XLabel, or "XXX" (no function for this modifier) or "ZZZ" (nothing to enter).
+#include "platform/value.h"
+
+#include <QString>
+#include <cstdint>
+
+namespace vel {
+
+class Host;
+
+// Engineering keypad.
+void WavelengthKey(Host &h);
+void ParallelRKey(Host &h);
+void TwoPiFKey(Host &h);
+void FilterCapKey(Host &h);
+void ImpedanceKey(Host &h, uint8_t &modifier);
+void ButterworthKey(Host &h);
+void ChebyshevKey(Host &h);
+void SelectLCFilter(Host &h, uint8_t &modifier);
+void RhoKey(Host &h);
+void TempRiseKey(Host &h);
+void DbwDbvKey(Host &h);
+
+// Magnetics keypad.
+void CoreLossKey(Host &h);
+void FluxTurnsKey(Host &h);
+void FluxCapKey(Host &h);
+void GaussKey(Host &h);
+void QKey(Host &h);
+void MtlKey(Host &h);
+void AirCoilKey(Host &h);
+void AeLeKey(Host &h);
+void PermFromLKey(Host &h);
+void VoltSecKey(Host &h);
+void PermVsDCKey(Host &h);
+void PowerLossKey(Host &h);
+
+// Convert keypad: component value codes. text is x as text (rewritten);
+// result receives the value, "XXX" or "ZZZ".
+void FindValue(Host &h, QString &text, Value &result);
+
+// Units resolvers: unit factors, labels and the keys' tooltips.
+void ResolveUnits(Host &h);
+void resolveF3_1Units(Host &h);
+void ResolveF0_3Units(Host &h);
+void ResolveF3_3Units(Host &h);
+void resolvePW_1Units(Host &h);
+
+} // namespace vel

@@ -1,0 +1,49 @@
+// Engineering key functions and resolvers whose features are not built yet:
+// they enter nothing and show nothing.
+#include "core/host.h"
+#include "core/varpub.h"
+#include "engineering/keyfunctions.h"
+
+namespace vel {
+
+namespace {
+void nothingToEnter(Host &h)
+{
+    h.vp().XReg = Value(QStringLiteral("ZZZ"));
+}
+} // namespace
+
+void WavelengthKey(Host &h) { nothingToEnter(h); }
+void ParallelRKey(Host &h) { nothingToEnter(h); }
+void TwoPiFKey(Host &h) { nothingToEnter(h); }
+void FilterCapKey(Host &h) { nothingToEnter(h); }
+void ImpedanceKey(Host &h, uint8_t &) { nothingToEnter(h); }
+void ButterworthKey(Host &h) { nothingToEnter(h); }
+void ChebyshevKey(Host &h) { nothingToEnter(h); }
+void SelectLCFilter(Host &h, uint8_t &) { nothingToEnter(h); }
+void RhoKey(Host &h) { nothingToEnter(h); }
+void TempRiseKey(Host &h) { nothingToEnter(h); }
+void DbwDbvKey(Host &h) { nothingToEnter(h); }
+
+void CoreLossKey(Host &h) { nothingToEnter(h); }
+void FluxTurnsKey(Host &h) { nothingToEnter(h); }
+void FluxCapKey(Host &h) { nothingToEnter(h); }
+void GaussKey(Host &h) { nothingToEnter(h); }
+void QKey(Host &h) { nothingToEnter(h); }
+void MtlKey(Host &h) { nothingToEnter(h); }
+void AirCoilKey(Host &h) { nothingToEnter(h); }
+void AeLeKey(Host &h) { nothingToEnter(h); }
+void PermFromLKey(Host &h) { nothingToEnter(h); }
+void VoltSecKey(Host &h) { nothingToEnter(h); }
+void PermVsDCKey(Host &h) { nothingToEnter(h); }
+void PowerLossKey(Host &h) { nothingToEnter(h); }
+
+void FindValue(Host &, QString &, Value &result) { result = Value(QStringLiteral("ZZZ")); }
+
+void ResolveUnits(Host &) {}
+void resolveF3_1Units(Host &) {}
+void ResolveF0_3Units(Host &) {}
+void ResolveF3_3Units(Host &) {}
+void resolvePW_1Units(Host &) {}
+
+} // namespace vel

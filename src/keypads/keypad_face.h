@@ -1,0 +1,35 @@
+#pragma once
+// A keypad's face as data: per function button its stored caption, font,
+// size, weight, colour, tooltip, visibility and enabled state. One routine
+// (frm_Ostrel::applyKeypadFace) lays a face on the 24 buttons.
+#include <QColor>
+#include <array>
+
+namespace vel {
+
+// Function-button colours: face (the system's button face), yellow (opens a
+// calculator dialog) and light blue (Ctrl+right-click opens an option dialog).
+enum class KeyColour { Face, Yellow, LightBlue };
+// What a builder does to a button's enabled state.
+enum class KeyEnabled { Keep, Enable, Disable };
+
+struct ButtonFace {
+    const char *caption; // stored form, UTF-8 in the source, one byte per character
+    const char *font;    // "Arial", "Symbol", "Terminal", ...
+    int size;            // points
+    bool bold;
+    KeyColour colour;
+    const char *tip;     // stored as shown
+    bool visible = true;
+    KeyEnabled enabled = KeyEnabled::Keep;
+};
+
+using KeypadFace = std::array<ButtonFace, 24>;
+
+// The OLE colours: yellow &HA7FFFF, light blue &HFFEAD5 (&HBBGGRR).
+QColor keyColour(KeyColour c);
+
+// The faces built so far.
+const KeypadFace &standardFace();
+
+} // namespace vel

@@ -1,0 +1,310 @@
+// The dispatcher's error table and result markers, and the inline keys.
+#include "keypad_fixture.h"
+#include "platform/vberror.h"
+
+using namespace vel;
+using namespace vel::test;
+
+namespace {
+
+const QString kRange = QStringLiteral("Number outside of range: \u00b1 1.8e308, & \u00b1 4.9e-324");
+const QString kNoData = QStringLiteral("No Data!");
+
+struct ErrorCase {
+    int keypad;
+    int button;
+    int err;
+    QString label; // XLabel when the error is raised
+    QString message;
+};
+
+void PrintTo(const ErrorCase &c, std::ostream *os) { *os << "keypad " << c.keypad << " button " << c.button << " error " << c.err; }
+
+class FunctionKeyError : public ::testing::TestWithParam<ErrorCase> {};
+
+// An operation fails with the error: its message, titled with the
+// dispatcher's name, then 0 labelled "No Data!" replaces x.
+TEST_P(FunctionKeyError, ReportsAndEntersNoData)
+{
+    const ErrorCase &c = GetParam();
+    KeypadFixture f;
+    f.enter(QStringLiteral("7"));
+    f.enter(QStringLiteral("9"));
+    f.w.keyOperationHook = [&](const QString &op, double) {
+        if (op == QStringLiteral("ToggleTopMost"))
+            return true;
+        f.v.XLabel = c.label;
+        throw VbError(c.err);
+    };
+    f.p.ui_.answers.push_back(Mb::OK);
+    f.press(c.keypad, c.button);
+    ASSERT_EQ(f.p.ui_.messages.size(), 1u);
+    EXPECT_EQ(f.p.ui_.messages[0].text, c.message);
+    EXPECT_EQ(f.p.ui_.messages[0].title, QStringLiteral("cmdFunctions Error!"));
+    EXPECT_EQ(f.p.ui_.messages[0].icon(), int(Mb::Critical));
+    EXPECT_EQ(f.entries(), 2);
+    EXPECT_EQ(f.x().toDouble(), 0.0);
+    EXPECT_TRUE(f.lastTapeLine().startsWith(kNoData)) << f.lastTapeLine().toStdString();
+    EXPECT_EQ(f.v.Stack[1].toDouble(), 7.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, FunctionKeyError,
+    ::testing::Values(
+        ErrorCase{Keypad::Standard, 14, 5, QStringLiteral("\xfbx"),
+                  QStringLiteral("Illegal operation (square root of negitive number)!")},
+        ErrorCase{Keypad::Standard, 5, 5, {}, QStringLiteral("Illegal operation - check for negitive numbers!")},
+        ErrorCase{Keypad::Standard, 14, 5, {}, QStringLiteral("Error number 5")},
+        ErrorCase{Keypad::Standard, 14, 6, {}, kRange},
+        ErrorCase{Keypad::Binary, 6, 6, {}, kRange}, // not in Binary mode
+        ErrorCase{Keypad::Standard, 15, 11, {}, QStringLiteral("Division by zero - be sure all variables are defined!")},
+        ErrorCase{Keypad::Standard, 15, 13, {}, QStringLiteral("Error number 13")},
+        ErrorCase{Keypad::Binary, 4, 93, {}, QStringLiteral("Binary number required in x-register!")},
+        ErrorCase{Keypad::Engineering, 4, 9, {}, QStringLiteral("Error number 9")}));
+
+TEST(FunctionKeyErrors, BinaryWordKeyOverflowTellsTheOperand)
+{
+    struct Case {
+        QString x;
+        QString message;
+    } cases[] = {
+        {QStringLiteral("#101b"), QStringLiteral("Real number required!")},
+        {QStringLiteral("1e30"), QStringLiteral("Exceeded maximum number (1.845e19)!")},
+    };
+    for (const Case &c : cases) {
+        KeypadFixture f;
+        f.v.BinaryMode = true;
+        f.w.keyOperationHook = [&](const QString &, double) -> bool {
+            f.v.XReg = Value(c.x);
+            throw VbError(6);
+        };
+        f.p.ui_.answers.push_back(Mb::OK);
+        f.press(Keypad::Binary, 6);
+        ASSERT_EQ(f.p.ui_.messages.size(), 1u);
+        EXPECT_EQ(f.p.ui_.messages[0].text, c.message);
+    }
+}
+
+TEST(FunctionKeyErrors, InvalidModifierEntersNothingAndLeavesNoLabel)
+{
+    KeypadFixture f;
+    f.enter(QStringLiteral("4"));
+    f.type(QStringLiteral("6"));
+    f.w.keyOperationHook = [&](const QString &, double) {
+        f.v.XReg = Value(QStringLiteral("XXX"));
+        return false;
+    };
+    f.p.ui_.answers.push_back(Mb::OK);
+    const size_t linesBefore = f.tapeText().size();
+    f.press(Keypad::Standard, 14, Mod::ShiftCtrlAlt);
+    ASSERT_EQ(f.p.ui_.messages.size(), 1u);
+    EXPECT_EQ(f.p.ui_.messages[0].text,
+              QStringLiteral("That Extended key (or keys) not valid for that function,\r\nsee Help file or tooltip for "
+                             "applicable Extended keys"));
+    EXPECT_EQ(f.p.ui_.messages[0].title, QStringLiteral("cmdEnter Error!")); // the typed 6 was committed
+    // The typed entry was committed; nothing else.
+    EXPECT_EQ(f.entries(), 2);
+    EXPECT_EQ(f.x().toDouble(), 6.0);
+    EXPECT_EQ(f.tapeText().size(), linesBefore + 1);
+    EXPECT_TRUE(f.w.txtXreg->text().isEmpty());
+    EXPECT_EQ(f.v.LastX.toDouble(), 6.0);
+    // The next value is entered without the rejected key's label.
+    EXPECT_TRUE(f.v.XLabel.isEmpty());
+    f.enter(QStringLiteral("8"));
+    EXPECT_FALSE(f.lastTapeLine().contains(QStringLiteral("No Data")));
+    EXPECT_EQ(f.v.ShiftState, 0);
+}
+
+TEST(FunctionKeyErrors, NothingToEnterIsSilent)
+{
+    KeypadFixture f;
+    f.enter(QStringLiteral("4"));
+    f.w.keyOperationHook = [&](const QString &, double) {
+        f.v.XReg = Value(QStringLiteral("ZZZ"));
+        return false;
+    };
+    const size_t lines = f.tapeText().size();
+    f.press(Keypad::Standard, 14);
+    EXPECT_TRUE(f.p.ui_.messages.empty());
+    EXPECT_EQ(f.entries(), 1);
+    EXPECT_EQ(f.tapeText().size(), lines);
+    EXPECT_TRUE(f.v.XReg.isEmptyText());
+}
+
+TEST(FunctionKeyErrors, BaseNumberInXGivesNoMessage)
+{
+    KeypadFixture f;
+    f.w.txtXreg->setText(QStringLiteral("#101b"));
+    f.v.PushPending = true;
+    f.w.cmdEnter_Click();
+    double aux = -1;
+    f.w.keyOperationHook = [&](const QString &, double) {
+        aux = f.v.AuxDouble;
+        return false;
+    };
+    f.press(Keypad::Standard, 14);
+    EXPECT_TRUE(f.p.ui_.messages.empty());
+    EXPECT_EQ(aux, 0.0);
+    EXPECT_EQ(f.x(), Value(QStringLiteral("#101b")));
+}
+
+TEST(FunctionKeyErrors, TableValueOutOfRangeOverflows)
+{
+    KeypadFixture f;
+    f.enter(QStringLiteral("300"));
+    f.p.ui_.answers.push_back(Mb::OK);
+    f.press(Keypad::Tables, 21);
+    ASSERT_EQ(f.p.ui_.messages.size(), 1u);
+    EXPECT_EQ(f.p.ui_.messages[0].text, kRange);
+    EXPECT_EQ(f.x().toDouble(), 0.0);
+}
+
+// A failed conversion is not stored as the button's conversion, nor copied
+// to register 2.
+TEST(FunctionKeyErrors, FailedConversionStoresNothing)
+{
+    KeypadFixture f;
+    f.enter(QStringLiteral("5"));
+    f.v.MemReg[2] = Value(42.0);
+    f.v.ConvertFactor = 2.54;
+    f.w.keyOperationHook = [&](const QString &op, double) {
+        if (op == QStringLiteral("ConvertFactorKey") || op == QStringLiteral("ToggleTopMost"))
+            return true;
+        throw VbError(6);
+    };
+    f.p.ui_.answers.push_back(Mb::OK);
+    f.press(Keypad::Convert, 15, Mod::Alt);
+    EXPECT_EQ(f.p.ui_.messages.size(), 1u);
+    EXPECT_TRUE(f.v.ConvertLabels[15].isEmpty());
+    EXPECT_EQ(f.v.ConvertFactors[15], 0.0);
+    EXPECT_EQ(f.v.MemReg[2], Value(42.0));
+}
+
+TEST(FunctionKeyErrors, ConfirmedConversionIsRemembered)
+{
+    KeypadFixture f;
+    f.enter(QStringLiteral("5"));
+    f.w.keyOperationHook = [&](const QString &op, double) {
+        if (op == QStringLiteral("frmlength")) {
+            f.v.XReg = Value(12.7);
+            f.v.XLabel = QStringLiteral("cm");
+            f.v.ConvertFactor = 2.54;
+            f.v.ConvertTips[15] = QStringLiteral(" inch to cm ");
+            return false;
+        }
+        return true;
+    };
+    f.press(Keypad::Convert, 15);
+    EXPECT_EQ(f.v.ConvertLabels[15], QStringLiteral("cm"));
+    EXPECT_EQ(f.v.ConvertFactors[15], 2.54);
+    EXPECT_EQ(f.w.cmdFunctions[15]->toolTip(), QStringLiteral(" inch to cm "));
+    EXPECT_EQ(f.entries(), 1);
+    EXPECT_EQ(f.x().toDouble(), 12.7);
+    EXPECT_TRUE(f.lastTapeLine().startsWith(QStringLiteral("cm")));
+}
+
+// The inline keys of buttons 0 to 2: stack and tape.
+struct InlineCase {
+    int keypad;
+    int button;
+    QString typed;
+    double result;
+    QString label;
+    QString shown; // the value as the tape shows it
+};
+
+void PrintTo(const InlineCase &c, std::ostream *os) { *os << "keypad " << c.keypad << " button " << c.button; }
+
+class InlineKey : public ::testing::TestWithParam<InlineCase> {};
+
+TEST_P(InlineKey, ReplacesXWithItsLabel)
+{
+    const InlineCase &c = GetParam();
+    KeypadFixture f;
+    f.enter(QStringLiteral("3"));
+    f.type(c.typed);
+    f.press(c.keypad, c.button);
+    EXPECT_TRUE(f.p.ui_.messages.empty());
+    EXPECT_EQ(f.entries(), 2);
+    EXPECT_DOUBLE_EQ(f.x().toDouble(), c.result);
+    EXPECT_EQ(f.v.Stack[1].toDouble(), 3.0);
+    EXPECT_EQ(f.v.LastX.toDouble(), c.typed.toDouble());
+    EXPECT_EQ(f.lastTapeLine(), KeypadFixture::line(c.label, c.shown));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, InlineKey,
+    ::testing::Values(InlineCase{Keypad::Standard, 0, QStringLiteral("4"), 0.25, QStringLiteral("1/X"), QStringLiteral("0.25")},
+                      InlineCase{Keypad::Standard, 1, QStringLiteral("4"), 16, QStringLiteral("X\xfd"), QStringLiteral("16.00")},
+                      InlineCase{Keypad::Standard, 2, QStringLiteral("16"), 4, QStringLiteral("\xfbx"), QStringLiteral("4.00")},
+                      InlineCase{Keypad::Engineering, 1, QStringLiteral("-3"), 9, QStringLiteral("X\xfd"), QStringLiteral("9.00")},
+                      InlineCase{Keypad::Tables, 0, QStringLiteral("8"), 0.125, QStringLiteral("1/X"), QStringLiteral("0.12")}));
+
+TEST(InlineKeys, TypedOperandHasItsOwnTapeLine)
+{
+    KeypadFixture f;
+    f.type(QStringLiteral("4"));
+    f.press(Keypad::Standard, 1);
+    const std::vector<QString> lines = f.tapeText();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].trimmed(), QStringLiteral("4.00"));
+}
+
+TEST(InlineKeys, FailuresReportTheirErrors)
+{
+    struct Case {
+        int button;
+        QString typed;
+        QString message;
+    } cases[] = {
+        {0, QStringLiteral("0"), QStringLiteral("Division by zero - be sure all variables are defined!")},
+        {2, QStringLiteral("-4"), QStringLiteral("Illegal operation (square root of negitive number)!")},
+    };
+    for (const Case &c : cases) {
+        KeypadFixture f;
+        f.enter(c.typed);
+        f.p.ui_.answers.push_back(Mb::OK);
+        f.press(Keypad::Standard, c.button);
+        ASSERT_EQ(f.p.ui_.messages.size(), 1u);
+        EXPECT_EQ(f.p.ui_.messages[0].text, c.message);
+        EXPECT_EQ(f.p.ui_.messages[0].title, QStringLiteral("cmdFunctions Error!"));
+        EXPECT_EQ(f.entries(), 1);
+        EXPECT_EQ(f.x().toDouble(), 0.0);
+        EXPECT_TRUE(f.lastTapeLine().startsWith(kNoData));
+    }
+}
+
+TEST(InlineKeys, SquareOverflows)
+{
+    KeypadFixture f;
+    f.w.txtXreg->setText(QStringLiteral("1e200"));
+    f.v.PushPending = true;
+    f.w.cmdEnter_Click();
+    f.p.ui_.answers.push_back(Mb::OK);
+    f.press(Keypad::Standard, 1);
+    ASSERT_EQ(f.p.ui_.messages.size(), 1u);
+    EXPECT_EQ(f.p.ui_.messages[0].text, kRange);
+}
+
+TEST(InlineKeys, EmptyStackResultBecomesTheOnlyEntry)
+{
+    KeypadFixture f;
+    f.press(Keypad::Standard, 1);
+    EXPECT_EQ(f.entries(), 1);
+    EXPECT_EQ(f.x().toDouble(), 0.0);
+    EXPECT_TRUE(f.lastTapeLine().startsWith(QStringLiteral("X\xfd")));
+}
+
+TEST(InlineKeys, ConvertKeypadMemoryUntouched)
+{
+    KeypadFixture f;
+    f.enter(QStringLiteral("2"));
+    f.press(Keypad::Convert, 1);
+    EXPECT_EQ(f.x().toDouble(), 4.0);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_TRUE(f.v.ConvertLabels[size_t(i)].isEmpty());
+        EXPECT_TRUE(f.v.ConvertPlainTips[size_t(i)].isEmpty());
+    }
+}
+
+} // namespace
