@@ -300,7 +300,8 @@ void frm_Ostrel::Form_Load()
             StartLeft = v.WindowLeft;
         });
     }
-    step([&] { move(int(v.WindowLeft) / kTwipsPerPixel, int(v.WindowTop) / kTwipsPerPixel); });
+    // Laid out first, so that the window is placed with its own size.
+    step([&] { adjustSize(); move(int(v.WindowLeft) / kTwipsPerPixel, int(v.WindowTop) / kTwipsPerPixel); });
     step([&] {
         // Only a word size the Binary keypad can work in is taken.
         const double ws = textToNum(SettingsRecord::mid(r3.A, 42, 2));
