@@ -738,3 +738,15 @@ TEST(StartUpTest, ToggleTopMostDropsAndRestoresInPairs)
     EXPECT_TRUE(w.windowFlags() & Qt::WindowStaysOnTopHint);
     EXPECT_EQ(w.pos(), QPoint(50, 60));
 }
+
+TEST(SettingsFileTest, ClosingWhileMinimizedKeepsThePositionReadAtStartUp)
+{
+    TestPlatform p;
+    writeFile(p, fixture());
+    frm_Ostrel w(p);
+    w.move(30, 40);
+    w.setWindowState(Qt::WindowMinimized);
+    ASSERT_TRUE(w.isMinimized());
+    w.close();
+    EXPECT_EQ(textAt(fileOf(p), 3, kB, 1, 12), "01500 003000");
+}
