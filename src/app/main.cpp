@@ -16,6 +16,8 @@ int main(int argc, char *argv[])
 
     vel::QtPlatform platform;
     vel::frm_Ostrel window(platform);
+    if (window.programEnded())
+        return 0;
     window.show();
     return app.exec();
 }

@@ -6,6 +6,7 @@
 #include "core/entrybox.h"
 #include "core/captions.h"
 #include "core/host.h"
+#include "core/settingsfile.h"
 #include "core/varpub.h"
 
 #include <QMainWindow>
@@ -20,6 +21,7 @@ class QPushButton;
 class QRadioButton;
 class QGroupBox;
 class QAction;
+class QMenu;
 
 namespace vel {
 
@@ -149,6 +151,73 @@ public:
     QLabel *shaCtrl = nullptr;
     QLabel *shaAlt = nullptr;
 
+    // ---- Start-up, life cycle, settings file and dialog services ----
+    void Form_Load();
+    void Form_Activate();
+    void Form_Deactivate();
+    void Form_Unload(int &cancel);
+    void FixMenu();
+    void IsNormalDpi(bool &normal);
+    void mnuFile_Click();
+    void mnuFileExit_Click();
+    void mnuAOT_Click();
+    void mnuLoad_Click();
+    void mnuPosition_Click();
+    void mnuSkins_Click();
+    void mnuTip_Click();
+    void mnuSave_Click();
+    void ToggleTopMost();
+    void SaveTaxRate(const QString &rateText) override;
+    // Replaces one dialog's group bits in a units word of the settings file
+    // (which: 1 L2, 2 L1, 3 C) and answers the field's new value; empty for
+    // another selector. Raises 53 when the file cannot be read, 75 when it
+    // cannot be written and 6 when the stored value is out of range.
+    Value SaveUnitsDefault(int32_t oldBits, int32_t newBits, int record, int which);
+    // Places a dialog of the given size (twips) beside the main window.
+    void PositionDialog(float width, float height);
+    // The read-modify-write halves of every settings writer; a failure is
+    // reported to the user and answers false.
+    bool GetSettingsRecord(int n, SettingsRecord &record);
+    bool PutSettingsRecord(int n, const SettingsRecord &record);
+    // The program ended during start-up (or by Exit): the caller must not show it.
+    bool programEnded() const { return programEnded_; }
+    static QString ErrorReport(int number, const QString &description, const QString &procedure);
+    // Entry points of later features that start-up calls.
+    void ResolveUnits();
+    void resolveF3_1Units();
+    void resolvePW_1Units();
+    void ResolveF0_3Units();
+    void ResolveF3_3Units();
+    void frmTip_Show();
+    void cmdView_Click();
+    void optDeg_Click();
+    void optGrad_Click();
+    void optRad_Click();
+
+    QMenu *mnuFile = nullptr;
+    QAction *mnuTip = nullptr;
+    QAction *mnuAOT = nullptr;
+    QAction *mnuLoad = nullptr;
+    QAction *mnuPosition = nullptr;
+    QAction *mnuSkins = nullptr;
+    QAction *mnuSave = nullptr;
+    QAction *mnuFileExit = nullptr;
+
+protected:
+    void changeEvent(QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void buildSettingsMenu();
+    void endProgram();
+    void setTopMost(bool on);
+    bool readSettingsImage(QByteArray &image, QString *error);
+    float StartTop = 0;
+    float StartLeft = 0;
+    bool TopMostDropped = false;
+    bool programEnded_ = false;
+    // ---- end of start-up and settings ----
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -182,7 +251,6 @@ private:
 public:
     void cmdFunctions_KeyDown(int index, int keyCode, int shift);
     void DialogHandover(int flag);
-    void ToggleTopMost();
     void PushKeypadHistory();
     void ShowKeypad();
     void EnableF11F12();

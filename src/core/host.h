@@ -24,6 +24,8 @@ public:
     virtual void ResetDisplay() = 0;
     virtual void AutoEngDisplay() = 0;
     virtual QString numDisplay(const Value &value) = 0;
+    // Stores the sales-tax rate text (at most 5 characters) in the settings file.
+    virtual void SaveTaxRate(const QString &rateText) = 0;
 };
 
 } // namespace vel

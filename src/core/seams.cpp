@@ -33,7 +33,25 @@ void frm_Ostrel::ToggleMemoryArray() {}
 void frm_Ostrel::ProgramMode() {}
 void frm_Ostrel::mnuCopy_Click() {}
 void frm_Ostrel::mnuPaste_Click() {}
-void frm_Ostrel::writeOptionBit(int /*bit*/, bool /*on*/) {}
 void frm_Ostrel::showRegister(int /*reg*/) {}
+
+// Units resolvers and the tip window.
+void frm_Ostrel::ResolveUnits() {}
+void frm_Ostrel::resolveF3_1Units() {}
+void frm_Ostrel::resolvePW_1Units() {}
+void frm_Ostrel::ResolveF0_3Units() {}
+void frm_Ostrel::ResolveF3_3Units() {}
+void frm_Ostrel::frmTip_Show() {}
+
+// Keypad menu handlers.
+
+// The view and the angle-mode buttons; until the view is built only its flag
+// turns, so that the start-up state reads as the compact view it shows.
+void frm_Ostrel::cmdView_Click() { vp_.ExtendedView = !vp_.ExtendedView; }
+void frm_Ostrel::optDeg_Click() {}
+void frm_Ostrel::optGrad_Click() {}
+void frm_Ostrel::optRad_Click() {}
+
+// Retrieve Program.
 
 } // namespace vel

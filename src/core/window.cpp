@@ -311,7 +311,7 @@ void frm_Ostrel::buildUi()
     file->setObjectName(QStringLiteral("mnuFile"));
     QAction *exitAction = file->addAction(QStringLiteral("E&xit"));
     exitAction->setObjectName(QStringLiteral("mnuFileExit"));
-    connect(exitAction, &QAction::triggered, this, [] { QApplication::exit(0); });
+    connect(exitAction, &QAction::triggered, this, [this] { mnuFileExit_Click(); });
 
     // Connections.
     connect(cmdEnter, &QPushButton::clicked, this, [this] { cmdEnter_Click(); });

@@ -88,8 +88,6 @@ void frm_Ostrel::setUpKeypads()
     auto *filter = new FunctionKeyFilter(*this);
     for (QPushButton *b : cmdFunctions)
         b->installEventFilter(filter);
-    // Until the start-up keypad is read from the settings, start on Standard.
-    mnuStd_Click();
 }
 
 void frm_Ostrel::ClearModifier()

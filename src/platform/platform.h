@@ -6,6 +6,7 @@
 // one; tests use a scripted implementation.
 #include <QByteArray>
 #include <QDateTime>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -104,6 +105,8 @@ public:
     // Heights in pixels of the title-bar buttons and of the menu bar.
     virtual int captionButtonHeight() = 0;
     virtual int menuHeight() = 0;
+    // The screen's size in logical pixels.
+    virtual QSize pixelSize() { return {1024, 768}; }
 };
 
 class Shell {

@@ -200,6 +200,11 @@ public:
         return QApplication::style()->pixelMetric(QStyle::PM_MenuBarItemSpacing) +
                QFontMetrics(QApplication::font()).height() + 8;
     }
+    QSize pixelSize() override
+    {
+        const QScreen *s = QGuiApplication::primaryScreen();
+        return s ? s->size() : QSize(1024, 768);
+    }
 };
 
 class QtShell : public Shell {

@@ -93,7 +93,9 @@ public:
     int logicalDpi() override { return dpi; }
     int captionButtonHeight() override { return captionButton; }
     int menuHeight() override { return menu; }
+    QSize pixelSize() override { return size; }
     int dpi = 96;
+    QSize size = QSize(1024, 768);
     int captionButton = 18;
     int menu = 19;
 };

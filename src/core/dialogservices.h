@@ -1,0 +1,40 @@
+#pragma once
+// The shared procedures that the calculator dialogs, converters and tables
+// call: unit labels between the dialogs' and the tape's character sets, the
+// key filter of their number boxes, the angle-mode label, the dialog
+// exchange, the character-limit message, the minimum of display digits and
+// opening a page.
+#include "platform/value.h"
+
+#include <QString>
+
+namespace vel {
+
+class Host;
+class Platform;
+struct VarPub;
+
+// Opens an address or document with its default program; failures are silent.
+void OpenUrl(Platform &platform, const QString &address);
+
+// Turns XLabel from the dialog form into the tape form and back, in place.
+void MapUnitSymbol(VarPub &v);
+
+// What a key typed into a dialog's number box does: "esc", "1e", "chs", or
+// the key code to use as decimal text ("0" drops the key).
+QString FilterDialogKey(VarPub &v, int key, const QString &text);
+
+// "Deg", "rad" or "Grad" (caption True, -1) or the tape form (False, 0);
+// empty for any other selector.
+Value AngleModeLabel(const VarPub &v, int caption);
+
+void ClearDialogResults(VarPub &v);
+
+// The message shown when a key arrives at a box that holds 15 characters.
+void ShowCharLimitMessage(Host &h, const QString &boxText);
+
+// At least 4 digits while a dialog formats its results; the count in force
+// is kept in SavedDisplayDigits.
+void EnsureMinDisplayDigits(VarPub &v);
+
+} // namespace vel

@@ -1,0 +1,305 @@
+// The settings file's writers and the File-menu switches: every writer reads
+// its record, changes its own field and writes the record back at once.
+#include "core/frm_ostrel.h"
+
+#include "platform/numtext.h"
+#include "platform/platform.h"
+#include "platform/vberror.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace vel {
+
+namespace {
+
+const QString kNotSavedTitle = QStringLiteral("Settings not saved!");
+
+// The keypad bit of the option word for a keypad code; keypads without a bit
+// of their own (Tables, program mode, memory array) start as Standard.
+int keypadBit(int keypadId)
+{
+    switch (keypadId) {
+    case Keypad::Engineering: return 22;
+    case Keypad::Trigonometry: return 23;
+    case Keypad::Binary: return 24;
+    case Keypad::Convert: return 25;
+    case Keypad::Magnetics: return 26;
+    default: return 21;
+    }
+}
+
+} // namespace
+
+void frm_Ostrel::buildSettingsMenu()
+{
+    mnuFile = menuBar()->findChild<QMenu *>(QStringLiteral("mnuFile"));
+    mnuFileExit = mnuFile->findChild<QAction *>(QStringLiteral("mnuFileExit"));
+    if (!mnuFileExit) {
+        for (QAction *a : mnuFile->actions())
+            if (a->objectName() == QLatin1String("mnuFileExit"))
+                mnuFileExit = a;
+    }
+    // A checked item runs its procedure with the state it had when clicked.
+    auto item = [&](const QString &name, const QString &caption, bool checkable, bool checked,
+                    void (frm_Ostrel::*proc)()) {
+        auto *a = new QAction(caption, this);
+        a->setObjectName(name);
+        a->setCheckable(checkable);
+        a->setChecked(checked);
+        mnuFile->insertAction(mnuFileExit, a);
+        connect(a, &QAction::triggered, this, [this, a, checkable, proc] {
+            if (checkable)
+                a->setChecked(!a->isChecked());
+            (this->*proc)();
+        });
+        return a;
+    };
+    mnuTip = item(QStringLiteral("mnuTip"), QStringLiteral("&Show Tip of the Day"), true, true, &frm_Ostrel::mnuTip_Click);
+    mnuAOT = item(QStringLiteral("mnuAOT"), QStringLiteral("Always on &Top"), true, false, &frm_Ostrel::mnuAOT_Click);
+    mnuLoad = item(QStringLiteral("mnuLoad"), QStringLiteral("Always Load &Default Program"), true, true,
+                   &frm_Ostrel::mnuLoad_Click);
+    mnuPosition = item(QStringLiteral("mnuPosition"), QStringLiteral("Save &Window Position"), true, false,
+                       &frm_Ostrel::mnuPosition_Click);
+    mnuSkins = item(QStringLiteral("mnuSkins"), QStringLiteral("View Skins"), true, true, &frm_Ostrel::mnuSkins_Click);
+    mnuFile->insertSeparator(mnuFileExit);
+    mnuSave = item(QStringLiteral("mnuSave"), QStringLiteral("&Save Settings"), false, false, &frm_Ostrel::mnuSave_Click);
+    mnuSave->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    mnuFile->insertSeparator(mnuFileExit);
+    connect(mnuFile, &QMenu::aboutToShow, this, [this] { mnuFile_Click(); });
+}
+
+bool frm_Ostrel::readSettingsImage(QByteArray &image, QString *error)
+{
+    if (vp_.SettingsPath.isEmpty()) {
+        *error = QStringLiteral("The settings file is not known.");
+        return false;
+    }
+    const auto data = platform_.files().read(vp_.SettingsPath);
+    if (!data) {
+        *error = QStringLiteral("The file ") + vp_.SettingsPath + QStringLiteral(" cannot be read.");
+        return false;
+    }
+    image = *data;
+    return true;
+}
+
+bool frm_Ostrel::GetSettingsRecord(int n, SettingsRecord &record)
+{
+    QByteArray image;
+    QString error;
+    if (!readSettingsImage(image, &error)) {
+        msgBox(QStringLiteral("The settings could not be saved.\r") + error, Mb::Exclamation, kNotSavedTitle);
+        return false;
+    }
+    record = recordOf(image, n);
+    return true;
+}
+
+bool frm_Ostrel::PutSettingsRecord(int n, const SettingsRecord &record)
+{
+    QByteArray image;
+    QString error;
+    if (readSettingsImage(image, &error)) {
+        putRecord(image, n, record);
+        if (platform_.files().writeAtomic(vp_.SettingsPath, image, &error))
+            return true;
+    }
+    msgBox(QStringLiteral("The settings could not be saved.\r") + error, Mb::Exclamation, kNotSavedTitle);
+    return false;
+}
+
+void frm_Ostrel::setTopMost(bool on)
+{
+    const QPoint p = pos();
+    const bool visible = isVisible();
+    setWindowFlag(Qt::WindowStaysOnTopHint, on);
+    if (visible)
+        show();
+    move(p);
+}
+
+void frm_Ostrel::mnuAOT_Click()
+{
+    const QPoint p = pos();
+    SettingsRecord r;
+    const bool read = GetSettingsRecord(2, r);
+    const bool on = !mnuAOT->isChecked();
+    setTopMost(on);
+    mnuAOT->setChecked(on);
+    if (read) {
+        SettingsRecord::setMid(r.A, 1, 1, on ? QStringLiteral("E") : QStringLiteral("e"));
+        PutSettingsRecord(2, r);
+    }
+    move(p);
+}
+
+void frm_Ostrel::mnuLoad_Click()
+{
+    const bool on = !mnuLoad->isChecked();
+    mnuLoad->setChecked(on);
+    SettingsRecord r;
+    if (GetSettingsRecord(2, r)) {
+        SettingsRecord::setMid(r.A, 11, 1, on ? QStringLiteral("S") : QStringLiteral("s"));
+        PutSettingsRecord(2, r);
+    }
+}
+
+void frm_Ostrel::mnuPosition_Click()
+{
+    const bool on = !mnuPosition->isChecked();
+    mnuPosition->setChecked(on);
+    SettingsRecord r;
+    if (GetSettingsRecord(2, r)) {
+        SettingsRecord::setMid(r.A, 41, 12, on ? QStringLiteral("Snail mail: ") : QStringLiteral("snail mail: "));
+        PutSettingsRecord(2, r);
+    }
+}
+
+void frm_Ostrel::mnuSkins_Click()
+{
+    VarPub &v = vp_;
+    const bool skinsOff = !v.SkinsOff;
+    v.SkinsOff = skinsOff;
+    mnuSkins->setChecked(!skinsOff);
+    writeOptionBit(16, skinsOff);
+}
+
+void frm_Ostrel::mnuTip_Click()
+{
+    SettingsStore &store = platform_.settings();
+    const QString section = QStringLiteral("Options");
+    const QString key = QStringLiteral("Show Tips at Startup");
+    if (!mnuTip->isChecked()) {
+        mnuTip->setChecked(true);
+        // Stored before the window opens, so that the choice made in its
+        // check box is the one that stays.
+        store.setValue(section, key, QStringLiteral("1"));
+        frmTip_Show();
+        mnuTip->setChecked(store.value(section, key, QStringLiteral("0")).trimmed().toInt() != 0);
+    } else {
+        mnuTip->setChecked(false);
+        store.setValue(section, key, QStringLiteral("0"));
+    }
+}
+
+void frm_Ostrel::mnuSave_Click()
+{
+    VarPub &v = vp_;
+    SetModifierIndicators(0);
+    RestoreKeypad();
+    if (msgBox(QStringLiteral("Would you like to save your settings?"), Mb::YesNo, QStringLiteral("SAVE!")) == Mb::Yes) {
+        if (v.DisplayDigits != v.UserDigits && v.UserDigits >= 0 && v.UserDigits <= 12)
+            v.DisplayDigits = uint8_t(v.UserDigits);
+        // Each group contributes its one bit, and only from a valid value.
+        int32_t word = 0;
+        if (v.DisplayDigits <= 12)
+            word |= int32_t(1) << (v.DisplayDigits + 3);
+        word |= int32_t(1) << (v.DisplayMode >= 0 && v.DisplayMode <= 2 ? v.DisplayMode : 0);
+        if (v.DegMode && !v.GradMode)
+            word |= 1 << 17;
+        else if (v.DegMode && v.GradMode)
+            word |= 1 << 18;
+        if (!v.ExtendedView)
+            word |= 1 << 19;
+        word |= int32_t(1) << keypadBit(v.KeypadId);
+        if (v.TallWindow)
+            word |= 1 << 28;
+        if (v.YRegBox)
+            word |= 1 << 29;
+        if (v.LastXBox)
+            word |= 1 << 30;
+
+        SettingsRecord r2;
+        if (GetSettingsRecord(2, r2)) {
+            r2.L2 = word | (r2.L2 & (1 << 16));
+            if (PutSettingsRecord(2, r2)) {
+                SettingsRecord r3;
+                const double ws = v.WordSize;
+                // Two characters hold the word size; another value leaves them.
+                if (ws == std::floor(ws) && ws >= 0 && ws <= 99 && GetSettingsRecord(3, r3)) {
+                    SettingsRecord::setMid(r3.A, 42, 2, QStringLiteral("%1").arg(int(ws), 2, 10, QLatin1Char('0')));
+                    PutSettingsRecord(3, r3);
+                }
+            }
+        }
+    }
+    focusEntry();
+}
+
+void frm_Ostrel::ToggleTopMost()
+{
+    if (!keyOperation("ToggleTopMost"))
+        return;
+    const QPoint p = pos();
+    if (!TopMostDropped) {
+        if (mnuAOT->isChecked()) {
+            TopMostDropped = true;
+            setTopMost(false);
+        }
+    } else {
+        setTopMost(true);
+        TopMostDropped = false;
+    }
+    move(p);
+}
+
+void frm_Ostrel::writeOptionBit(int bit, bool on)
+{
+    SettingsRecord r;
+    if (!GetSettingsRecord(2, r))
+        return;
+    if (on)
+        r.L2 |= int32_t(1u << bit);
+    else
+        r.L2 &= ~int32_t(1u << bit);
+    PutSettingsRecord(2, r);
+}
+
+void frm_Ostrel::SaveTaxRate(const QString &rateText)
+{
+    SettingsRecord r;
+    if (!GetSettingsRecord(2, r))
+        return;
+    SettingsRecord::setMid(r.B, 48, 5, rateText);
+    PutSettingsRecord(2, r);
+}
+
+Value frm_Ostrel::SaveUnitsDefault(int32_t oldBits, int32_t newBits, int record, int which)
+{
+    if (which < 1 || which > 3 || record < 1 || record > 3)
+        return Value();
+    QByteArray image;
+    QString error;
+    if (!readSettingsImage(image, &error))
+        vel::raise(53);
+    SettingsRecord r = recordOf(image, record);
+    // The dialog's groups are cleared and set anew: no borrow can reach a
+    // neighbouring group, whatever the field held.
+    const int32_t mask = unitsOwnerMask(record, which, oldBits | newBits);
+    auto replaced = [&](int32_t field) { return (field & ~mask) | (newBits & mask); };
+    Value result;
+    switch (which) {
+    case 1:
+        r.L2 = replaced(r.L2);
+        result = Value(double(r.L2));
+        break;
+    case 2:
+        r.L1 = replaced(r.L1);
+        result = Value(double(r.L1));
+        break;
+    default: {
+        const int32_t word = replaced(cLng(double(r.C) / 10000.0));
+        r.C = int64_t(word) * 10000;
+        result = Value(double(word));
+        break;
+    }
+    }
+    putRecord(image, record, r);
+    if (!platform_.files().writeAtomic(vp_.SettingsPath, image, &error))
+        vel::raise(75);
+    return result;
+}
+
+} // namespace vel

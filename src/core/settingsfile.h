@@ -1,0 +1,70 @@
+#pragma once
+// The settings file: a random-access file of 1250-byte records, three of them,
+// each carrying 120 bytes of data (two 32-bit integers, two 52-character texts
+// and a currency value). Writers change one record in the file image and write
+// the whole file back; bytes they do not own stay exactly as they were.
+#include <QByteArray>
+#include <QString>
+#include <cstdint>
+
+namespace vel {
+
+inline constexpr int kSettingsRecordLen = 1250;
+inline constexpr int kSettingsDataLen = 120;
+inline constexpr int kSettingsTextLen = 52;
+inline constexpr const char *kSettingsFileName = "Settings.dat";
+// The lowest settings version this program reads.
+inline constexpr int kMinSettingsVersion = 8;
+
+struct SettingsRecord {
+    int32_t L1 = 0;
+    QByteArray A = QByteArray(kSettingsTextLen, ' ');
+    QByteArray B = QByteArray(kSettingsTextLen, ' ');
+    int64_t C = 0; // currency: the value times 10000
+    int32_t L2 = 0;
+
+    // Characters first .. first + count - 1 (counted from 1) of a text field.
+    static QString mid(const QByteArray &field, int first, int count);
+    // Replaces those characters by text, blank-padded or cut to count.
+    static void setMid(QByteArray &field, int first, int count, const QString &text);
+
+    // The 120 data bytes, little-endian, packed.
+    QByteArray toBytes() const;
+    // Reads the record at offset; bytes past the end of data count as zero.
+    static SettingsRecord fromBytes(const QByteArray &data, qsizetype offset);
+};
+
+// Record n (1 to 3) of a file image; a short image gives zero bytes.
+SettingsRecord recordOf(const QByteArray &image, int n);
+// Writes record n into the image, extending it with zero bytes to the end of
+// the record's slot; the slot's unused bytes keep their content.
+void putRecord(QByteArray &image, int n, const SettingsRecord &record);
+
+// The first-run units words: one set bit in every option group.
+namespace FirstRunUnits {
+inline constexpr int32_t UnitsWord = (1 << 0) | (1 << 5) | (1 << 9) | (1 << 11) | (1 << 15) | (1 << 19) |
+                                     (1 << 21) | (1 << 23) | (1 << 27);
+inline constexpr int32_t UnitsF3_1 = (1 << 0) | (1 << 4) | (1 << 9) | (1 << 17) | (1 << 20) | (1 << 22) |
+                                     (1 << 24) | (1 << 27);
+inline constexpr int32_t UnitsF0_3 = (1 << 0) | (1 << 8) | (1 << 11) | (1 << 17) | (1 << 22) | (1 << 25) |
+                                     (1 << 28);
+inline constexpr int32_t UnitsF3_3 = (1 << 0) | (1 << 4) | (1 << 7) | (1 << 12) | (1 << 16) | (1 << 19) |
+                                     (1 << 22) | (1 << 25) | (1 << 29);
+inline constexpr int32_t UnitsPW_1 = (1 << 1) | (1 << 6) | (1 << 10) | (1 << 12);
+// FIX, 2 digits, degrees, compact view, Standard keypad.
+inline constexpr int32_t Options = (1 << 0) | (1 << 5) | (1 << 17) | (1 << 19) | (1 << 21);
+} // namespace FirstRunUnits
+
+// The settings file of a fresh machine; the sales-tax rate is written with
+// the decimal separator given.
+QByteArray firstRunSettings(QChar decimalSep);
+
+// The bits of the dialogs' option groups that the given group bits belong to,
+// for the units word kept in record / field selector (1 L2, 2 L1, 3 C).
+int32_t unitsOwnerMask(int record, int which, int32_t bits);
+
+// The sales-tax rate stored as text: "." or "," as the separator, blanks
+// around. Raises 13 for a text that is no plain number.
+double taxRateOf(const QString &text);
+
+} // namespace vel

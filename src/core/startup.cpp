@@ -1,0 +1,517 @@
+// Start-up and the main window's life cycle: Load, Activate, Deactivate and
+// Unload, the data folder, the window height and the screen test.
+#include "core/frm_ostrel.h"
+
+#include "platform/numtext.h"
+#include "platform/platform.h"
+#include "platform/vberror.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QLocale>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace vel {
+
+namespace {
+
+constexpr const char *kSupportMail = "support@draxholm.example";
+constexpr int kTwipsPerPixel = 15; // Qt's logical pixel is 1/96 inch
+
+QString loadErrorText()
+{
+    return QStringLiteral("There is a missing or corrupt file! Remove and reinstall the software, \r"
+                          "if the problem persists e-mail us at ") +
+           QString::fromLatin1(kSupportMail) + QStringLiteral("!\r");
+}
+
+// Trailing blanks (and the NULs of a short file) removed.
+QString rtrim(const QString &s)
+{
+    qsizetype n = s.size();
+    while (n > 0 && (s[n - 1] == QLatin1Char(' ') || s[n - 1] == QChar(0)))
+        --n;
+    return s.left(n);
+}
+
+uint8_t byteOf(double d)
+{
+    const int16_t i = cInt(d);
+    if (i < 0 || i > 255)
+        vel::raise(ErrOverflow);
+    return uint8_t(i);
+}
+
+// The lowest set bit among first..last, or -1.
+int lowestBit(int32_t word, int first, int last)
+{
+    for (int b = first; b <= last; ++b)
+        if (word & int32_t(1u << b))
+            return b;
+    return -1;
+}
+
+} // namespace
+
+QString frm_Ostrel::ErrorReport(int number, const QString &description, const QString &procedure)
+{
+    return QStringLiteral("Error %1 (%2) in procedure %3 of Form frm_Ostrel").arg(number).arg(description, procedure);
+}
+
+void frm_Ostrel::endProgram()
+{
+    programEnded_ = true;
+    QCoreApplication::exit(0);
+}
+
+void frm_Ostrel::IsNormalDpi(bool &normal)
+{
+    normal = platform_.screen().logicalDpi() == 96;
+}
+
+void frm_Ostrel::FixMenu()
+{
+    Screen &s = platform_.screen();
+    const int b = s.captionButtonHeight();
+    int m = s.menuHeight();
+    const int dpi = s.logicalDpi();
+    const int32_t t = dpi > 0 ? int32_t(1440 / dpi) : kTwipsPerPixel;
+    // The menu bar wraps onto two or three lines with large fonts.
+    if (m > 26)
+        m = 3 * m;
+    else if (m > 20)
+        m = 2 * m;
+    vp_.FittedHeight = (b + m) * t + 5300;
+    if (vp_.FittedHeight == 5900)
+        vp_.FittedHeight = 6200;
+}
+
+void frm_Ostrel::Form_Load()
+{
+    VarPub &v = vp_;
+    QString StartupStep;
+    bool stopped = false;
+    v.CurrentProc = QStringLiteral("Form_Load");
+
+    // Load's error handler: a value that is no number leaves its variable as
+    // it was, a missing file or folder ends the start-up, anything else is
+    // shown and the start-up goes on.
+    auto step = [&](const std::function<void()> &fn) {
+        if (stopped)
+            return;
+        try {
+            fn();
+        } catch (const VbError &e) {
+            if (e.number() == ErrTypeMismatch)
+                return;
+            if (e.number() == 53 || e.number() == 76) {
+                msgBox(loadErrorText(), Mb::Critical, QStringLiteral("Error loading program!"));
+                endProgram();
+                stopped = true;
+                return;
+            }
+            msgBox(QString::number(e.number()), Mb::Information, v.CurrentProc + QStringLiteral(" Error in ") + StartupStep);
+        }
+    };
+
+    // The tape list draws its single-byte labels in code page 437 already.
+    step([&] {
+        StartupStep = QStringLiteral("FixMenu");
+        FixMenu();
+    });
+    step([&] {
+        for (int i = 0; i < 24; ++i)
+            v.MemRegName[size_t(i)] = QString::number(RegisterOfButton(i)).leftJustified(4, QLatin1Char(' '));
+    });
+
+    // The locale's decimal separator; a comma also selects blank digit groups.
+    step([&] {
+        const QLocale loc;
+        const QString half = loc.toString(0.5);
+        v.DecimalSep = half.size() > 1 && half[1] == QLatin1Char(',') ? 44 : 46;
+        NumLocale nl;
+        nl.decimal = QChar(ushort(v.DecimalSep));
+        const QString group = loc.groupSeparator();
+        nl.thousands = group.size() == 1 && group[0] != nl.decimal ? group[0]
+                       : (v.DecimalSep == 44 ? QLatin1Char('.') : QLatin1Char(','));
+        setNumLocale(nl);
+        if (v.DecimalSep == 44)
+            cmdNumPad[10]->setText(QStringLiteral(","));
+    });
+
+    int padding = 7;
+    step([&] {
+        bool normal = true;
+        IsNormalDpi(normal);
+        auto sized = [](QWidget *w, int points) {
+            QFont f = w->font();
+            f.setPointSize(points);
+            w->setFont(f);
+        };
+        if (normal) {
+            sized(lstDisplayReg, 9);
+            sized(txtXreg, 9);
+        } else {
+            sized(lstDisplayReg, 12);
+            sized(txtXreg, 12);
+            sized(lstStack, 12);
+            v.LargeLayout = true;
+            padding = 5;
+            const QFontMetrics fm(lstStack->font());
+            lstStack->setFixedWidth(fm.horizontalAdvance(QString(14, QLatin1Char('0'))) + 8);
+            lstStack->setFixedHeight(6 * fm.height() + 2 * lstStack->frameWidth() + 4);
+            PlaceStackLabels();
+        }
+    });
+    step([&] {
+        for (int i = 0; i < padding; ++i) {
+            auto *item = new QListWidgetItem(QString());
+            item->setData(Qt::UserRole, QString());
+            lstDisplayReg->addItem(item);
+        }
+        v.TapePadding = uint8_t(padding);
+    });
+    step([&] {
+        v.StackDepth = 1;
+        v.YReg = Value(0.0);
+    });
+    step([&] {
+        cmdDigits->setToolTip(QStringLiteral(" Click: Change Display Digits | Ctrl+Click: Toggle Ht "));
+        cmdSTO->setToolTip(
+            QStringLiteral(" Input a (Register) number: Click - retrieves; Shift+Click - saves; Ctrl+Click - names "));
+        for (QPushButton *b : cmdMath)
+            b->setToolTip(QStringLiteral(" Use Ctrl+Click to perform register arithmetic with the contents of Register 1,"
+                                         " and Alt+Click to use the contents of Register 2 as a constant! "));
+    });
+    step([&] {
+        cmdDown->setEnabled(false);
+        cmdXchgY->setEnabled(false);
+        cmdLastx->setEnabled(false);
+    });
+
+    // The data folder; without an application-data folder nothing may be
+    // written (it would land at the root of the file system).
+    const QString appData = platform_.files().appDataFolder();
+    if (QString(appData).remove(QLatin1Char('/')).remove(QLatin1Char('\\')).isEmpty()) {
+        msgBox(QStringLiteral("The folder for application data could not be found, so the calculator "
+                              "cannot keep its settings.\rThe program will end."),
+               Mb::Critical, QStringLiteral("Error loading program!"));
+        endProgram();
+        return;
+    }
+    step([&] {
+        v.DataFolder = appData + QStringLiteral("Draxholm/Veltrane/");
+        v.SettingsPath = v.DataFolder + QString::fromLatin1(kSettingsFileName);
+        Files &files = platform_.files();
+        if (!files.exists(v.DataFolder) && !files.makeFolder(v.DataFolder))
+            vel::raise(76);
+        if (!files.exists(v.SettingsPath)) {
+            QString error;
+            if (!files.writeAtomic(v.SettingsPath, firstRunSettings(QChar(ushort(v.DecimalSep))), &error))
+                vel::raise(76);
+        }
+    });
+    step([&] { v.InsulationBuild = 2; });
+
+    QByteArray image;
+    step([&] {
+        const auto data = platform_.files().read(v.SettingsPath);
+        if (!data)
+            vel::raise(53);
+        image = *data;
+    });
+    if (stopped)
+        return;
+
+    // Record 1: the version first, then the units words, counters and names.
+    SettingsRecord r1 = recordOf(image, 1);
+    step([&] { v.SettingsVersion = cInt(textToNum(SettingsRecord::mid(r1.A, 29, 2))); });
+    if (stopped)
+        return;
+    if (v.SettingsVersion < kMinSettingsVersion) {
+        msgBox(QStringLiteral("You must uninstall the previous version \rcompletely, then reinstall the new version."),
+               Mb::Critical, QStringLiteral("Version Conflict!"));
+        endProgram();
+        return;
+    }
+    step([&] { v.UnitsWord = r1.L1; });
+    step([&] {
+        StartupStep = QStringLiteral("ResolveUnits");
+        ResolveUnits();
+    });
+    step([&] { v.UnitsF3_1 = r1.L2; });
+    step([&] {
+        StartupStep = QStringLiteral("resolveF3_Units");
+        resolveF3_1Units();
+    });
+    step([&] { v.EngInfoCount = byteOf(textToNum(SettingsRecord::mid(r1.B, 1, 1))); });
+    step([&] { v.MagInfoCount = byteOf(textToNum(SettingsRecord::mid(r1.B, 2, 1))); });
+    step([&] { v.DefaultTapeName = rtrim(SettingsRecord::mid(r1.B, 3, 25)); });
+    step([&] { v.DefaultRegisterName = rtrim(SettingsRecord::mid(r1.B, 28, 25)); });
+    step([&] { v.UnitsPW_1 = cLng(double(r1.C) / 10000.0); });
+    step([&] {
+        StartupStep = QStringLiteral("resolvePW_1Units");
+        resolvePW_1Units();
+    });
+
+    // Record 2: tax rate and switches. The rate is read as stored, whatever
+    // the locale's separator.
+    SettingsRecord r2 = recordOf(image, 2);
+    bool startTopMost = false;
+    step([&] {
+        const double rate = taxRateOf(SettingsRecord::mid(r2.B, 48, 5));
+        if (rate < 0 || rate >= 100)
+            vel::raise(ErrTypeMismatch);
+        v.TaxRate = rate;
+    });
+    step([&] { startTopMost = SettingsRecord::mid(r2.A, 1, 1) == QLatin1String("E"); });
+    step([&] {
+        if (SettingsRecord::mid(r2.A, 41, 1) == QLatin1String("S")) {
+            mnuPosition->setChecked(true);
+        } else {
+            mnuPosition->setChecked(false);
+            v.WindowTop = 0;
+            v.WindowLeft = 0;
+        }
+    });
+    step([&] {
+        const bool load = SettingsRecord::mid(r2.A, 11, 1) == QLatin1String("S");
+        mnuLoad->setChecked(load);
+        if (load)
+            v.AutoLoadProgram = true;
+    });
+
+    // Record 3: default program, window position, word size, units words.
+    const SettingsRecord r3 = recordOf(image, 3);
+    step([&] { v.ProgramFile = rtrim(SettingsRecord::mid(r3.A, 1, 40)); });
+    if (mnuPosition->isChecked()) {
+        step([&] {
+            v.WindowTop = float(textToNum(SettingsRecord::mid(r3.B, 1, 5)));
+            StartTop = v.WindowTop;
+        });
+        step([&] {
+            v.WindowLeft = float(textToNum(SettingsRecord::mid(r3.B, 7, 6)));
+            StartLeft = v.WindowLeft;
+        });
+    }
+    // Laid out first, so that the window is placed with its own size.
+    step([&] { adjustSize(); move(int(v.WindowLeft) / kTwipsPerPixel, int(v.WindowTop) / kTwipsPerPixel); });
+    step([&] {
+        // Only a word size the Binary keypad can work in is taken.
+        const double ws = textToNum(SettingsRecord::mid(r3.A, 42, 2));
+        if (ws != std::floor(ws) || (ws != 0 && (ws < 4 || ws > 64)))
+            vel::raise(ErrTypeMismatch);
+        v.WordSize = float(ws);
+    });
+    step([&] { v.UnitsF0_3 = r3.L1; });
+    step([&] {
+        StartupStep = QStringLiteral("resolveF0_3Units");
+        ResolveF0_3Units();
+    });
+    step([&] { v.UnitsF3_3 = r3.L2; });
+    step([&] {
+        StartupStep = QStringLiteral("resolveF3_3Units");
+        ResolveF3_3Units();
+    });
+
+    // Record 2 again: the option word.
+    int32_t flags = r2.L2;
+    step([&] {
+        v.TallWindow = flags & (1 << 28);
+        const int d = lowestBit(flags, 3, 15);
+        v.DisplayDigits = uint8_t(d < 0 ? 13 : d - 3);
+        v.UserDigits = v.DisplayDigits;
+    });
+
+    // The start-up keypad; its handler may write the settings file itself,
+    // so the record is read again afterwards.
+    const int keypadBit = lowestBit(flags, 21, 26);
+    if (keypadBit >= 0) {
+        step([&] {
+            switch (keypadBit) {
+            case 21: mnuStd_Click(); break;
+            case 22: mnuEngNormal_Click(); break;
+            case 23: mnuTrig_Click(); break;
+            case 24:
+                v.DisplaySaved = true;
+                mnuEngBinary_Click();
+                break;
+            case 25: mnuConvert_Click(); break;
+            default: mnuMag_Click(); break;
+            }
+        });
+        step([&] {
+            const auto data = platform_.files().read(v.SettingsPath);
+            if (!data)
+                vel::raise(53);
+            flags = recordOf(*data, 2).L2;
+        });
+        if (stopped)
+            return;
+    }
+
+    step([&] { v.ExtendedView = flags & (1 << 19); });
+    step([&] {
+        if (flags & (1 << 30)) {
+            v.LastXBox = true;
+            txtLastx->setVisible(true);
+            Label9->setVisible(true);
+        }
+    });
+    step([&] { cmdView_Click(); });
+    step([&] {
+        if (flags & (1 << 29)) {
+            v.YRegBox = true;
+            txty_Reg->setVisible(true);
+            Label7->setVisible(true);
+        }
+        if (flags & (1 << 16)) {
+            v.SkinsOff = true;
+            mnuSkins->setChecked(false);
+        }
+    });
+    step([&] {
+        if (flags & (1 << 17)) {
+            v.DegMode = true;
+            v.GradMode = false;
+        } else if (flags & (1 << 18)) {
+            v.DegMode = true;
+            v.GradMode = true;
+        } else {
+            v.DegMode = false;
+            v.GradMode = false;
+        }
+    });
+    step([&] {
+        if (!v.BinaryMode)
+            cmdDigits->setText(QStringLiteral("Display(%1)").arg(v.DisplayDigits));
+        // Without a format bit the calculator starts in FIX: a fourth mode
+        // has no button to select.
+        const int f = lowestBit(flags, 0, 2);
+        v.DisplayMode = int16_t(f < 0 ? 0 : f);
+        v.FormatOption = uint8_t(v.DisplayMode);
+        if (!v.BinaryMode) {
+            const QSignalBlocker block(optFix[size_t(v.FormatOption)]);
+            optFix[size_t(v.FormatOption)]->setChecked(true);
+        }
+    });
+    if (stopped)
+        return;
+
+    // Tip of the day. The tip window keeps its check box in the store itself,
+    // so the menu follows the stored choice, however the window was closed.
+    step([&] {
+        bool ok = false;
+        const int tips = platform_.settings()
+                             .value(QStringLiteral("Options"), QStringLiteral("Show Tips at Startup"), QStringLiteral("0"))
+                             .trimmed()
+                             .toInt(&ok);
+        if (!ok || tips == 0) {
+            mnuTip->setChecked(false);
+        } else {
+            const Value x = v.XReg;
+            frmTip_Show();
+            v.XReg = x;
+            const QString after = platform_.settings().value(QStringLiteral("Options"),
+                                                             QStringLiteral("Show Tips at Startup"), QStringLiteral("0"));
+            mnuTip->setChecked(after.trimmed().toInt() != 0);
+        }
+    });
+    step([&] {
+        if (startTopMost)
+            mnuAOT_Click();
+    });
+    focusEntry();
+}
+
+void frm_Ostrel::Form_Activate()
+{
+    VarPub &v = vp_;
+    v.WindowActivated = true;
+    if (v.DegMode && !v.GradMode)
+        optDeg_Click();
+    else if (v.DegMode)
+        optGrad_Click();
+    else
+        optRad_Click();
+    if (v.AutoLoadProgram)
+        mnuProgram_Click();
+    if (!v.BinaryMode && v.FormatOption <= 2) {
+        {
+            const QSignalBlocker block(optFix[v.FormatOption]);
+            optFix[v.FormatOption]->setChecked(true);
+        }
+        optFix_Click(v.FormatOption);
+    }
+    focusEntry();
+}
+
+void frm_Ostrel::Form_Deactivate()
+{
+    if (vp_.DisplayMode >= 0 && vp_.DisplayMode <= 2)
+        vp_.FormatOption = uint8_t(vp_.DisplayMode);
+}
+
+void frm_Ostrel::Form_Unload(int & /*cancel*/)
+{
+    VarPub &v = vp_;
+    if (isMinimized()) {
+        v.WindowTop = StartTop;
+        v.WindowLeft = StartLeft;
+    } else {
+        v.WindowTop = float(pos().y() * kTwipsPerPixel);
+        v.WindowLeft = float(pos().x() * kTwipsPerPixel);
+    }
+    SettingsRecord r3;
+    if (GetSettingsRecord(3, r3)) {
+        QString position = QStringLiteral("Philosopher ");
+        if (mnuPosition->isChecked()) {
+            // The field holds 12 characters: positions off the fields' range are clamped.
+            const int top = int(std::clamp<double>(roundHalfEven(v.WindowTop), 0, 99999));
+            const int left = int(std::clamp<double>(roundHalfEven(v.WindowLeft), 0, 999999));
+            position = QStringLiteral("%1 %2").arg(top, 5, 10, QLatin1Char('0')).arg(left, 6, 10, QLatin1Char('0'));
+        }
+        SettingsRecord::setMid(r3.B, 1, 12, position);
+        PutSettingsRecord(3, r3);
+    }
+    endProgram();
+}
+
+void frm_Ostrel::mnuFile_Click()
+{
+    mnuSkins->setEnabled(!vp_.ProgramModeOn && !vp_.MemoryArrayMode);
+}
+
+void frm_Ostrel::mnuFileExit_Click()
+{
+    // Ends at once: the window position is not saved.
+    endProgram();
+}
+
+void frm_Ostrel::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::ActivationChange) {
+        if (isActiveWindow())
+            Form_Activate();
+        else
+            Form_Deactivate();
+    }
+    QMainWindow::changeEvent(event);
+}
+
+void frm_Ostrel::closeEvent(QCloseEvent *event)
+{
+    if (!programEnded_) {
+        int cancel = 0;
+        Form_Unload(cancel);
+    }
+    event->accept();
+}
+
+} // namespace vel

@@ -1,0 +1,752 @@
+// The settings file, start-up and the menu switches that write it.
+#include "core/frm_ostrel.h"
+#include "core/settingsfile.h"
+#include "platform/numtext.h"
+#include "platform/vberror.h"
+#include "support/test_platform.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QListWidget>
+#include <QLocale>
+#include <QMenu>
+#include <QRadioButton>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QtEndian>
+#include <gtest/gtest.h>
+#include <memory>
+
+using vel::frm_Ostrel;
+using vel::test::TestPlatform;
+
+namespace {
+
+constexpr int kRec = 1250;
+// Offsets of the fields within a record.
+constexpr int kA = 4, kB = 56, kC = 108, kL2 = 116;
+
+QString folderOf(TestPlatform &p) { return p.dataRoot() + QStringLiteral("Draxholm/Veltrane/"); }
+QString pathOf(TestPlatform &p) { return folderOf(p) + QStringLiteral("Settings.dat"); }
+
+QByteArray fileOf(TestPlatform &p)
+{
+    QFile f(pathOf(p));
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+    return f.readAll();
+}
+
+void writeFile(TestPlatform &p, const QByteArray &data)
+{
+    QDir().mkpath(folderOf(p));
+    QFile f(pathOf(p));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(data);
+}
+
+int32_t i32At(const QByteArray &f, int offset) { return qFromLittleEndian<int32_t>(f.constData() + offset); }
+int64_t i64At(const QByteArray &f, int offset) { return qFromLittleEndian<int64_t>(f.constData() + offset); }
+QByteArray textAt(const QByteArray &f, int rec, int field, int first, int count)
+{
+    return f.mid((rec - 1) * kRec + field + first - 1, count);
+}
+
+QByteArray le32(int32_t v)
+{
+    QByteArray b(4, '\0');
+    qToLittleEndian<int32_t>(v, b.data());
+    return b;
+}
+QByteArray le64(int64_t v)
+{
+    QByteArray b(8, '\0');
+    qToLittleEndian<int64_t>(v, b.data());
+    return b;
+}
+
+// A 52-character text of distinct characters with fields laid over it.
+QByteArray text52(std::initializer_list<std::pair<int, const char *>> fields)
+{
+    QByteArray t("abcdefghijklmnopqrstuvwxyz0123456789ABCDEFGHIJKLMNOP");
+    for (const auto &[pos, s] : fields) {
+        const QByteArray v(s);
+        t.replace(pos - 1, v.size(), v);
+    }
+    EXPECT_EQ(t.size(), 52);
+    return t;
+}
+
+constexpr int32_t kFixtureOptions = (1 << 1) | (1 << 7) | (1 << 18) | (1 << 19) | (1 << 23) | (1 << 29);
+
+// A settings file laid out by hand: distinct filler in every text, 0xAB in
+// the unused bytes of each slot, so that any byte a writer does not own is seen.
+QByteArray fixture()
+{
+    QByteArray f(3 * kRec, char(0xAB));
+    auto put = [&](int n, int32_t l1, const QByteArray &a, const QByteArray &b, int64_t c, int32_t l2) {
+        const QByteArray rec = le32(l1) + a + b + le64(c) + le32(l2);
+        EXPECT_EQ(rec.size(), 120);
+        f.replace((n - 1) * kRec, rec.size(), rec);
+    };
+    put(1, 0x12345, text52({{29, "09"}}),
+        text52({{1, "35"}, {3, "mytape.txt               "}, {28, "regs.txt                 "}}), 5186LL * 10000,
+        0x0F0F);
+    put(2, 77, text52({{1, "e"}, {11, "s"}, {41, "Snail mail: "}}), text52({{48, "8.25 "}}), 123456789,
+        kFixtureOptions);
+    put(3, 0x101, text52({{1, "Board feet                              "}, {42, "16"}}),
+        text52({{1, "01500 003000"}}), 42, 0x202);
+    return f;
+}
+
+QByteArray patched(QByteArray f, int offset, const QByteArray &bytes)
+{
+    f.replace(offset, bytes.size(), bytes);
+    return f;
+}
+
+struct RestoreLocale {
+    ~RestoreLocale()
+    {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        vel::setNumLocale(vel::NumLocale{});
+    }
+};
+
+} // namespace
+
+TEST(SettingsRecordTest, EncodesThePackedLittleEndianLayout)
+{
+    vel::SettingsRecord r;
+    r.L1 = -2;
+    vel::SettingsRecord::setMid(r.A, 29, 2, QStringLiteral("08"));
+    vel::SettingsRecord::setMid(r.B, 48, 5, QStringLiteral("7.125x")); // cut to 5
+    r.C = 51860000;
+    r.L2 = 0x40000001;
+    const QByteArray b = r.toBytes();
+    ASSERT_EQ(b.size(), 120);
+    EXPECT_EQ(b.left(4), QByteArray::fromHex("feffffff"));
+    EXPECT_EQ(b.mid(4 + 28, 2), "08");
+    EXPECT_EQ(b.mid(4, 28), QByteArray(28, ' '));
+    EXPECT_EQ(b.mid(56 + 47, 5), "7.125");
+    EXPECT_EQ(i64At(b, 108), 51860000);
+    EXPECT_EQ(b.mid(116, 4), QByteArray::fromHex("01000040"));
+    const vel::SettingsRecord back = vel::SettingsRecord::fromBytes(b, 0);
+    EXPECT_EQ(back.toBytes(), b);
+}
+
+TEST(SettingsFileTest, StartUpReadsEveryFieldOfTheFixture)
+{
+    TestPlatform p;
+    writeFile(p, fixture());
+    frm_Ostrel w(p);
+    const vel::VarPub &v = w.vp();
+    ASSERT_FALSE(w.programEnded());
+    EXPECT_EQ(v.SettingsVersion, 9);
+    EXPECT_EQ(v.UnitsWord, 0x12345);
+    EXPECT_EQ(v.UnitsF3_1, 0x0F0F);
+    EXPECT_EQ(v.UnitsPW_1, 5186);
+    EXPECT_EQ(v.EngInfoCount, 3);
+    EXPECT_EQ(v.MagInfoCount, 5);
+    EXPECT_EQ(v.DefaultTapeName, QStringLiteral("mytape.txt"));
+    EXPECT_EQ(v.DefaultRegisterName, QStringLiteral("regs.txt"));
+    EXPECT_DOUBLE_EQ(v.TaxRate, 8.25);
+    EXPECT_FALSE(w.mnuAOT->isChecked());
+    EXPECT_FALSE(w.mnuLoad->isChecked());
+    EXPECT_FALSE(v.AutoLoadProgram);
+    EXPECT_TRUE(w.mnuPosition->isChecked());
+    EXPECT_EQ(v.WindowTop, 1500);
+    EXPECT_EQ(v.WindowLeft, 3000);
+    EXPECT_EQ(w.pos(), QPoint(200, 100));
+    EXPECT_EQ(v.ProgramFile, QStringLiteral("Board feet"));
+    EXPECT_EQ(v.WordSize, 16);
+    EXPECT_EQ(v.UnitsF0_3, 0x101);
+    EXPECT_EQ(v.UnitsF3_3, 0x202);
+    EXPECT_EQ(v.DisplayMode, 1);
+    EXPECT_EQ(v.DisplayDigits, 4);
+    EXPECT_EQ(v.UserDigits, 4);
+    EXPECT_EQ(w.cmdDigits->text(), QStringLiteral("Display(4)"));
+    EXPECT_TRUE(v.DegMode);
+    EXPECT_TRUE(v.GradMode);
+    EXPECT_TRUE(v.YRegBox);
+    EXPECT_FALSE(v.LastXBox);
+    EXPECT_FALSE(v.SkinsOff);
+    EXPECT_FALSE(v.ExtendedView); // bit 19: the compact view
+    EXPECT_EQ(v.InsulationBuild, 2);
+    EXPECT_TRUE(p.ui_.messages.empty());
+    EXPECT_EQ(fileOf(p), fixture()); // reading writes nothing
+}
+
+// Each writer changes its own bytes and nothing else.
+struct WriterCase {
+    const char *name;
+    std::function<void(frm_Ostrel &)> act;
+    int offset;
+    QByteArray bytes;
+};
+
+class SettingsWriterTest : public ::testing::TestWithParam<WriterCase> {};
+
+TEST_P(SettingsWriterTest, ChangesOnlyItsField)
+{
+    const WriterCase &c = GetParam();
+    TestPlatform p;
+    p.ui_.answers = {vel::Mb::Yes};
+    writeFile(p, fixture());
+    frm_Ostrel w(p);
+    c.act(w);
+    EXPECT_EQ(fileOf(p).toHex(), patched(fixture(), c.offset, c.bytes).toHex());
+}
+
+const int32_t kSkinsOffWord = kFixtureOptions | (1 << 16);
+
+INSTANTIATE_TEST_SUITE_P(
+    Writers, SettingsWriterTest,
+    ::testing::Values(
+        WriterCase{"AlwaysOnTop", [](frm_Ostrel &w) { w.mnuAOT_Click(); }, kRec + kA, "E"},
+        WriterCase{"AlwaysLoad", [](frm_Ostrel &w) { w.mnuLoad_Click(); }, kRec + kA + 10, "S"},
+        WriterCase{"SavePosition", [](frm_Ostrel &w) { w.mnuPosition_Click(); }, kRec + kA + 40, "snail mail: "},
+        WriterCase{"Skins", [](frm_Ostrel &w) { w.mnuSkins_Click(); }, kRec + kL2, le32(kSkinsOffWord)},
+        WriterCase{"TallWindowBit", [](frm_Ostrel &w) { w.writeOptionBit(28, true); }, kRec + kL2,
+                   le32(kFixtureOptions | (1 << 28))},
+        WriterCase{"TaxRate", [](frm_Ostrel &w) { w.SaveTaxRate(QStringLiteral("6.5")); }, kRec + kB + 47, "6.5  "},
+        WriterCase{"TaxRateLong", [](frm_Ostrel &w) { w.SaveTaxRate(QStringLiteral("12.3456")); }, kRec + kB + 47,
+                   "12.34"},
+        WriterCase{"Unload",
+                   [](frm_Ostrel &w) {
+                       w.move(30, 40);
+                       int cancel = 0;
+                       w.Form_Unload(cancel);
+                   },
+                   2 * kRec + kB, "00600 000450"},
+        WriterCase{"UnloadWithoutPosition",
+                   [](frm_Ostrel &w) {
+                       w.mnuPosition->setChecked(false);
+                       int cancel = 0;
+                       w.Form_Unload(cancel);
+                   },
+                   2 * kRec + kB, "Philosopher "},
+        WriterCase{"SaveSettings",
+                   [](frm_Ostrel &w) {
+                       // The state read at start-up gives the stored word again.
+                       w.vp().KeypadId = vel::Keypad::Trigonometry;
+                       w.vp().WordSize = 8;
+                       w.mnuSave_Click();
+                   },
+                   2 * kRec + kA + 41, "08"}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST(SettingsFileTest, SaveSettingsWritesTheOptionWordFromTheState)
+{
+    struct Case {
+        int keypad;
+        int displayMode;
+        int digits;
+        int userDigits;
+        bool deg, grad;
+        int32_t expected;
+    };
+    // Keypads without a bit of their own store Standard (bit 21).
+    const Case cases[] = {
+        {vel::Keypad::Tables, 2, 5, 5, false, false, (1 << 2) | (1 << 8) | (1 << 21)},
+        {vel::Keypad::MemoryArray, 0, 2, 2, true, false, (1 << 0) | (1 << 5) | (1 << 17) | (1 << 21)},
+        {vel::Keypad::Program, 1, 0, 0, true, true, (1 << 1) | (1 << 3) | (1 << 18) | (1 << 21)},
+        {vel::Keypad::Binary, 0, 12, 12, false, false, (1 << 0) | (1 << 15) | (1 << 24)},
+        {vel::Keypad::Convert, 0, 3, 3, false, false, (1 << 0) | (1 << 6) | (1 << 25)},
+        {vel::Keypad::Magnetics, 0, 3, 3, false, false, (1 << 0) | (1 << 6) | (1 << 26)},
+        // A digit count a key imposed gives way to the user's.
+        {vel::Keypad::Engineering, 0, 9, 3, false, false, (1 << 0) | (1 << 6) | (1 << 22)},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.keypad);
+        TestPlatform p;
+        frm_Ostrel w(p);
+        vel::VarPub &v = w.vp();
+        w.mnuSkins_Click(); // skins off: bit 16 stays as stored
+        v.KeypadId = c.keypad;
+        v.DisplayMode = int16_t(c.displayMode);
+        v.DisplayDigits = uint8_t(c.digits);
+        v.UserDigits = int16_t(c.userDigits);
+        v.DegMode = c.deg;
+        v.GradMode = c.grad;
+        v.ExtendedView = true;
+        p.ui_.answers = {vel::Mb::Yes};
+        w.mnuSave_Click();
+        EXPECT_EQ(i32At(fileOf(p), kRec + kL2), c.expected | (1 << 16));
+        EXPECT_EQ(v.DisplayDigits, c.userDigits);
+        ASSERT_EQ(p.ui_.messages.size(), 1u);
+        EXPECT_EQ(p.ui_.messages[0].title, QStringLiteral("SAVE!"));
+        EXPECT_EQ(p.ui_.messages[0].text, QStringLiteral("Would you like to save your settings?"));
+        EXPECT_EQ(p.ui_.messages[0].buttons(), vel::Mb::YesNo);
+    }
+}
+
+TEST(SettingsFileTest, SaveSettingsAnsweredNoWritesNothing)
+{
+    TestPlatform p;
+    writeFile(p, fixture());
+    frm_Ostrel w(p);
+    w.vp().DisplayMode = 2;
+    p.ui_.answers = {vel::Mb::No};
+    w.mnuSave_Click();
+    EXPECT_EQ(fileOf(p), fixture());
+}
+
+namespace {
+
+// The one-of option groups of the five units words, as the dialogs own them.
+struct Group {
+    int first, last;
+};
+const std::vector<Group> kUnitsWordGroups = {{0, 4}, {5, 8}, {9, 10}, {11, 14}, {15, 18}, {19, 20}, {21, 22}, {23, 26}, {27, 30}};
+const std::vector<Group> kF3_1Groups = {{0, 3}, {4, 7}, {8, 10}, {17, 19}, {20, 21}, {22, 23}, {24, 26}, {27, 29}};
+const std::vector<Group> kF0_3Groups = {{0, 3}, {6, 10}, {11, 14}, {16, 19}, {20, 22}, {23, 26}, {27, 30}};
+const std::vector<Group> kF3_3Groups = {{0, 3}, {4, 6}, {7, 10}, {11, 15}, {16, 17}, {18, 21}, {22, 24}, {25, 27}, {28, 30}};
+const std::vector<Group> kPW_1Groups = {{0, 3}, {4, 8}, {9, 11}, {12, 15}};
+const std::vector<Group> kOptionGroups = {{0, 2}, {3, 15}, {21, 26}};
+
+void expectOneBitEach(int32_t word, const std::vector<Group> &groups)
+{
+    for (const Group &g : groups) {
+        int count = 0;
+        for (int b = g.first; b <= g.last; ++b)
+            count += (word >> b) & 1;
+        EXPECT_EQ(count, 1) << "bits " << g.first << "-" << g.last << " of " << std::hex << word;
+    }
+}
+
+} // namespace
+
+TEST(SettingsFileTest, FreshMachineGetsFolderAndSoundFirstRunContent)
+{
+    TestPlatform p;
+    ASSERT_FALSE(QDir(folderOf(p)).exists());
+    frm_Ostrel w(p);
+    ASSERT_FALSE(w.programEnded());
+    EXPECT_TRUE(p.ui_.messages.empty());
+    EXPECT_EQ(w.vp().DataFolder, folderOf(p));
+    const QByteArray f = fileOf(p);
+    ASSERT_EQ(f.size(), 3 * kRec);
+    EXPECT_GE(textAt(f, 1, kA, 29, 2).toInt(), 8);
+    expectOneBitEach(i32At(f, kRec + kL2), kOptionGroups);
+    expectOneBitEach(i32At(f, 0), kUnitsWordGroups);
+    expectOneBitEach(i32At(f, kL2), kF3_1Groups);
+    expectOneBitEach(int32_t(i64At(f, kC) / 10000), kPW_1Groups);
+    expectOneBitEach(i32At(f, 2 * kRec), kF0_3Groups);
+    expectOneBitEach(i32At(f, 2 * kRec + kL2), kF3_3Groups);
+    EXPECT_EQ(textAt(f, 3, kB, 1, 12), "Philosopher ");
+    EXPECT_EQ(w.vp().DisplayMode, 0);
+    EXPECT_EQ(w.vp().DisplayDigits, 2);
+    EXPECT_DOUBLE_EQ(w.vp().TaxRate, 7.75);
+    EXPECT_EQ(w.vp().WordSize, 64);
+}
+
+TEST(SettingsFileTest, DamagedFilesGetTheProgramsOwnMessages)
+{
+    QByteArray blankVersion = vel::firstRunSettings(QLatin1Char('.'));
+    blankVersion.replace(kA + 28, 2, "  ");
+    QByteArray oldVersion = vel::firstRunSettings(QLatin1Char('.'));
+    oldVersion.replace(kA + 28, 2, "07");
+    QByteArray random(3 * kRec, '\0');
+    QRandomGenerator gen(4711);
+    for (char &c : random)
+        c = char(gen.bounded(256));
+    struct Case {
+        const char *name;
+        QByteArray file;
+        const char *title; // the message shown, or nullptr
+        bool ended;
+    };
+    const Case cases[] = {
+        {"empty", QByteArray(), "Version Conflict!", true},
+        {"blank version", blankVersion, "Version Conflict!", true},
+        {"version 07", oldVersion, "Version Conflict!", true},
+        {"random bytes", random, "Version Conflict!", true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        TestPlatform p;
+        writeFile(p, c.file);
+        p.ui_.answers = {vel::Mb::OK};
+        frm_Ostrel w(p);
+        EXPECT_EQ(w.programEnded(), c.ended);
+        ASSERT_EQ(p.ui_.messages.size(), 1u);
+        EXPECT_EQ(p.ui_.messages[0].title, QString::fromLatin1(c.title));
+        EXPECT_EQ(p.ui_.messages[0].icon(), vel::Mb::Critical);
+        EXPECT_EQ(p.ui_.messages[0].text,
+                  QStringLiteral("You must uninstall the previous version \rcompletely, then reinstall the new version."));
+    }
+}
+
+TEST(SettingsFileTest, ShortAndBlankFilesStartSilentlyAndKeepTheirValues)
+{
+    // Only record 1, then blank numbers everywhere and no option bits.
+    QByteArray shortFile = vel::firstRunSettings(QLatin1Char('.')).left(kRec);
+    QByteArray blank = vel::firstRunSettings(QLatin1Char('.'));
+    for (const auto &[offset, count] : {std::pair{kB, 2}, {kRec + kB + 47, 5}, {2 * kRec + kA + 41, 2}, {2 * kRec + kB, 12}})
+        blank.replace(offset, count, QByteArray(count, ' '));
+    blank.replace(kRec + kA + 40, 1, "S");
+    blank.replace(kRec + kL2, 4, le32(0));
+    for (const QByteArray &file : {shortFile, blank}) {
+        TestPlatform p;
+        writeFile(p, file);
+        frm_Ostrel w(p);
+        const vel::VarPub &v = w.vp();
+        ASSERT_FALSE(w.programEnded());
+        EXPECT_TRUE(p.ui_.messages.empty());
+        EXPECT_EQ(v.TaxRate, 0);
+        EXPECT_EQ(v.WordSize, 0);
+        EXPECT_EQ(v.WindowTop, 0);
+        EXPECT_EQ(v.DisplayMode, 0); // no format bit: FIX, with a button to select
+        EXPECT_EQ(v.DisplayDigits, 13);
+        EXPECT_EQ(v.KeypadId, vel::Keypad::Standard);
+        w.Form_Deactivate();
+        w.Form_Activate();
+        // A writer extends a short file to whole records.
+        w.mnuLoad_Click();
+        const QByteArray after = fileOf(p);
+        EXPECT_EQ(after.size(), file.size() == kRec ? 2 * kRec : 3 * kRec);
+        EXPECT_EQ(after.left(kRec), file.left(kRec));
+    }
+}
+
+TEST(SettingsFileTest, RandomBytesWithAValidVersionNeverCrash)
+{
+    for (quint32 seed : {1u, 2u, 3u, 4u, 5u}) {
+        QByteArray f(3 * kRec, '\0');
+        QRandomGenerator gen(seed);
+        for (char &c : f)
+            c = char(gen.bounded(256));
+        f.replace(kA + 28, 2, "08");
+        TestPlatform p;
+        p.ui_.allowUnexpected = true;
+        writeFile(p, f);
+        frm_Ostrel w(p);
+        const vel::VarPub &v = w.vp();
+        EXPECT_FALSE(w.programEnded());
+        EXPECT_LE(v.DisplayMode, 2);
+        EXPECT_LE(v.DisplayDigits, 13);
+        EXPECT_TRUE(v.WordSize == 0 || (v.WordSize >= 4 && v.WordSize <= 64));
+        w.Form_Deactivate();
+        w.Form_Activate();
+        p.ui_.answers = {vel::Mb::Yes};
+        w.mnuSave_Click();
+    }
+}
+
+namespace {
+
+class NoAppDataFiles : public vel::test::TestFiles {
+public:
+    NoAppDataFiles() : TestFiles(QString()) {}
+    QString appDataFolder() override { return QStringLiteral("/"); }
+};
+
+class NoAppDataPlatform : public TestPlatform {
+public:
+    vel::Files &files() override { return noAppData; }
+    NoAppDataFiles noAppData;
+};
+
+} // namespace
+
+TEST(SettingsFileTest, MissingApplicationDataFolderStopsWithoutWriting)
+{
+    NoAppDataPlatform p;
+    p.ui_.answers = {vel::Mb::OK};
+    frm_Ostrel w(p);
+    EXPECT_TRUE(w.programEnded());
+    ASSERT_EQ(p.ui_.messages.size(), 1u);
+    EXPECT_EQ(p.ui_.messages[0].title, QStringLiteral("Error loading program!"));
+    EXPECT_FALSE(QDir(QStringLiteral("/Draxholm")).exists());
+}
+
+TEST(SettingsFileTest, DataFolderThatCannotBeMadeEndsTheStartUp)
+{
+    TestPlatform p;
+    // A file stands where the folder should go.
+    QFile blocker(p.dataRoot() + QStringLiteral("Draxholm"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    p.ui_.answers = {vel::Mb::OK};
+    frm_Ostrel w(p);
+    EXPECT_TRUE(w.programEnded());
+    ASSERT_EQ(p.ui_.messages.size(), 1u);
+    EXPECT_EQ(p.ui_.messages[0].title, QStringLiteral("Error loading program!"));
+    EXPECT_TRUE(p.ui_.messages[0].text.startsWith(
+        QStringLiteral("There is a missing or corrupt file! Remove and reinstall the software, \r"
+                       "if the problem persists e-mail us at ")));
+}
+
+TEST(SettingsFileTest, SwitchesAndSavedSettingsSurviveARestart)
+{
+    TestPlatform first;
+    std::map<QString, QString> store;
+    {
+        frm_Ostrel w(first);
+        vel::VarPub &v = w.vp();
+        w.mnuAOT_Click();
+        w.mnuLoad_Click();
+        w.mnuPosition_Click();
+        w.mnuSkins_Click();
+        w.mnuTip_Click();
+        v.DisplayMode = 2;
+        v.DisplayDigits = 5;
+        v.UserDigits = 5;
+        v.DegMode = false;
+        v.GradMode = false;
+        v.KeypadId = vel::Keypad::Binary;
+        v.WordSize = 16;
+        v.LastXBox = true;
+        first.ui_.answers = {vel::Mb::Yes};
+        w.mnuSave_Click();
+        w.move(20, 30);
+        w.close();
+        EXPECT_TRUE(w.programEnded());
+        store = first.settings_.values;
+    }
+    TestPlatform second(first.dataRoot());
+    second.settings_.values = store;
+    frm_Ostrel w(second);
+    const vel::VarPub &v = w.vp();
+    EXPECT_TRUE(w.mnuAOT->isChecked());
+    EXPECT_TRUE(w.windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_TRUE(w.mnuLoad->isChecked());
+    EXPECT_TRUE(v.AutoLoadProgram);
+    EXPECT_TRUE(w.mnuPosition->isChecked());
+    EXPECT_EQ(w.pos(), QPoint(20, 30));
+    EXPECT_FALSE(w.mnuSkins->isChecked());
+    EXPECT_TRUE(v.SkinsOff);
+    EXPECT_TRUE(w.mnuTip->isChecked());
+    EXPECT_EQ(v.DisplayMode, 2);
+    EXPECT_EQ(v.DisplayDigits, 5);
+    EXPECT_FALSE(v.DegMode);
+    EXPECT_EQ(v.WordSize, 16);
+    EXPECT_TRUE(v.LastXBox);
+    EXPECT_TRUE(v.DisplaySaved); // the Binary keypad was the start-up keypad
+    EXPECT_TRUE(second.ui_.messages.empty());
+}
+
+TEST(SettingsFileTest, TipSwitchFollowsTheStoredChoice)
+{
+    for (const char *stored : {"0", "1", "junk"}) {
+        TestPlatform p;
+        p.settings_.setValue(QStringLiteral("Options"), QStringLiteral("Show Tips at Startup"), QString::fromLatin1(stored));
+        frm_Ostrel w(p);
+        EXPECT_EQ(w.mnuTip->isChecked(), QByteArray(stored) == "1") << stored;
+        // Unchecking and checking again writes the switch.
+        if (w.mnuTip->isChecked()) {
+            w.mnuTip_Click();
+            EXPECT_EQ(p.settings_.value(QStringLiteral("Options"), QStringLiteral("Show Tips at Startup"), {}),
+                      QStringLiteral("0"));
+        }
+        w.mnuTip_Click();
+        EXPECT_TRUE(w.mnuTip->isChecked());
+        EXPECT_EQ(p.settings_.value(QStringLiteral("Options"), QStringLiteral("Show Tips at Startup"), {}),
+                  QStringLiteral("1"));
+    }
+}
+
+TEST(SettingsFileTest, CommaLocaleReadsTheStoredTaxRate)
+{
+    RestoreLocale restore;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    TestPlatform first;
+    {
+        frm_Ostrel w(first);
+        EXPECT_EQ(w.vp().DecimalSep, 44);
+        EXPECT_EQ(w.cmdNumPad[10]->text(), QStringLiteral(","));
+        EXPECT_EQ(textAt(fileOf(first), 2, kB, 48, 5), "7,75 ");
+        EXPECT_DOUBLE_EQ(w.vp().TaxRate, 7.75);
+        w.SaveTaxRate(QStringLiteral("6,5"));
+    }
+    {
+        TestPlatform again(first.dataRoot());
+        frm_Ostrel w(again);
+        EXPECT_DOUBLE_EQ(w.vp().TaxRate, 6.5);
+    }
+    // A rate written with a full stop is read as the same rate.
+    QByteArray f = fileOf(first);
+    f.replace(kRec + kB + 47, 5, "8.25 ");
+    writeFile(first, f);
+    TestPlatform third(first.dataRoot());
+    frm_Ostrel w(third);
+    EXPECT_DOUBLE_EQ(w.vp().TaxRate, 8.25);
+}
+
+TEST(SettingsFileTest, UnloadThatCannotWriteTellsTheUserAndEnds)
+{
+    TestPlatform p;
+    frm_Ostrel w(p);
+    const QByteArray before = fileOf(p);
+    p.files_.diskFull = true;
+    p.ui_.answers = {vel::Mb::OK};
+    w.close();
+    EXPECT_TRUE(w.programEnded());
+    ASSERT_EQ(p.ui_.messages.size(), 1u);
+    EXPECT_EQ(p.ui_.messages[0].title, QStringLiteral("Settings not saved!"));
+    EXPECT_EQ(fileOf(p), before);
+}
+
+TEST(SettingsFileTest, ExitEndsWithoutSavingThePosition)
+{
+    TestPlatform p;
+    writeFile(p, fixture());
+    frm_Ostrel w(p);
+    w.move(1, 2);
+    w.mnuFileExit->trigger();
+    EXPECT_TRUE(w.programEnded());
+    w.close();
+    EXPECT_EQ(fileOf(p), fixture());
+}
+
+TEST(SettingsFileTest, SaveUnitsDefaultReplacesOnlyTheDialogsGroups)
+{
+    TestPlatform p;
+    frm_Ostrel w(p);
+    const QByteArray before = fileOf(p);
+    using namespace vel::FirstRunUnits;
+    // The saved copy names a bit the field does not hold: subtracting it
+    // would borrow from the groups below.
+    const int32_t lvsMu = (1 << 2) | (1 << 5) | (1 << 8);
+    const vel::Value f = w.SaveUnitsDefault(1 << 1, lvsMu, 1, 1);
+    EXPECT_EQ(f.number(), double((UnitsF3_1 & ~0x7FF) | lvsMu));
+    EXPECT_EQ(i32At(fileOf(p), kL2), (UnitsF3_1 & ~0x7FF) | lvsMu);
+
+    // The resonance word lives in the currency field.
+    const int32_t resonance = (1 << 3) | (1 << 8) | (1 << 11) | (1 << 15);
+    EXPECT_EQ(w.SaveUnitsDefault(UnitsPW_1, resonance, 1, 3).number(), double(resonance));
+    EXPECT_EQ(i64At(fileOf(p), kC), int64_t(resonance) * 10000);
+
+    // Ohm's law: bits 16-30 of record 3 L1; the other dialogs' bits stay.
+    const int32_t ohms = (1 << 19) | (1 << 20) | (1 << 26) | (1 << 30);
+    w.SaveUnitsDefault(1 << 17, ohms, 3, 2);
+    EXPECT_EQ(i32At(fileOf(p), 2 * kRec), (UnitsF0_3 & 0xFFFF) | ohms);
+
+    const QByteArray now = fileOf(p);
+    EXPECT_TRUE(w.SaveUnitsDefault(0, 1, 1, 4).isEmpty());
+    EXPECT_EQ(fileOf(p), now);
+    EXPECT_EQ(now.mid(kRec, kRec), before.mid(kRec, kRec));
+
+    p.files_.diskFull = true;
+    try {
+        w.SaveUnitsDefault(0, 1, 3, 1);
+        ADD_FAILURE() << "no error";
+    } catch (const vel::VbError &e) {
+        EXPECT_EQ(e.number(), 75);
+    }
+}
+
+TEST(StartUpTest, WindowHeightRule)
+{
+    struct Case {
+        int button, menu, dpi, height;
+    };
+    const Case cases[] = {
+        {18, 19, 96, 5855}, // 37 pixels of 15 twips
+        {18, 21, 96, 6200}, // a menu bar of 21 counts twice
+        {18, 27, 96, 6785}, // more than 26 three times
+        {20, 20, 96, 6200}, // exactly 5900 becomes 6200
+        {18, 19, 120, 5744},
+    };
+    for (const Case &c : cases) {
+        TestPlatform p;
+        p.screen_.captionButton = c.button;
+        p.screen_.menu = c.menu;
+        p.screen_.dpi = c.dpi;
+        frm_Ostrel w(p);
+        EXPECT_EQ(w.vp().FittedHeight, c.height) << c.button << " " << c.menu << " " << c.dpi;
+    }
+}
+
+TEST(StartUpTest, LayoutFollowsTheScreensDotsPerInch)
+{
+    for (int dpi : {96, 120}) {
+        TestPlatform p;
+        p.screen_.dpi = dpi;
+        frm_Ostrel w(p);
+        const bool large = dpi != 96;
+        EXPECT_EQ(w.vp().LargeLayout, large);
+        EXPECT_EQ(w.lstDisplayReg->count(), large ? 5 : 7);
+        EXPECT_EQ(w.vp().TapePadding, large ? 5 : 7);
+        EXPECT_EQ(w.lstDisplayReg->font().pointSize(), large ? 12 : 9);
+        EXPECT_EQ(w.txtXreg->font().pointSize(), large ? 12 : 9);
+        if (large) {
+            EXPECT_EQ(w.lstStack->font().pointSize(), 12);
+        }
+    }
+}
+
+TEST(StartUpTest, ActivationRestoresTheDisplayFormatChosen)
+{
+    TestPlatform p;
+    frm_Ostrel w(p);
+    w.optFix[2]->click();
+    w.Form_Deactivate();
+    w.vp().DisplayMode = 0; // a key changed it while another window was active
+    w.Form_Activate();
+    EXPECT_TRUE(w.vp().WindowActivated);
+    EXPECT_EQ(w.vp().DisplayMode, 2);
+    EXPECT_TRUE(w.optFix[2]->isChecked());
+}
+
+TEST(StartUpTest, RegisterNamesAndStackStartEmpty)
+{
+    TestPlatform p;
+    frm_Ostrel w(p);
+    EXPECT_EQ(w.vp().MemRegName[3], QStringLiteral("12  "));
+    EXPECT_EQ(w.vp().MemRegName[0], QStringLiteral("23  "));
+    EXPECT_EQ(w.vp().StackDepth, 1);
+    EXPECT_FALSE(w.cmdDown->isEnabled());
+    EXPECT_FALSE(w.cmdXchgY->isEnabled());
+    EXPECT_FALSE(w.cmdLastx->isEnabled());
+}
+
+TEST(StartUpTest, FileMenuHoldsTheSwitchesInOrder)
+{
+    TestPlatform p;
+    frm_Ostrel w(p);
+    QStringList names;
+    for (QAction *a : w.mnuFile->actions())
+        names << (a->isSeparator() ? QStringLiteral("-") : a->objectName());
+    EXPECT_EQ(names.join(QLatin1Char(' ')),
+              QStringLiteral("mnuTip mnuAOT mnuLoad mnuPosition mnuSkins - mnuSave - mnuFileExit"));
+    w.vp().MemoryArrayMode = true;
+    w.mnuFile_Click();
+    EXPECT_FALSE(w.mnuSkins->isEnabled());
+    w.vp().MemoryArrayMode = false;
+    w.mnuFile_Click();
+    EXPECT_TRUE(w.mnuSkins->isEnabled());
+    // A click on a checked item runs its procedure with the state it had.
+    w.mnuLoad->trigger();
+    EXPECT_TRUE(w.mnuLoad->isChecked());
+    EXPECT_EQ(textAt(fileOf(p), 2, kA, 11, 1), "S");
+}
+
+TEST(StartUpTest, ToggleTopMostDropsAndRestoresInPairs)
+{
+    TestPlatform p;
+    frm_Ostrel w(p);
+    w.ToggleTopMost();
+    w.ToggleTopMost();
+    EXPECT_FALSE(w.windowFlags() & Qt::WindowStaysOnTopHint);
+    w.mnuAOT_Click();
+    w.move(50, 60);
+    w.ToggleTopMost();
+    EXPECT_FALSE(w.windowFlags() & Qt::WindowStaysOnTopHint);
+    w.ToggleTopMost();
+    EXPECT_TRUE(w.windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_EQ(w.pos(), QPoint(50, 60));
+}
+
+TEST(SettingsFileTest, ClosingWhileMinimizedKeepsThePositionReadAtStartUp)
+{
+    TestPlatform p;
+    writeFile(p, fixture());
+    frm_Ostrel w(p);
+    w.move(30, 40);
+    w.setWindowState(Qt::WindowMinimized);
+    ASSERT_TRUE(w.isMinimized());
+    w.close();
+    EXPECT_EQ(textAt(fileOf(p), 3, kB, 1, 12), "01500 003000");
+}
