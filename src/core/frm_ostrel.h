@@ -47,6 +47,7 @@ public:
     void ResetDisplay() override;
     void AutoEngDisplay() override;
     QString numDisplay(const Value &value) override;
+    void SaveTaxRate(const QString &rateText) override;
 
     // Stack keys.
     void cmdDown_Click();

@@ -24,6 +24,7 @@ public:
     virtual void ResetDisplay() = 0;
     virtual void AutoEngDisplay() = 0;
     virtual QString numDisplay(const Value &value) = 0;
+    virtual void SaveTaxRate(const QString &rateText) = 0;
 };
 
 } // namespace vel

@@ -55,5 +55,6 @@ void frm_Ostrel::mnuCopy_Click() {}
 void frm_Ostrel::mnuPaste_Click() {}
 void frm_Ostrel::writeOptionBit(int /*bit*/, bool /*on*/) {}
 void frm_Ostrel::showRegister(int /*reg*/) {}
+void frm_Ostrel::SaveTaxRate(const QString & /*rateText*/) {}
 
 } // namespace vel

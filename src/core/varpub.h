@@ -123,6 +123,9 @@ struct VarPub {
 
     // Data folder (ends with the separator).
     QString DataFolder;
+
+    // Sales tax key: the rate in percent.
+    double TaxRate = 7.75;
 };
 
 } // namespace vel
