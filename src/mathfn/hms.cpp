@@ -60,7 +60,6 @@ void HmsKey(Host &h)
         break;
     case Mod::Ctrl:
         h.SaveDisplay(5);
-        v.XLabel = QStringLiteral("h:mm ss.d+");
         setResult(v, AddHMS(v), QStringLiteral("h:mm ss.d+"));
         v.HmsDisplay = true;
         break;

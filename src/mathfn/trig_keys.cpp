@@ -26,13 +26,13 @@ Angle angleMode(const VarPub &v)
 
 // x in the current angle mode as radians; grads go through degrees (times
 // 0.9, or times 36 / 40 for the secant key).
-double argument(const VarPub &v, bool gradByFraction = false)
+double argument(const VarPub &v, bool secantGrads = false)
 {
     const double x = xValue(v);
     switch (angleMode(v)) {
     case Angle::Rad: return x;
     case Angle::Deg: return DegToRad(x);
-    case Angle::Grad: return DegToRad(gradByFraction ? x * 36 / 40 : x * 0.9);
+    case Angle::Grad: return DegToRad(secantGrads ? x * 36 / 40 : x * 0.9);
     }
     return x;
 }
@@ -93,7 +93,7 @@ void circularKey(Host &h, Plain plain, Inverse inverse, const Labels &labels, bo
 // Secant, cosecant and cotangent: labels built from the unit word.
 template <typename Plain, typename Inverse>
 void reciprocalKey(Host &h, Plain plain, Inverse inverse, const char *prefix, const char *gradWord,
-                   bool gradByFraction)
+                   bool secantGrads)
 {
     VarPub &v = h.vp();
     QString unit;
@@ -104,7 +104,7 @@ void reciprocalKey(Host &h, Plain plain, Inverse inverse, const char *prefix, co
     }
     switch (v.ShiftState) {
     case Mod::None:
-        setResult(v, plain(argument(v, gradByFraction)), QString::fromLatin1(prefix) + unit + QLatin1Char(')'));
+        setResult(v, plain(argument(v, secantGrads)), QString::fromLatin1(prefix) + unit + QLatin1Char(')'));
         break;
     case Mod::Shift:
         setResult(v, fromRadians(v, inverse(xValue(v))), unit);
