@@ -51,6 +51,7 @@ public:
     void ResetDisplay() override;
     void AutoEngDisplay() override;
     QString numDisplay(const Value &value) override;
+    void SaveTaxRate(const QString &rateText) override;
 
     // Stack keys.
     void cmdDown_Click();
@@ -167,7 +168,6 @@ public:
     void mnuTip_Click();
     void mnuSave_Click();
     void ToggleTopMost();
-    void SaveTaxRate(const QString &rateText) override;
     // Replaces one dialog's group bits in a units word of the settings file
     // (which: 1 L2, 2 L1, 3 C) and answers the field's new value; empty for
     // another selector. Raises 53 when the file cannot be read, 75 when it

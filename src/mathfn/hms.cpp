@@ -1,0 +1,72 @@
+#include "mathfn/hms.h"
+
+#include "core/host.h"
+#include "core/varpub.h"
+#include "mathfn/keyfunctions.h"
+#include "mathfn/keysupport.h"
+#include "platform/numtext.h"
+
+#include <cmath>
+
+namespace vel {
+
+using namespace keys;
+
+double FracPart(double v)
+{
+    const double f = v - fixTrunc(v);
+    return f < 1e-13 ? 0 : f;
+}
+
+double HmsConvert(VarPub &v, double h, bool toHours)
+{
+    const bool negative = h < 0;
+    h = std::fabs(h);
+    const double w = fixTrunc(h);
+    const double f = roundHalfEven(h - w, 14);
+    double result = 0;
+    if (toHours) {
+        const double s = FracPart(f * 100) * 100;
+        const double m = fixTrunc(FracPart(f) * 100);
+        result = w + (m + s / 60) / 60;
+    } else {
+        const double t = roundHalfEven(f * 60, 14);
+        const double s = FracPart(t) * 60 / 10000;
+        const double m = fixTrunc(t);
+        result = w + m / 100 + s;
+        v.DisplayMode = 0;
+    }
+    return negative ? -result : result;
+}
+
+double AddHMS(VarPub &v)
+{
+    const double a = HmsConvert(v, xValue(v), true);
+    const double b = HmsConvert(v, yValue(v), true);
+    return HmsConvert(v, a + b, false);
+}
+
+void HmsKey(Host &h)
+{
+    VarPub &v = h.vp();
+    switch (v.ShiftState) {
+    case Mod::None:
+        setResult(v, HmsConvert(v, xValue(v), true), QStringLiteral("h.ddd"));
+        break;
+    case Mod::Shift:
+        h.SaveDisplay(5);
+        setResult(v, HmsConvert(v, xValue(v), false), QStringLiteral("h:mm ss.d"));
+        v.HmsDisplay = true;
+        break;
+    case Mod::Ctrl:
+        h.SaveDisplay(5);
+        setResult(v, AddHMS(v), QStringLiteral("h:mm ss.d+"));
+        v.HmsDisplay = true;
+        break;
+    default:
+        noFunction(v);
+        break;
+    }
+}
+
+} // namespace vel

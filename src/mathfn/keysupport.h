@@ -1,0 +1,50 @@
+#pragma once
+// Small helpers the key functions share: markers, operands and stack effects.
+#include "core/varpub.h"
+#include "mathfn/mathfunctions.h"
+
+#include <QString>
+#include <algorithm>
+
+namespace vel::keys {
+
+// "XXX": no function for this modifier combination.
+inline void noFunction(VarPub &v) { v.XReg = Value(QStringLiteral("XXX")); }
+// "ZZZ": nothing to enter.
+inline void nothingToEnter(VarPub &v) { v.XReg = Value(QStringLiteral("ZZZ")); }
+
+inline double xValue(const VarPub &v) { return v.XReg.toDouble(); }
+inline double yValue(const VarPub &v) { return v.YReg.toDouble(); }
+
+// The result and its tape label; never an infinity.
+inline void setResult(VarPub &v, double value, const QString &label)
+{
+    v.XReg = Value(vb::Checked(value) + 0.0);
+    v.XLabel = label;
+}
+
+// The result is pushed above x.
+inline void pushResult(VarPub &v)
+{
+    v.PushPending = true;
+    v.XIsSet = true;
+}
+
+// The result replaces the entry `entries` places below x, consuming the
+// entries above it. With fewer entries on the stack there is nothing below x
+// to consume and the result replaces x: the count never passes the empty mark.
+inline void consumeBelowX(VarPub &v, int entries)
+{
+    if (v.StackDepth >= 2)
+        v.StackDepth = int16_t(std::max(2, v.StackDepth - entries));
+}
+
+// The same as lowering the depth by two and pushing: the result replaces y,
+// or becomes the only entry when y (or x) is missing.
+inline void replaceYByPush(VarPub &v)
+{
+    v.StackDepth = int16_t(std::max(1, v.StackDepth - 2));
+    pushResult(v);
+}
+
+} // namespace vel::keys

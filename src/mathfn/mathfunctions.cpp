@@ -1,0 +1,282 @@
+#include "mathfn/mathfunctions.h"
+
+#include "core/host.h"
+#include "core/varpub.h"
+#include "platform/platform.h"
+#include "platform/vberror.h"
+
+#include <cmath>
+
+namespace vel {
+
+namespace vb {
+
+double Exp(double x)
+{
+    const double r = std::exp(x);
+    if (!std::isfinite(r))
+        raise(ErrOverflow);
+    return r;
+}
+
+double Log(double x)
+{
+    if (!(x > 0))
+        raise(ErrIllegalCall);
+    return std::log(x);
+}
+
+double Sqr(double x)
+{
+    if (!(x >= 0))
+        raise(ErrIllegalCall);
+    return std::sqrt(x);
+}
+
+double Pow(double base, double e)
+{
+    // A negative base needs a whole exponent; zero has no negative power.
+    if ((base < 0 && e != std::trunc(e)) || (base == 0 && e < 0))
+        raise(ErrIllegalCall);
+    return Checked(std::pow(base, e));
+}
+
+double Div(double a, double b)
+{
+    if (b == 0)
+        raise(ErrDivByZero);
+    return Checked(a / b);
+}
+
+double Atn(double x) { return std::atan(x); }
+
+int Sgn(double x) { return x > 0 ? 1 : (x < 0 ? -1 : 0); }
+
+double Checked(double x)
+{
+    if (!std::isfinite(x))
+        raise(ErrOverflow);
+    return x;
+}
+
+} // namespace vb
+
+namespace MathFunctions {
+
+using namespace vb;
+
+namespace {
+// Beyond this Exp overflows; the hyperbolic functions take their limits there.
+constexpr double kExpLimit = 709.0;
+// Below this (above its inverse for the reciprocal forms) the textbook
+// formulas lose digits to cancellation; the library's forms keep them.
+constexpr double kSmall = 0.5;
+
+const QString kRangeText = QStringLiteral("Number outside of range: \u00b1 1");
+} // namespace
+
+double Sec(double x) { return Div(1, std::cos(x)); }
+double Csc(double x) { return Div(1, std::sin(x)); }
+double Cot(double x) { return Div(1, std::tan(x)); }
+
+double ArcSin(Host &h, double x)
+{
+    if (std::fabs(x) > 1) {
+        h.msgBox(kRangeText, Mb::Critical, QStringLiteral("ArcSin Error!"));
+        h.vp().AuxDouble = 1;
+        return 0;
+    }
+    if (std::fabs(x) == 1)
+        return Sgn(x) * (kPi15 / 2);
+    return Atn(x / Sqr(-x * x + 1));
+}
+
+double ArcCos(Host &h, double x)
+{
+    h.vp().AuxDouble = 0;
+    if (std::fabs(x) > 1) {
+        h.msgBox(kRangeText, Mb::Critical, QStringLiteral("Error!"));
+        h.vp().AuxDouble = 1;
+        return 0;
+    }
+    if (x == 1)
+        return 0;
+    if (x == -1)
+        return 4 * Atn(1);
+    return Atn(-x / Sqr(-x * x + 1)) + 2 * Atn(1);
+}
+
+double ArcSec(double x)
+{
+    if (std::fabs(x) < 1)
+        raise(ErrIllegalCall);
+    // At +-1 the inner term is the limit +-pi/2, not a division by zero.
+    if (std::fabs(x) == 1)
+        return 2 * Atn(1) - Sgn(x) * (2 * Atn(1));
+    return 2 * Atn(1) - Atn(Sgn(x) / Sqr(x * x - 1));
+}
+
+double ArcCsc(double x)
+{
+    if (std::fabs(x) < 1)
+        raise(ErrIllegalCall);
+    if (std::fabs(x) == 1)
+        return Sgn(x) * (2 * Atn(1));
+    return Atn(Sgn(x) / Sqr(x * x - 1));
+}
+
+double ArcCot(double x) { return 2 * Atn(1) - Atn(x); }
+
+double Sinh(double x)
+{
+    if (std::fabs(x) < kSmall)
+        return std::sinh(x);
+    return (Exp(x) - Exp(-x)) / 2;
+}
+
+double Cosh(double x) { return (Exp(x) + Exp(-x)) / 2; }
+
+double Tanh(double x)
+{
+    if (std::fabs(x) < kSmall)
+        return std::tanh(x);
+    if (std::fabs(x) > kExpLimit)
+        return Sgn(x);
+    return (Exp(x) - Exp(-x)) / (Exp(-x) + Exp(x));
+}
+
+double Sech(double x)
+{
+    if (std::fabs(x) > kExpLimit)
+        return 2 * std::exp(-std::fabs(x));
+    return 2 / (Exp(x) + Exp(-x));
+}
+
+double Csch(double x)
+{
+    if (x == 0)
+        raise(ErrDivByZero);
+    if (std::fabs(x) < kSmall)
+        return Div(1, std::sinh(x));
+    if (std::fabs(x) > kExpLimit)
+        return Sgn(x) * 2 * std::exp(-std::fabs(x));
+    return 2 / (Exp(x) - Exp(-x));
+}
+
+double Coth(double x)
+{
+    if (x == 0)
+        raise(ErrDivByZero);
+    if (std::fabs(x) < kSmall)
+        return Div(1, std::tanh(x));
+    if (std::fabs(x) > kExpLimit)
+        return Sgn(x);
+    return (Exp(x) + Exp(-x)) / (Exp(x) - Exp(-x));
+}
+
+double ArcSinh(double x)
+{
+    // Odd function: for x < 0 the formula would subtract nearly equal numbers.
+    if (x < 0)
+        return -ArcSinh(-x);
+    if (x < kSmall)
+        return std::asinh(x);
+    if (x > 1e150) // x squared would overflow; there sqrt(x^2 + 1) is x
+        return Log(x) + Log(2);
+    return Log(Sqr(Pow(x, 2) + 1) + x);
+}
+
+double ArcCosh(double x)
+{
+    if (x < 1)
+        raise(ErrIllegalCall);
+    if (x > 1e150)
+        return Log(x) + Log(2);
+    return Log(Sqr(Pow(x, 2) - 1) + x);
+}
+
+double ArcTanh(double x)
+{
+    if (x == 1)
+        raise(ErrDivByZero);
+    if (std::fabs(x) >= 1)
+        raise(ErrIllegalCall);
+    if (std::fabs(x) < kSmall)
+        return std::atanh(x);
+    return Log((x + 1) / (1 - x)) / 2;
+}
+
+double ArcSech(double x)
+{
+    if (x == 0)
+        raise(ErrDivByZero);
+    if (x < 0 || x > 1)
+        raise(ErrIllegalCall);
+    return Log((Sqr(1 - x * x) + 1) / x);
+}
+
+double ArcCsch(double x)
+{
+    if (x == 0)
+        raise(ErrDivByZero);
+    if (x < 0)
+        return -ArcCsch(-x);
+    if (x > 1 / kSmall)
+        return std::asinh(1 / x);
+    return Log((Sqr(Pow(x, 2) + 1) + 1) / x);
+}
+
+double ArcCoth(double x)
+{
+    if (x == 1)
+        raise(ErrDivByZero);
+    if (std::fabs(x) <= 1)
+        raise(ErrIllegalCall);
+    if (std::fabs(x) > 1 / kSmall)
+        return std::atanh(1 / x);
+    return Log((x + 1) / (x - 1)) / 2;
+}
+
+double Log10(double x) { return Log(x) / Log(10); }
+
+double DegToRad(double x) { return Checked(x * kPi15 / 180); }
+
+double RadToDeg(double x) { return Checked(x * 180 / kPi15); }
+
+double PolarToRect(VarPub &v, double r, double &angle)
+{
+    const double m = std::fabs(r);
+    if (!v.DegMode) {
+        v.AuxDouble = m * std::sin(angle);
+        return m * std::cos(angle);
+    }
+    if (v.GradMode)
+        angle = angle * 36 / 40;
+    v.AuxDouble = m * std::sin(DegToRad(angle));
+    return m * std::cos(DegToRad(angle));
+}
+
+double RectToPolar(VarPub &v, double x, double y)
+{
+    double angle = 0;
+    if (x == 0) {
+        angle = kPi15 / 2;
+    } else {
+        angle = Atn(y / x);
+        if (x < 0)
+            angle = y >= 0 ? angle + kPi15 : angle - kPi15;
+    }
+    if (v.DegMode) {
+        angle = RadToDeg(angle);
+        if (v.GradMode)
+            angle = angle * 40 / 36;
+    }
+    if (x == 0 && y < 0)
+        angle = -angle;
+    const double magnitude = Sqr(Checked(Pow(x, 2) + Pow(y, 2)));
+    v.AuxDouble = angle;
+    return magnitude;
+}
+
+} // namespace MathFunctions
+} // namespace vel

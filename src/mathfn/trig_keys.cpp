@@ -1,0 +1,233 @@
+// The Trigonometry keypad's circular, hyperbolic and angle keys and the
+// polar/rectangular key.
+#include "core/host.h"
+#include "core/varpub.h"
+#include "mathfn/keyfunctions.h"
+#include "mathfn/keysupport.h"
+#include "mathfn/mathfunctions.h"
+
+#include <cmath>
+
+namespace vel {
+
+using namespace keys;
+using namespace MathFunctions;
+
+namespace {
+
+enum class Angle { Rad, Deg, Grad };
+
+Angle angleMode(const VarPub &v)
+{
+    if (!v.DegMode)
+        return Angle::Rad;
+    return v.GradMode ? Angle::Grad : Angle::Deg;
+}
+
+// x in the current angle mode as radians; grads go through degrees (times
+// 0.9, or times 36 / 40 for the secant key).
+double argument(const VarPub &v, bool secantGrads = false)
+{
+    const double x = xValue(v);
+    switch (angleMode(v)) {
+    case Angle::Rad: return x;
+    case Angle::Deg: return DegToRad(x);
+    case Angle::Grad: return DegToRad(secantGrads ? x * 36 / 40 : x * 0.9);
+    }
+    return x;
+}
+
+// An inverse's radians in the current angle mode.
+double fromRadians(const VarPub &v, double r)
+{
+    switch (angleMode(v)) {
+    case Angle::Rad: return r;
+    case Angle::Deg: return RadToDeg(r);
+    case Angle::Grad: return RadToDeg(r) * 10 / 9;
+    }
+    return r;
+}
+
+struct Labels {
+    const char16_t *plain;
+    const char16_t *rad;
+    const char16_t *deg;
+    const char16_t *grad;
+};
+
+QString inverseLabel(const VarPub &v, const Labels &l)
+{
+    switch (angleMode(v)) {
+    case Angle::Rad: return QString::fromUtf16(l.rad);
+    case Angle::Deg: return QString::fromUtf16(l.deg);
+    case Angle::Grad: return QString::fromUtf16(l.grad);
+    }
+    return {};
+}
+
+// Sine, cosine and tangent.
+template <typename Plain, typename Inverse>
+void circularKey(Host &h, Plain plain, Inverse inverse, const Labels &labels, bool rangeChecked)
+{
+    VarPub &v = h.vp();
+    switch (v.ShiftState) {
+    case Mod::None:
+        setResult(v, plain(argument(v)), QString::fromUtf16(labels.plain));
+        break;
+    case Mod::Shift: {
+        const double r = fromRadians(v, inverse(xValue(v)));
+        setResult(v, r, inverseLabel(v, labels));
+        if (rangeChecked && v.AuxDouble == 1) {
+            // The module has shown its message; 0 goes on top of x.
+            v.PushPending = true;
+            v.XLabel = QStringLiteral("Error");
+        }
+        break;
+    }
+    default:
+        noFunction(v);
+        break;
+    }
+}
+
+// Secant, cosecant and cotangent: labels built from the unit word.
+template <typename Plain, typename Inverse>
+void reciprocalKey(Host &h, Plain plain, Inverse inverse, const char *prefix, const char *gradWord,
+                   bool secantGrads)
+{
+    VarPub &v = h.vp();
+    QString unit;
+    switch (angleMode(v)) {
+    case Angle::Rad: unit = QStringLiteral("rad"); break;
+    case Angle::Deg: unit = QStringLiteral("ø"); break;
+    case Angle::Grad: unit = QString::fromLatin1(gradWord); break;
+    }
+    switch (v.ShiftState) {
+    case Mod::None:
+        setResult(v, plain(argument(v, secantGrads)), QString::fromLatin1(prefix) + unit + QLatin1Char(')'));
+        break;
+    case Mod::Shift:
+        setResult(v, fromRadians(v, inverse(xValue(v))), unit);
+        break;
+    default:
+        noFunction(v);
+        break;
+    }
+}
+
+using Fn = double (*)(double);
+
+// A hyperbolic key: none, Shift, Ctrl, Shift+Ctrl.
+void hyperbolicKey(Host &h, const Fn (&fns)[4], const char *const (&labels)[4])
+{
+    VarPub &v = h.vp();
+    const int s = v.ShiftState;
+    if (s < 0 || s > 3) {
+        noFunction(v);
+        return;
+    }
+    setResult(v, fns[s](xValue(v)), QString::fromLatin1(labels[s]));
+}
+
+} // namespace
+
+void SinKey(Host &h)
+{
+    circularKey(
+        h, [](double a) { return std::sin(a); },
+        [&h](double x) {
+            h.vp().AuxDouble = 0;
+            return ArcSin(h, x);
+        },
+        {u"sin(x)", u"ASin(R)", u"ASin(ø)", u"Asin(G)"}, true);
+}
+
+void CosKey(Host &h)
+{
+    circularKey(
+        h, [](double a) { return std::cos(a); }, [&h](double x) { return ArcCos(h, x); },
+        {u"cos(x)", u"ACos(R)", u"ACos(ø)", u"Acos(G)"}, true);
+}
+
+void TanKey(Host &h)
+{
+    circularKey(
+        h, [](double a) { return std::tan(a); }, [](double x) { return vb::Atn(x); },
+        {u"tan(x)", u"ATan(R)", u"ATan(ø)", u"Atan(Grad)"}, false);
+}
+
+void SecKey(Host &h) { reciprocalKey(h, Sec, ArcSec, "Sec(", "Grad", true); }
+void CscKey(Host &h) { reciprocalKey(h, Csc, ArcCsc, "Csc(", "Grad", false); }
+void CotKey(Host &h) { reciprocalKey(h, Cot, ArcCot, "Cot(", "Grads", false); }
+
+void SinhKey(Host &h)
+{
+    hyperbolicKey(h, {Sinh, ArcSinh, Sech, ArcSech}, {"Sinh", "arcSinh", "Sech", "arcSech"});
+}
+
+void TanhKey(Host &h)
+{
+    hyperbolicKey(h, {Tanh, ArcTanh, Coth, ArcCoth}, {"Tanh", "arcTanh", "Coth", "ArcCoth"});
+}
+
+void CoshKey(Host &h)
+{
+    hyperbolicKey(h, {Cosh, ArcCosh, Csch, ArcCsch}, {"Cosh", "ArcCosh", "Csch", "ArcCsch"});
+}
+
+void AngleConvKey(Host &h)
+{
+    VarPub &v = h.vp();
+    switch (v.ShiftState) {
+    case Mod::None: setResult(v, RadToDeg(xValue(v)), QStringLiteral("Deg")); break;
+    case Mod::Shift: setResult(v, DegToRad(xValue(v)), QStringLiteral("Rad")); break;
+    case Mod::Ctrl: setResult(v, xValue(v) * 40 / 36, QStringLiteral("Grad")); break;
+    case Mod::ShiftCtrl: setResult(v, xValue(v) * 36 / 40, QStringLiteral("Deg")); break;
+    case Mod::Alt: setResult(v, RadToDeg(xValue(v)) * 40 / 36, QStringLiteral("Grad")); break;
+    case Mod::ShiftAlt: setResult(v, DegToRad(xValue(v) * 36 / 40), QStringLiteral("Rad")); break;
+    default: noFunction(v); break;
+    }
+}
+
+void PolarRectKey(Host &h)
+{
+    VarPub &v = h.vp();
+    switch (v.ShiftState) {
+    case Mod::None: {
+        const double r = xValue(v);
+        double angle = yValue(v);
+        const double xPart = vb::Checked(PolarToRect(v, r, angle));
+        const double yPart = vb::Checked(v.AuxDouble);
+        // Both operands leave the stack (never below the empty mark).
+        v.StackDepth = int16_t(std::max(1, v.StackDepth - 2));
+        setResult(v, yPart, QStringLiteral("P>R(jy)"));
+        v.NoAutoFormat = true;
+        h.EnterResult();
+        v.NoAutoFormat = false;
+        pushResult(v);
+        setResult(v, xPart, QStringLiteral("P>R(x)"));
+        break;
+    }
+    case Mod::Shift: {
+        const double magnitude = RectToPolar(v, xValue(v), yValue(v));
+        const double angle = v.AuxDouble;
+        QString label;
+        switch (angleMode(v)) {
+        case Angle::Rad: label = QStringLiteral("R>P(Rad)"); break;
+        case Angle::Deg: label = QStringLiteral("R>P(é)"); break;
+        case Angle::Grad: label = QStringLiteral("R>P(Grad)"); break;
+        }
+        v.StackDepth = int16_t(std::max(1, v.StackDepth - 2));
+        setResult(v, angle, label);
+        h.EnterResult();
+        pushResult(v);
+        setResult(v, magnitude, QStringLiteral("R>P(r)"));
+        break;
+    }
+    default:
+        noFunction(v);
+        break;
+    }
+}
+
+} // namespace vel
