@@ -41,6 +41,9 @@ void run(benchmark::State &state, int tapeLines, int stackEntries)
 
 void BM_EnterEmpty(benchmark::State &state) { run(state, 0, 0); }
 void BM_EnterLongTapeDeepStack(benchmark::State &state) { run(state, 100000, 30000); }
+// The stack list shows at most eight rows: a stack of ten is the fair
+// baseline for a deep one.
+void BM_EnterShortStack(benchmark::State &state) { run(state, 0, 10); }
 
 void BM_NumDisplay(benchmark::State &state)
 {
@@ -59,6 +62,7 @@ void BM_NumDisplay(benchmark::State &state)
 BENCHMARK(BM_EnterEmpty)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_NumDisplay)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kNanosecond);
 BENCHMARK(BM_EnterLongTapeDeepStack)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EnterShortStack)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

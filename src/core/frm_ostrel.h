@@ -6,6 +6,7 @@
 #include "core/entrybox.h"
 #include "core/captions.h"
 #include "core/host.h"
+#include "core/tapelist.h"
 #include "core/settingsfile.h"
 #include "core/varpub.h"
 
@@ -121,7 +122,7 @@ public:
 
     // Controls, named as the program names them.
     EntryBox *txtXreg = nullptr;
-    QListWidget *lstDisplayReg = nullptr;
+    TapeList *lstDisplayReg = nullptr;
     QListWidget *lstStack = nullptr;
     std::array<QLabel *, 8> lblStkReg{};
     QLineEdit *txtLastx = nullptr;
@@ -233,6 +234,7 @@ private:
     void redrawStackList();
     void layoutStackMarkers();
     void fitListHeights();
+    int stackRowHeight() const;
     void takeBackEntry(bool typedEntry, const Value &previousLastX);
     void pressOnKeypad(int keypad, int button, int shift);
     int exponentRule(int ch, const QString &t);

@@ -165,15 +165,12 @@ void frm_Ostrel::Form_Load()
             padding = 5;
             const QFontMetrics fm(lstStack->font());
             lstStack->setFixedWidth(fm.horizontalAdvance(QString(14, QLatin1Char('0'))) + 8);
-            lstStack->setFixedHeight(6 * fm.height() + 2 * lstStack->frameWidth() + 4);
             PlaceStackLabels();
         }
     });
     step([&] {
         for (int i = 0; i < padding; ++i) {
-            auto *item = new QListWidgetItem(QString());
-            item->setData(Qt::UserRole, QString());
-            lstDisplayReg->addItem(item);
+            lstDisplayReg->addLine(QString());
         }
         v.TapePadding = uint8_t(padding);
     });

@@ -70,8 +70,7 @@ int breakColumn(QChar letter)
 
 QString frm_Ostrel::tapeLine(int i) const
 {
-    const QListWidgetItem *item = lstDisplayReg->item(i);
-    return item ? item->data(Qt::UserRole).toString() : QString();
+    return lstDisplayReg->line(i);
 }
 
 int frm_Ostrel::tapeLineCount() const
@@ -174,12 +173,9 @@ void frm_Ostrel::Add2Display(const QString &line)
             ++v.TapeEntryCount;
         },
         [&] {
-            auto *item = new QListWidgetItem(drawnText(line, StoredFont::Terminal));
-            item->setData(Qt::UserRole, line);
-            lstDisplayReg->addItem(item);
+            lstDisplayReg->addLine(line);
             newIndex = lstDisplayReg->count() - 1;
             lstDisplayReg->setCurrentRow(newIndex);
-            lstDisplayReg->scrollToItem(item);
         },
         [&] { redrawStackList(); },
         [&] {
@@ -198,10 +194,15 @@ void frm_Ostrel::redrawStackList()
 {
     VarPub &v = vp_;
     const int rows = v.LargeLayout ? 5 : 7;
-    lstStack->clear();
     const int first = v.StackDepth > rows + 1 ? v.StackDepth - (rows + 1) : 1;
-    int listed = 0;
-    for (int i = first; i <= v.StackDepth - 1; ++i) {
+    const int listed = std::max(0, int(v.StackDepth) - first);
+    // The rows are rewritten in place: at most eight, whatever the depth.
+    while (lstStack->count() > listed)
+        delete lstStack->takeItem(lstStack->count() - 1);
+    while (lstStack->count() < listed)
+        lstStack->addItem(new QListWidgetItem);
+    for (int r = 0; r < listed; ++r) {
+        const int i = first + r;
         Value &entry = v.Stack[size_t(i)];
         if (entry.isEmptyText())
             entry = Value(0.0);
@@ -219,14 +220,14 @@ void frm_Ostrel::redrawStackList()
         } else {
             line += QStringLiteral(" ") + sciText(entry, 1, v.DecimalSep);
         }
-        auto *item = new QListWidgetItem(drawnText(line, StoredFont::Terminal));
+        QListWidgetItem *item = lstStack->item(r);
+        item->setText(drawnText(line, StoredFont::Terminal));
         item->setData(Qt::UserRole, line);
-        lstStack->addItem(item);
-        lstStack->setCurrentItem(item);
-        ++listed;
     }
     if (listed == 0)
         return;
+    // Each row is selected as it is written: the last one stays selected.
+    lstStack->setCurrentRow(listed - 1);
     for (QLabel *l : lblStkReg)
         l->hide();
     const int top = v.LargeLayout ? 6 : 8;
@@ -250,7 +251,7 @@ void frm_Ostrel::DisplayChg()
         v.TapePadding = uint8_t(v.TapeLinesMax);
     }
     if (v.TapePadding > 0) {
-        delete lstDisplayReg->takeItem(0);
+        lstDisplayReg->removeFirst();
         --v.TapePadding;
     }
 }

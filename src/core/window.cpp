@@ -99,13 +99,10 @@ void frm_Ostrel::buildUi()
     left->setSpacing(4);
     bottom->addLayout(left);
 
-    lstDisplayReg = named(new QListWidget(central), QStringLiteral("lstDisplayReg"), QStringLiteral("Running Tape Display"));
+    lstDisplayReg = named(new TapeList(central), QStringLiteral("lstDisplayReg"), QStringLiteral("Running Tape Display"));
     lstDisplayReg->setToolTip(QStringLiteral(" Running Tape Display "));
     lstDisplayReg->setFont(terminalFont(9));
-    lstDisplayReg->setUniformItemSizes(true);
     lstDisplayReg->setFocusPolicy(Qt::NoFocus);
-    lstDisplayReg->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    lstDisplayReg->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     {
         const QFontMetrics fm(lstDisplayReg->font());
         lstDisplayReg->setFixedWidth(fm.horizontalAdvance(QString(24, QLatin1Char('0'))) + 26);
@@ -333,11 +330,22 @@ void frm_Ostrel::buildUi()
         connect(optKey[size_t(i)], &QRadioButton::clicked, this, [this, i] { optKey_Click(i); });
     for (int i = 0; i < 24; ++i)
         connect(cmdFunctions[size_t(i)], &QPushButton::clicked, this, [this, i] { cmdFunctions_Click(i); });
-    connect(lstDisplayReg, &QListWidget::itemDoubleClicked, this, [this] { lstDisplayReg_DblClick(); });
+    connect(lstDisplayReg, &TapeList::rowDoubleClicked, this, [this] { lstDisplayReg_DblClick(); });
     connect(lstStack, &QListWidget::itemDoubleClicked, this, [this] { lstStack_DblClick(); });
     cmdDigits->installEventFilter(this);
     for (QPushButton *b : cmdMath)
         b->installEventFilter(this);
+}
+
+int frm_Ostrel::stackRowHeight() const
+{
+    if (lstStack->count() > 0)
+        return lstStack->sizeHintForRow(0);
+    // An empty list has no row to measure: measure one.
+    lstStack->addItem(QStringLiteral("0"));
+    const int h = lstStack->sizeHintForRow(0);
+    delete lstStack->takeItem(0);
+    return h;
 }
 
 void frm_Ostrel::fitListHeights()
@@ -345,12 +353,10 @@ void frm_Ostrel::fitListHeights()
     // The tape shows as many rows as a young tape has padding lines, so that
     // a new tape fills from the bottom; the stack list shows one row more.
     const int rows = vp_.LargeLayout ? 5 : 7;
-    const int rowHeight = lstDisplayReg->count() > 0 ? lstDisplayReg->sizeHintForRow(0)
-                                                     : QFontMetrics(lstDisplayReg->font()).height();
-    const int frame = 2 * lstDisplayReg->frameWidth();
-    lstDisplayReg->setFixedHeight(rows * rowHeight + frame);
-    lstStack->setFixedHeight((rows + 1) * rowHeight + frame);
-    markerColumn_->setFixedHeight((rows + 1) * rowHeight + frame);
+    lstDisplayReg->setFixedHeight(lstDisplayReg->heightForRows(rows));
+    const int stackHeight = (rows + 1) * stackRowHeight() + 2 * lstStack->frameWidth();
+    lstStack->setFixedHeight(stackHeight);
+    markerColumn_->setFixedHeight(stackHeight);
     layoutStackMarkers();
 }
 
@@ -358,7 +364,7 @@ void frm_Ostrel::layoutStackMarkers()
 {
     const int rows = vp_.LargeLayout ? 6 : 8;
     const QFontMetrics fm(lstStack->font());
-    const int rowHeight = lstDisplayReg->count() > 0 ? lstDisplayReg->sizeHintForRow(0) : fm.height();
+    const int rowHeight = stackRowHeight();
     const int offset = lstStack->frameWidth();
     // Marker k stands beside row (rows - k), counted from the top.
     for (int k = 0; k < 8; ++k) {
