@@ -15,7 +15,7 @@ namespace vel {
 frm_Ostrel::frm_Ostrel(Platform &platform, QWidget *parent) : QMainWindow(parent), platform_(platform)
 {
     buildUi();
-    buildSettingsMenu();
+    buildMenus();
     setUpKeypads();
     Form_Load();
     fitListHeights();

@@ -203,13 +203,60 @@ public:
     QAction *mnuSkins = nullptr;
     QAction *mnuSave = nullptr;
     QAction *mnuFileExit = nullptr;
+    // ---- the rest of the menu bar ----
+    QAction *mnuCopy = nullptr;
+    QAction *mnuPaste = nullptr;
+    QAction *mnuPrint = nullptr;
+    QAction *mnuWeb = nullptr;
+    QAction *mnuVersion = nullptr;
+    QMenu *mnuHelp = nullptr;
+    QAction *mnuAbout = nullptr;
+    QAction *mnuSaveTape = nullptr;
+    QAction *mnuSaveMem = nullptr;
+    QAction *mnuTape = nullptr;
+    QAction *mnuRetMem = nullptr;
+    QAction *mnuProgramItem = nullptr;
+    QAction *mnuEngNormal = nullptr;
+    QAction *mnuEngBinary = nullptr;
+    QAction *mnuMag = nullptr;
+    QAction *mnuTrig = nullptr;
+    QAction *mnuConvert = nullptr;
+    void buildMenus();
+    // Menu items, buttons and views whose features live in their own files.
+    void mnuPrint_Click();
+    void mnuWeb_Click();
+    void mnuVersion_Click();
+    void mnuAbout_Click();
+    void mnuHelpIntro_Click();
+    void mnuHlepStd_Click();
+    void mnuEngKp_Click();
+    void mnuBKP_Click();
+    void mnuMagKp_Click();
+    void mnuTrigKp_Click();
+    void mnuCvrtKp_Click();
+    void mnuHelpSupport_Click();
+    void mnuSaveTape_Click();
+    void mnuSaveMem_Click();
+    void mnuTape_Click();
+    void mnuRetMem_Click();
+    void cmdReset_Click();
+    void cmdSTO_Click();
+    // Registers, angle mode and view controls.
+    QPushButton *cmdReset = nullptr;
+    QPushButton *cmdView = nullptr;
+    QGroupBox *fraAngle = nullptr;
+    QRadioButton *optDeg = nullptr;
+    QRadioButton *optGrad = nullptr;
+    QRadioButton *optRad = nullptr;
+    std::array<QLineEdit *, 24> txtReg_m{};
+    std::array<QLabel *, 12> lblErg_m{};
+    QWidget *fraRegisters = nullptr;
 
 protected:
     void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    void buildSettingsMenu();
     void endProgram();
     void setTopMost(bool on);
     bool readSettingsImage(QByteArray &image, QString *error);

@@ -55,3 +55,27 @@ void frm_Ostrel::optRad_Click() {}
 // Retrieve Program.
 
 } // namespace vel
+
+namespace vel {
+
+// Menu items and keys of features still to come.
+void frm_Ostrel::mnuPrint_Click() {}
+void frm_Ostrel::mnuWeb_Click() {}
+void frm_Ostrel::mnuVersion_Click() {}
+void frm_Ostrel::mnuAbout_Click() {}
+void frm_Ostrel::mnuHelpIntro_Click() {}
+void frm_Ostrel::mnuHlepStd_Click() {}
+void frm_Ostrel::mnuEngKp_Click() {}
+void frm_Ostrel::mnuBKP_Click() {}
+void frm_Ostrel::mnuMagKp_Click() {}
+void frm_Ostrel::mnuTrigKp_Click() {}
+void frm_Ostrel::mnuCvrtKp_Click() {}
+void frm_Ostrel::mnuHelpSupport_Click() {}
+void frm_Ostrel::mnuSaveTape_Click() {}
+void frm_Ostrel::mnuSaveMem_Click() {}
+void frm_Ostrel::mnuTape_Click() {}
+void frm_Ostrel::mnuRetMem_Click() {}
+void frm_Ostrel::cmdReset_Click() {}
+void frm_Ostrel::cmdSTO_Click() {}
+
+} // namespace vel

@@ -32,44 +32,6 @@ int keypadBit(int keypadId)
 
 } // namespace
 
-void frm_Ostrel::buildSettingsMenu()
-{
-    mnuFile = menuBar()->findChild<QMenu *>(QStringLiteral("mnuFile"));
-    mnuFileExit = mnuFile->findChild<QAction *>(QStringLiteral("mnuFileExit"));
-    if (!mnuFileExit) {
-        for (QAction *a : mnuFile->actions())
-            if (a->objectName() == QLatin1String("mnuFileExit"))
-                mnuFileExit = a;
-    }
-    // A checked item runs its procedure with the state it had when clicked.
-    auto item = [&](const QString &name, const QString &caption, bool checkable, bool checked,
-                    void (frm_Ostrel::*proc)()) {
-        auto *a = new QAction(caption, this);
-        a->setObjectName(name);
-        a->setCheckable(checkable);
-        a->setChecked(checked);
-        mnuFile->insertAction(mnuFileExit, a);
-        connect(a, &QAction::triggered, this, [this, a, checkable, proc] {
-            if (checkable)
-                a->setChecked(!a->isChecked());
-            (this->*proc)();
-        });
-        return a;
-    };
-    mnuTip = item(QStringLiteral("mnuTip"), QStringLiteral("&Show Tip of the Day"), true, true, &frm_Ostrel::mnuTip_Click);
-    mnuAOT = item(QStringLiteral("mnuAOT"), QStringLiteral("Always on &Top"), true, false, &frm_Ostrel::mnuAOT_Click);
-    mnuLoad = item(QStringLiteral("mnuLoad"), QStringLiteral("Always Load &Default Program"), true, true,
-                   &frm_Ostrel::mnuLoad_Click);
-    mnuPosition = item(QStringLiteral("mnuPosition"), QStringLiteral("Save &Window Position"), true, false,
-                       &frm_Ostrel::mnuPosition_Click);
-    mnuSkins = item(QStringLiteral("mnuSkins"), QStringLiteral("View Skins"), true, true, &frm_Ostrel::mnuSkins_Click);
-    mnuFile->insertSeparator(mnuFileExit);
-    mnuSave = item(QStringLiteral("mnuSave"), QStringLiteral("&Save Settings"), false, false, &frm_Ostrel::mnuSave_Click);
-    mnuSave->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    mnuFile->insertSeparator(mnuFileExit);
-    connect(mnuFile, &QMenu::aboutToShow, this, [this] { mnuFile_Click(); });
-}
-
 bool frm_Ostrel::readSettingsImage(QByteArray &image, QString *error)
 {
     if (vp_.SettingsPath.isEmpty()) {

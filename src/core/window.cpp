@@ -171,6 +171,31 @@ void frm_Ostrel::buildUi()
     pad->addWidget(cmdSTO, 4, 3);
     left->addLayout(pad);
 
+    // The register read-outs: the first twelve are shown in the extended view.
+    auto *regBox = new QGroupBox(QStringLiteral("Registers"), central);
+    fraRegisters = regBox;
+    named(regBox, QStringLiteral("fraRegisters"), QStringLiteral("Registers"));
+    auto *regLayout = new QGridLayout(regBox);
+    regLayout->setSpacing(2);
+    regLayout->setContentsMargins(6, 4, 6, 4);
+    for (int k = 0; k < 24; ++k) {
+        const QString tip = k == 0 ? QStringLiteral("Register 1 - Register arithmetic")
+                            : k == 1 ? QStringLiteral("Register 2 - math constant")
+                                     : QStringLiteral("Register %1").arg(k + 1);
+        txtReg_m[size_t(k)] = makeReadout(regBox, QStringLiteral("txtReg_m_%1").arg(k), tip);
+        txtReg_m[size_t(k)]->setFont(terminalFont(8));
+        if (k < 12) {
+            lblErg_m[size_t(k)] = named(new QLabel(QString::number(k + 1), regBox), QStringLiteral("lblErg_m_%1").arg(k),
+                                        QStringLiteral("Register %1 name").arg(k + 1));
+            lblErg_m[size_t(k)]->setFont(terminalFont(8));
+            regLayout->addWidget(lblErg_m[size_t(k)], k / 2, (k % 2) * 2);
+            regLayout->addWidget(txtReg_m[size_t(k)], k / 2, (k % 2) * 2 + 1);
+        } else {
+            txtReg_m[size_t(k)]->hide();
+        }
+    }
+    left->addWidget(regBox);
+
     left->addStretch(1);
     auto *right = new QVBoxLayout;
     right->setSpacing(4);
@@ -217,6 +242,7 @@ void frm_Ostrel::buildUi()
     formats->setObjectName(QStringLiteral("fraDisplay"));
     auto *fmtLayout = new QGridLayout(formats);
     fmtLayout->setSpacing(2);
+    fmtLayout->setContentsMargins(6, 2, 6, 2);
     const char *fixCaption[3] = {"F&IX", "S&CI", "EN&G"};
     const char *fixTip[3] = {"Fixed point display", "Scientific display", "Engineering display"};
     for (int i = 0; i < 3; ++i) {
@@ -228,11 +254,34 @@ void frm_Ostrel::buildUi()
     }
     cmdDigits = makeButton(formats, QStringLiteral("cmdDigits"), QStringLiteral("Display(2)"),
                            QStringLiteral(" Click: Change Display Digits | Ctrl+Click: Toggle Ht "));
-    fmtLayout->addWidget(cmdDigits, 1, 0, 1, 3);
+    fmtLayout->addWidget(cmdDigits, 0, 3);
+
+    fraAngle = new QGroupBox(QStringLiteral("Angle"), central);
+    named(fraAngle, QStringLiteral("fraAngle"), QStringLiteral("Angle mode"));
+    auto *angleLayout = new QGridLayout(fraAngle);
+    angleLayout->setSpacing(2);
+    angleLayout->setContentsMargins(6, 2, 6, 2);
+    auto angle = [&](const QString &name, const QString &caption, const QString &tip, int column) {
+        auto *o = named(new QRadioButton(caption, fraAngle), name, tip);
+        o->setToolTip(tip);
+        o->setFocusPolicy(Qt::TabFocus);
+        angleLayout->addWidget(o, 0, column);
+        return o;
+    };
+    optDeg = angle(QStringLiteral("optDeg"), QStringLiteral("Deg"), QStringLiteral("Set angle mode to Degrees"), 0);
+    optRad = angle(QStringLiteral("optRad"), QStringLiteral("&Rad"), QStringLiteral("Set angle mode to Radians"), 1);
+    optGrad = angle(QStringLiteral("optGrad"), QStringLiteral("Grad"), QStringLiteral("Set angle mode to Grads"), 2);
+    cmdView = makeButton(central, QStringLiteral("cmdView"), QStringLiteral("&View"));
+    cmdReset = makeButton(central, QStringLiteral("cmdReset"), QStringLiteral("Reset"),
+                          QStringLiteral(" Click: Initialize calculator | Ctrl+: Clear memory regs | Alt+: Both | "
+                                         "Shift+Ctrl+Alt+: Undo last Reset"));
 
     auto *info = new QVBoxLayout;
     info->addLayout(readouts);
     info->addWidget(formats);
+    info->addWidget(fraAngle);
+    stackKeys->addWidget(cmdReset, 0, 4);
+    stackKeys->addWidget(cmdView, 0, 5);
     info->addStretch(1);
     top->addLayout(info, 1);
 
@@ -303,13 +352,6 @@ void frm_Ostrel::buildUi()
     optKey[7]->setChecked(true);
     right->addWidget(fraKeyboard);
 
-    // Menus.
-    QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
-    file->setObjectName(QStringLiteral("mnuFile"));
-    QAction *exitAction = file->addAction(QStringLiteral("E&xit"));
-    exitAction->setObjectName(QStringLiteral("mnuFileExit"));
-    connect(exitAction, &QAction::triggered, this, [this] { mnuFileExit_Click(); });
-
     // Connections.
     connect(cmdEnter, &QPushButton::clicked, this, [this] { cmdEnter_Click(); });
     connect(cmdDown, &QPushButton::clicked, this, [this] { cmdDown_Click(); });
@@ -317,6 +359,12 @@ void frm_Ostrel::buildUi()
     connect(cmdLastx, &QPushButton::clicked, this, [this] { cmdLastx_Click(); });
     connect(cmdEsc, &QPushButton::clicked, this, [this] { cmdEsc_Click(); });
     connect(cmdDigits, &QPushButton::clicked, this, [this] { cmdDigits_Click(); });
+    connect(cmdReset, &QPushButton::clicked, this, [this] { cmdReset_Click(); });
+    connect(cmdView, &QPushButton::clicked, this, [this] { cmdView_Click(); });
+    connect(cmdSTO, &QPushButton::clicked, this, [this] { cmdSTO_Click(); });
+    connect(optDeg, &QRadioButton::clicked, this, [this] { optDeg_Click(); });
+    connect(optRad, &QRadioButton::clicked, this, [this] { optRad_Click(); });
+    connect(optGrad, &QRadioButton::clicked, this, [this] { optGrad_Click(); });
     connect(cmdBackSpace, &QPushButton::clicked, this, [this] { cmdBackSpace_Click(); });
     connect(cmdChs, &QPushButton::clicked, this, [this] { cmdChs_Click(); });
     connect(cmdEex, &QPushButton::clicked, this, [this] { cmdEex_Click(); });

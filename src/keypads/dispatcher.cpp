@@ -82,9 +82,6 @@ bool frm_Ostrel::keyOperation(const char *op, double arg)
 
 void frm_Ostrel::setUpKeypads()
 {
-    mnuStd = menuBar()->addAction(QStringLiteral("&Std"));
-    mnuStd->setObjectName(QStringLiteral("mnuStd"));
-    connect(mnuStd, &QAction::triggered, this, [this] { mnuStd_Click(); });
     auto *filter = new FunctionKeyFilter(*this);
     for (QPushButton *b : cmdFunctions)
         b->installEventFilter(filter);

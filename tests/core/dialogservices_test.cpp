@@ -122,7 +122,7 @@ TEST(DialogServicesTest, PositionDialogKeepsTheDialogOnScreen)
     // Near the bottom and right edges: a tall dialog ends 800 twips above the
     // bottom, a wide one is aligned to the right edge.
     w.move(800, 400);
-    w.PositionDialog(6000, 5000);
-    EXPECT_EQ(w.vp().DialogTop, 10500 - 800 - 5000);
+    w.PositionDialog(6000, 9000);
+    EXPECT_EQ(w.vp().DialogTop, 10500 - 800 - 9000);
     EXPECT_EQ(w.vp().DialogLeft, 15000 - 6000);
 }

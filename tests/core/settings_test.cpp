@@ -710,7 +710,9 @@ TEST(StartUpTest, FileMenuHoldsTheSwitchesInOrder)
     for (QAction *a : w.mnuFile->actions())
         names << (a->isSeparator() ? QStringLiteral("-") : a->objectName());
     EXPECT_EQ(names.join(QLatin1Char(' ')),
-              QStringLiteral("mnuTip mnuAOT mnuLoad mnuPosition mnuSkins - mnuSave - mnuFileExit"));
+              QStringLiteral("mnuTip mnuAOT mnuLoad mnuPosition mnuSkins - mnuCopy mnuPaste mnuPrint - mnuWeb "
+                             "mnuVersion - mnuHelp mnuAbout - mnuSave mnuSaveTape mnuSaveMem - mnuTape mnuRetMem "
+                             "mnuProgram - mnuFileExit"));
     w.vp().MemoryArrayMode = true;
     w.mnuFile_Click();
     EXPECT_FALSE(w.mnuSkins->isEnabled());

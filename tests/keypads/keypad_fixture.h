@@ -10,7 +10,6 @@
 #include <utility>
 #include <vector>
 
-inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace vel::test {
 

@@ -147,3 +147,10 @@ public:
 };
 
 } // namespace vel::test
+
+// Readable failure messages for texts.
+#include <ostream>
+inline void PrintTo(const QString &s, std::ostream *os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
