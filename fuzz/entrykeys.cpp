@@ -1,7 +1,7 @@
 #include "targets.h"
 
 #include "core/frm_ostrel.h"
-#include "support/test_platform.h"
+#include "fuzz_platform.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -13,23 +13,6 @@
 namespace vel::fuzz {
 
 namespace {
-
-// Answers every box with its first button and cancels every input box.
-class PermissiveUi : public Ui {
-public:
-    int msgBox(const QString &, int style, const QString &) override
-    {
-        return (style & 7) == Mb::YesNo || (style & 7) == Mb::YesNoCancel ? Mb::Yes : Mb::OK;
-    }
-    std::optional<QString> inputBox(const QString &, const QString &, const QString &) override { return std::nullopt; }
-    int showModal(QDialog *) override { return 0; }
-};
-
-class FuzzPlatform : public test::TestPlatform {
-public:
-    Ui &ui() override { return ui_; }
-    PermissiveUi ui_;
-};
 
 const int kKeys[] = {
     Qt::Key_0, Qt::Key_1, Qt::Key_2, Qt::Key_5, Qt::Key_6, Qt::Key_9, Qt::Key_Period, Qt::Key_Comma, Qt::Key_E,
@@ -56,30 +39,11 @@ QString textOf(int key, Qt::KeyboardModifiers mods)
     return {};
 }
 
-void checkInvariants(const VarPub &v)
-{
-    if (v.StackDepth < 1 || size_t(v.StackDepth) > v.Stack.size() + 1)
-        std::abort();
-    for (int16_t i = 1; i < v.StackDepth; ++i) {
-        const Value &e = v.Stack[size_t(i)];
-        if (e.isNumber() && !std::isfinite(e.number()))
-            std::abort();
-    }
-}
-
 } // namespace
 
 void entryKeys(const uint8_t *data, size_t size)
 {
-    static int argc = 1;
-    static char name[] = "fuzz";
-    static char *argv[] = {name, nullptr};
-    // The fuzzer brings no application object; the replay test has its own.
-    static QApplication *app = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        return QApplication::instance() ? nullptr : new QApplication(argc, argv);
-    }();
-    (void)app;
+    ensureApplication();
 
     FuzzPlatform platform;
     frm_Ostrel w(platform);

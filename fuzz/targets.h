@@ -11,5 +11,7 @@ namespace vel::fuzz {
 void numberReaders(const uint8_t *data, size_t size);
 // The entry box's key handlers and the on-screen keys on a random key sequence.
 void entryKeys(const uint8_t *data, size_t size);
+// Start-up on an arbitrary settings file.
+void settingsReader(const uint8_t *data, size_t size);
 
 } // namespace vel::fuzz

@@ -12,18 +12,21 @@ dpkg -s clang-14 libclang-rt-14-dev >/dev/null 2>&1 || {
 }
 CC=clang-14 CXX=clang++-14 cmake -S . -B build-fuzz -G Ninja -DVEL_FUZZ=ON -DVEL_BENCH=OFF \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-targets=(numberReaders:numbers entryKeys:entrykeys)
-cmake --build build-fuzz -j"$(nproc)" --target $(printf 'fuzz_%s ' "${targets[@]%%:*}")
+# name:corpus folder:largest input
+targets=(numberReaders:numbers:256 entryKeys:entrykeys:1200 settingsReader:settings:4096)
+names=()
+for t in "${targets[@]}"; do names+=("fuzz_${t%%:*}"); done
+cmake --build build-fuzz -j"$(nproc)" --target "${names[@]}" 
 mkdir -p build-fuzz/artifacts
 export QT_QPA_PLATFORM=offscreen
 export LSAN_OPTIONS="suppressions=$PWD/fuzz/lsan.supp"
 for t in "${targets[@]}"; do
-  name=${t%%:*} corpus=${t##*:}
+  IFS=: read -r name corpus maxlen <<<"$t"
   work=build-fuzz/corpus-$corpus
   mkdir -p "$work"
   echo "fuzzing $name for ${seconds}s"
   status=0
-  ./build-fuzz/fuzz/fuzz_"$name" -max_total_time="$seconds" -timeout=10 -max_len=1200 -print_final_stats=1 \
+  ./build-fuzz/fuzz/fuzz_"$name" -max_total_time="$seconds" -timeout=10 -max_len="$maxlen" -print_final_stats=1 \
     -artifact_prefix=build-fuzz/artifacts/"$name"- "$work" fuzz/corpus/"$corpus" > build-fuzz/"$name".log 2>&1 || status=$?
   grep -E '^(Done|==|SUMMARY)' build-fuzz/"$name".log || true
   if [ "$status" -ne 0 ]; then

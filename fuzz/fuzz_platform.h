@@ -1,0 +1,59 @@
+#pragma once
+// A platform for fuzzing: the scripted test platform with message and input
+// boxes that never wait and never fail a test.
+#include "support/test_platform.h"
+
+#include "core/varpub.h"
+
+#include <QApplication>
+#include <cmath>
+#include <cstdlib>
+
+namespace vel::fuzz {
+
+// Answers every box with its first button and cancels every input box.
+class PermissiveUi : public Ui {
+public:
+    int msgBox(const QString &, int style, const QString &) override
+    {
+        return (style & 7) == Mb::YesNo || (style & 7) == Mb::YesNoCancel ? Mb::Yes : Mb::OK;
+    }
+    std::optional<QString> inputBox(const QString &, const QString &, const QString &) override { return std::nullopt; }
+    int showModal(QDialog *) override { return 0; }
+};
+
+class FuzzPlatform : public test::TestPlatform {
+public:
+    FuzzPlatform() = default;
+    explicit FuzzPlatform(const QString &root) : test::TestPlatform(root) {}
+    Ui &ui() override { return permissive_; }
+    PermissiveUi permissive_;
+};
+
+
+// The fuzzer brings no application object; the replay test has its own.
+inline void ensureApplication()
+{
+    static int argc = 1;
+    static char name[] = "fuzz";
+    static char *argv[] = {name, nullptr};
+    static QApplication *app = [] {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        return QApplication::instance() ? nullptr : new QApplication(argc, argv);
+    }();
+    (void)app;
+}
+
+// What must hold after any input: a sane stack and no infinity or NaN on it.
+inline void checkInvariants(const VarPub &v)
+{
+    if (v.StackDepth < 1 || size_t(v.StackDepth) > v.Stack.size() + 1)
+        std::abort();
+    for (int16_t i = 1; i < v.StackDepth; ++i) {
+        const Value &e = v.Stack[size_t(i)];
+        if (e.isNumber() && !std::isfinite(e.number()))
+            std::abort();
+    }
+}
+
+} // namespace vel::fuzz
