@@ -324,6 +324,23 @@ public:
     bool keyOperation(const char *op, double arg = -1);
     QAction *mnuStd = nullptr;
 
+    // ---- Keypads: Engineering to Tables builders and the Convert memory ----
+    // An option dialog's follow-up: runs the units resolver, then lays the
+    // active keypad's own tooltips back where the resolver wrote another
+    // keypad's text.
+    void UnitsFollowUp(void (frm_Ostrel::*resolver)());
+
+private:
+    // The tooltips of the active keypad as its builder lays them.
+    void layKeypadTips();
+    void runKeypadResolvers(int keypad);
+    void showKeypadInfo(bool &shown, uint8_t &count, int charPos, const QString &title, const QString &firstLine);
+    void setUpConvertKeys();
+    bool EngInfoShown = false;
+    bool MagInfoShown = false;
+    int RememberedConvertKey = 0;
+    // ---- end of the keypads ----
+
 private:
     // The steps every keypad builder begins with.
     void beginKeypad(int code, const char *name);

@@ -27,8 +27,6 @@ int frm_Ostrel::ButtonOfRegister(int reg) const
 }
 
 void frm_Ostrel::ShowSkin(int /*code*/) {}
-void frm_Ostrel::RepeatConvert() {}
-void frm_Ostrel::TablesKeypad() {}
 void frm_Ostrel::ToggleMemoryArray() {}
 void frm_Ostrel::ProgramMode() {}
 void frm_Ostrel::mnuCopy_Click() {}

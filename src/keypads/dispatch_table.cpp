@@ -337,13 +337,18 @@ void constantsKey(KeyPress &p)
         converterDialog(p, "frmPrefixes", show::frmPrefixes);
         return;
     }
+    // The Tables keypad shows no conversion marks: its button always opens
+    // the table, and a constant chosen there is no stored conversion that a
+    // later click would multiply x by unseen.
+    const bool tables = v.KeypadId == Keypad::Tables;
     int16_t index = p.index;
-    if (!p.op("ConvertFactorKey", index)) {
+    if (!tables && !p.op("ConvertFactorKey", index)) {
         p.convertKeyAction = 2;
         p.toEndSteps = true;
         return;
     }
-    p.convertKeyAction = ConvertFactorKey(p.w, index);
+    if (!tables)
+        p.convertKeyAction = ConvertFactorKey(p.w, index);
     if (p.convertKeyAction == 2) {
         p.toEndSteps = true;
         return;
@@ -353,6 +358,8 @@ void constantsKey(KeyPress &p)
         // The constant is pushed above x.
         v.XIsSet = true;
         v.PushPending = true;
+        if (tables)
+            return;
         p.w.MarkConvertButton(16);
         v.ConvertFactor = v.XReg.toDouble();
         v.ConvertFactors[16] = v.ConvertFactor;

@@ -85,6 +85,7 @@ void frm_Ostrel::setUpKeypads()
     auto *filter = new FunctionKeyFilter(*this);
     for (QPushButton *b : cmdFunctions)
         b->installEventFilter(filter);
+    setUpConvertKeys();
 }
 
 void frm_Ostrel::ClearModifier()

@@ -69,10 +69,13 @@ void frm_Ostrel::applyKeypadFace(const ButtonFace *face)
     for (int i = 0; i < 24; ++i) {
         QPushButton *b = cmdFunctions[size_t(i)];
         const ButtonFace &f = face[i];
-        const QString tip = QString::fromUtf8(f.tip);
-        setStoredCaption(b, QString::fromUtf8(f.caption), storedFontOf(f.font));
-        b->setToolTip(tip);
-        b->setAccessibleDescription(tip.simplified());
+        if (f.caption)
+            setStoredCaption(b, QString::fromUtf8(f.caption), storedFontOf(f.font));
+        if (f.tip) {
+            const QString tip = QString::fromUtf8(f.tip);
+            b->setToolTip(tip);
+            b->setAccessibleDescription(tip.simplified());
+        }
     }
 }
 

@@ -14,12 +14,13 @@ enum class KeyColour { Face, Yellow, LightBlue };
 enum class KeyEnabled { Keep, Enable, Disable };
 
 struct ButtonFace {
-    const char *caption; // stored form, UTF-8 in the source, one byte per character
+    const char *caption; // stored form, UTF-8 in the source, one byte per character;
+                         // null where another procedure (a units resolver) writes it
     const char *font;    // "Arial", "Symbol", "Terminal", ...
     int size;            // points
     bool bold;
     KeyColour colour;
-    const char *tip;     // stored as shown
+    const char *tip;     // stored as shown; null where a units resolver writes it
     bool visible = true;
     KeyEnabled enabled = KeyEnabled::Keep;
 };
@@ -31,5 +32,11 @@ QColor keyColour(KeyColour c);
 
 // The faces built so far.
 const KeypadFace &standardFace();
+const KeypadFace &engineeringFace();
+const KeypadFace &trigonometryFace();
+const KeypadFace &magneticsFace();
+const KeypadFace &convertFace();
+const KeypadFace &binaryFace();
+const KeypadFace &tablesFace();
 
 } // namespace vel

@@ -262,6 +262,7 @@ TEST(SettingsFileTest, SaveSettingsWritesTheOptionWordFromTheState)
         TestPlatform p;
         frm_Ostrel w(p);
         vel::VarPub &v = w.vp();
+        v.EngInfoCount = v.MagInfoCount = 7; // the keypads' information boxes are done
         w.mnuSkins_Click(); // skins off: bit 16 stays as stored
         v.KeypadId = c.keypad;
         v.DisplayMode = int16_t(c.displayMode);
@@ -518,13 +519,18 @@ TEST(SettingsFileTest, SwitchesAndSavedSettingsSurviveARestart)
     EXPECT_FALSE(w.mnuSkins->isChecked());
     EXPECT_TRUE(v.SkinsOff);
     EXPECT_TRUE(w.mnuTip->isChecked());
-    EXPECT_EQ(v.DisplayMode, 2);
-    EXPECT_EQ(v.DisplayDigits, 5);
     EXPECT_FALSE(v.DegMode);
     EXPECT_EQ(v.WordSize, 16);
+    // The Binary keypad shows its integers with 0 digits and keeps the
+    // user's digits for the way out.
+    EXPECT_TRUE(v.BinaryMode);
+    EXPECT_EQ(v.DisplayDigits, 0);
+    EXPECT_EQ(v.UserDigits, 5);
     EXPECT_TRUE(v.LastXBox);
     EXPECT_TRUE(v.DisplaySaved); // the Binary keypad was the start-up keypad
     EXPECT_TRUE(second.ui_.messages.empty());
+    w.mnuStd_Click();
+    EXPECT_EQ(v.DisplayDigits, 5);
 }
 
 TEST(SettingsFileTest, TipSwitchFollowsTheStoredChoice)

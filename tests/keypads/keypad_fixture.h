@@ -24,6 +24,9 @@ struct KeypadFixture {
 
     KeypadFixture()
     {
+        // The keypads' information boxes have been shown in earlier runs.
+        v.EngInfoCount = 7;
+        v.MagInfoCount = 7;
         w.keyOperationHook = [this](const QString &op, double arg) {
             calls.emplace_back(op, arg);
             return allowed.count(op) > 0;
