@@ -158,7 +158,9 @@ void frm_Ostrel::mnuSave_Click()
         int32_t word = 0;
         if (v.DisplayDigits <= 12)
             word |= int32_t(1) << (v.DisplayDigits + 3);
-        word |= int32_t(1) << (v.DisplayMode >= 0 && v.DisplayMode <= 2 ? v.DisplayMode : 0);
+        // A format imposed for the moment (the Binary keypad's) is not the user's.
+        const int16_t mode = v.DisplaySaved ? v.SavedDisplayMode : v.DisplayMode;
+        word |= int32_t(1) << (mode >= 0 && mode <= 2 ? mode : 0);
         if (v.DegMode && !v.GradMode)
             word |= 1 << 17;
         else if (v.DegMode && v.GradMode)

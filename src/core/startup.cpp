@@ -391,9 +391,14 @@ void frm_Ostrel::Form_Load()
         // Without a format bit the calculator starts in FIX: a fourth mode
         // has no button to select.
         const int f = lowestBit(flags, 0, 2);
-        v.DisplayMode = int16_t(f < 0 ? 0 : f);
-        v.FormatOption = uint8_t(v.DisplayMode);
-        if (!v.BinaryMode) {
+        const int16_t mode = int16_t(f < 0 ? 0 : f);
+        v.FormatOption = uint8_t(mode);
+        if (v.BinaryMode) {
+            // The Binary keypad keeps its own format; the saved one is the
+            // format it gives back when it is left.
+            v.SavedDisplayMode = mode;
+        } else {
+            v.DisplayMode = mode;
             const QSignalBlocker block(optFix[size_t(v.FormatOption)]);
             optFix[size_t(v.FormatOption)]->setChecked(true);
         }

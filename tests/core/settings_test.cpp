@@ -529,8 +529,10 @@ TEST(SettingsFileTest, SwitchesAndSavedSettingsSurviveARestart)
     EXPECT_TRUE(v.LastXBox);
     EXPECT_TRUE(v.DisplaySaved); // the Binary keypad was the start-up keypad
     EXPECT_TRUE(second.ui_.messages.empty());
+    EXPECT_EQ(v.SavedDisplayMode, 2);
     w.mnuStd_Click();
     EXPECT_EQ(v.DisplayDigits, 5);
+    EXPECT_EQ(v.DisplayMode, 2) << "leaving the Binary start-up keypad gives back the saved format";
 }
 
 TEST(SettingsFileTest, TipSwitchFollowsTheStoredChoice)
