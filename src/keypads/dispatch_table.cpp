@@ -328,6 +328,23 @@ void magneticsKey(KeyPress &p)
     }
 }
 
+// The Convert keypad's stored-factor step; true when it finished the press
+// (a stored conversion applied, or nothing to do).
+bool storedFactorDone(KeyPress &p)
+{
+    int16_t index = p.index;
+    if (!p.op("ConvertFactorKey", index)) {
+        p.convertKeyAction = 2;
+    } else {
+        p.convertKeyAction = ConvertFactorKey(p.w, index);
+    }
+    if (p.convertKeyAction == 2) {
+        p.toEndSteps = true;
+        return true;
+    }
+    return false;
+}
+
 // The constants table of button 16 (Convert and Tables keypads); with Ctrl
 // the SI prefixes, whose factor replaces x.
 void constantsKey(KeyPress &p)
@@ -341,18 +358,8 @@ void constantsKey(KeyPress &p)
     // the table, and a constant chosen there is no stored conversion that a
     // later click would multiply x by unseen.
     const bool tables = v.KeypadId == Keypad::Tables;
-    int16_t index = p.index;
-    if (!tables && !p.op("ConvertFactorKey", index)) {
-        p.convertKeyAction = 2;
-        p.toEndSteps = true;
+    if (!tables && storedFactorDone(p))
         return;
-    }
-    if (!tables)
-        p.convertKeyAction = ConvertFactorKey(p.w, index);
-    if (p.convertKeyAction == 2) {
-        p.toEndSteps = true;
-        return;
-    }
     converterDialog(p, "frmConstants", show::frmConstants);
     if (!v.XLabel.isEmpty()) {
         // The constant is pushed above x.
@@ -396,17 +403,8 @@ void convertKey(KeyPress &p)
         }
         return;
     }
-    int16_t index = p.index;
-    if (!p.op("ConvertFactorKey", index)) {
-        p.convertKeyAction = 2;
-        p.toEndSteps = true;
+    if (storedFactorDone(p))
         return;
-    }
-    p.convertKeyAction = ConvertFactorKey(p.w, index);
-    if (p.convertKeyAction == 2) {
-        p.toEndSteps = true;
-        return;
-    }
     switch (i) {
     case 3:
         p.steps({
