@@ -35,8 +35,10 @@ protected:
             if (watched != w_.cmdFunctions[size_t(i)])
                 continue;
             // A latched on-screen modifier stands; otherwise the click's own
-            // modifiers are the combination.
-            if (!v.ModifierLatched)
+            // modifiers are the combination (the right button's release
+            // comes after its own work and sets nothing).
+            const bool rightRelease = t == QEvent::MouseButtonRelease && me->button() != Qt::LeftButton;
+            if (!v.ModifierLatched && !rightRelease)
                 v.ShiftState = uint8_t(shift);
             if (me->button() == Qt::RightButton) {
                 if (t == QEvent::MouseButtonPress)
