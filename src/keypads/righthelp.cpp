@@ -50,6 +50,8 @@ protected:
         if (t != QEvent::MouseButtonPress)
             return me->button() == Qt::RightButton;
         if (watched == w_.cmdF11) {
+            if (!v.ModifierLatched)
+                v.ShiftState = uint8_t(shift);
             w_.cmdF11_MouseDown(me->button() == Qt::RightButton ? 2 : 1, shift);
             return me->button() == Qt::RightButton;
         }
@@ -188,8 +190,11 @@ void frm_Ostrel::openOptionDialog(int keypad, int index)
         static const char *const build[5] = {nullptr, " S ", " H ", " T ", " Q "};
         if (v.InsulationBuild >= 1 && v.InsulationBuild <= 4) {
             QPushButton *b = cmdFunctions[15];
+            const QString family = b->font().family();
             setStoredCaption(b, QStringLiteral("AWG\n") + QLatin1String(build[v.InsulationBuild]),
-                             StoredFont::Plain);
+                             family == QLatin1String("Symbol")     ? StoredFont::Symbol
+                             : family == QLatin1String("Terminal") ? StoredFont::Terminal
+                                                                   : StoredFont::Plain);
         }
     }
 }

@@ -69,9 +69,9 @@ HelpViewer::HelpViewer(QWidget *parent) : QWidget(parent, Qt::Window)
     split->addWidget(contents);
     split->addWidget(browser);
     split->setStretchFactor(1, 1);
-    split->setSizes({200, 400});
+    split->setSizes({260, 420});
     outer->addWidget(split, 1);
-    resize(640, 420);
+    resize(720, 440);
 
     connect(back, &QPushButton::clicked, browser, &QTextBrowser::backward);
     connect(forward, &QPushButton::clicked, browser, &QTextBrowser::forward);
