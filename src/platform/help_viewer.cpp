@@ -120,9 +120,11 @@ void HelpViewer::filterContents(const QString &text)
 
 void ViewerHelp::showContext(int contextId)
 {
-    if (!viewer_)
+    if (!viewer_) {
         viewer_ = new HelpViewer;
-    viewer_->setAttribute(Qt::WA_DeleteOnClose, false);
+        // The program ends with its main window, whether help is open or not.
+        viewer_->setAttribute(Qt::WA_QuitOnClose, false);
+    }
     viewer_->showTopic(contextId);
     viewer_->show();
     viewer_->raise();

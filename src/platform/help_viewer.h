@@ -41,6 +41,10 @@ private:
 // The Help service: opens (once) the viewer and shows the page of an id.
 class ViewerHelp : public Help {
 public:
+    ViewerHelp() = default;
+    ViewerHelp(const ViewerHelp &) = delete;
+    ViewerHelp &operator=(const ViewerHelp &) = delete;
+    ~ViewerHelp() override { delete viewer_.data(); }
     void showContext(int contextId) override;
     HelpViewer *viewer() const { return viewer_; }
 

@@ -262,6 +262,19 @@ TEST(HelpViewer, EveryIdOpensAPageNamingItsTopic)
     EXPECT_EQ(visible, 1);
 }
 
+TEST(HelpViewer, TheServiceReusesOneWindowThatDoesNotKeepTheProgramAlive)
+{
+    ViewerHelp help;
+    help.showContext(1325);
+    HelpViewer *first = help.viewer();
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(first->isVisible());
+    EXPECT_FALSE(first->testAttribute(Qt::WA_QuitOnClose));
+    help.showContext(1710);
+    EXPECT_EQ(help.viewer(), first);
+    EXPECT_EQ(first->currentTopic(), 1710);
+}
+
 TEST(HelpTopics, EveryButtonAndControlIdHasATopic)
 {
     const int controlIds[] = {505, 510, 530, 580, 590, 600, 610, 630, 650, 830, 840, 850, 860, 870, 880, 890, 900, 910};
