@@ -88,15 +88,13 @@ void frm_Ostrel::applySkin(int code)
         skinState_ = std::make_shared<SkinState>();
     SkinState &s = *skinState_;
 
-    // A skin is always laid over the plain face: while the buttons still show
-    // the last skin, the face under it comes back first; once a builder has
-    // laid a face since, that face is the plain one.
-    bool skinShowing = s.keypad == v.KeypadId;
-    for (int i = 0; i < 24 && skinShowing; ++i)
-        skinShowing = s.skinned[size_t(i)].sameAs(cmdFunctions[size_t(i)]);
+    // A skin is always laid over the plain face: a button that still shows
+    // the last skin gets the face under it back first; a button laid anew
+    // since (by a builder) shows its plain face already.
+    const bool sameKeypad = s.keypad == v.KeypadId;
     for (int i = 0; i < 24; ++i) {
         QPushButton *b = cmdFunctions[size_t(i)];
-        if (skinShowing)
+        if (sameKeypad && s.skinned[size_t(i)].sameAs(b))
             s.plain[size_t(i)].layOn(b);
         else
             s.plain[size_t(i)] = Look::of(b);

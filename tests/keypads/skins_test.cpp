@@ -374,6 +374,21 @@ TEST_F(SkinTest, SkinIsAlwaysLaidOverThePlainFace)
     }
 }
 
+// A button given a new plain caption while a skin shows (an option dialog's
+// follow-up) keeps it under the next skin; the others still come back plain.
+TEST_F(SkinTest, ButtonRelabelledUnderASkinKeepsItsNewPlainCaption)
+{
+    showPlain(Keypad::Magnetics);
+    w.ShowSkin(Mod::Shift);
+    std::vector<Look> want = looks(w);
+    showPlain(Keypad::Magnetics);
+    w.ShowSkin(Mod::Ctrl); // key 7 shows "n"
+    setStoredCaption(w.cmdFunctions[7], QStringLiteral("Bx"), StoredFont::Plain);
+    want[7] = lookOf(w.cmdFunctions[7]);
+    w.ShowSkin(Mod::Shift); // key 7 plain under Shift
+    EXPECT_EQ(looks(w), want);
+}
+
 TEST_F(SkinTest, KeyboardAndLatchShowTheCombinationNowSet)
 {
     showPlain(Keypad::Standard);
