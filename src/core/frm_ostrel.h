@@ -344,6 +344,9 @@ public:
     // indicators off.
     void EndModifier();
     void SuspendSkins();
+    // A keypad with skins shown outside program mode and the memory array
+    // ends a suspension left over by an odd number of mode switches.
+    void EndSkinSuspension();
     bool skinsSuspended() const { return SkinsSuspended; }
     void ShowHelpContext(int id);
     void HelpIdsStd(int index);

@@ -147,4 +147,13 @@ void frm_Ostrel::SuspendSkins()
     }
 }
 
+void frm_Ostrel::EndSkinSuspension()
+{
+    VarPub &v = vp_;
+    if (SkinsSuspended && !v.ProgramModeOn && !v.MemoryArrayMode) {
+        v.SkinsOff = false;
+        SkinsSuspended = false;
+    }
+}
+
 } // namespace vel

@@ -480,6 +480,32 @@ TEST_F(SkinTest, SuspensionResumesOnlyWhatItSuspended)
     }
 }
 
+// Leaving the memory array for the program keypad switches both modes, so
+// the suspension is toggled an odd number of times on the way; the keypad
+// shown after program mode has its skins back all the same.
+TEST_F(SkinTest, SkinsComeBackWithTheKeypadAfterProgramModeAndMemoryArray)
+{
+    struct Step {
+        bool program, memoryArray;
+    };
+    // Each step: SuspendSkins, then the modes as they are after the switch.
+    const Step steps[] = {{true, false}, {false, true}, {false, false}};
+    for (const Step &s : steps) {
+        w.SuspendSkins();
+        v.ProgramModeOn = s.program;
+        v.MemoryArrayMode = s.memoryArray;
+    }
+    ASSERT_TRUE(v.SkinsOff);
+    w.mnuStd_Click();
+    EXPECT_FALSE(v.SkinsOff);
+    EXPECT_FALSE(w.skinsSuspended());
+
+    // The user's own choice is left alone.
+    v.SkinsOff = true;
+    w.mnuStd_Click();
+    EXPECT_TRUE(v.SkinsOff);
+}
+
 // Showing the Tables keypad with Shift+F11 leaves the skins as they were, so
 // they show again on the next keypad and F11 and F12 keep suspending on the
 // way in and resuming on the way out.
