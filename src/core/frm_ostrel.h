@@ -14,6 +14,7 @@
 #include <array>
 #include <functional>
 #include <initializer_list>
+#include <memory>
 
 class QLabel;
 class QLineEdit;
@@ -346,6 +347,41 @@ private:
     void beginKeypad(int code, const char *name);
     void setUpKeypads();
     bool dialogHandedOver_ = false;
+
+    // ---- Skins and right-click help ----
+public:
+    void SkinShift();
+    void SkinCtrl();
+    void SkinShiftCtrl();
+    void SkinAlt();
+    void SkinShiftAlt();
+    void SkinCtrlAlt();
+    void SkinShiftCtrlAlt();
+    // Modifier to none (the on-screen latch released too), plain keypad,
+    // indicators off.
+    void EndModifier();
+    void SuspendSkins();
+    // A keypad with skins shown outside program mode and the memory array
+    // ends a suspension left over by an odd number of mode switches.
+    void EndSkinSuspension();
+    bool skinsSuspended() const { return SkinsSuspended; }
+    void ShowHelpContext(int id);
+    void HelpIdsStd(int index);
+    void HelpIdsEng(int index);
+    void HelpIdsMag(int index);
+    void HelpIdsTrig(int index);
+    void cmdFunctions_MouseDown(int index, int button, int shift);
+    void cmdF11_MouseDown(int button, int shift);
+    // The right-button handler of a control other than a function button.
+    void controlHelp(QWidget *control);
+
+private:
+    struct SkinState;
+    void applySkin(int code);
+    void setUpHelp();
+    void openOptionDialog(int keypad, int index);
+    bool SkinsSuspended = false;
+    std::shared_ptr<SkinState> skinState_;
 };
 
 } // namespace vel

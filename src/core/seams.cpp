@@ -26,7 +26,6 @@ int frm_Ostrel::ButtonOfRegister(int reg) const
     return 0;
 }
 
-void frm_Ostrel::ShowSkin(int /*code*/) {}
 void frm_Ostrel::ToggleMemoryArray() {}
 void frm_Ostrel::ProgramMode() {}
 void frm_Ostrel::mnuCopy_Click() {}

@@ -159,6 +159,10 @@ struct VarPub {
     uint8_t FormatOption = 0;
     uint8_t InsulationBuild = 0;
     uint8_t SeparatorState = 0; // decimal separators typed into dialog boxes
+
+    // ---- Skins: the option-dialog choices that some skin captions follow ----
+    QString TempRiseShape;   // "Cyl" or "Blk", set by resolveF3_1Units
+    uint8_t MtlCoreType = 0; // 0 to 2, set by resolveF3_1Units
 };
 
 } // namespace vel

@@ -27,6 +27,7 @@ void frm_Ostrel::beginKeypad(int code, const char *name)
         v.BinaryMode = false;
     }
     v.KeypadId = code;
+    EndSkinSuspension();
     PushKeypadHistory();
     ResetCnvrtLabel();
     lblName->setText(QString::fromLatin1(name));

@@ -1,4 +1,5 @@
 #include "platform/qt_platform.h"
+#include "platform/help_viewer.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -174,11 +175,6 @@ public:
     void setText(const QString &text) override { QGuiApplication::clipboard()->setText(text); }
 };
 
-class NoHelp : public Help {
-public:
-    void showContext(int) override {}
-};
-
 class NoSound : public Sound {
 public:
     void playRegisterSave() override {}
@@ -224,7 +220,7 @@ struct QtPlatform::Impl {
     QtClock clock;
     QtRandom random;
     QtClipboard clipboard;
-    NoHelp help;
+    ViewerHelp help;
     NoSound sound;
     QtScreen screen;
     QtShell shell;

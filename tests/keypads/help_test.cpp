@@ -1,0 +1,289 @@
+// Right-click help: each control's topic, the function buttons' topics per
+// keypad, the option dialogs behind Ctrl+right-click, and the modifier a
+// click carries to its key.
+#include "keypads/keypad_fixture.h"
+#include "platform/help_viewer.h"
+#include "platform/helptopics.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTextBrowser>
+
+namespace vel::test {
+namespace {
+
+struct HelpTest : ::testing::Test, KeypadFixture {
+    std::vector<int> &shown = p.help_.shown;
+    std::vector<int> shifts; // ShiftState at each operation
+
+    HelpTest()
+    {
+        w.keyOperationHook = [this](const QString &op, double arg) {
+            calls.emplace_back(op, arg);
+            shifts.push_back(v.ShiftState);
+            return allowed.count(op) > 0;
+        };
+    }
+    QWidget *control(const char *name) { return w.findChild<QWidget *>(QString::fromLatin1(name)); }
+    void rightClick(QWidget *c, Qt::KeyboardModifiers m = Qt::NoModifier)
+    {
+        QTest::mouseClick(c, Qt::RightButton, m, QPoint(2, 2));
+    }
+    void rightClickKey(int keypad, int button, Qt::KeyboardModifiers m = Qt::NoModifier)
+    {
+        v.KeypadId = keypad;
+        rightClick(w.cmdFunctions[size_t(button)], m);
+    }
+};
+
+TEST_F(HelpTest, EachControlOpensItsTopic)
+{
+    struct Case {
+        const char *name;
+        std::vector<int> ids;
+    };
+    const Case cases[] = {
+        {"cmdEnter", {530}},   {"cmdMath_2", {530}},       {"cmdLastx", {580}},      {"cmdDown", {590}},
+        {"cmdXchgY", {600}},   {"cmdSTO", {610}},          {"cmdBackSpace", {630}},  {"cmdF11", {830}},
+        {"cmdF12", {840}},     {"cmdEex", {850}},          {"cmdChs", {860}},        {"optDeg", {870}},
+        {"optRad", {870}},     {"optGrad", {870}},         {"optFix_1", {880}},      {"cmdDigits", {890}},
+        {"cmdEsc", {900}},     {"cmdView", {900}},         {"optKey_4", {900}},      {"cmdReset", {910}},
+        {"lstStack", {510}},   {"lblName", {505}},
+        // The entry box and the read-outs answer with the main window's topic first.
+        {"txtXreg", {505, 510}}, {"txty_Reg", {505, 510}}, {"txtLastx", {505, 510}}, {"txtReg_m_3", {505, 610}},
+    };
+    for (const Case &c : cases) {
+        shown.clear();
+        QWidget *target = control(c.name);
+        ASSERT_NE(target, nullptr) << c.name;
+        if (auto *list = qobject_cast<QAbstractScrollArea *>(target))
+            target = list->viewport();
+        rightClick(target);
+        EXPECT_EQ(shown, c.ids) << c.name;
+    }
+    shown.clear();
+    rightClick(w.lstDisplayReg->viewport());
+    EXPECT_EQ(shown, std::vector<int>{510});
+
+    shown.clear();
+    v.KeypadId = Keypad::Binary;
+    rightClick(w.cmdDigits);
+    EXPECT_EQ(shown, std::vector<int>{1330});
+
+    // Only the right button asks for help.
+    shown.clear();
+    QTest::mouseClick(w.cmdEnter, Qt::LeftButton);
+    QTest::mouseClick(w.cmdFunctions[4], Qt::MiddleButton);
+    EXPECT_TRUE(shown.empty());
+}
+
+TEST_F(HelpTest, FunctionButtonsOpenTheirKeypadsTopic)
+{
+    struct Case {
+        int keypad;
+        int first, last; // buttons
+        std::vector<int> ids;
+    };
+    const Case cases[] = {
+        {Keypad::Standard, 0, 23, {1110, 1110, 1110, 1040, 990, 980, 1070, 1050, 1060, 1060, 1050, 960,
+                                    950, 940, 940, 940, 1100, 1090, 1080, 1120, 1020, 1010, 1000, 970}},
+        {Keypad::Engineering, 0, 23, {1110, 1110, 1110, 1040, 1200, 1190, 1280, 1240, 1270, 1325, 1250, 1170,
+                                       950, 1160, 1150, 1140, 1310, 1300, 1290, 1320, 1294, 1220, 1280, 1180}},
+        {Keypad::Trigonometry, 0, 23, {1110, 1110, 1110, 1040, 1630, 1620, 1600, 1600, 1640, 1600, 1600, 1620,
+                                        950, 1610, 1610, 1610, 1650, 1600, 1600, 1660, 1600, 1600, 1600, 1620}},
+        {Keypad::Magnetics, 0, 23, {1110, 1110, 1110, 1040, 1460, 1450, 1540, 1500, 1530, 1520, 1510, 1430,
+                                     1420, 1410, 1400, 1390, 1580, 1560, 1550, 1590, 1490, 1480, 1470, 1440}},
+        {Keypad::Convert, 0, 23, {1110, 1110, 1110, 1670, 1670, 1670, 1670, 1670, 1670, 1670, 1670, 1670,
+                                   1670, 1670, 1670, 1670, 1670, 1670, 1670, 1690, 1670, 1670, 1670, 1670}},
+        {Keypad::Binary, 0, 23, {1340, 1340, 1340, 1330, 1330, 1330, 1330, 1330, 1330, 1330, 1330, 1330,
+                                  1330, 1330, 1330, 1330, 1340, 1340, 1330, 1340, 1330, 1330, 1330, 1330}},
+        {Keypad::Tables, 0, 23, {1710, 1710, 1710, 1710, 1720, 1710, 1710, 1710, 1730, 1710, 1710, 1710,
+                                  1720, 1720, 1720, 1720, 1710, 1710, 1710, 1710, 1710, 1710, 1710, 1710}},
+    };
+    for (const Case &c : cases) {
+        shown.clear();
+        for (int b = c.first; b <= c.last; ++b)
+            rightClickKey(c.keypad, b);
+        EXPECT_EQ(shown, c.ids) << "keypad " << c.keypad;
+    }
+
+    // Program mode and the memory array: one topic for every button.
+    for (int mode = 0; mode < 2; ++mode) {
+        shown.clear();
+        v.ProgramModeOn = mode == 0;
+        v.MemoryArrayMode = mode == 1;
+        for (int b = 0; b < 24; ++b)
+            rightClickKey(Keypad::Engineering, b);
+        EXPECT_EQ(shown, std::vector<int>(24, 650));
+    }
+    v.ProgramModeOn = v.MemoryArrayMode = false;
+
+    // No topic on the letter-drill keypad and for the transient code.
+    shown.clear();
+    rightClickKey(Keypad::LetterDrills, 3);
+    rightClickKey(Keypad::PercentShortcut, 4);
+    EXPECT_TRUE(shown.empty());
+}
+
+TEST_F(HelpTest, CtrlRightClickOpensTheOptionDialogsOnly)
+{
+    struct Case {
+        int keypad, button;
+        const char *dialog, *followUp;
+    };
+    const Case cases[] = {
+        {Keypad::Engineering, 9, "frmPwrSupCap", nullptr}, {Keypad::Engineering, 20, "frmResistivity", nullptr},
+        {Keypad::Engineering, 22, "frmTempRise", nullptr}, {Keypad::Magnetics, 11, "frmQ", nullptr},
+        {Keypad::Magnetics, 12, "frmMTL", nullptr},        {Keypad::Magnetics, 13, "frmLs", nullptr},
+        {Keypad::Magnetics, 15, "frmAWG", nullptr},        {Keypad::Magnetics, 23, "frmPL", nullptr},
+        {Keypad::Convert, 19, "frmColors", nullptr},
+    };
+    for (const Case &c : cases) {
+        calls.clear();
+        shown.clear();
+        rightClickKey(c.keypad, c.button, Qt::ControlModifier);
+        EXPECT_TRUE(shown.empty()) << c.dialog;
+        EXPECT_EQ(names(), (std::vector<QString>{QStringLiteral("ToggleTopMost"), QString::fromLatin1(c.dialog),
+                                                 QStringLiteral("ToggleTopMost")}));
+        EXPECT_EQ(v.ShiftState, 0);
+        // Any other modifier: neither topic nor dialog.
+        calls.clear();
+        rightClickKey(c.keypad, c.button, Qt::ShiftModifier);
+        rightClickKey(c.keypad, c.button, Qt::AltModifier);
+        EXPECT_TRUE(shown.empty()) << c.dialog;
+        EXPECT_EQ(calls.size(), 4u) << c.dialog; // the always-on-top pairs only
+    }
+    // Ctrl on a button without a dialog is only help's business: nothing.
+    shown.clear();
+    calls.clear();
+    rightClickKey(Keypad::Standard, 9, Qt::ControlModifier);
+    EXPECT_EQ(shown, std::vector<int>{1060});
+}
+
+TEST_F(HelpTest, ResistivityDialogKeepsXUnlessItReturnsAValue)
+{
+    enter(QStringLiteral("7"));
+    const int before = entries();
+    rightClickKey(Keypad::Engineering, 20, Qt::ControlModifier);
+    EXPECT_EQ(v.XReg.toDouble(), 7);
+    EXPECT_EQ(entries(), before);
+}
+
+TEST_F(HelpTest, InsulationBuildRelabelsTheAwgKey)
+{
+    struct Case {
+        int build;
+        const char *caption;
+    };
+    const Case cases[] = {{1, "AWG\n S "}, {2, "AWG\n H "}, {3, "AWG\n T "}, {4, "AWG\n Q "}, {0, nullptr}, {7, nullptr}};
+    w.mnuMag_Click();
+    const QString plain = storedCaption(w.cmdFunctions[15]);
+    for (const Case &c : cases) {
+        v.InsulationBuild = uint8_t(c.build);
+        rightClickKey(Keypad::Magnetics, 15, Qt::ControlModifier);
+        EXPECT_EQ(storedCaption(w.cmdFunctions[15]), c.caption ? QString::fromLatin1(c.caption) : plain) << c.build;
+    }
+}
+
+// After the option dialog of a latched Ctrl, the latch is gone too, so the
+// keyboard works again.
+TEST_F(HelpTest, OptionDialogEndsALatchedModifier)
+{
+    w.mnuEngNormal_Click();
+    w.optKey_Click(1);
+    ASSERT_TRUE(v.ModifierLatched);
+    rightClick(w.cmdFunctions[9]);
+    EXPECT_EQ(names().at(1), QStringLiteral("frmPwrSupCap"));
+    EXPECT_FALSE(v.ModifierLatched);
+    EXPECT_TRUE(w.optKey[7]->isChecked());
+    EXPECT_TRUE(w.shaCtrl->isHidden());
+    EXPECT_EQ(w.txtXreg_KeyPress('5'), '5');
+}
+
+TEST_F(HelpTest, AClickCarriesItsModifierToTheKey)
+{
+    // Alt held at the click, the focus elsewhere.
+    w.mnuStd_Click();
+    w.cmdEnter->setFocus();
+    QTest::mouseClick(w.cmdFunctions[5], Qt::LeftButton, Qt::AltModifier);
+    ASSERT_FALSE(calls.empty());
+    EXPECT_EQ(calls.back().first, QStringLiteral("PowerKey"));
+    EXPECT_EQ(shifts.back(), Mod::Alt);
+
+    // Alt latched on screen: the click needs no key held.
+    calls.clear();
+    shifts.clear();
+    w.optKey[3]->click();
+    ASSERT_TRUE(v.ModifierLatched);
+    QTest::mouseClick(w.cmdFunctions[5], Qt::LeftButton);
+    ASSERT_FALSE(calls.empty());
+    EXPECT_EQ(calls.back().first, QStringLiteral("PowerKey"));
+    EXPECT_EQ(shifts.back(), Mod::Alt);
+    EXPECT_FALSE(v.ModifierLatched);
+}
+
+// The Standard keypad's Now key offers days to weeks with Ctrl: the Ctrl skin
+// shows it, and a click reaches it.
+TEST_F(HelpTest, StandardNowKeyKeepsItsCtrlFunctionWithSkinsOn)
+{
+    w.mnuStd_Click();
+    w.txtXreg_KeyDown(Qt::Key_Control, Mod::Ctrl);
+    ASSERT_FALSE(w.cmdFunctions[9]->isHidden());
+    QTest::mouseClick(w.cmdFunctions[9], Qt::LeftButton, Qt::ControlModifier);
+    ASSERT_FALSE(calls.empty());
+    EXPECT_EQ(calls.back(), Call(QStringLiteral("Calander"), Mod::Ctrl));
+}
+
+TEST(HelpViewer, EveryIdOpensAPageNamingItsTopic)
+{
+    HelpViewer viewer;
+    const std::vector<int> ids = helpTopicIds();
+    ASSERT_FALSE(ids.empty());
+    for (int id : {505, 510, 650, 1325, 1690, 1730, 2100}) {
+        viewer.showTopic(id);
+        EXPECT_EQ(viewer.currentTopic(), id);
+        EXPECT_TRUE(viewer.browser->toPlainText().contains(helpTopicTitle(id))) << id;
+    }
+    // Back and forward walk the pages seen.
+    viewer.back->click();
+    EXPECT_EQ(viewer.currentTopic(), 1730);
+    viewer.forward->click();
+    EXPECT_EQ(viewer.currentTopic(), 2100);
+    // An unknown id still opens a page.
+    viewer.showTopic(4242);
+    EXPECT_TRUE(viewer.browser->toPlainText().contains(QStringLiteral("4242")));
+    // The search box narrows the contents.
+    viewer.search->setText(QStringLiteral("resistor"));
+    int visible = 0;
+    for (int i = 0; i < viewer.contents->count(); ++i)
+        visible += viewer.contents->item(i)->isHidden() ? 0 : 1;
+    EXPECT_EQ(visible, 1);
+}
+
+TEST(HelpViewer, TheServiceReusesOneWindowThatDoesNotKeepTheProgramAlive)
+{
+    ViewerHelp help;
+    help.showContext(1325);
+    HelpViewer *first = help.viewer();
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(first->isVisible());
+    EXPECT_FALSE(first->testAttribute(Qt::WA_QuitOnClose));
+    help.showContext(1710);
+    EXPECT_EQ(help.viewer(), first);
+    EXPECT_EQ(first->currentTopic(), 1710);
+}
+
+TEST(HelpTopics, EveryButtonAndControlIdHasATopic)
+{
+    const int controlIds[] = {505, 510, 530, 580, 590, 600, 610, 630, 650, 830, 840, 850, 860, 870, 880, 890, 900, 910};
+    const int menuIds[] = {500, 1000, 1200, 1500, 1600, 1900, 2000, 2100};
+    for (int id : controlIds)
+        EXPECT_FALSE(helpTopicTitle(id).isEmpty()) << id;
+    for (int id : menuIds)
+        EXPECT_FALSE(helpTopicTitle(id).isEmpty()) << id;
+}
+
+} // namespace
+} // namespace vel::test
