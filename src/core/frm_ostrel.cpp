@@ -17,6 +17,7 @@ frm_Ostrel::frm_Ostrel(Platform &platform, QWidget *parent) : QMainWindow(parent
     buildUi();
     buildMenus();
     setUpKeypads();
+    setUpRegisters();
     Form_Load();
     fitListHeights();
 }

@@ -29,11 +29,9 @@ int frm_Ostrel::ButtonOfRegister(int reg) const
 void frm_Ostrel::ShowSkin(int /*code*/) {}
 void frm_Ostrel::RepeatConvert() {}
 void frm_Ostrel::TablesKeypad() {}
-void frm_Ostrel::ToggleMemoryArray() {}
 void frm_Ostrel::ProgramMode() {}
 void frm_Ostrel::mnuCopy_Click() {}
 void frm_Ostrel::mnuPaste_Click() {}
-void frm_Ostrel::showRegister(int /*reg*/) {}
 
 // Units resolvers and the tip window.
 void frm_Ostrel::ResolveUnits() {}
@@ -71,11 +69,5 @@ void frm_Ostrel::mnuMagKp_Click() {}
 void frm_Ostrel::mnuTrigKp_Click() {}
 void frm_Ostrel::mnuCvrtKp_Click() {}
 void frm_Ostrel::mnuHelpSupport_Click() {}
-void frm_Ostrel::mnuSaveTape_Click() {}
-void frm_Ostrel::mnuSaveMem_Click() {}
-void frm_Ostrel::mnuTape_Click() {}
-void frm_Ostrel::mnuRetMem_Click() {}
-void frm_Ostrel::cmdReset_Click() {}
-void frm_Ostrel::cmdSTO_Click() {}
 
 } // namespace vel

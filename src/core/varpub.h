@@ -159,6 +159,10 @@ struct VarPub {
     uint8_t FormatOption = 0;
     uint8_t InsulationBuild = 0;
     uint8_t SeparatorState = 0; // decimal separators typed into dialog boxes
+    // Memory registers, Reset and the tape and register files.
+    bool RegistersUsed = false;
+    uint8_t TapeSaveKind = 0; // 0 menu, 255 menu write, 1-3 Reset's snapshot, 4 read it back
+    QString RetrieveKind;     // the kind line of the tape file being read
 };
 
 } // namespace vel
