@@ -332,6 +332,8 @@ public:
 private:
     void setUpRegisters();
     void setUpResetKey();
+    // Takes x off the stack (its value already used) and redraws.
+    void takeXOff();
     // The register line of button i as the files hold it.
     QByteArray registerLine(int button);
     // Applies one register line read from a file to button i.

@@ -137,6 +137,26 @@ void frm_Ostrel::cmdSTO_Click()
     ClearModifier();
 }
 
+void frm_Ostrel::takeXOff()
+{
+    VarPub &v = vp_;
+    if (v.StackDepth <= 1)
+        return;
+    // x leaves the stack; x, y, the stack list and the read-outs follow at
+    // once, so that they agree with the stack.
+    v.StackDepth = int16_t(v.StackDepth - 1);
+    v.XReg = v.StackDepth > 1 ? v.Stack[size_t(v.StackDepth - 1)] : Value(0.0);
+    v.YReg = v.StackDepth > 2 ? v.Stack[size_t(v.StackDepth - 2)] : Value(0.0);
+    redrawStackList();
+    if (v.StackDepth <= 1) {
+        for (QLabel *l : lblStkReg)
+            l->hide();
+        cmdDown->setEnabled(false);
+        cmdXchgY->setEnabled(false);
+    }
+    ShowLastXY();
+}
+
 void frm_Ostrel::MemRegKey(int index)
 {
     VarPub &v = vp_;
@@ -165,22 +185,7 @@ void frm_Ostrel::MemRegKey(int index)
             value = Value(typed);
         } else {
             value = v.XReg;
-            // x leaves the stack: the lists and read-outs follow at once, so
-            // that x, y and the stack list agree with the stack.
-            if (v.StackDepth > 1) {
-                v.StackDepth = int16_t(v.StackDepth - 1);
-                v.XReg = v.StackDepth > 1 ? v.Stack[size_t(v.StackDepth - 1)] : Value(0.0);
-                v.YReg = v.StackDepth > 2 ? v.Stack[size_t(v.StackDepth - 2)] : Value(0.0);
-                redrawStackList();
-                if (v.StackDepth <= 1) {
-                    lstStack->clear();
-                    for (QLabel *l : lblStkReg)
-                        l->hide();
-                    cmdDown->setEnabled(false);
-                    cmdXchgY->setEnabled(false);
-                }
-                ShowLastXY();
-            }
+            takeXOff();
         }
         setEntryText(QString());
         v.MemReg[size_t(r)] = value;

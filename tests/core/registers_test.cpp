@@ -197,22 +197,36 @@ TEST_F(Registers, ArraySaveOfTypedTextLeavesTheStack)
     EXPECT_EQ(platform.sound_.played, 0);
 }
 
-TEST_F(Registers, ArraySaveOfXTakesXOffAndKeepsXYAndTheListInStep)
+// The array's save and the Digits key both use x and take it off the stack.
+TEST_F(Registers, UsingXTakesItOffAndKeepsXYAndTheListInStep)
 {
-    enter(QStringLiteral("1"));
-    enter(QStringLiteral("2"));
-    enter(QStringLiteral("3"));
-    w.ToggleMemoryArray();
-    arrayKey(w.ButtonOfRegister(1), Mod::Shift);
-    EXPECT_EQ(v.MemReg[1].toDouble(), 3.0);
-    EXPECT_EQ(entries(), 2);
-    EXPECT_EQ(v.XReg.toDouble(), 2.0);
-    EXPECT_EQ(v.YReg.toDouble(), 1.0);
-    EXPECT_EQ(w.lstStack->count(), 2);
-    // Enter with nothing typed now copies the 2, not the saved 3.
-    w.cmdEnter_Click();
-    EXPECT_EQ(x(), 2.0);
-    EXPECT_EQ(y(), 2.0);
+    const std::function<void()> takers[] = {
+        [&] {
+            w.ToggleMemoryArray();
+            arrayKey(w.ButtonOfRegister(1), Mod::Shift);
+            w.ToggleMemoryArray();
+            EXPECT_EQ(v.MemReg[1].toDouble(), 3.0);
+        },
+        [&] {
+            w.cmdDigits_Click();
+            EXPECT_EQ(v.DisplayDigits, 3);
+        },
+    };
+    for (const auto &take : takers) {
+        w.cmdReset_Click();
+        enter(QStringLiteral("1"));
+        enter(QStringLiteral("2"));
+        enter(QStringLiteral("3"));
+        take();
+        EXPECT_EQ(entries(), 2);
+        EXPECT_EQ(v.XReg.toDouble(), 2.0);
+        EXPECT_EQ(v.YReg.toDouble(), 1.0);
+        EXPECT_EQ(w.lstStack->count(), 2);
+        // Enter with nothing typed now copies the 2, not the used 3.
+        w.cmdEnter_Click();
+        EXPECT_EQ(x(), 2.0);
+        EXPECT_EQ(y(), 2.0);
+    }
 }
 
 TEST_F(Registers, ArrayFaceAndLeavingIt)
