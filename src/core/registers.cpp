@@ -223,7 +223,7 @@ void frm_Ostrel::redrawMemoryArray()
     for (int i = 0; i < 24; ++i) {
         captions[size_t(i)] = vp_.MemRegName[size_t(i)].toUtf8();
         face[size_t(i)] = ButtonFace{captions[size_t(i)].constData(), "Small Fonts", 7, false, KeyColour::Face,
-                                     tip.constData(), true, KeyEnabled::Keep};
+                                     tip.constData(), true, KeyEnabled::Enable};
     }
     applyKeypadFace(face.data());
 }

@@ -204,6 +204,9 @@ TEST_F(TapeFiles, RetrieveChecksTheFileBeforeItResetsAnything)
     expectMessage();
     w.mnuTape_Click();
     EXPECT_EQ(platform.ui_.messages.back().text, QStringLiteral("File not found!"));
+    // A cancelled retrieve leaves Reset its snapshot.
+    w.cmdReset_Click();
+    EXPECT_TRUE(fileOf(QStringLiteral("undo.rec")).startsWith("2\r\n"));
 }
 
 TEST_F(TapeFiles, RetrieveCanBeUndoneAndIgnoresALatchedModifier)
