@@ -84,7 +84,7 @@ void frm_Ostrel::cmdSTO_Click()
             } else {
                 const QString name = registerName(*answer);
                 for (int i = 0; i < 24; ++i)
-                    if (v.MemRegName[size_t(i)] == name)
+                    if (v.MemRegName[size_t(i)].toLower() == name)
                         n = RegisterOfButton(i);
                 // A name no register bears saves nowhere and recalls nothing.
                 if (n == 0)

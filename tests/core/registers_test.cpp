@@ -118,6 +118,12 @@ TEST_F(Registers, NamesAreFoundWhateverTheirCase)
     platform.ui_.inputs.push_back(QStringLiteral("Volt"));
     reg(QStringLiteral("0"), Mod::None);
     EXPECT_EQ(x(), 42.0);
+    // A name read from a file edited by hand may hold capitals.
+    v.MemRegName[size_t(b)] = QStringLiteral("VOLT");
+    platform.ui_.inputs.push_back(QStringLiteral("volt"));
+    reg(QStringLiteral("0"), Mod::None);
+    EXPECT_EQ(x(), 42.0);
+    EXPECT_EQ(entries(), 3);
 }
 
 TEST_F(Registers, DefaultNamesAndTheHigherButtonOfTwoAlikeWins)
