@@ -349,6 +349,7 @@ private:
     void clearRegisters();
     void initializeCalculator(int mode);
     int keypadBeforeArray_ = Keypad::Standard;
+    bool readingTapeFile_ = false;
 
 private:
     // The steps every keypad builder begins with.

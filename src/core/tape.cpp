@@ -177,7 +177,11 @@ void frm_Ostrel::Add2Display(const QString &line)
             newIndex = lstDisplayReg->count() - 1;
             lstDisplayReg->setCurrentRow(newIndex);
         },
-        [&] { redrawStackList(); },
+        [&] {
+            // A tape read back redraws the list once, at its end.
+            if (!readingTapeFile_)
+                redrawStackList();
+        },
         [&] {
             // A retrieved tape's padding comes from its file: line i holds
             // entry i + 1 - TapePadding, as in a live tape.

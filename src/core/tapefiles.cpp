@@ -478,10 +478,12 @@ bool frm_Ostrel::applyTapeFile(const QList<QByteArray> &lines, bool /*snapshotRe
             const int e = i + 1 - paddingBefore;
             kept.push_back(e >= 0 && size_t(e) < v.TapeValues.size() ? v.TapeValues[size_t(e)] : Value());
         }
+        readingTapeFile_ = true;
         for (const QByteArray &line : f.tape) {
             Add2Display(QString::fromLatin1(line));
             DisplayChg();
         }
+        readingTapeFile_ = false;
         redrawStackList();
         v.CurrentProc = QStringLiteral("mnuTape");
         const int count = lstDisplayReg->count();
