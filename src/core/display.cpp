@@ -237,7 +237,7 @@ void frm_Ostrel::cmdDigits_Click()
         }
         if (typed.isEmpty()) {
             n = cInt(v.XReg.toDouble());
-            v.StackDepth = int16_t(v.StackDepth - 1);
+            takeXOff();
         } else {
             setEntryText(QString());
             n = cInt(std::floor(textToNum(typed)));

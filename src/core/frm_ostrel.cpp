@@ -18,6 +18,7 @@ frm_Ostrel::frm_Ostrel(Platform &platform, QWidget *parent) : QMainWindow(parent
     buildMenus();
     setUpKeypads();
     setUpHelp();
+    setUpRegisters();
     Form_Load();
     fitListHeights();
 }

@@ -342,6 +342,33 @@ private:
     int RememberedConvertKey = 0;
     // ---- end of the keypads ----
 
+    // ---- Memory registers, memory array, Reset and the tape and register files ----
+public:
+    void cmdF12_Click();
+    void cmdReset_KeyDown(int keyCode, int shift);
+
+private:
+    void setUpRegisters();
+    void setUpResetKey();
+    // Takes x off the stack (its value already used) and redraws.
+    void takeXOff();
+    // The register line of button i as the files hold it.
+    QByteArray registerLine(int button);
+    // Applies one register line read from a file to button i.
+    void readRegisterLine(int button, const QByteArray &line, bool tapeFile);
+    QByteArray runningTapeFile(int kind);
+    bool writeDataFile(const QString &path, const QByteArray &data, const char *procedure);
+    // Asks for a file name inside the data folder; empty when cancelled.
+    QString askDataFileName(const QString &prompt, const QString &title, const QString &defaultName);
+    bool askSaveName(const QString &prompt, const QString &title, QString &defaultName, int settingsFirst,
+                     bool trimBoth, QString &path);
+    bool applyTapeFile(const QList<QByteArray> &lines, bool snapshotRead);
+    void redrawMemoryArray();
+    void clearRegisters();
+    void initializeCalculator(int mode);
+    int keypadBeforeArray_ = Keypad::Standard;
+    bool readingTapeFile_ = false;
+
 private:
     // The steps every keypad builder begins with.
     void beginKeypad(int code, const char *name);

@@ -26,11 +26,9 @@ int frm_Ostrel::ButtonOfRegister(int reg) const
     return 0;
 }
 
-void frm_Ostrel::ToggleMemoryArray() {}
 void frm_Ostrel::ProgramMode() {}
 void frm_Ostrel::mnuCopy_Click() {}
 void frm_Ostrel::mnuPaste_Click() {}
-void frm_Ostrel::showRegister(int /*reg*/) {}
 
 // Units resolvers and the tip window.
 void frm_Ostrel::ResolveUnits() {}
@@ -68,11 +66,5 @@ void frm_Ostrel::mnuMagKp_Click() {}
 void frm_Ostrel::mnuTrigKp_Click() {}
 void frm_Ostrel::mnuCvrtKp_Click() {}
 void frm_Ostrel::mnuHelpSupport_Click() {}
-void frm_Ostrel::mnuSaveTape_Click() {}
-void frm_Ostrel::mnuSaveMem_Click() {}
-void frm_Ostrel::mnuTape_Click() {}
-void frm_Ostrel::mnuRetMem_Click() {}
-void frm_Ostrel::cmdReset_Click() {}
-void frm_Ostrel::cmdSTO_Click() {}
 
 } // namespace vel

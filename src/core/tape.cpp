@@ -177,9 +177,17 @@ void frm_Ostrel::Add2Display(const QString &line)
             newIndex = lstDisplayReg->count() - 1;
             lstDisplayReg->setCurrentRow(newIndex);
         },
-        [&] { redrawStackList(); },
         [&] {
-            const size_t index = v.TapeEntryCount <= 8 ? size_t(v.TapeEntryCount) : size_t(newIndex) + 1;
+            // A tape read back redraws the list once, at its end.
+            if (!readingTapeFile_)
+                redrawStackList();
+        },
+        [&] {
+            // A retrieved tape's padding comes from its file: line i holds
+            // entry i + 1 - TapePadding, as in a live tape.
+            const size_t index = v.TapeRestored ? size_t(std::max(0, newIndex + 1 - int(v.TapePadding)))
+                                 : v.TapeEntryCount <= 8 ? size_t(v.TapeEntryCount)
+                                                         : size_t(newIndex) + 1;
             if (index >= v.TapeValues.size())
                 v.TapeValues.resize(index + 1);
             v.TapeValues[index] = v.XReg;
@@ -317,8 +325,9 @@ void frm_Ostrel::lstDisplayReg_DblClick()
                 cmdEnter_Click();
                 return;
             }
-            const int offset = v.TapeRestored ? 0 : 1;
-            const int index = lstDisplayReg->currentRow() + offset - v.TapePadding;
+            // Retrieved tapes keep the live alignment (the tape reader puts
+            // each value there).
+            const int index = lstDisplayReg->currentRow() + 1 - v.TapePadding;
             runSteps({
                 [&] {
                     if (index < 0 || size_t(index) >= v.TapeValues.size())

@@ -163,6 +163,11 @@ struct VarPub {
     // ---- Skins: the option-dialog choices that some skin captions follow ----
     QString TempRiseShape;   // "Cyl" or "Blk", set by resolveF3_1Units
     uint8_t MtlCoreType = 0; // 0 to 2, set by resolveF3_1Units
+
+    // Memory registers, Reset and the tape and register files.
+    bool RegistersUsed = false;
+    uint8_t TapeSaveKind = 0; // 0 menu, 255 menu write, 1-3 Reset's snapshot, 4 read it back
+    QString RetrieveKind;     // the kind line of the tape file being read
 };
 
 } // namespace vel

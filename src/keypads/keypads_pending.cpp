@@ -12,7 +12,6 @@ void frm_Ostrel::ShiftF11Tables()
 }
 
 void frm_Ostrel::RunProgram(int16_t & /*index*/) {}
-void frm_Ostrel::MemRegKey(int /*index*/) {}
 void frm_Ostrel::mnuProgram_Click() { keyOperation("mnuProgram_Click"); }
 
 } // namespace vel

@@ -12,6 +12,13 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QInputDialog>
+#include <QMediaDevices>
+#include <QAudioDevice>
+#include <QSoundEffect>
+#include <QTemporaryFile>
+#include <QtEndian>
+#include <cmath>
+#include <memory>
 #include <QMessageBox>
 #include <QRandomGenerator>
 #include <QSaveFile>
@@ -78,6 +85,41 @@ bool DiskFiles::remove(const QString &path)
 QStringList DiskFiles::list(const QString &folder, const QString &pattern)
 {
     return QDir(folder).entryList({pattern}, QDir::Files, QDir::Name);
+}
+
+// The register-save sound: a soft 0.11 s beep (PCM, 2 channels, 44100 Hz,
+// 16 bits) made in memory at its first use. Silent without an audio device.
+QByteArray registerSaveWave()
+{
+    constexpr int rate = 44100;
+    constexpr int frames = rate * 11 / 100;
+    constexpr int channels = 2;
+    const int dataSize = frames * channels * 2;
+    QByteArray wav(44 + dataSize, '\0');
+    char *p = wav.data();
+    auto put32 = [&](int at, quint32 v) { qToLittleEndian<quint32>(v, p + at); };
+    auto put16 = [&](int at, quint16 v) { qToLittleEndian<quint16>(v, p + at); };
+    memcpy(p, "RIFF", 4);
+    put32(4, quint32(36 + dataSize));
+    memcpy(p + 8, "WAVEfmt ", 8);
+    put32(16, 16);
+    put16(20, 1);
+    put16(22, channels);
+    put32(24, rate);
+    put32(28, rate * channels * 2);
+    put16(32, channels * 2);
+    put16(34, 16);
+    memcpy(p + 36, "data", 4);
+    put32(40, quint32(dataSize));
+    for (int i = 0; i < frames; ++i) {
+        const double t = double(i) / rate;
+        // Short rise and a smooth fall keep the beep from clicking.
+        const double envelope = std::min(1.0, i / 200.0) * std::pow(1.0 - double(i) / frames, 2);
+        const auto sample = qint16(std::lround(6000 * envelope * std::sin(2 * M_PI * 880 * t)));
+        for (int c = 0; c < channels; ++c)
+            qToLittleEndian<qint16>(sample, p + 44 + (i * channels + c) * 2);
+    }
+    return wav;
 }
 
 // ---- the rest -------------------------------------------------------------
@@ -175,9 +217,35 @@ public:
     void setText(const QString &text) override { QGuiApplication::clipboard()->setText(text); }
 };
 
-class NoSound : public Sound {
+class QtSound : public Sound {
 public:
-    void playRegisterSave() override {}
+    void playRegisterSave() override
+    {
+        // The audio back end reports a missing sound server on the console;
+        // a missing device only means no beep.
+        struct Quiet {
+            QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
+            ~Quiet() { qInstallMessageHandler(previous); }
+        } quiet;
+        if (!ready_) {
+            ready_ = true;
+            if (QMediaDevices::defaultAudioOutput().isNull())
+                return;
+            file_ = std::make_unique<QTemporaryFile>();
+            if (!file_->open() || file_->write(registerSaveWave()) < 0 || !file_->flush())
+                return;
+            effect_ = std::make_unique<QSoundEffect>();
+            effect_->setSource(QUrl::fromLocalFile(file_->fileName()));
+            effect_->setVolume(0.5f);
+        }
+        if (effect_)
+            effect_->play(); // returns at once; the beep plays on its own
+    }
+
+private:
+    bool ready_ = false;
+    std::unique_ptr<QTemporaryFile> file_;
+    std::unique_ptr<QSoundEffect> effect_;
 };
 
 class QtScreen : public Screen {
@@ -221,7 +289,7 @@ struct QtPlatform::Impl {
     QtRandom random;
     QtClipboard clipboard;
     ViewerHelp help;
-    NoSound sound;
+    QtSound sound;
     QtScreen screen;
     QtShell shell;
     NoPrinter printer;

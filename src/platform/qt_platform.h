@@ -45,4 +45,7 @@ private:
     QString appData_;
 };
 
+// The register-save sound as a RIFF wave file.
+QByteArray registerSaveWave();
+
 } // namespace vel

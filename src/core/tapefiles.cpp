@@ -1,0 +1,524 @@
+// The running-tape and register files in the data folder, and Reset's
+// snapshot "undo.rec", which is a running-tape file.
+#include "core/frm_ostrel.h"
+#include "platform/numtext.h"
+#include "platform/platform.h"
+#include "platform/vberror.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <cmath>
+
+namespace vel {
+
+namespace {
+
+const QString kSnapshotName = QStringLiteral("undo.rec");
+const QByteArray kTapeMarker = QByteArrayLiteral("OSTREL");
+constexpr int kErrPastEnd = 62;
+
+const QString kSavePrompt =
+    QStringLiteral("Please enter a file name (only 25 characters are used), or Click OK to accept the default.\r\n\r\n"
+                   "The file is saved in the Draxholm Application Data Folder. ");
+const QString kRetrievePrompt =
+    QStringLiteral("Please enter a file name, or Click OK to accept the default. (Do not enter the Folder name).");
+
+QString rtrim(const QString &s)
+{
+    qsizetype n = s.size();
+    while (n > 0 && s[n - 1] == QLatin1Char(' '))
+        --n;
+    return s.left(n);
+}
+
+// A number as text that reads back to the same value in the same locale.
+QString exactText(double d)
+{
+    QString t = numToText(d);
+    double back = 0;
+    if (tryTextToNum(t, &back) && back == d)
+        return t;
+    t = QString::number(d, 'g', 17);
+    if (numLocale().decimal != QLatin1Char('.'))
+        t.replace(QLatin1Char('.'), numLocale().decimal);
+    return t;
+}
+
+// One value in written form: a number with a blank before (when not
+// negative) and after it, a text unchanged, nothing for an empty value.
+QByteArray valueItem(const Value &value)
+{
+    if (value.isNumber()) {
+        const double d = value.number();
+        return ((d >= 0 ? QStringLiteral(" ") : QString()) + exactText(d) + QLatin1Char(' ')).toLatin1();
+    }
+    if (value.isText())
+        return value.text().toLatin1();
+    return {};
+}
+
+// A value read back from a file: a number text without its blanks, any
+// other text as it stands.
+Value valueOfItem(const QByteArray &item)
+{
+    const QString text = QString::fromLatin1(item);
+    const QString trimmed = text.trimmed();
+    double d = 0;
+    if (!trimmed.isEmpty() && tryTextToNum(trimmed, &d))
+        return Value(trimmed);
+    return Value(text);
+}
+
+bool readsAsZero(const Value &value)
+{
+    if (value.isNumber())
+        return value.number() == 0;
+    double d = 0;
+    return value.isText() && tryTextToNum(value.text().trimmed(), &d) && d == 0;
+}
+
+QList<QByteArray> splitLines(const QByteArray &data)
+{
+    QList<QByteArray> lines = data.split('\n');
+    if (data.endsWith('\n'))
+        lines.removeLast();
+    for (QByteArray &l : lines)
+        if (l.endsWith('\r'))
+            l.chop(1);
+    return lines;
+}
+
+QByteArray joinLines(const QList<QByteArray> &lines)
+{
+    qsizetype size = 0;
+    for (const QByteArray &l : lines)
+        size += l.size() + 2;
+    QByteArray out;
+    out.reserve(size);
+    for (const QByteArray &l : lines) {
+        out += l;
+        out += "\r\n";
+    }
+    return out;
+}
+
+// A running-tape file taken apart and checked before anything changes.
+struct TapeFile {
+    QString kind;            // the first line, or the line read as kind
+    bool hasKindLine = true; // false: the first line is a register line
+    QList<QByteArray> registers;
+    QList<QByteArray> values; // last x, y, depth, x
+    int depth = 1;
+    QList<QByteArray> stack;
+    QList<QByteArray> tape;
+    QByteArray padding;
+    QList<QByteArray> tapeValues;
+};
+
+// Raises the file error the program reports for a file that is cut short or
+// does not hold what its kind says.
+TapeFile parseTapeFile(const QList<QByteArray> &lines)
+{
+    TapeFile f;
+    qsizetype at = 0;
+    auto next = [&]() -> const QByteArray & {
+        if (at >= lines.size())
+            vel::raise(kErrPastEnd);
+        return lines[at++];
+    };
+    f.kind = QString::fromLatin1(next());
+    const bool known = f.kind == QLatin1String("1") || f.kind == QLatin1String("2") ||
+                       f.kind == QLatin1String("3") || f.kind == QLatin1String("255");
+    if (!known) {
+        f.hasKindLine = false;
+        at = 0;
+    }
+    if (f.kind != QLatin1String("2"))
+        for (int i = 0; i < 24; ++i)
+            f.registers.push_back(next());
+    if (f.kind == QLatin1String("1"))
+        return f;
+    for (int i = 0; i < 4; ++i)
+        f.values.push_back(next());
+    const QString depthText = QString::fromLatin1(f.values[2]).trimmed();
+    double depth = 0;
+    if (depthText.isEmpty())
+        depth = 0;
+    else if (!tryTextToNum(depthText, &depth))
+        vel::raise(ErrTypeMismatch);
+    if (!(depth >= 0 && depth <= 32766))
+        vel::raise(ErrOverflow);
+    f.depth = cInt(depth);
+    for (int i = 0; i < f.depth; ++i)
+        f.stack.push_back(next());
+    for (;;) {
+        const QByteArray &line = next();
+        if (line == kTapeMarker)
+            break;
+        f.tape.push_back(line);
+    }
+    f.padding = next();
+    f.tapeValues = lines.mid(at);
+    return f;
+}
+
+} // namespace
+
+QString frm_Ostrel::askDataFileName(const QString &prompt, const QString &title, const QString &defaultName)
+{
+    for (;;) {
+        const auto answer = platform().ui().inputBox(prompt, title, defaultName);
+        if (!answer || answer->isEmpty())
+            return {};
+        const QString &name = *answer;
+        // Files stay in the data folder: no folders, drives or parents.
+        const bool unsafe = name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) ||
+                            name.contains(QLatin1String("..")) || name.trimmed() == QLatin1String(".") ||
+                            (name.size() >= 2 && name[1] == QLatin1Char(':')) || name.contains(QChar(0));
+        if (!unsafe)
+            return name;
+        msgBox(QStringLiteral("Please enter a file name only: the file is kept in the data folder, so a name may "
+                              "not hold a folder, a drive, \"/\", \"\\\" or \"..\"."),
+               Mb::Exclamation, QStringLiteral("File Name!"));
+    }
+}
+
+bool frm_Ostrel::askSaveName(const QString &prompt, const QString &title, QString &defaultName, int settingsFirst,
+                             bool trimBoth, QString &path)
+{
+    VarPub &v = vp_;
+    for (;;) {
+        const QString name = askDataFileName(prompt, title, defaultName);
+        if (name.isEmpty())
+            return false;
+        path = v.DataFolder + name;
+        const QString candidate = name.left(25).leftJustified(25, QLatin1Char(' '));
+        if (platform().files().exists(path)) {
+            if (msgBox(path + QStringLiteral(" exists, do you want to overwrite it?"), Mb::YesNo,
+                       QStringLiteral("File Exists!")) == Mb::No)
+                continue;
+            return true;
+        }
+        const QString shown = trimBoth ? candidate.trimmed() : rtrim(candidate);
+        if (msgBox(QStringLiteral("Do you want to save ") + shown + QStringLiteral(" as the default file name?"),
+                   Mb::YesNo, QStringLiteral("Save File Name?")) == Mb::Yes) {
+            defaultName = rtrim(candidate);
+            SettingsRecord r;
+            if (GetSettingsRecord(1, r)) {
+                SettingsRecord::setMid(r.B, settingsFirst, 25, defaultName);
+                PutSettingsRecord(1, r);
+            }
+        }
+        return true;
+    }
+}
+
+bool frm_Ostrel::writeDataFile(const QString &path, const QByteArray &data, const char *procedure)
+{
+    QString error;
+    if (platform().files().writeAtomic(path, data, &error))
+        return true;
+    // One report for the whole file; the old file, if any, is left whole.
+    msgBox(ErrorReport(75, error.isEmpty() ? QStringLiteral("Path/File access error") : error,
+                       QString::fromLatin1(procedure)),
+           Mb::OKOnly, QString::fromLatin1(kAppTitle));
+    return false;
+}
+
+QByteArray frm_Ostrel::registerLine(int button)
+{
+    const VarPub &v = vp_;
+    const int r = RegisterOfButton(button);
+    const Value &value = v.MemReg[size_t(r)];
+    QByteArray line = v.MemRegName[size_t(button)].left(4).leftJustified(4, QLatin1Char(' ')).toLatin1();
+    // A register at 0 has an empty field; the register itself keeps its 0.
+    if (value.isBaseNumber() || !(value.isEmptyText() || readsAsZero(value)))
+        line += valueItem(value);
+    line += ',';
+    line += txtReg_m[size_t(r - 1)]->toolTip().toLatin1();
+    return line;
+}
+
+void frm_Ostrel::readRegisterLine(int button, const QByteArray &line, bool tapeFile)
+{
+    VarPub &v = vp_;
+    const int r = RegisterOfButton(button);
+    v.MemRegName[size_t(button)] = QString::fromLatin1(line.left(4)).leftJustified(4, QLatin1Char(' '));
+    const qsizetype comma = line.lastIndexOf(',');
+    const bool hasComma = comma >= 4;
+    const QByteArray field = line.size() > 4 ? line.mid(4, hasComma ? comma - 4 : -1) : QByteArray();
+    const Value value = valueOfItem(field);
+    // An empty field is a register that held 0.
+    v.MemReg[size_t(r)] = value.isEmptyText() ? Value(0) : value;
+    QLineEdit *box = txtReg_m[size_t(r - 1)];
+    double d = 0;
+    const QString text = value.isText() ? value.text() : QString();
+    QString shown;
+    if (!text.isEmpty() && tryTextToNum(text, &d)) {
+        if (d != 0) {
+            shown = formatSci(d, 1);
+            if (v.DecimalSep != 46)
+                shown.replace(QLatin1Char('.'), QChar(ushort(v.DecimalSep)));
+        }
+    } else if (tapeFile || text.startsWith(QLatin1Char('#'))) {
+        shown = text;
+    }
+    box->setText(shown);
+    box->setToolTip(hasComma ? QString::fromLatin1(line.mid(comma + 1)) : QString());
+}
+
+QByteArray frm_Ostrel::runningTapeFile(int kind)
+{
+    const VarPub &v = vp_;
+    QList<QByteArray> lines;
+    lines.push_back(QByteArray::number(kind));
+    if (kind == 1 || kind == 3 || kind == 255)
+        for (int i = 0; i < 24; ++i)
+            lines.push_back(registerLine(i));
+    if (kind == 2 || kind == 3 || kind == 255) {
+        lines.push_back(valueItem(v.LastX));
+        lines.push_back(valueItem(v.YReg));
+        lines.push_back(valueItem(Value(int(v.StackDepth))));
+        lines.push_back(valueItem(v.XReg));
+        for (int i = 1; i < v.StackDepth; ++i)
+            lines.push_back(size_t(i) < v.Stack.size() ? valueItem(v.Stack[size_t(i)]) : QByteArray());
+        lines.push_back({});
+        const int count = lstDisplayReg->count();
+        for (int i = 0; i < count; ++i)
+            lines.push_back(lstDisplayReg->line(i).toLatin1());
+        lines.push_back(kTapeMarker);
+        lines.push_back(valueItem(Value(int(v.TapePadding))));
+        // Entries 0 to the line count: the newest line's value included.
+        if (!v.TapeValues.empty())
+            for (int e = 0; e <= count; ++e)
+                lines.push_back(size_t(e) < v.TapeValues.size() ? valueItem(v.TapeValues[size_t(e)]) : QByteArray());
+    }
+    return joinLines(lines);
+}
+
+void frm_Ostrel::mnuSaveTape_Click()
+{
+    VarPub &v = vp_;
+    if (v.TapeSaveKind != 0) {
+        const int kind = v.TapeSaveKind;
+        writeDataFile(v.DataFolder + kSnapshotName, runningTapeFile(kind), "mnuSaveTape_Click");
+        v.TapeSaveKind = 0;
+        return;
+    }
+    SetModifierIndicators(0);
+    RestoreKeypad();
+    v.TapeSaveKind = 255;
+    QString path;
+    if (askSaveName(kSavePrompt, QStringLiteral("Save Running Tape"), v.DefaultTapeName, 3, true, path))
+        writeDataFile(path, runningTapeFile(255), "mnuSaveTape_Click");
+    v.TapeSaveKind = 0;
+    focusEntry();
+}
+
+void frm_Ostrel::mnuSaveMem_Click()
+{
+    VarPub &v = vp_;
+    SetModifierIndicators(0);
+    RestoreKeypad();
+    QString path;
+    if (askSaveName(kSavePrompt, QStringLiteral("Save Memory Registers"), v.DefaultRegisterName, 28, false, path)) {
+        QList<QByteArray> lines;
+        for (int i = 0; i < 24; ++i)
+            lines.push_back(registerLine(i));
+        writeDataFile(path, joinLines(lines), "mnuSaveMem_Click");
+    }
+    focusEntry();
+}
+
+void frm_Ostrel::mnuRetMem_Click()
+{
+    VarPub &v = vp_;
+    SetModifierIndicators(0);
+    RestoreKeypad();
+    for (;;) {
+        const QString name = askDataFileName(kRetrievePrompt, QStringLiteral("Retrieve Memory Registers"),
+                                             v.DefaultRegisterName);
+        if (name.isEmpty())
+            break;
+        if (msgBox(QStringLiteral("This will overwrite your current memory registers, continue?"),
+                   Mb::YesNo, QStringLiteral("Overwrite?")) == Mb::No)
+            break;
+        const auto data = platform().files().read(v.DataFolder + name);
+        const QString title = QStringLiteral("Retrieve Registers Error!");
+        if (!data) {
+            msgBox(QStringLiteral("File not found!"), Mb::Critical, title);
+            continue;
+        }
+        const QList<QByteArray> lines = splitLines(*data);
+        // A short file changes no register.
+        if (lines.size() < 24) {
+            msgBox(QStringLiteral("File error #%1").arg(kErrPastEnd), Mb::Critical, title);
+            continue;
+        }
+        for (int i = 0; i < 24; ++i)
+            readRegisterLine(i, lines[i], false);
+        if (v.MemoryArrayMode)
+            redrawMemoryArray();
+        break;
+    }
+    focusEntry();
+}
+
+void frm_Ostrel::mnuTape_Click()
+{
+    VarPub &v = vp_;
+    const bool snapshotRead = v.TapeSaveKind == 4;
+    const QString proc = QStringLiteral("mnuTape");
+    v.CurrentProc = proc;
+    if (!snapshotRead) {
+        SetModifierIndicators(0);
+        RestoreKeypad();
+        // A held or latched modifier has no say in what the file restores.
+        v.ShiftState = 0;
+        v.ModifierLatched = false;
+    }
+    for (;;) {
+        QString path;
+        if (snapshotRead) {
+            path = v.DataFolder + kSnapshotName;
+        } else {
+            const QString name = askDataFileName(kRetrievePrompt, QStringLiteral("Retrieve Running Tape"),
+                                                 v.DefaultTapeName);
+            if (name.isEmpty())
+                break;
+            if (msgBox(QStringLiteral("This will overwrite all your current information, continue?"),
+                       Mb::YesNo, QStringLiteral("Overwrite?")) == Mb::No)
+                break;
+            path = v.DataFolder + name;
+        }
+        const auto data = platform().files().read(path);
+        const QString title = proc + QStringLiteral(" Error!");
+        if (!data) {
+            if (snapshotRead)
+                break;
+            msgBox(QStringLiteral("File not found!"), Mb::Critical, title);
+            continue;
+        }
+        const QList<QByteArray> lines = splitLines(*data);
+        // The whole file is checked before anything is reset.
+        try {
+            parseTapeFile(lines);
+        } catch (const VbError &e) {
+            if (snapshotRead)
+                break;
+            msgBox(QStringLiteral("File error #%1").arg(e.number()), Mb::Critical, title);
+            continue;
+        }
+        if (!snapshotRead) {
+            // What the retrieve replaces can be had back with the undo.
+            v.TapeSaveKind = 3;
+            mnuSaveTape_Click();
+        }
+        v.TapeSaveKind = 0;
+        v.CurrentProc = proc;
+        applyTapeFile(lines, snapshotRead);
+        break;
+    }
+    v.RetrieveKind.clear();
+    v.TapeSaveKind = 0;
+    focusEntry();
+    v.CurrentProc.clear();
+}
+
+bool frm_Ostrel::applyTapeFile(const QList<QByteArray> &lines, bool /*snapshotRead*/)
+{
+    VarPub &v = vp_;
+    const TapeFile f = parseTapeFile(lines);
+    v.RetrieveKind = f.kind;
+    if (f.kind == QLatin1String("1")) {
+        v.ShiftState = Mod::Ctrl;
+        cmdReset_Click();
+    } else if (f.kind != QLatin1String("2")) {
+        v.ShiftState = 0;
+        cmdReset_Click();
+    }
+    v.CurrentProc = QStringLiteral("mnuTape");
+    v.ShiftState = 0;
+
+    for (int i = 0; i < int(f.registers.size()); ++i)
+        readRegisterLine(i, f.registers[i], true);
+    if (!f.registers.isEmpty() && v.MemoryArrayMode)
+        redrawMemoryArray();
+
+    if (f.kind != QLatin1String("1")) {
+        auto item = [](const QByteArray &line) {
+            return line.isEmpty() ? Value(QStringLiteral("0")) : valueOfItem(line);
+        };
+        auto readout = [&](const Value &value) {
+            double d = 0;
+            if (!tryTextToNum(value.toString().trimmed(), &d))
+                return value.toString();
+            QString t = formatSci(d, 3);
+            if (v.DecimalSep != 46)
+                t.replace(QLatin1Char('.'), QChar(ushort(v.DecimalSep)));
+            return t;
+        };
+        v.LastX = item(f.values[0]);
+        txtLastx->setText(readout(v.LastX));
+        v.YReg = item(f.values[1]);
+        txty_Reg->setText(readout(v.YReg));
+        v.StackDepth = int16_t(f.depth);
+        v.XReg = item(f.values[3]);
+        v.Stack.assign(size_t(f.depth) + 1, Value());
+        for (int i = 0; i < f.depth; ++i)
+            v.Stack[size_t(i + 1)] = f.stack[i].isEmpty() ? Value() : valueOfItem(f.stack[i]);
+
+        const int before = lstDisplayReg->count();
+        const int paddingBefore = v.TapePadding;
+        // Values of lines already on the tape (a kind-2 file is added to it).
+        std::vector<Value> kept;
+        for (int i = 0; i < before; ++i) {
+            const int e = i + 1 - paddingBefore;
+            kept.push_back(e >= 0 && size_t(e) < v.TapeValues.size() ? v.TapeValues[size_t(e)] : Value());
+        }
+        readingTapeFile_ = true;
+        for (const QByteArray &line : f.tape) {
+            Add2Display(QString::fromLatin1(line));
+            DisplayChg();
+        }
+        readingTapeFile_ = false;
+        redrawStackList();
+        v.CurrentProc = QStringLiteral("mnuTape");
+        const int count = lstDisplayReg->count();
+        const int removed = before + int(f.tape.size()) - count;
+        const int first = count - int(f.tape.size()); // list index of the file's first line
+        double padding = 0;
+        tryTextToNum(QString::fromLatin1(f.padding).trimmed(), &padding);
+        v.TapePadding = uint8_t(std::clamp(padding, 0.0, 255.0));
+        // One alignment throughout: line i holds entry i + 1 - TapePadding.
+        v.TapeValues.assign(size_t(count) + 2, Value());
+        for (int i = removed; i < before; ++i) {
+            const int e = (i - removed) + 1 - v.TapePadding;
+            if (e >= 0)
+                v.TapeValues[size_t(e)] = kept[size_t(i)];
+        }
+        for (int k = 0; k < int(f.tapeValues.size()); ++k) {
+            const int e = first + k;
+            if (e < 0 || size_t(e) >= v.TapeValues.size())
+                break;
+            v.TapeValues[size_t(e)] = f.tapeValues[k].isEmpty() ? Value() : valueOfItem(f.tapeValues[k]);
+        }
+    }
+
+    v.RetrieveKind.clear();
+    v.TapeSaveKind = 0;
+    const bool entries = v.StackDepth > 1;
+    cmdDown->setEnabled(entries);
+    cmdXchgY->setEnabled(entries);
+    cmdLastx->setEnabled(true);
+    cmdSTO->setEnabled(true);
+    v.RegistersUsed = true;
+    v.TapeRestored = true;
+    focusEntry();
+    v.CurrentProc.clear();
+    return true;
+}
+
+} // namespace vel

@@ -1,0 +1,352 @@
+// Running-tape and register files: names kept inside the data folder, atomic
+// saves, every tape value kept and recalled, retrieve checked before Reset.
+#include "core/settingsfile.h"
+#include "fixture.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace vel::test {
+namespace {
+
+class TapeFiles : public CalcTest {
+protected:
+    QString path(const QString &name) const { return v.DataFolder + name; }
+    QByteArray fileOf(const QString &name) const
+    {
+        QFile f(path(name));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    void writeFile(const QString &name, const QByteArray &data)
+    {
+        QFile f(path(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(data);
+    }
+    // Save Running Tape as a new file, not remembered as the default.
+    void saveTape(const QString &name)
+    {
+        platform.ui_.inputs.push_back(name);
+        platform.ui_.answers.push_back(Mb::No);
+        w.mnuSaveTape_Click();
+        platform.ui_.messages.clear();
+    }
+    void retrieveTape(const QString &name)
+    {
+        platform.ui_.inputs.push_back(name);
+        platform.ui_.answers.push_back(Mb::Yes);
+        w.mnuTape_Click();
+    }
+    // Recalls tape line i and answers the value it entered.
+    double recall(int i)
+    {
+        w.lstDisplayReg->setCurrentRow(i);
+        w.lstDisplayReg_DblClick();
+        return x();
+    }
+    std::vector<QString> tape() const
+    {
+        std::vector<QString> lines;
+        for (int i = 0; i < w.tapeLineCount(); ++i)
+            lines.push_back(w.tapeLine(i));
+        return lines;
+    }
+};
+
+TEST_F(TapeFiles, NamesOutsideTheDataFolderAreRefused)
+{
+    const char *bad[] = {"../escape", "sub/file", "..\\up", "C:\\x.rec", "/tmp/abs", "..", "."};
+    for (const char *name : bad) {
+        SCOPED_TRACE(name);
+        platform.ui_.inputs.push_back(QString::fromLatin1(name));
+        platform.ui_.inputs.push_back(std::nullopt);
+        expectMessage();
+        w.mnuSaveMem_Click();
+        const Message m = takeMessage();
+        EXPECT_EQ(m.title, QStringLiteral("File Name!"));
+    }
+    QDir parent(v.DataFolder + QStringLiteral(".."));
+    EXPECT_FALSE(parent.exists(QStringLiteral("escape")));
+    EXPECT_FALSE(QFile::exists(QStringLiteral("/tmp/abs")));
+    for (auto action : {&frm_Ostrel::mnuTape_Click, &frm_Ostrel::mnuRetMem_Click, &frm_Ostrel::mnuSaveTape_Click}) {
+        platform.ui_.inputs.push_back(QStringLiteral("../Settings.dat"));
+        platform.ui_.inputs.push_back(std::nullopt);
+        expectMessage();
+        (w.*action)();
+        EXPECT_EQ(takeMessage().title, QStringLiteral("File Name!"));
+    }
+}
+
+TEST_F(TapeFiles, EveryLineRecallsItsOwnValueAfterARetrieveTheNewestIncluded)
+{
+    // Nine values fill the seven padding lines and two more.
+    for (int k = 1; k <= 9; ++k)
+        enter(QString::number(k * 1.5));
+    saveTape(QStringLiteral("t1"));
+    const auto saved = tape();
+    w.cmdReset_Click();
+    retrieveTape(QStringLiteral("t1"));
+    EXPECT_EQ(tape(), saved);
+    EXPECT_TRUE(v.TapeRestored);
+    for (int k = 1; k <= 9; ++k)
+        EXPECT_EQ(recall(k - 1), k * 1.5) << "line " << k - 1;
+    // Lines written after the retrieve recall their own values too.
+    enter(QStringLiteral("100"));
+    EXPECT_EQ(recall(w.tapeLineCount() - 1), 100.0);
+    EXPECT_EQ(recall(8), 13.5);
+}
+
+TEST_F(TapeFiles, AYoungTapeKeepsItsPaddingAndValues)
+{
+    enter(QStringLiteral("2"));
+    enter(QStringLiteral("3"));
+    saveTape(QStringLiteral("young"));
+    w.cmdReset_Click();
+    retrieveTape(QStringLiteral("young"));
+    EXPECT_EQ(v.TapePadding, 5);
+    EXPECT_EQ(recall(5), 2.0);
+    // Each recall writes a line and uses up one padding line.
+    EXPECT_EQ(recall(5), 3.0);
+    EXPECT_EQ(recall(w.tapeLineCount() - 2), 2.0);
+    EXPECT_EQ(recall(w.tapeLineCount() - 2), 3.0);
+}
+
+TEST_F(TapeFiles, FileLayoutOfEveryKind)
+{
+    enter(QStringLiteral("2"));
+    v.MemReg[1] = Value(2.5);
+    saveTape(QStringLiteral("layout"));
+    const QList<QByteArray> lines = fileOf(QStringLiteral("layout")).split('\n');
+    ASSERT_GT(lines.size(), 40);
+    EXPECT_EQ(lines[0], "255\r");
+    EXPECT_EQ(lines[1], "23  ,Register 23\r");
+    EXPECT_EQ(lines[16], "1    2.5 ,Register 1 - Register arithmetic\r");
+    EXPECT_EQ(lines[26], " 0 \r");     // y
+    EXPECT_EQ(lines[27], " 2 \r");     // depth
+    EXPECT_EQ(lines[28], "2\r");       // x as typed
+    EXPECT_EQ(lines[29], "2\r");       // the one entry
+    EXPECT_EQ(lines[30], "\r");        // the slot above it
+    EXPECT_EQ(lines[37], "2.00\r");    // the tape line
+    EXPECT_EQ(lines[38], "OSTREL\r");
+    EXPECT_EQ(lines[39], " 6 \r");     // padding
+    // Entries 0 to the line count: eight value lines.
+    EXPECT_EQ(lines.size() - 1 - 40, 8);
+}
+
+TEST_F(TapeFiles, FilesOfTheOldFormWithoutTheNewestValueStillRead)
+{
+    // An unlabelled tape of padding 0 with lines "1" .. "8": values for
+    // entries 0 to 7 only.
+    QByteArray f = "2\r\n 5 \r\n 7 \r\n 3 \r\n8\r\n7\r\n8\r\n\r\n";
+    for (int k = 1; k <= 8; ++k)
+        f += QByteArray::number(k) + "\r\n";
+    f += "OSTREL\r\n 0 \r\n\r\n";
+    for (int k = 1; k <= 7; ++k)
+        f += " " + QByteArray::number(k) + " \r\n";
+    writeFile(QStringLiteral("old"), f);
+    retrieveTape(QStringLiteral("old"));
+    EXPECT_EQ(w.tapeLineCount(), 8);
+    EXPECT_EQ(entries(), 2);
+    EXPECT_EQ(x(), 8.0);
+    EXPECT_EQ(y(), 7.0);
+    EXPECT_EQ(recall(0), 1.0);
+    EXPECT_EQ(recall(6), 7.0);
+}
+
+TEST_F(TapeFiles, AFailedSaveSaysSoOnceAndLeavesTheOldFile)
+{
+    writeFile(QStringLiteral("keep"), "old content");
+    for (int k = 0; k < 5; ++k)
+        enter(QString::number(k));
+    platform.files_.diskFull = true;
+    platform.ui_.inputs.push_back(QStringLiteral("keep"));
+    platform.ui_.answers.push_back(Mb::Yes); // overwrite
+    expectMessage();
+    w.mnuSaveTape_Click();
+    ASSERT_EQ(platform.ui_.messages.size(), 2u);
+    EXPECT_EQ(platform.ui_.messages[0].title, QStringLiteral("File Exists!"));
+    EXPECT_TRUE(platform.ui_.messages[1].text.startsWith(QStringLiteral("Error 75 (")));
+    EXPECT_TRUE(platform.ui_.messages[1].text.endsWith(QStringLiteral(") in procedure mnuSaveTape_Click of Form frm_Ostrel")));
+    EXPECT_EQ(fileOf(QStringLiteral("keep")), "old content");
+    EXPECT_EQ(v.TapeSaveKind, 0);
+}
+
+TEST_F(TapeFiles, RetrieveChecksTheFileBeforeItResetsAnything)
+{
+    enter(QStringLiteral("4"));
+    v.MemReg[3] = Value(3.0);
+    const QByteArray cut[] = {
+        "255\r\n23  ,Register 23\r\n",                      // registers cut short
+        "2\r\n 0 \r\n 0 \r\n 9 \r\n1\r\n",                  // stack cut short
+        "2\r\n 0 \r\n 0 \r\n 1 \r\n\r\n\r\nno marker\r\n",  // no marker line
+        "2\r\n 0 \r\n 0 \r\n x \r\n1\r\n",                  // depth no number
+    };
+    for (const QByteArray &data : cut) {
+        SCOPED_TRACE(data.toStdString());
+        writeFile(QStringLiteral("bad"), data);
+        platform.ui_.inputs.push_back(QStringLiteral("bad"));
+        platform.ui_.inputs.push_back(std::nullopt);
+        platform.ui_.answers.push_back(Mb::Yes);
+        expectMessage();
+        w.mnuTape_Click();
+        const Message m = platform.ui_.messages.back();
+        platform.ui_.messages.clear();
+        EXPECT_TRUE(m.text.startsWith(QStringLiteral("File error #")));
+        EXPECT_EQ(m.title, QStringLiteral("mnuTape Error!"));
+        EXPECT_EQ(entries(), 1);
+        EXPECT_EQ(x(), 4.0);
+        EXPECT_EQ(v.MemReg[3].toDouble(), 3.0);
+        EXPECT_TRUE(v.CurrentProc.isEmpty());
+    }
+    platform.ui_.inputs.push_back(QStringLiteral("missing"));
+    platform.ui_.inputs.push_back(std::nullopt);
+    platform.ui_.answers.push_back(Mb::Yes);
+    expectMessage();
+    w.mnuTape_Click();
+    EXPECT_EQ(platform.ui_.messages.back().text, QStringLiteral("File not found!"));
+    // A cancelled retrieve leaves Reset its snapshot.
+    w.cmdReset_Click();
+    EXPECT_TRUE(fileOf(QStringLiteral("undo.rec")).startsWith("2\r\n"));
+}
+
+TEST_F(TapeFiles, RetrieveCanBeUndoneAndIgnoresALatchedModifier)
+{
+    enter(QStringLiteral("5"));
+    saveTape(QStringLiteral("five"));
+    w.cmdReset_Click();
+    enter(QStringLiteral("6"));
+    enter(QStringLiteral("7"));
+    v.MemReg[2] = Value(22.0);
+    w.optKey_Click(1); // Ctrl latched: would clear the registers
+    retrieveTape(QStringLiteral("five"));
+    EXPECT_EQ(entries(), 1);
+    EXPECT_EQ(x(), 5.0);
+    EXPECT_EQ(v.ShiftState, 0);
+    EXPECT_TRUE(w.cmdDown->isEnabled());
+
+    v.ShiftState = Mod::ShiftCtrlAlt;
+    w.cmdReset_Click();
+    EXPECT_EQ(entries(), 2);
+    EXPECT_EQ(x(), 7.0);
+    EXPECT_EQ(v.MemReg[2].toDouble(), 22.0);
+}
+
+TEST_F(TapeFiles, DropAndExchangeFollowTheRetrievedStack)
+{
+    saveTape(QStringLiteral("empty"));
+    enter(QStringLiteral("1"));
+    retrieveTape(QStringLiteral("empty"));
+    EXPECT_EQ(entries(), 0);
+    EXPECT_FALSE(w.cmdDown->isEnabled());
+    EXPECT_FALSE(w.cmdXchgY->isEnabled());
+    EXPECT_TRUE(w.cmdLastx->isEnabled());
+}
+
+TEST_F(TapeFiles, RegisterFileRoundTripKeepsZeroBaseNumbersAndNames)
+{
+    v.MemReg[1] = Value(0.0);
+    v.MemReg[2] = Value(QStringLiteral("#101b"));
+    v.MemReg[3] = Value(-2.5);
+    v.MemReg[4] = Value(0.1 + 0.2);
+    v.MemRegName[15] = QStringLiteral("zero");
+    platform.ui_.inputs.push_back(QStringLiteral("regs"));
+    platform.ui_.answers.push_back(Mb::No);
+    w.mnuSaveMem_Click();
+    platform.ui_.messages.clear();
+    EXPECT_EQ(v.MemReg[1], Value(0.0)); // a saved 0 stays 0
+    const QList<QByteArray> lines = fileOf(QStringLiteral("regs")).split('\n');
+    EXPECT_EQ(lines[15], "zero,Register 1 - Register arithmetic\r");
+    EXPECT_EQ(lines[14], "2   #101b,Register 2 - math constant\r");
+
+    for (Value &r : v.MemReg)
+        r = Value(9.0);
+    v.MemRegName[15] = QStringLiteral("1   ");
+    platform.ui_.inputs.push_back(QStringLiteral("regs"));
+    platform.ui_.answers.push_back(Mb::Yes);
+    w.mnuRetMem_Click();
+    EXPECT_EQ(v.MemRegName[15], QStringLiteral("zero"));
+    EXPECT_EQ(v.MemReg[1].toDouble(), 0.0);
+    EXPECT_EQ(w.txtReg_m[0]->text(), QString());
+    EXPECT_EQ(v.MemReg[2], Value(QStringLiteral("#101b")));
+    EXPECT_EQ(w.txtReg_m[1]->text(), QStringLiteral("#101b"));
+    EXPECT_EQ(v.MemReg[3].toDouble(), -2.5);
+    EXPECT_EQ(v.MemReg[4].toDouble(), 0.1 + 0.2);
+    EXPECT_EQ(v.MemReg[5].toDouble(), 0.0);
+    // Recalled through the array the zero register enters 0.
+    w.ToggleMemoryArray();
+    w.cmdFunctions_Click(15);
+    EXPECT_EQ(x(), 0.0);
+}
+
+TEST_F(TapeFiles, ACommaLocaleValueReadsBackWholeWithItsTooltip)
+{
+    CommaLocale comma(w);
+    v.MemReg[1] = Value(2.5);
+    platform.ui_.inputs.push_back(QStringLiteral("comma"));
+    platform.ui_.answers.push_back(Mb::No);
+    w.mnuSaveMem_Click();
+    platform.ui_.messages.clear();
+    EXPECT_TRUE(fileOf(QStringLiteral("comma")).contains("1    2,5 ,Register 1 - Register arithmetic"));
+    v.MemReg[1] = Value();
+    platform.ui_.inputs.push_back(QStringLiteral("comma"));
+    platform.ui_.answers.push_back(Mb::Yes);
+    w.mnuRetMem_Click();
+    EXPECT_EQ(v.MemReg[1].toDouble(), 2.5);
+    EXPECT_EQ(w.txtReg_m[0]->toolTip(), QStringLiteral("Register 1 - Register arithmetic"));
+    EXPECT_EQ(w.txtReg_m[0]->text(), QStringLiteral("2,5e+00"));
+}
+
+TEST_F(TapeFiles, ShortRegisterFileChangesNoRegister)
+{
+    writeFile(QStringLiteral("short"), "abcd 1 ,tip\r\n");
+    v.MemReg[23] = Value(4.0);
+    platform.ui_.inputs.push_back(QStringLiteral("short"));
+    platform.ui_.inputs.push_back(std::nullopt);
+    platform.ui_.answers.push_back(Mb::Yes);
+    expectMessage();
+    w.mnuRetMem_Click();
+    EXPECT_EQ(platform.ui_.messages.back().title, QStringLiteral("Retrieve Registers Error!"));
+    EXPECT_EQ(v.MemReg[23].toDouble(), 4.0);
+    EXPECT_EQ(v.MemRegName[0], QStringLiteral("23  "));
+}
+
+TEST_F(TapeFiles, ExistingFileAsksAndTheDefaultNameIsRemembered)
+{
+    const QString longName = QStringLiteral("a name longer than twenty-five characters");
+    platform.ui_.inputs.push_back(longName);
+    platform.ui_.answers.push_back(Mb::Yes);
+    w.mnuSaveTape_Click();
+    EXPECT_EQ(takeMessage().text, QStringLiteral("Do you want to save a name longer than twenty as the default file name?"));
+    EXPECT_TRUE(QFile::exists(path(longName)));
+    EXPECT_EQ(v.DefaultTapeName, QStringLiteral("a name longer than twenty"));
+    SettingsRecord r;
+    ASSERT_TRUE(w.GetSettingsRecord(1, r));
+    EXPECT_EQ(SettingsRecord::mid(r.B, 3, 25), QStringLiteral("a name longer than twenty"));
+
+    // Saving again: "File Exists!"; No asks for a name again.
+    platform.ui_.inputs.push_back(longName);
+    platform.ui_.inputs.push_back(std::nullopt);
+    platform.ui_.answers.push_back(Mb::No);
+    w.mnuSaveTape_Click();
+    const Message m = takeMessage();
+    EXPECT_EQ(m.title, QStringLiteral("File Exists!"));
+    EXPECT_EQ(m.text, path(longName) + QStringLiteral(" exists, do you want to overwrite it?"));
+    EXPECT_EQ(platform.ui_.prompts.size(), 3u);
+}
+
+TEST_F(TapeFiles, KindOneFileRestoresOnlyTheRegisters)
+{
+    QByteArray f = "1\r\n";
+    for (int i = 0; i < 24; ++i)
+        f += (i == 15 ? QByteArray("one  8 ,t1") : QByteArray("    ,t")) + "\r\n";
+    writeFile(QStringLiteral("regsonly"), f);
+    enter(QStringLiteral("3"));
+    retrieveTape(QStringLiteral("regsonly"));
+    EXPECT_EQ(v.MemReg[1].toDouble(), 8.0);
+    EXPECT_EQ(v.MemRegName[15], QStringLiteral("one "));
+    EXPECT_EQ(entries(), 1);
+    EXPECT_EQ(x(), 3.0);
+}
+
+} // namespace
+} // namespace vel::test
