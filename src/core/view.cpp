@@ -7,6 +7,7 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QBoxLayout>
 #include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
@@ -54,10 +55,51 @@ private:
     frm_Ostrel &w_;
 };
 
+// The layout of the tree under `top` that holds `w` directly.
+QLayout *layoutHolding(QLayout *top, QWidget *w)
+{
+    if (!top)
+        return nullptr;
+    if (top->indexOf(w) >= 0)
+        return top;
+    for (int i = 0; i < top->count(); ++i)
+        if (QLayout *found = layoutHolding(top->itemAt(i)->layout(), w))
+            return found;
+    return nullptr;
+}
+
+void invalidateTree(QLayout *top)
+{
+    if (!top)
+        return;
+    for (int i = 0; i < top->count(); ++i) {
+        QLayoutItem *item = top->itemAt(i);
+        if (item->layout())
+            invalidateTree(item->layout());
+        else if (item->widget() && item->widget()->layout())
+            invalidateTree(item->widget()->layout());
+    }
+    top->invalidate();
+}
+
 } // namespace
 
 void frm_Ostrel::setUpView()
 {
+    // The number pad's keys share the height of their column, which the
+    // keypad beside it sets, instead of leaving a gap below them in the
+    // compact view.
+    if (QLayout *pad = layoutHolding(centralWidget()->layout(), cmdNumPad[7])) {
+        if (auto *column = qobject_cast<QBoxLayout *>(pad->parent())) {
+            column->setStretchFactor(pad, 1);
+            const int last = column->count() - 1;
+            if (last >= 0 && column->itemAt(last)->spacerItem())
+                column->setStretch(last, 0);
+            for (int i = 0; i < pad->count(); ++i)
+                if (QWidget *key = pad->itemAt(i)->widget())
+                    key->setSizePolicy(key->sizePolicy().horizontalPolicy(), QSizePolicy::Expanding);
+        }
+    }
     cmdView->setToolTip(QStringLiteral(" Click: Toggle the Extended View | Alt+Click: Toggle Y-Reg | Ctrl+ Toggle Lastx "));
     cmdView->installEventFilter(new ViewKeyFilter(*this, cmdView));
     // Start-up chose the view before the lists had their final heights.
@@ -70,11 +112,14 @@ void frm_Ostrel::applyWindowHeight()
     const int dpi = platform_.screen().logicalDpi();
     const double twips = dpi > 0 ? double(1440 / dpi) : 15.0;
     auto pixels = [&](double tw) { return int(std::lround(tw / twips)); };
+    // Boxes shown or hidden a moment ago: every level recomputes its size.
+    invalidateTree(layout());
+    centralWidget()->updateGeometry();
     if (QLayout *l = layout())
         l->activate();
-    const QSize hint = sizeHint();
-    // The layout's own size is the least the window needs; the program's
-    // sizes hold where the layout leaves room for them.
+    const QSize hint = minimumSizeHint();
+    // The layout's least size is what the window needs; the program's sizes
+    // hold where the layout leaves room for them.
     int h = std::max(hint.height(), pixels(v.FittedHeight + (v.ExtendedView ? kExtendedTwips : 0)));
     if (v.TallWindow)
         h += pixels(kTallTwips);
