@@ -73,13 +73,11 @@ bool paintDocument(const PrintDocument &document, QPagedPaintDevice &device, QSt
             font.setPointSize(item.value);
             break;
         case PrintDocument::Item::Bold: font.setBold(item.value != 0); break;
-        case PrintDocument::Item::Column: {
-            const double target = (item.value - 1) * metrics().averageCharWidth();
-            if (x > target + 0.5)
-                endLine();
-            x = target;
+        case PrintDocument::Item::Column:
+            // Text that already reaches past the column goes on where it
+            // ended, on the same line.
+            x = std::max(x, (item.value - 1) * metrics().averageCharWidth());
             break;
-        }
         case PrintDocument::Item::Text: {
             const QFontMetricsF fm = metrics();
             line.height = std::max(line.height, fm.lineSpacing());

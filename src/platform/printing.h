@@ -21,7 +21,7 @@ struct PrintDocument {
     void font(const QString &face, int points, bool bold);
     void bold(bool on);
     // Moves to a column counted in average characters of the current font;
-    // past it already, the text goes on at that column of the next line.
+    // past it already, the text goes on where the line has reached.
     void column(int column);
     void text(const QString &text);
     void lineBreak();
