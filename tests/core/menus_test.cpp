@@ -85,5 +85,24 @@ TEST_F(MenusTest, AboutShowsTheCurrentKeypadAgain)
     }
 }
 
+TEST_F(MenusTest, ShortcutsReachTheirItemsFromTheEntryBox)
+{
+    w.show();
+    QApplication::setActiveWindow(&w);
+    w.txtXreg->setFocus();
+    QTest::keyClick(w.txtXreg, Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(platform.printer_.jobs, 1);
+    platform.ui_.answers.push_back(Mb::Cancel);
+    QTest::keyClick(w.txtXreg, Qt::Key_L, Qt::ControlModifier);
+    EXPECT_EQ(takeMessage().title, QStringLiteral("Draxholm"));
+    QTest::keyClick(w.txtXreg, Qt::Key_F1);
+    EXPECT_EQ(platform.help_.shown, std::vector<int>{500});
+    // Copy stays with the entry box's own key handler: one copy, no typing.
+    v.XReg = Value(2.5);
+    QTest::keyClick(w.txtXreg, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(platform.clipboard_.content, QStringLiteral("2.5"));
+    EXPECT_TRUE(entry().isEmpty());
+}
+
 } // namespace
 } // namespace vel::test
