@@ -51,13 +51,12 @@ bool paintDocument(const PrintDocument &document, QPagedPaintDevice &device, QSt
 {
     // Measured in the device's own units, with the fonts as the device draws them.
     QFont font;
+    QFontMetricsF fm(font, &device);
     std::vector<Line> lines;
     Line line;
     double x = 0;
     double widest = 1;
-    auto metrics = [&] { return QFontMetricsF(font, &device); };
     auto endLine = [&] {
-        const QFontMetricsF fm = metrics();
         line.height = std::max(line.height, fm.lineSpacing());
         line.ascent = std::max(line.ascent, fm.ascent());
         lines.push_back(std::move(line));
@@ -71,15 +70,18 @@ bool paintDocument(const PrintDocument &document, QPagedPaintDevice &device, QSt
             font.setStyleHint(item.text.compare(QLatin1String("Terminal"), Qt::CaseInsensitive) == 0 ? QFont::TypeWriter
                                                                                                    : QFont::AnyStyle);
             font.setPointSize(item.value);
+            fm = QFontMetricsF(font, &device);
             break;
-        case PrintDocument::Item::Bold: font.setBold(item.value != 0); break;
+        case PrintDocument::Item::Bold:
+            font.setBold(item.value != 0);
+            fm = QFontMetricsF(font, &device);
+            break;
         case PrintDocument::Item::Column:
             // Text that already reaches past the column goes on where it
             // ended, on the same line.
-            x = std::max(x, (item.value - 1) * metrics().averageCharWidth());
+            x = std::max(x, (item.value - 1) * fm.averageCharWidth());
             break;
         case PrintDocument::Item::Text: {
-            const QFontMetricsF fm = metrics();
             line.height = std::max(line.height, fm.lineSpacing());
             line.ascent = std::max(line.ascent, fm.ascent());
             line.runs.push_back({x, font, item.text});
