@@ -1,6 +1,8 @@
 #include "core/entrybox.h"
 
+#include <QAction>
 #include <QKeyEvent>
+#include <QKeySequence>
 
 namespace vel {
 
@@ -18,6 +20,14 @@ bool EntryBox::event(QEvent *e)
     if (e->type() == QEvent::ShortcutOverride) {
         auto *ke = static_cast<QKeyEvent *>(e);
         if ((ke->modifiers() & Qt::ControlModifier) && !(ke->modifiers() & Qt::AltModifier)) {
+            // The menu items' own shortcuts (print, save, retrieve, ...) go
+            // to the menu; copy and paste stay with the key handlers.
+            const QKeySequence pressed(ke->keyCombination());
+            const bool keyHandlers = ke->key() == Qt::Key_C || ke->key() == Qt::Key_V;
+            if (!keyHandlers && window())
+                for (const QAction *a : window()->findChildren<QAction *>())
+                    if (a->isEnabled() && a->shortcut() == pressed)
+                        return QLineEdit::event(e);
             e->accept();
             return true;
         }

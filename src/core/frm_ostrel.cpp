@@ -21,6 +21,7 @@ frm_Ostrel::frm_Ostrel(Platform &platform, QWidget *parent) : QMainWindow(parent
     setUpRegisters();
     Form_Load();
     fitListHeights();
+    setUpView();
 }
 
 frm_Ostrel::~frm_Ostrel() = default;
@@ -53,14 +54,6 @@ void frm_Ostrel::SetModifierIndicators(int state)
     shaCtrl->setVisible(state & 2);
     shaAlt->setVisible(state & 4);
     vp_.CtrlDown = false;
-}
-
-void frm_Ostrel::applyWindowHeight()
-{
-    // The tall form adds 300 twips (20 pixels at 96 dots per inch).
-    if (compactHeight_ == 0)
-        compactHeight_ = height();
-    resize(width(), compactHeight_ + (vp_.TallWindow ? 20 : 0));
 }
 
 } // namespace vel

@@ -292,7 +292,6 @@ private:
     void showRegister(int reg);
 
     QWidget *markerColumn_ = nullptr;
-    int compactHeight_ = 0;
     Platform &platform_;
     VarPub vp_;
     bool enterRejectedByError_ = false;
@@ -409,6 +408,18 @@ private:
     void openOptionDialog(int keypad, int index);
     bool SkinsSuspended = false;
     std::shared_ptr<SkinState> skinState_;
+
+    // ---- Print, clipboard, help menu, angle mode and view ----
+public:
+    void cmdView_KeyDown(int keyCode, int shift);
+    // The about box; shown by its own feature.
+    void frmAbout_Show();
+
+private:
+    // The view's own wiring, once the window is laid out.
+    void setUpView();
+    void refreshReadouts();
+    bool ViewFocusReady = false;
 };
 
 } // namespace vel

@@ -27,8 +27,6 @@ int frm_Ostrel::ButtonOfRegister(int reg) const
 }
 
 void frm_Ostrel::ProgramMode() {}
-void frm_Ostrel::mnuCopy_Click() {}
-void frm_Ostrel::mnuPaste_Click() {}
 
 // Units resolvers and the tip window.
 void frm_Ostrel::ResolveUnits() {}
@@ -37,15 +35,10 @@ void frm_Ostrel::resolvePW_1Units() {}
 void frm_Ostrel::ResolveF0_3Units() {}
 void frm_Ostrel::ResolveF3_3Units() {}
 void frm_Ostrel::frmTip_Show() {}
+void frm_Ostrel::frmAbout_Show() {}
 
 // Keypad menu handlers.
 
-// The view and the angle-mode buttons; until the view is built only its flag
-// turns, so that the start-up state reads as the compact view it shows.
-void frm_Ostrel::cmdView_Click() { vp_.ExtendedView = !vp_.ExtendedView; }
-void frm_Ostrel::optDeg_Click() {}
-void frm_Ostrel::optGrad_Click() {}
-void frm_Ostrel::optRad_Click() {}
 
 // Retrieve Program.
 
@@ -54,17 +47,5 @@ void frm_Ostrel::optRad_Click() {}
 namespace vel {
 
 // Menu items and keys of features still to come.
-void frm_Ostrel::mnuPrint_Click() {}
-void frm_Ostrel::mnuWeb_Click() {}
-void frm_Ostrel::mnuVersion_Click() {}
-void frm_Ostrel::mnuAbout_Click() {}
-void frm_Ostrel::mnuHelpIntro_Click() {}
-void frm_Ostrel::mnuHlepStd_Click() {}
-void frm_Ostrel::mnuEngKp_Click() {}
-void frm_Ostrel::mnuBKP_Click() {}
-void frm_Ostrel::mnuMagKp_Click() {}
-void frm_Ostrel::mnuTrigKp_Click() {}
-void frm_Ostrel::mnuCvrtKp_Click() {}
-void frm_Ostrel::mnuHelpSupport_Click() {}
 
 } // namespace vel

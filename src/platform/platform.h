@@ -17,6 +17,8 @@ class QWidget;
 
 namespace vel {
 
+struct PrintDocument;
+
 // Message-box button sets, icons and answers, as the program numbers them.
 namespace Mb {
 enum Buttons : int { OKOnly = 0, OKCancel = 1, AbortRetryIgnore = 2, YesNoCancel = 3, YesNo = 4, RetryCancel = 5 };
@@ -116,10 +118,13 @@ public:
     virtual bool openFolder(const QString &path) = 0;
 };
 
-// Printing is declared here and built by the print feature.
+// Prints a document (platform/printing.h) on the default printer as one
+// job. Answers false, with a reason the user can read in *error, when nothing
+// could be printed (no printer on the system, the printer refused the job).
 class Printer {
 public:
     virtual ~Printer() = default;
+    virtual bool print(const PrintDocument &document, QString *error) = 0;
 };
 
 class Platform {

@@ -1,5 +1,6 @@
 #include "platform/qt_platform.h"
 #include "platform/help_viewer.h"
+#include "platform/printing.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -19,6 +20,8 @@
 #include <QtEndian>
 #include <cmath>
 #include <memory>
+#include <QPrinter>
+#include <QPrinterInfo>
 #include <QMessageBox>
 #include <QRandomGenerator>
 #include <QSaveFile>
@@ -277,7 +280,30 @@ public:
     bool openFolder(const QString &path) override { return QDesktopServices::openUrl(QUrl::fromLocalFile(path)); }
 };
 
-class NoPrinter : public Printer {};
+class QtPrinter : public Printer {
+public:
+    bool print(const PrintDocument &document, QString *error) override
+    {
+        const QList<QPrinterInfo> printers = QPrinterInfo::availablePrinters();
+        if (printers.isEmpty()) {
+            *error = noPrinterText();
+            return false;
+        }
+        QPrinterInfo info = QPrinterInfo::defaultPrinter();
+        if (info.isNull())
+            info = printers.first();
+        QPrinter printer(info, QPrinter::HighResolution);
+        printer.setDocName(QStringLiteral("Veltrane Running Tape"));
+        preparePage(printer);
+        if (!paintDocument(document, printer, error))
+            return false;
+        if (printer.printerState() == QPrinter::Error || printer.printerState() == QPrinter::Aborted) {
+            *error = QStringLiteral("The printer %1 did not take the job.").arg(info.printerName());
+            return false;
+        }
+        return true;
+    }
+};
 
 } // namespace
 
@@ -292,7 +318,7 @@ struct QtPlatform::Impl {
     QtSound sound;
     QtScreen screen;
     QtShell shell;
-    NoPrinter printer;
+    QtPrinter printer;
 };
 
 QtPlatform::QtPlatform() : d_(std::make_unique<Impl>()) {}

@@ -1,5 +1,8 @@
 #include "support/test_platform.h"
 
+#include "platform/printing.h"
+
+#include <QPdfWriter>
 #include <gtest/gtest.h>
 
 namespace vel::test {
@@ -78,11 +81,30 @@ double TestRandom::next()
     return v;
 }
 
+bool TestPrinter::print(const PrintDocument &document, QString *error)
+{
+    if (noPrinter) {
+        *error = noPrinterText();
+        return false;
+    }
+    QPdfWriter writer(pdfPath);
+    writer.setPageSize(QPageSize(QPageSize::A4));
+    preparePage(writer);
+    if (!paintDocument(document, writer, error))
+        return false;
+    ++jobs;
+    return true;
+}
+
 TestPlatform::TestPlatform()
     : dir_(std::make_unique<QTemporaryDir>()), root_(dir_->path() + QLatin1Char('/')), files_(root_)
 {
+    printer_.pdfPath = root_ + QStringLiteral("printed.pdf");
 }
 
-TestPlatform::TestPlatform(const QString &dataRoot) : root_(dataRoot), files_(dataRoot) {}
+TestPlatform::TestPlatform(const QString &dataRoot) : root_(dataRoot), files_(dataRoot)
+{
+    printer_.pdfPath = root_ + QStringLiteral("printed.pdf");
+}
 
 } // namespace vel::test

@@ -107,7 +107,14 @@ public:
     std::vector<QString> opened;
 };
 
-class TestPrinter : public Printer {};
+// Prints through the real page layout into a PDF file.
+class TestPrinter : public Printer {
+public:
+    bool print(const PrintDocument &document, QString *error) override;
+    QString pdfPath;        // set by the test platform to a file of its folder
+    bool noPrinter = false; // a system without a printer
+    int jobs = 0;
+};
 
 class TestPlatform : public Platform {
     // Declared first: the files below are rooted in this folder.

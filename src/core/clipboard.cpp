@@ -1,0 +1,107 @@
+// Copy and Paste of x through the clipboard.
+#include "core/frm_ostrel.h"
+
+#include "platform/numtext.h"
+#include "platform/platform.h"
+#include "platform/vberror.h"
+
+#include <QPushButton>
+
+namespace vel {
+
+namespace {
+
+bool isDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
+
+// A plain number written with `sep` as its decimal separator and nothing
+// else: sign, digits, separator, exponent. Thousands separators are refused,
+// so that "1,000" is never taken for 1 or for 1000 by mistake.
+bool isPlainNumber(const QString &t, QChar sep)
+{
+    qsizetype i = 0;
+    const qsizetype n = t.size();
+    if (i < n && (t[i] == QLatin1Char('+') || t[i] == QLatin1Char('-')))
+        ++i;
+    int digits = 0;
+    for (; i < n && isDigit(t[i]); ++i)
+        ++digits;
+    if (i < n && t[i] == sep)
+        for (++i; i < n && isDigit(t[i]); ++i)
+            ++digits;
+    if (digits == 0)
+        return false;
+    if (i < n && (t[i] == QLatin1Char('e') || t[i] == QLatin1Char('E'))) {
+        ++i;
+        if (i < n && (t[i] == QLatin1Char('+') || t[i] == QLatin1Char('-')))
+            ++i;
+        int expDigits = 0;
+        for (; i < n && isDigit(t[i]); ++i)
+            ++expDigits;
+        if (expDigits == 0)
+            return false;
+    }
+    return i == n;
+}
+
+// The text Paste enters for the clipboard's text, or nothing. A number copied
+// in this locale and one written with "." both read; it is entered in the
+// locale's form so that every later conversion reads it the same way.
+std::optional<QString> pastedText(const QString &clip)
+{
+    const QString t = clip.trimmed();
+    if (t.startsWith(QLatin1Char('#'))) {
+        if (t.size() > 1 && QStringLiteral("bdho").contains(t.back()))
+            return t;
+        return std::nullopt;
+    }
+    const QChar sep = numLocale().decimal;
+    QString local;
+    if (isPlainNumber(t, sep))
+        local = t;
+    else if (isPlainNumber(t, QLatin1Char('.')))
+        local = QString(t).replace(QLatin1Char('.'), sep);
+    else
+        return std::nullopt;
+    double d = 0;
+    if (!tryTextToNum(local, &d))
+        return std::nullopt; // beyond the range of a number
+    return local;
+}
+
+} // namespace
+
+void frm_Ostrel::mnuCopy_Click()
+{
+    SetModifierIndicators(0);
+    RestoreKeypad();
+    Clipboard &clip = platform_.clipboard();
+    clip.setText(QString());
+    clip.setText(vp_.XReg.toString());
+}
+
+void frm_Ostrel::mnuPaste_Click()
+{
+    VarPub &v = vp_;
+    try {
+        SetModifierIndicators(0);
+        RestoreKeypad();
+        if (!entryText().isEmpty())
+            cmdEnter_Click();
+        // A text that is not taken leaves x as it was.
+        const std::optional<QString> text = pastedText(platform_.clipboard().text());
+        if (!text)
+            return;
+        v.XReg = Value(*text);
+        v.XLabel = QStringLiteral("Paste");
+        v.StackDepth = int16_t(v.StackDepth - 1);
+        cmdEnter->setFocus();
+        v.PushPending = true;
+        cmdEnter_Click();
+        // Typing goes on in the entry box.
+        focusEntry();
+    } catch (const VbError &) {
+        // Paste ends silently on any error.
+    }
+}
+
+} // namespace vel

@@ -1,0 +1,74 @@
+// The Help submenu's topics, the about box and the maker's web pages.
+#include "core/frm_ostrel.h"
+
+#include "core/dialogservices.h"
+#include "platform/platform.h"
+
+#include <QPushButton>
+
+namespace vel {
+
+namespace {
+
+constexpr int kVersionMajor = 1;
+constexpr int kVersionMinor = 0;
+constexpr int kVersionRevision = 0;
+
+const QString kMakerTitle = QStringLiteral("Draxholm");
+const QString kHomePage = QStringLiteral("https://www.draxholm.example/");
+const QString kWhatsNewPage = QStringLiteral("https://www.draxholm.example/whatsnew");
+const QString kConnect = QStringLiteral("Establish an internet connection and click OK to continue.");
+
+} // namespace
+
+void frm_Ostrel::mnuHelpIntro_Click() { platform_.help().showContext(500); }
+void frm_Ostrel::mnuHlepStd_Click() { platform_.help().showContext(1000); }
+void frm_Ostrel::mnuEngKp_Click() { platform_.help().showContext(1200); }
+void frm_Ostrel::mnuBKP_Click() { platform_.help().showContext(1500); }
+void frm_Ostrel::mnuMagKp_Click() { platform_.help().showContext(1600); }
+void frm_Ostrel::mnuTrigKp_Click() { platform_.help().showContext(1900); }
+void frm_Ostrel::mnuCvrtKp_Click() { platform_.help().showContext(2000); }
+void frm_Ostrel::mnuHelpSupport_Click() { platform_.help().showContext(2100); }
+
+void frm_Ostrel::mnuAbout_Click()
+{
+    frmAbout_Show();
+    switch (vp_.KeypadId) {
+    case Keypad::Standard: mnuStd_Click(); break;
+    case Keypad::Engineering: mnuEngNormal_Click(); break;
+    case Keypad::Trigonometry: mnuTrig_Click(); break;
+    case Keypad::Convert: mnuConvert_Click(); break;
+    case Keypad::Magnetics: mnuMag_Click(); break;
+    case Keypad::Binary: mnuEngBinary_Click(); break;
+    default: break;
+    }
+}
+
+void frm_Ostrel::mnuVersion_Click()
+{
+    cmdEnter->setFocus();
+    RestoreKeypad();
+    SetModifierIndicators(0);
+    const QString version =
+        QStringLiteral("%1.%2.%3.").arg(kVersionMajor).arg(kVersionMinor).arg(kVersionRevision);
+    const QString text = QStringLiteral("This will open the Draxholm What's New page, ") + kWhatsNewPage +
+                         QStringLiteral(",\rso you can check for the latest version.") +
+                         QStringLiteral(" Your current version is ") + version + QLatin1Char('\r') + kConnect;
+    if (msgBox(text, Mb::OKCancel, kMakerTitle) == Mb::OK)
+        OpenUrl(platform_, kWhatsNewPage);
+    focusEntry();
+}
+
+void frm_Ostrel::mnuWeb_Click()
+{
+    RestoreKeypad();
+    SetModifierIndicators(0);
+    cmdEnter->setFocus();
+    const QString text =
+        QStringLiteral("This will open the Draxholm web site, ") + kHomePage + QLatin1Char('\r') + kConnect;
+    if (msgBox(text, Mb::OKCancel, kMakerTitle) == Mb::OK)
+        OpenUrl(platform_, kHomePage);
+    focusEntry();
+}
+
+} // namespace vel

@@ -1,0 +1,134 @@
+// Copy and Paste of x through the clipboard.
+#include "core/fixture.h"
+
+namespace vel::test {
+namespace {
+
+class ClipboardTest : public CalcTest {
+protected:
+    QString &clip() { return platform.clipboard_.content; }
+};
+
+TEST_F(ClipboardTest, CopyPutsXAsPlainText)
+{
+    struct Case {
+        Value x;
+        const char *text;
+    };
+    const Case cases[] = {
+        {Value(1.0 / 3.0), "0.333333333333333"}, // the double, not the shown text
+        {Value(1.5e-7), "1.5E-07"},
+        {Value(QStringLiteral("12.50")), "12.50"}, // a typed entry as typed
+        {Value(QStringLiteral("#FFh")), "#FFh"},
+        {Value(), ""},
+    };
+    enter(QStringLiteral("4"));
+    const int lines = w.tapeLineCount();
+    for (const Case &c : cases) {
+        v.XReg = c.x;
+        clip() = QStringLiteral("old");
+        w.mnuCopy_Click();
+        EXPECT_EQ(clip(), QString::fromLatin1(c.text));
+        EXPECT_EQ(entries(), 1);
+        EXPECT_EQ(w.tapeLineCount(), lines);
+    }
+}
+
+TEST_F(ClipboardTest, PasteEntersANumberOrBaseNumberLabelledPaste)
+{
+    struct Case {
+        const char *clip;
+        const char *entered;
+    };
+    const Case cases[] = {
+        {"12.5", "12.5"}, {"-3e-4", "-3e-4"}, {"7", "7"}, {"#FFh", "#FFh"}, {" 2.25\n", "2.25"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.clip);
+        const int before = entries();
+        clip() = QString::fromLatin1(c.clip);
+        w.mnuPaste_Click();
+        EXPECT_EQ(entries(), before + 1);
+        EXPECT_EQ(v.Stack[size_t(v.StackDepth - 1)], Value(QString::fromLatin1(c.entered)));
+        EXPECT_EQ(v.LastX, Value(QString::fromLatin1(c.entered)));
+        EXPECT_TRUE(lastLine().startsWith(QStringLiteral("Paste"))) << lastLine().toStdString();
+        EXPECT_TRUE(entry().isEmpty());
+    }
+}
+
+TEST_F(ClipboardTest, RejectedPasteLeavesEverythingAsItWas)
+{
+    const char *texts[] = {"1,000", "abc", "", "#FF", "#", "1e", "1e999", "1 000", "12.5x", "--1"};
+    enter(QStringLiteral("8"));
+    for (const char *t : texts) {
+        SCOPED_TRACE(t);
+        const Value x = v.XReg;
+        const int lines = w.tapeLineCount();
+        clip() = QString::fromLatin1(t);
+        w.mnuPaste_Click();
+        EXPECT_EQ(v.XReg, x);
+        EXPECT_EQ(entries(), 1);
+        EXPECT_EQ(w.tapeLineCount(), lines);
+        EXPECT_TRUE(entry().isEmpty());
+    }
+}
+
+TEST_F(ClipboardTest, PasteWhileTypingEntersTheTypedNumberFirst)
+{
+    type(QStringLiteral("12"));
+    clip() = QStringLiteral("3");
+    w.mnuPaste_Click();
+    ASSERT_EQ(entries(), 2);
+    EXPECT_DOUBLE_EQ(y(), 12);
+    EXPECT_DOUBLE_EQ(x(), 3);
+}
+
+TEST_F(ClipboardTest, CopyThenPasteRoundTripsInBothLocales)
+{
+    const double values[] = {12.5, -0.000125, 1.0 / 3.0, 6.02214076e23};
+    for (bool comma : {false, true}) {
+        std::optional<CommaLocale> locale;
+        if (comma)
+            locale.emplace(w);
+        for (double d : values) {
+            SCOPED_TRACE(d);
+            v.XReg = Value(d);
+            w.mnuCopy_Click();
+            w.mnuPaste_Click();
+            EXPECT_EQ(x(), textToNum(numToText(d))) << clip().toStdString();
+        }
+    }
+}
+
+TEST_F(ClipboardTest, CommaLocaleTakesAPointAsSeparatorToo)
+{
+    CommaLocale locale(w);
+    struct Case {
+        const char *clip;
+        double value; // NaN: refused
+    };
+    const Case cases[] = {{"12,5", 12.5}, {"12.5", 12.5}, {"-2.5e3", -2500}, {"1.000,5", NAN}, {"1,2.5", NAN}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.clip);
+        const int before = entries();
+        clip() = QString::fromLatin1(c.clip);
+        w.mnuPaste_Click();
+        if (std::isnan(c.value)) {
+            EXPECT_EQ(entries(), before);
+        } else {
+            ASSERT_EQ(entries(), before + 1);
+            EXPECT_DOUBLE_EQ(x(), c.value);
+        }
+    }
+}
+
+TEST_F(ClipboardTest, CommandsDropALatchedModifier)
+{
+    w.optKey[1]->click();
+    ASSERT_EQ(v.ShiftState, Mod::Ctrl);
+    w.mnuCopy_Click();
+    EXPECT_FALSE(w.shaCtrl->isVisibleTo(&w));
+}
+
+} // namespace
+} // namespace vel::test
