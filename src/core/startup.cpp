@@ -384,6 +384,9 @@ void frm_Ostrel::Form_Load()
             v.DegMode = false;
             v.GradMode = false;
         }
+        // Shown at once, not only when the window is first activated (which a
+        // desktop without a window manager never does).
+        (v.DegMode ? (v.GradMode ? optGrad : optDeg) : optRad)->setChecked(true);
     });
     step([&] {
         if (!v.BinaryMode)
