@@ -6,7 +6,9 @@
 #include "core/varpub.h"
 
 #include <QApplication>
+#include <deque>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 
 namespace vel::fuzz {
@@ -18,7 +20,16 @@ public:
     {
         return (style & 7) == Mb::YesNo || (style & 7) == Mb::YesNoCancel ? Mb::Yes : Mb::OK;
     }
-    std::optional<QString> inputBox(const QString &, const QString &, const QString &) override { return std::nullopt; }
+    std::optional<QString> inputBox(const QString &, const QString &, const QString &) override
+    {
+        if (inputs.empty())
+            return std::nullopt;
+        QString t = inputs.front();
+        inputs.pop_front();
+        return t;
+    }
+    // Answers for the next input boxes; the rest are cancelled.
+    std::deque<QString> inputs;
     int showModal(QDialog *) override { return 0; }
 };
 
@@ -47,12 +58,16 @@ inline void ensureApplication()
 // What must hold after any input: a sane stack and no infinity or NaN on it.
 inline void checkInvariants(const VarPub &v)
 {
-    if (v.StackDepth < 1 || size_t(v.StackDepth) > v.Stack.size() + 1)
+    if (v.StackDepth < 1 || size_t(v.StackDepth) > v.Stack.size() + 1) {
+        std::fprintf(stderr, "stack depth %d with %zu slots\n", int(v.StackDepth), v.Stack.size());
         std::abort();
+    }
     for (int16_t i = 1; i < v.StackDepth; ++i) {
         const Value &e = v.Stack[size_t(i)];
-        if (e.isNumber() && !std::isfinite(e.number()))
+        if (e.isNumber() && !std::isfinite(e.number())) {
+            std::fprintf(stderr, "stack entry %d is not finite\n", int(i));
             std::abort();
+        }
     }
 }
 

@@ -13,5 +13,7 @@ void numberReaders(const uint8_t *data, size_t size);
 void entryKeys(const uint8_t *data, size_t size);
 // Start-up on an arbitrary settings file.
 void settingsReader(const uint8_t *data, size_t size);
+// Retrieving an arbitrary running-tape file (first byte even) or register file (odd).
+void tapeFileReader(const uint8_t *data, size_t size);
 
 } // namespace vel::fuzz

@@ -215,7 +215,10 @@ void frm_Ostrel::redrawStackList()
         if (entry.isEmptyText())
             entry = Value(0.0);
         QString line = QString::number(i);
-        if (entry.isBaseNumber()) {
+        double number = 0;
+        // A text that is no number (a base number, or whatever a file held)
+        // is listed as it stands.
+        if (entry.isBaseNumber() || (entry.isText() && !tryTextToNum(entry.text(), &number))) {
             const int w = i <= 9 ? 11 : (i <= 99 ? 10 : 9);
             const QString t = entry.text();
             line += (t.size() > w ? QStringLiteral(" ") : blanks(w - t.size())) + t;

@@ -464,9 +464,10 @@ bool frm_Ostrel::applyTapeFile(const QList<QByteArray> &lines, bool /*snapshotRe
         txtLastx->setText(readout(v.LastX));
         v.YReg = item(f.values[1]);
         txty_Reg->setText(readout(v.YReg));
-        v.StackDepth = int16_t(f.depth);
+        // A depth of 0 exists only inside Enter: a file holding it has an empty stack.
+        v.StackDepth = int16_t(std::max(1, f.depth));
         v.XReg = item(f.values[3]);
-        v.Stack.assign(size_t(f.depth) + 1, Value());
+        v.Stack.assign(size_t(v.StackDepth) + 1, Value());
         for (int i = 0; i < f.depth; ++i)
             v.Stack[size_t(i + 1)] = f.stack[i].isEmpty() ? Value() : valueOfItem(f.stack[i]);
 

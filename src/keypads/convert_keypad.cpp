@@ -15,7 +15,6 @@ namespace vel {
 
 namespace {
 constexpr KeyColour F = KeyColour::Face;
-constexpr KeyColour Y = KeyColour::Yellow;
 constexpr KeyColour B = KeyColour::LightBlue;
 constexpr KeyEnabled On = KeyEnabled::Enable;
 

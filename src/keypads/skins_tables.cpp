@@ -18,7 +18,6 @@ constexpr SkinCell H{SkinCell::Hidden};
 constexpr SkinCell C(const char *c) { return {SkinCell::Change, c, nullptr, 0}; }
 constexpr SkinCell C(const char *c, int size) { return {SkinCell::Change, c, nullptr, size}; }
 constexpr SkinCell C(const char *c, const char *font, int size = 0) { return {SkinCell::Change, c, font, size}; }
-constexpr SkinCell FontOnly(const char *font, int size) { return {SkinCell::Change, nullptr, font, size}; }
 
 constexpr Row kPlainRow{P, P, P, P, P, P, P};
 constexpr Row kHiddenRow{H, H, H, H, H, H, H};

@@ -350,3 +350,60 @@ TEST_F(TapeFiles, KindOneFileRestoresOnlyTheRegisters)
 
 } // namespace
 } // namespace vel::test
+
+namespace vel::test {
+namespace {
+
+// A file cut off after any line either reads whole or changes nothing: the
+// calculator keeps running with the stack and registers it had.
+TEST_F(TapeFiles, FilesCutOffAtEveryLineChangeNothingOrReadWhole)
+{
+    v.MemReg[5] = Value(5.5);
+    enter(QStringLiteral("1.25"));
+    enter(QStringLiteral("-7"));
+    enter(QStringLiteral("3e8"));
+    saveTape(QStringLiteral("full"));
+    platform.ui_.inputs.push_back(QStringLiteral("regs"));
+    platform.ui_.answers.push_back(Mb::No);
+    w.mnuSaveMem_Click();
+    platform.ui_.messages.clear();
+
+    v.MemReg[5] = Value(9.0);
+    enter(QStringLiteral("42"));
+    platform.ui_.allowUnexpected = true;
+    int refusedCount = 0;
+    for (const char *source : {"full", "regs"}) {
+        const QList<QByteArray> lines = fileOf(QString::fromLatin1(source)).split('\n');
+        for (int k = 0; k < lines.size(); ++k) {
+            SCOPED_TRACE(std::string(source) + " cut after " + std::to_string(k) + " lines");
+            writeFile(QStringLiteral("cut"), lines.mid(0, k).join('\n'));
+            const int depth = v.StackDepth;
+            const double top = x();
+            const double reg5 = v.MemReg[5].toDouble();
+            platform.ui_.messages.clear();
+            platform.ui_.inputs = {QStringLiteral("cut"), std::nullopt, std::nullopt};
+            platform.ui_.answers = {Mb::Yes, Mb::Yes};
+            if (QByteArray(source) == "full")
+                w.mnuTape_Click();
+            else
+                w.mnuRetMem_Click();
+            ASSERT_GE(v.StackDepth, 1);
+            const bool refused = std::any_of(platform.ui_.messages.begin(), platform.ui_.messages.end(),
+                                             [](const Message &m) { return m.title.endsWith(QStringLiteral("Error!")); });
+            if (refused) {
+                ++refusedCount;
+                EXPECT_EQ(v.StackDepth, depth);
+                EXPECT_EQ(x(), top);
+                EXPECT_EQ(v.MemReg[5].toDouble(), reg5);
+            }
+            // Whatever happened, the calculator still computes.
+            enter(QStringLiteral("2"));
+            w.cmdMath_Click(1);
+            EXPECT_TRUE(std::isfinite(x()));
+        }
+    }
+    EXPECT_GT(refusedCount, 10) << "most cuts leave a file that cannot be read";
+}
+
+} // namespace
+} // namespace vel::test

@@ -29,5 +29,6 @@ void replay(const char *name, Target target)
 TEST(FuzzReplay, NumberReaders) { replay("numbers", vel::fuzz::numberReaders); }
 TEST(FuzzReplay, EntryKeys) { replay("entrykeys", vel::fuzz::entryKeys); }
 TEST(FuzzReplay, SettingsReader) { replay("settings", vel::fuzz::settingsReader); }
+TEST(FuzzReplay, TapeFileReader) { replay("tapefiles", vel::fuzz::tapeFileReader); }
 
 } // namespace
