@@ -302,6 +302,9 @@ public:
     void DialogHandover(int flag);
     void PushKeypadHistory();
     void ShowKeypad();
+    // Runs the menu handler of a menu keypad (Standard, Engineering, Trig,
+    // Convert, Magnetics, Binary); false for any other code.
+    bool BuildMenuKeypad(int keypad);
     void EnableF11F12();
     void ResetCnvrtLabel();
     void MarkConvertButton(int index);

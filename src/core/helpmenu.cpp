@@ -33,15 +33,7 @@ void frm_Ostrel::mnuHelpSupport_Click() { platform_.help().showContext(2100); }
 void frm_Ostrel::mnuAbout_Click()
 {
     frmAbout_Show();
-    switch (vp_.KeypadId) {
-    case Keypad::Standard: mnuStd_Click(); break;
-    case Keypad::Engineering: mnuEngNormal_Click(); break;
-    case Keypad::Trigonometry: mnuTrig_Click(); break;
-    case Keypad::Convert: mnuConvert_Click(); break;
-    case Keypad::Magnetics: mnuMag_Click(); break;
-    case Keypad::Binary: mnuEngBinary_Click(); break;
-    default: break;
-    }
+    BuildMenuKeypad(vp_.KeypadId);
 }
 
 void frm_Ostrel::mnuVersion_Click()

@@ -253,16 +253,11 @@ void frm_Ostrel::ToggleMemoryArray()
     if (v.KeypadId == Keypad::MemoryArray)
         v.KeypadId = keypadBeforeArray_;
     cmdF11->setEnabled(true);
-    switch (v.KeypadId) {
-    case Keypad::Standard: mnuStd_Click(); break;
-    case Keypad::Engineering: mnuEngNormal_Click(); break;
-    case Keypad::Trigonometry: mnuTrig_Click(); break;
-    case Keypad::Convert: mnuConvert_Click(); break;
-    case Keypad::Magnetics: mnuMag_Click(); break;
-    case Keypad::Binary: mnuEngBinary_Click(); break;
-    case Keypad::Program: ProgramMode(); break;
-    case Keypad::Tables: TablesKeypad(); break;
-    default: break;
+    if (!BuildMenuKeypad(v.KeypadId)) {
+        if (v.KeypadId == Keypad::Program)
+            ProgramMode();
+        else if (v.KeypadId == Keypad::Tables)
+            TablesKeypad();
     }
     cmdF12->setToolTip(QStringLiteral(" Enter Memory Array | Shift+ perform Convert Fn (F10) "));
 }

@@ -184,15 +184,7 @@ void frm_Ostrel::initializeCalculator(int mode)
 
     if (!v.ProgramModeOn && !v.MemoryArrayMode) {
         const int keypad = v.KeypadId;
-        switch (keypad) {
-        case Keypad::Standard: mnuStd_Click(); break;
-        case Keypad::Engineering: mnuEngNormal_Click(); break;
-        case Keypad::Trigonometry: mnuTrig_Click(); break;
-        case Keypad::Convert: mnuConvert_Click(); break;
-        case Keypad::Magnetics: mnuMag_Click(); break;
-        case Keypad::Binary: mnuEngBinary_Click(); break;
-        default: break;
-        }
+        BuildMenuKeypad(keypad);
         v.KeypadId = keypad;
     }
 

@@ -145,22 +145,12 @@ void frm_Ostrel::RepeatConvert()
         }
     }
     v.KeypadId = back;
-    switch (back) {
-    case Keypad::Standard: mnuStd_Click(); break;
-    case Keypad::Engineering: mnuEngNormal_Click(); break;
-    case Keypad::Trigonometry: mnuTrig_Click(); break;
-    case Keypad::Convert: mnuConvert_Click(); break;
-    case Keypad::Magnetics: mnuMag_Click(); break;
-    case Keypad::Binary: mnuEngBinary_Click(); break;
     // The letter drills were reached from the Tables keypad; returning to a
     // code without its face would leave buttons that do nothing.
-    case Keypad::Tables:
-    case Keypad::LetterDrills:
+    if (!BuildMenuKeypad(back) && (back == Keypad::Tables || back == Keypad::LetterDrills)) {
         v.TablesActive = false;
         TablesKeypad();
         v.TablesActive = true;
-        break;
-    default: break;
     }
 }
 

@@ -117,30 +117,28 @@ void frm_Ostrel::KeypadCycleUp()
 void frm_Ostrel::ShowKeypad()
 {
     vp_.KeypadJustShown = true;
-    switch (vp_.KeypadId) {
+    if (!BuildMenuKeypad(vp_.KeypadId) && vp_.KeypadId == Keypad::Tables)
+        TablesKeypad();
+}
+
+bool frm_Ostrel::BuildMenuKeypad(int keypad)
+{
+    switch (keypad) {
     case Keypad::Standard: mnuStd_Click(); break;
     case Keypad::Engineering: mnuEngNormal_Click(); break;
     case Keypad::Trigonometry: mnuTrig_Click(); break;
     case Keypad::Convert: mnuConvert_Click(); break;
     case Keypad::Magnetics: mnuMag_Click(); break;
     case Keypad::Binary: mnuEngBinary_Click(); break;
-    case Keypad::Tables: TablesKeypad(); break;
-    default: break;
+    default: return false;
     }
+    return true;
 }
 
 void frm_Ostrel::RestoreKeypad()
 {
-    switch (vp_.KeypadId) {
-    case Keypad::Standard: mnuStd_Click(); break;
-    case Keypad::Engineering: mnuEngNormal_Click(); break;
-    case Keypad::Trigonometry: mnuTrig_Click(); break;
-    case Keypad::Convert: mnuConvert_Click(); break;
-    case Keypad::Magnetics: mnuMag_Click(); break;
-    case Keypad::Binary: mnuEngBinary_Click(); break;
-    case Keypad::Tables: ShiftF11Tables(); break;
-    default: break;
-    }
+    if (!BuildMenuKeypad(vp_.KeypadId) && vp_.KeypadId == Keypad::Tables)
+        ShiftF11Tables();
     SetModifierIndicators(0);
 }
 
