@@ -293,9 +293,12 @@ void frm_Ostrel::buildUi()
     lblCnvrt = named(new QLabel(QStringLiteral("Use Alt Click to save Cnv. Fctr."), central), QStringLiteral("lblCnvrt"),
                      QStringLiteral("conversion label"));
     lblCnvrt->setFont(uiFont(8));
+    // Wraps within the room the keypad leaves rather than widening the window.
+    lblCnvrt->setWordWrap(true);
+    lblCnvrt->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     lblCnvrt->setToolTip(QStringLiteral(" Conversion Factor saved to Reg 2 "));
     lblCnvrt->hide();
-    keypadHead->addWidget(lblCnvrt);
+    keypadHead->addWidget(lblCnvrt, 10);
     keypadHead->addStretch(1);
     auto indicator = [&](const QString &name, const QString &text, const char *color) {
         auto *l = named(new QLabel(text, central), name, text + QStringLiteral(" held"));
