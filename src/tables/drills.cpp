@@ -134,11 +134,13 @@ void TapDrillMS(Host &h)
     VarPub &v = h.vp();
     // Screw and threads are kept apart from the registers: a refused size
     // enters nothing, and y must still be y for the next key.
-    const double x = v.XReg.toDouble();
-    const double s = std::trunc(x);
+    double x = 0;
+    double s = 0;
     int tpi = 0;
     QString hint;
     try {
+        x = v.XReg.toDouble();
+        s = std::trunc(x);
         if (s == -2)
             tpi = 120;
         else if (s == -1)
@@ -187,13 +189,19 @@ void TapDrillMS(Host &h)
 void ScrewDiaKey(Host &h)
 {
     VarPub &v = h.vp();
-    const double x = v.XReg.toDouble();
+    double x = 0;
     QString text;
-    if (x != std::floor(x))
+    bool failed = false;
+    try {
+        x = v.XReg.toDouble();
+    } catch (const VbError &) {
+        failed = true;
+    }
+    if (!failed && x != std::floor(x))
         text = QStringLiteral("Please enter an integer!");
-    else if (x < -2 || x > 14)
+    else if (!failed && (x < -2 || x > 14))
         text = QStringLiteral("Enter a size between -2 (000) and 14");
-    if (!text.isEmpty()) {
+    if (failed || !text.isEmpty()) {
         h.msgBox(text, Mb::Exclamation, QStringLiteral("Machine Screw Sizes"));
         v.XReg = Value(QStringLiteral("ZZZ"));
         return;

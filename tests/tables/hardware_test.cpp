@@ -257,6 +257,16 @@ TEST(DrillsAndScrews, NumberDrillsAndScrewDiameters)
         EXPECT_TRUE(f.state.XReg.is("ZZZ"));
         expectOneMessage(f, b.text, Mb::Exclamation, "Machine Screw Sizes");
     }
+    // A base number is no screw size: the key's own (empty) box, nothing entered.
+    for (void (*key)(Host &) : {ScrewDiaKey, TapDrillMS}) {
+        FakeHost f;
+        f.load(0);
+        f.state.XReg = Value(QStringLiteral("#101b"));
+        key(f);
+        EXPECT_TRUE(f.state.XReg.is("ZZZ"));
+        ASSERT_EQ(f.messages.size(), 1u);
+        EXPECT_TRUE(f.messages[0].text.isEmpty());
+    }
 }
 
 TEST(DrillsAndScrews, TapDrills)
