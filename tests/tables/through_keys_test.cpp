@@ -1,0 +1,126 @@
+// The wire and hardware keys pressed on a real main window: what is entered,
+// what the stack keeps, and the letter-drill keypad.
+#include "keypads/keypad_fixture.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+namespace vel::test {
+namespace {
+
+struct TablesKeys : KeypadFixture {
+    TablesKeys()
+    {
+        allowed = {"NumberDrill", "FindDia", "AwgBuildKey", "TapDrillMS", "SheetSteelThk", "AluminumDCR"};
+        v.InsulationBuild = 2;
+    }
+    void expectBox() { p.ui_.answers.push_back(Mb::OK); }
+    Message takeMessage()
+    {
+        EXPECT_EQ(p.ui_.messages.size(), 1u);
+        Message m = p.ui_.messages.empty() ? Message{} : p.ui_.messages.back();
+        p.ui_.messages.clear();
+        return m;
+    }
+};
+
+TEST(TablesThroughKeys, NumberDrillEntersItsDiameter)
+{
+    TablesKeys f;
+    f.w.TablesKeypad();
+    f.enter(QStringLiteral("29"));
+    f.press(Keypad::Tables, 21);
+    EXPECT_EQ(f.entries(), 1);
+    EXPECT_DOUBLE_EQ(f.x().toDouble(), 0.136);
+    EXPECT_TRUE(f.lastTapeLine().startsWith(QStringLiteral("(\" ") + QChar(0xED) + QLatin1Char(')')));
+
+    // Outside the byte range: the dispatcher's overflow report, 0 entered.
+    f.enter(QStringLiteral("300"));
+    f.expectBox();
+    f.press(Keypad::Tables, 21);
+    EXPECT_EQ(f.takeMessage().text, QStringLiteral("Number outside of range: ± 1.8e308, & ± 4.9e-324"));
+    EXPECT_EQ(f.x().toDouble(), 0.0);
+}
+
+TEST(TablesThroughKeys, ShiftBitsShowsTheLetterDrills)
+{
+    TablesKeys f;
+    f.w.TablesKeypad();
+    f.enter(QStringLiteral("5"));
+    f.press(Keypad::Tables, 21, Mod::Shift);
+    EXPECT_EQ(f.entries(), 1); // nothing entered
+    EXPECT_EQ(f.x().toDouble(), 5.0);
+    EXPECT_EQ(f.v.KeypadId, Keypad::LetterDrills);
+    EXPECT_FALSE(f.v.TablesActive);
+    EXPECT_EQ(f.w.lblName->text(), QStringLiteral("Letter Drills"));
+    EXPECT_TRUE(f.w.lblCnvrt->isVisibleTo(&f.w));
+    EXPECT_FALSE(f.w.cmdF11->isEnabled());
+    EXPECT_FALSE(f.w.cmdF12->isEnabled());
+    EXPECT_EQ(f.w.cmdFunctions[15]->text(), QStringLiteral("A"));
+    EXPECT_EQ(f.w.cmdFunctions[15]->toolTip(), QString::fromUtf8(" Letter A drill is 0.2340\" Ø "));
+    EXPECT_EQ(f.w.cmdFunctions[0]->text(), QStringLiteral("W/X"));
+    EXPECT_EQ(f.w.cmdFunctions[19]->toolTip(),
+              QString::fromUtf8(" Letter Y drill is 0.4040\" Ø and Letter Z drill is 0.4130\" Ø "));
+    EXPECT_EQ(f.w.cmdFunctions[3]->font().family(), QStringLiteral("Small Fonts"));
+
+    // A press on a letter runs nothing and keeps the letters.
+    f.calls.clear();
+    f.press(Keypad::LetterDrills, 3);
+    EXPECT_TRUE(f.calls.empty());
+    EXPECT_EQ(f.w.cmdFunctions[3]->text(), QStringLiteral("L"));
+    EXPECT_EQ(f.entries(), 1);
+
+    // F9 leaves them.
+    f.w.TablesKeypad();
+    EXPECT_EQ(f.w.cmdFunctions[21]->text(), QStringLiteral("Bits"));
+    EXPECT_TRUE(f.w.cmdF11->isEnabled());
+}
+
+TEST(TablesThroughKeys, BundleDiameterConsumesY)
+{
+    TablesKeys f;
+    f.enter(QStringLiteral("1"));
+    f.enter(QStringLiteral("3"));
+    f.enter(QStringLiteral("0.05"));
+    f.press(Keypad::Magnetics, 19);
+    EXPECT_EQ(f.entries(), 2);
+    EXPECT_NEAR(f.x().toDouble(), 0.1075, 1e-9);
+    EXPECT_EQ(f.v.Stack[1].toDouble(), 1.0);
+}
+
+TEST(TablesThroughKeys, BareAreaKeepsTheEntryBelowTheGauge)
+{
+    TablesKeys f;
+    f.enter(QStringLiteral("7"));
+    f.enter(QStringLiteral("36"));
+    f.press(Keypad::Magnetics, 15, Mod::Ctrl);
+    ASSERT_EQ(f.entries(), 3);
+    EXPECT_EQ(f.v.Stack[1].toDouble(), 7.0);
+    EXPECT_NEAR(f.v.Stack[2].toDouble(), 0.005, 1e-12);
+    EXPECT_NEAR(f.x().toDouble(), 25, 1e-4);
+    EXPECT_TRUE(f.lastTapeLine().startsWith(QStringLiteral("CMAb(36)")));
+
+    // With the gauge alone on the stack the diameter takes its place.
+    TablesKeys g;
+    g.enter(QStringLiteral("36"));
+    g.press(Keypad::Magnetics, 15, Mod::Ctrl);
+    ASSERT_EQ(g.entries(), 2);
+    EXPECT_NEAR(g.v.Stack[1].toDouble(), 0.005, 1e-12);
+}
+
+TEST(TablesThroughKeys, RefusedTapDrillLeavesYForTheNextKey)
+{
+    TablesKeys f;
+    f.enter(QStringLiteral("3"));
+    f.enter(QStringLiteral("8.32"));
+    f.expectBox();
+    f.press(Keypad::Tables, 10);
+    EXPECT_EQ(f.takeMessage().text, QStringLiteral("For MS #8 use 8.33, 8.36 or 8.40"));
+    EXPECT_EQ(f.entries(), 2);
+    EXPECT_EQ(f.v.YReg.toDouble(), 3.0);
+}
+
+} // namespace
+} // namespace vel::test
