@@ -308,3 +308,36 @@ TEST(DrillsAndScrews, TapDrills)
 
 } // namespace
 } // namespace vel::test
+
+namespace vel {
+namespace {
+using test::FakeHost;
+
+// Thinner wire is never heavier or wider: a table entry out of line (a
+// misplaced decimal point) shows as a step the wrong way.
+TEST(WireTables, ValuesFallWithTheGauge)
+{
+    auto sizes = [](void (*fn)(Host &), int first, int last, int shift) {
+        std::vector<double> out;
+        for (int awg = first; awg <= last; ++awg) {
+            FakeHost h;
+            h.load(awg, 0, shift);
+            fn(h);
+            out.push_back(h.x());
+        }
+        return out;
+    };
+    const std::vector<double> heavy = sizes(HalfHeavyDia, 4, 50, 0);
+    const std::vector<double> single = sizes(HalfSingleDia, 14, 50, 0);
+    // Weight per pound is the reciprocal measure: ohms per pound rise.
+    const std::vector<double> perPound = sizes(WireResKey, 0, 60, Mod::Alt | Mod::Ctrl);
+    for (size_t i = 1; i < heavy.size(); ++i)
+        EXPECT_LT(heavy[i], heavy[i - 1]) << "half-size heavy " << 4 + i;
+    for (size_t i = 1; i < single.size(); ++i)
+        EXPECT_LT(single[i], single[i - 1]) << "half-size single " << 14 + i;
+    for (size_t i = 1; i < perPound.size(); ++i)
+        EXPECT_GT(perPound[i], perPound[i - 1]) << "ohms per pound at AWG " << i;
+}
+
+} // namespace
+} // namespace vel
