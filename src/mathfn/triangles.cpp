@@ -72,16 +72,32 @@ void dropSet(VarPub &v, int16_t savedDepth)
 struct Work {
     double alpha = 0, beta = 0, gamma = 0;
     double sideA = 0, sideB = 0, sideC = 0;
+    bool outOfRange = false; // ArcSin or ArcCos has refused its argument
 };
 
-void TriangleAngles(Host &h)
+double arcSin(Host &h, Work &w, double x)
+{
+    h.vp().AuxDouble = 0;
+    const double r = ArcSin(h, x);
+    w.outOfRange = w.outOfRange || h.vp().AuxDouble == 1;
+    return r;
+}
+
+double arcCos(Host &h, Work &w, double x)
+{
+    const double r = ArcCos(h, x);
+    w.outOfRange = w.outOfRange || h.vp().AuxDouble == 1;
+    return r;
+}
+
+void TriangleAngles(Host &h, Work &w)
 {
     VarPub &v = h.vp();
     const double s1 = v.TriSide1, s2 = v.TriSide2, s3 = v.TriSide3;
     const double s = (s2 + s1 + s3) / 2;
-    v.TriAngle3 = 2 * ArcCos(h, vb::Sqr(vb::Div(s * (s - s2), s3 * s1)));
-    v.TriAngle2 = 2 * ArcCos(h, vb::Sqr(vb::Div(s * (s - s1), s3 * s2)));
-    v.TriAngle1 = ArcCos(h, -std::cos(v.TriAngle2 + v.TriAngle3));
+    v.TriAngle3 = 2 * arcCos(h, w, vb::Sqr(vb::Div(s * (s - s2), s3 * s1)));
+    v.TriAngle2 = 2 * arcCos(h, w, vb::Sqr(vb::Div(s * (s - s1), s3 * s2)));
+    v.TriAngle1 = arcCos(h, w, -std::cos(v.TriAngle2 + v.TriAngle3));
 }
 
 double TriLawOfCosines(double p, double q, double angle)
@@ -91,12 +107,12 @@ double TriLawOfCosines(double p, double q, double angle)
 
 void TriThirdAngle(Host &h, Work &w)
 {
-    w.gamma = ArcCos(h, -std::cos(w.alpha + w.beta));
+    w.gamma = arcCos(h, w, -std::cos(w.alpha + w.beta));
 }
 
 void TriTwoAnglesSide(Host &h, Work &w)
 {
-    w.beta = ArcCos(h, -std::cos(w.alpha + w.gamma));
+    w.beta = arcCos(h, w, -std::cos(w.alpha + w.gamma));
     w.sideC = vb::Checked(vb::Div(std::sin(w.gamma), std::sin(w.beta)) * w.sideB);
     w.sideA = std::cos(w.beta) * w.sideC + std::cos(w.gamma) * w.sideB;
 }
@@ -110,14 +126,14 @@ void TriLawOfSines(Host &h, Work &w)
     case Angle::Grad: w.beta = DegToRad(w.beta * 36 / 40); break;
     }
     if (!v.TriSecondSolution) {
-        w.gamma = ArcSin(h, vb::Div(w.sideC, w.sideB) * std::sin(w.beta));
-        w.alpha = ArcCos(h, -std::cos(w.beta + w.gamma));
+        w.gamma = arcSin(h, w, vb::Div(w.sideC, w.sideB) * std::sin(w.beta));
+        w.alpha = arcCos(h, w, -std::cos(w.beta + w.gamma));
         if (w.sideC > w.sideB)
             v.TriSecondSolution = true;
     } else {
         v.TriSecondSolution = false;
-        w.gamma = ArcCos(h, -std::cos(w.gamma));
-        w.alpha = ArcCos(h, -std::cos(w.beta + w.gamma));
+        w.gamma = arcCos(h, w, -std::cos(w.gamma));
+        w.alpha = arcCos(h, w, -std::cos(w.beta + w.gamma));
     }
 }
 
@@ -166,10 +182,10 @@ void solveTriangle(Host &h, Work &w)
     };
 
     switch (sum) {
-    case 7: TriangleAngles(h); break;
-    case 11: s3 = TriLawOfCosines(s1, s2, a1); TriangleAngles(h); break;
-    case 22: s1 = TriLawOfCosines(s2, s3, a2); TriangleAngles(h); break;
-    case 37: s2 = TriLawOfCosines(s3, s1, a3); TriangleAngles(h); break;
+    case 7: TriangleAngles(h, w); break;
+    case 11: s3 = TriLawOfCosines(s1, s2, a1); TriangleAngles(h, w); break;
+    case 22: s1 = TriLawOfCosines(s2, s3, a2); TriangleAngles(h, w); break;
+    case 37: s2 = TriLawOfCosines(s3, s1, a3); TriangleAngles(h, w); break;
     case 26: twoAngles(a2, a1, s2, a3, s3, s1); break;
     case 41: twoAngles(a1, a3, s1, a2, s2, s3); break;
     case 52: twoAngles(a3, a2, s3, a1, s1, s2); break;
@@ -284,10 +300,9 @@ void TriangleSolver(Host &h, int16_t &button)
         return;
 
     Work w;
-    v.AuxDouble = 0;
     v.TriSecondSolution = false;
     solveTriangle(h, w);
-    if (v.AuxDouble == 1) {
+    if (w.outOfRange) {
         // ArcSin or ArcCos has reported an argument out of range: these parts
         // make no triangle, so nothing is solved and the set starts over.
         v.TriSecondSolution = false;
