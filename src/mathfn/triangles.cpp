@@ -301,7 +301,15 @@ void TriangleSolver(Host &h, int16_t &button)
 
     Work w;
     v.TriSecondSolution = false;
-    solveTriangle(h, w);
+    try {
+        solveTriangle(h, w);
+    } catch (const VbError &) {
+        // Sides that make no triangle (or a divisor of 0): the set is
+        // dropped, so that the next press starts a new one.
+        v.TriCodeSum = 0;
+        v.TriSavedDepth = 0;
+        throw;
+    }
     if (w.outOfRange) {
         // ArcSin or ArcCos has reported an argument out of range: these parts
         // make no triangle, so nothing is solved and the set starts over.
@@ -317,9 +325,17 @@ void TriangleSolver(Host &h, int16_t &button)
         v.TriLabelPrefix = QStringLiteral("*");
         h.msgBox(QStringLiteral("There are two solutions, this is the first, the second is followed by asterisks."),
                  Mb::Critical, QStringLiteral("--- IMPORTANT MESSAGE ---"));
-        solveTriangle(h, w);
-        v.XLabel.clear();
-        enterTriangle(h);
+        try {
+            solveTriangle(h, w);
+            v.XLabel.clear();
+            enterTriangle(h);
+        } catch (const VbError &) {
+            v.TriLabelPrefix.clear();
+            v.TriSecondSolution = false;
+            v.TriCodeSum = 0;
+            v.TriSavedDepth = 0;
+            throw;
+        }
         v.TriLabelPrefix.clear();
     }
     v.TriCodeSum = 0;
@@ -376,18 +392,33 @@ void RtTriangle(Host &h, int16_t &button)
     double &hyp = v.TriSide1, &xs = v.TriSide2, &ys = v.TriSide3;
     double &first = v.TriAngle1, &second = v.TriAngle2;
     const double right = v.TriAngle3;
+    // A side not above 0 or an angle that is not acute makes no right
+    // triangle: the formulas would give negative sides and angles.
+    const bool badSide = ((sum & 1) && hyp <= 0) || ((sum & 2) && xs <= 0) || ((sum & 4) && ys <= 0);
+    const bool badAngle = ((sum & 8) && !(first > 0 && first < right)) || ((sum & 16) && !(second > 0 && second < right));
     auto sq = [](double a) { return vb::Pow(a, 2); };
-    switch (sum) {
-    case 3: ys = vb::Sqr(sq(hyp) - sq(xs)); first = ArcSin(h, vb::Div(xs, hyp)); second = right - first; break;
-    case 5: xs = vb::Sqr(sq(hyp) - sq(ys)); first = ArcSin(h, vb::Div(xs, hyp)); second = right - first; break;
-    case 6: hyp = vb::Sqr(sq(ys) + sq(xs)); first = ArcSin(h, vb::Div(xs, hyp)); second = right - first; break;
-    case 9: xs = hyp * std::sin(first); ys = vb::Sqr(sq(hyp) - sq(xs)); second = right - first; break;
-    case 10: hyp = vb::Div(xs, std::sin(first)); ys = vb::Sqr(sq(hyp) - sq(xs)); second = right - first; break;
-    case 12: hyp = vb::Div(ys, std::cos(first)); xs = vb::Sqr(sq(hyp) - sq(ys)); second = right - first; break;
-    case 17: xs = hyp * std::cos(second); ys = vb::Sqr(sq(hyp) - sq(xs)); first = right - second; break;
-    case 18: hyp = vb::Div(xs, std::cos(second)); ys = vb::Sqr(sq(hyp) - sq(xs)); first = right - second; break;
-    case 20: hyp = vb::Div(ys, std::sin(second)); xs = vb::Sqr(sq(hyp) - sq(ys)); first = right - second; break;
-    default: break;
+    // A set that fails (a leg not shorter than the hypotenuse, a divisor of 0)
+    // is dropped, so that the next press starts a new one.
+    try {
+        if (badSide || badAngle)
+            raise(ErrIllegalCall);
+        switch (sum) {
+        case 3: ys = vb::Sqr(sq(hyp) - sq(xs)); first = ArcSin(h, vb::Div(xs, hyp)); second = right - first; break;
+        case 5: xs = vb::Sqr(sq(hyp) - sq(ys)); first = ArcSin(h, vb::Div(xs, hyp)); second = right - first; break;
+        case 6: hyp = vb::Sqr(sq(ys) + sq(xs)); first = ArcSin(h, vb::Div(xs, hyp)); second = right - first; break;
+        case 9: xs = hyp * std::sin(first); ys = vb::Sqr(sq(hyp) - sq(xs)); second = right - first; break;
+        case 10: hyp = vb::Div(xs, std::sin(first)); ys = vb::Sqr(sq(hyp) - sq(xs)); second = right - first; break;
+        case 12: hyp = vb::Div(ys, std::cos(first)); xs = vb::Sqr(sq(hyp) - sq(ys)); second = right - first; break;
+        case 17: xs = hyp * std::cos(second); ys = vb::Sqr(sq(hyp) - sq(xs)); first = right - second; break;
+        case 18: hyp = vb::Div(xs, std::cos(second)); ys = vb::Sqr(sq(hyp) - sq(xs)); first = right - second; break;
+        case 20: hyp = vb::Div(ys, std::sin(second)); xs = vb::Sqr(sq(hyp) - sq(ys)); first = right - second; break;
+        default: break;
+        }
+    } catch (const VbError &) {
+        v.RtAngleKeyDisabled = false;
+        v.RtCodeSum = 0;
+        v.RtSavedDepth = 0;
+        throw;
     }
     v.RtAngleKeyDisabled = false;
     first = toAngleMode(v, first);

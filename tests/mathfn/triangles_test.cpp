@@ -115,19 +115,6 @@ TEST(RtTriangle, PendingResetStartsANewSet)
     EXPECT_EQ(p.state.PendingReset, 0x7FFFFFFFu - 512);
 }
 
-TEST(RtTriangle, LegLongerThanHypotenuseIsAnError)
-{
-    Presses p;
-    pressAll(p, {{15, 0, 3}}, RtTriangle);
-    int16_t b = 14;
-    try {
-        p.press([&](Host &h) { RtTriangle(h, b); }, Value(5));
-        FAIL() << "no error";
-    } catch (const VbError &e) {
-        EXPECT_EQ(e.number(), 5);
-    }
-}
-
 TEST(TriangleSolver, SolvesAndEntersTheMissingParts)
 {
     const TriangleCase cases[] = {
@@ -219,4 +206,49 @@ TEST(TriangleSolver, CtrlIsNoFunctionAndZeroStartsOver)
     EXPECT_EQ(b, 2); // the code of the part stored
     EXPECT_EQ(p.state.TriCodeSum, 2);
     EXPECT_EQ(p.state.XLabel, "S2");
+}
+
+TEST(RtTriangle, PartsThatMakeNoRightTriangleAreRefused)
+{
+    const struct {
+        const char *name;
+        std::vector<Press> presses;
+    } cases[] = {
+        {"negative hypotenuse", {{15, 0, -5}, {14, 0, 3}}},
+        {"negative leg", {{14, 1, -4}, {14, 0, 3}}},
+        {"angle of 90 degrees", {{15, 0, 5}, {13, 0, 90}}},
+        {"obtuse angle", {{14, 0, 1}, {13, 1, 100}}},
+        {"leg longer than the hypotenuse", {{15, 0, 3}, {14, 0, 5}}},
+        {"negative angle", {{14, 0, 1}, {13, 0, -30}}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        Presses p;
+        try {
+            pressAll(p, c.presses, RtTriangle);
+            ADD_FAILURE() << "no error";
+        } catch (const VbError &e) {
+            EXPECT_EQ(e.number(), 5);
+        }
+        EXPECT_TRUE(p.entered.empty());
+        // The next set starts afresh, with the angle key free.
+        EXPECT_EQ(p.state.RtCodeSum, 0);
+        EXPECT_EQ(p.state.RtSavedDepth, 0);
+        EXPECT_FALSE(p.state.RtAngleKeyDisabled);
+    }
+}
+
+TEST(TriangleSolver, SidesThatMakeNoTriangleAreAnErrorAndTheSetStartsOver)
+{
+    Presses p;
+    try {
+        pressAll(p, {{11, 0, 1}, {23, 0, 2}, {5, 0, 5}}, TriangleSolver);
+        ADD_FAILURE() << "no error";
+    } catch (const VbError &e) {
+        EXPECT_EQ(e.number(), 5);
+    }
+    EXPECT_TRUE(p.entered.empty());
+    EXPECT_EQ(p.state.TriCodeSum, 0);
+    pressAll(p, {{11, 0, 3}, {23, 0, 4}, {5, 0, 5}}, TriangleSolver);
+    EXPECT_EQ(p.state.XLabel, "Area");
 }
