@@ -72,21 +72,26 @@ void dropSet(VarPub &v, int16_t savedDepth)
 struct Work {
     double alpha = 0, beta = 0, gamma = 0;
     double sideA = 0, sideB = 0, sideC = 0;
-    bool outOfRange = false; // ArcSin or ArcCos has refused its argument
 };
 
-double arcSin(Host &h, Work &w, double x)
+// ArcSin or ArcCos has refused its argument (and said so): the parts make no
+// triangle, and solving stops there.
+struct NoTriangle {};
+
+double arcSin(Host &h, Work &, double x)
 {
     h.vp().AuxDouble = 0;
     const double r = ArcSin(h, x);
-    w.outOfRange = w.outOfRange || h.vp().AuxDouble == 1;
+    if (h.vp().AuxDouble == 1)
+        throw NoTriangle{};
     return r;
 }
 
-double arcCos(Host &h, Work &w, double x)
+double arcCos(Host &h, Work &, double x)
 {
     const double r = ArcCos(h, x);
-    w.outOfRange = w.outOfRange || h.vp().AuxDouble == 1;
+    if (h.vp().AuxDouble == 1)
+        throw NoTriangle{};
     return r;
 }
 
@@ -309,10 +314,9 @@ void TriangleSolver(Host &h, int16_t &button)
         v.TriCodeSum = 0;
         v.TriSavedDepth = 0;
         throw;
-    }
-    if (w.outOfRange) {
-        // ArcSin or ArcCos has reported an argument out of range: these parts
-        // make no triangle, so nothing is solved and the set starts over.
+    } catch (const NoTriangle &) {
+        // Nothing is solved; x is entered as the part it was and the set
+        // starts over.
         v.TriSecondSolution = false;
         v.TriCodeSum = 0;
         v.TriSavedDepth = 0;
@@ -335,6 +339,10 @@ void TriangleSolver(Host &h, int16_t &button)
             v.TriCodeSum = 0;
             v.TriSavedDepth = 0;
             throw;
+        } catch (const NoTriangle &) {
+            // No second triangle after all: the first is entered already.
+            v.TriSecondSolution = false;
+            nothingToEnter(v);
         }
         v.TriLabelPrefix.clear();
     }

@@ -238,17 +238,29 @@ TEST(RtTriangle, PartsThatMakeNoRightTriangleAreRefused)
     }
 }
 
-TEST(TriangleSolver, SidesThatMakeNoTriangleAreAnErrorAndTheSetStartsOver)
+TEST(TriangleSolver, SidesThatMakeNoTriangleSolveNothingAndTheSetStartsOver)
 {
-    Presses p;
-    try {
-        pressAll(p, {{11, 0, 1}, {23, 0, 2}, {5, 0, 5}}, TriangleSolver);
-        ADD_FAILURE() << "no error";
-    } catch (const VbError &e) {
-        EXPECT_EQ(e.number(), 5);
+    const struct {
+        double s1, s2, s3;
+        int error;            // raised, or 0
+        const char *message;  // shown, or null
+    } cases[] = {{1, 5, 2, 5, nullptr}, {1, 2, 5, 0, "Error!"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.s2);
+        Presses p;
+        try {
+            pressAll(p, {{11, 0, c.s1}, {23, 0, c.s2}, {5, 0, c.s3}}, TriangleSolver);
+            EXPECT_EQ(c.error, 0);
+        } catch (const VbError &e) {
+            EXPECT_EQ(e.number(), c.error);
+        }
+        ASSERT_EQ(p.messages.size(), c.message ? 1u : 0u);
+        if (c.message) {
+            EXPECT_EQ(p.messages[0].title, c.message);
+        }
+        EXPECT_TRUE(p.entered.empty());
+        EXPECT_EQ(p.state.TriCodeSum, 0);
+        pressAll(p, {{11, 0, 3}, {23, 0, 4}, {5, 0, 5}}, TriangleSolver);
+        EXPECT_EQ(p.state.XLabel, "Area");
     }
-    EXPECT_TRUE(p.entered.empty());
-    EXPECT_EQ(p.state.TriCodeSum, 0);
-    pressAll(p, {{11, 0, 3}, {23, 0, 4}, {5, 0, 5}}, TriangleSolver);
-    EXPECT_EQ(p.state.XLabel, "Area");
 }
