@@ -49,6 +49,8 @@ QDate dateSerial(int year, int month, int day)
 QDate parseDate(Host &h, const Value &value)
 {
     QString s = value.toString();
+    // Under a comma locale a number's text carries the locale's separator.
+    s.replace(numLocale().decimal, QLatin1Char('.'));
     if (s.size() >= 3 && s.size() <= 5) {
         if (!s.left(s.size() - 1).contains(QLatin1Char('.')))
             raise(ErrTypeMismatch);

@@ -1,6 +1,7 @@
 #include "key_presses.h"
 #include "mathfn/keyfunctions.h"
 #include "mathfn/poly.h"
+#include "platform/numtext.h"
 #include "platform/vberror.h"
 
 #include <QLocale>
@@ -74,6 +75,15 @@ TEST(Calander, Date1IsKeptForTheNextPress)
     p.press([](Host &h) { Calander(h, 7); }, Value(1));
     EXPECT_EQ(p.state.XReg.toString(), "1.012026");
     EXPECT_EQ(p.state.XLabel, "1/01/2026");
+}
+
+TEST(Calander, DatesReadUnderACommaLocale)
+{
+    setNumLocale({QLatin1Char(','), QLatin1Char('.')});
+    Presses p = dateKey(3, Value(1.012026), Value(12.312026));
+    setNumLocale({QLatin1Char('.'), QLatin1Char(',')});
+    EXPECT_TRUE(p.messages.empty());
+    EXPECT_EQ(p.x(), 364);
 }
 
 TEST(Calander, MessagesLeaveXToBeEnteredAgain)
