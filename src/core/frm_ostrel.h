@@ -54,6 +54,7 @@ public:
     void AutoEngDisplay() override;
     QString numDisplay(const Value &value) override;
     void SaveTaxRate(const QString &rateText) override;
+    QDate today() override;
 
     // Stack keys.
     void cmdDown_Click();

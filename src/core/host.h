@@ -4,6 +4,7 @@
 // implement it on a bare state.
 #include "platform/value.h"
 
+#include <QDate>
 #include <QString>
 
 namespace vel {
@@ -26,6 +27,8 @@ public:
     virtual QString numDisplay(const Value &value) = 0;
     // Stores the sales-tax rate text (at most 5 characters) in the settings file.
     virtual void SaveTaxRate(const QString &rateText) = 0;
+    // Today from the platform clock (the date keys).
+    virtual QDate today() = 0;
 };
 
 } // namespace vel

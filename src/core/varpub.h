@@ -3,6 +3,7 @@
 // window and handed to every computation that reads or writes it.
 #include "platform/value.h"
 
+#include <QDate>
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -168,6 +169,29 @@ struct VarPub {
     bool RegistersUsed = false;
     uint8_t TapeSaveKind = 0; // 0 menu, 255 menu write, 1-3 Reset's snapshot, 4 read it back
     QString RetrieveKind;     // the kind line of the tape file being read
+
+    // ---- Scientific keys: triangles, fractions/board feet, statistics, dates ----
+    // One bit per accumulating key; Reset sets them all and each key forgets
+    // its collected operands the next time it runs.
+    uint32_t PendingReset = 0;
+    // Triangle parts, shared by the oblique and right triangle keys.
+    double TriSide1 = 0, TriSide2 = 0, TriSide3 = 0;
+    double TriAngle1 = 0, TriAngle2 = 0, TriAngle3 = 0;
+    uint8_t TriCodeSum = 0;
+    int16_t TriSavedDepth = 0;
+    bool TriSecondSolution = false;
+    QString TriLabelPrefix;
+    uint8_t RtCodeSum = 0;
+    int16_t RtSavedDepth = 0;
+    bool RtAngleKeyDisabled = false; // Trigonometry button 13 while an angle is held
+    // Board feet.
+    int16_t BoardCodeSum = 0;
+    double BoardThickness = 0, BoardWidth = 0, BoardLength = 0;
+    // Two-variable statistics.
+    int16_t StatCount = 0;
+    double StatSumX = 0, StatSumY = 0, StatSumX2 = 0, StatSumY2 = 0, StatSumXY = 0;
+    // Date arithmetic: Date1, invalid when empty.
+    QDate Date1;
 };
 
 } // namespace vel

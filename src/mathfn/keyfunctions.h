@@ -4,6 +4,7 @@
 // state and leaves its result in XReg with its label in XLabel, or the
 // result marker "XXX" (no function for this modifier) or "ZZZ" (nothing to
 // enter).
+#include <QString>
 #include <cstdint>
 
 namespace vel {
@@ -12,6 +13,8 @@ class Host;
 
 void AngleConvKey(Host &h);
 void Calander(Host &h, uint8_t selector);
+// The tape label of a date: m/d/y.
+QString DateS(const QString &m, const QString &d, const QString &y);
 void EConstKey(Host &h);
 void F2DandBF(Host &h);
 void FactorialKey(Host &h);

@@ -12,12 +12,7 @@ void nothingToEnter(Host &h)
 }
 } // namespace
 
-void Calander(Host &h, uint8_t) { nothingToEnter(h); }
-void F2DandBF(Host &h) { nothingToEnter(h); }
-void RtTriangle(Host &h, int16_t &) { nothingToEnter(h); }
-void StatKey(Host &h, uint8_t) { nothingToEnter(h); }
 void TeachMath(Host &h, uint8_t) { nothingToEnter(h); }
-void TriangleSolver(Host &h, int16_t &) { nothingToEnter(h); }
 void BaseKey(Host &h, int16_t) { nothingToEnter(h); }
 
 } // namespace vel

@@ -50,6 +50,7 @@ public:
     void AutoEngDisplay() override {}
     QString numDisplay(const Value &value) override { return value.toString(); }
     void SaveTaxRate(const QString &rateText) override { taxRates.push_back(rateText); }
+    QDate today() override { return QDate(2026, 12, 14); }
 
     // x on top of y, as the dispatcher hands them to a key.
     void load(double x, double y = 0, int shift = 0)

@@ -1,0 +1,101 @@
+// The two-variable statistics key: sums of data points (x, y), their means
+// and sample standard deviations.
+#include "core/host.h"
+#include "core/varpub.h"
+#include "mathfn/keyfunctions.h"
+#include "mathfn/keysupport.h"
+#include "mathfn/mathfunctions.h"
+#include "platform/numtext.h"
+#include "platform/vberror.h"
+
+namespace vel {
+
+using namespace keys;
+
+namespace {
+
+constexpr uint32_t kStatResetBit = 1u << 25;
+
+void clearSums(VarPub &v)
+{
+    v.StatCount = 0;
+    v.StatSumX = v.StatSumY = v.StatSumX2 = v.StatSumY2 = v.StatSumXY = 0;
+}
+
+void extra(Host &h, double value, const char16_t *label)
+{
+    setResult(h.vp(), value, QString::fromUtf16(label));
+    h.EnterResult();
+}
+
+double deviation(int16_t n, double sum, double sumSquares)
+{
+    return vb::Sqr(vb::Div(sumSquares - vb::Div(sum * sum, n), double(n) - 1));
+}
+
+} // namespace
+
+void StatKey(Host &h, uint8_t modifier)
+{
+    VarPub &v = h.vp();
+    if (v.PendingReset & kStatResetBit) {
+        clearSums(v);
+        v.PendingReset -= kStatResetBit;
+    }
+    const double x = xValue(v);
+    const double y = yValue(v);
+    switch (modifier) {
+    case Mod::None:
+    case Mod::Ctrl: {
+        const bool add = modifier == Mod::None;
+        if (add ? v.StatCount == INT16_MAX : v.StatCount == INT16_MIN)
+            raise(ErrOverflow);
+        const double s = add ? 1 : -1;
+        // Checked before storing, so an overflow leaves the sums as they were.
+        const double sx = vb::Checked(v.StatSumX + s * x), sy = vb::Checked(v.StatSumY + s * y);
+        const double sx2 = vb::Checked(v.StatSumX2 + s * x * x), sy2 = vb::Checked(v.StatSumY2 + s * y * y);
+        const double sxy = vb::Checked(v.StatSumXY + s * x * y);
+        v.StatCount = int16_t(v.StatCount + (add ? 1 : -1));
+        v.StatSumX = sx, v.StatSumY = sy, v.StatSumX2 = sx2, v.StatSumY2 = sy2, v.StatSumXY = sxy;
+        const QString count = formatThousands(v.StatCount, numLocale().thousands);
+        setResult(v, x, (add ? QStringLiteral("\u00E4+(") : QStringLiteral("\u00E4-(")) + count + QLatin1Char(')'));
+        if (v.StackDepth >= 3)
+            v.StackDepth = int16_t(v.StackDepth - 2);
+        else if (v.StackDepth == 2)
+            v.StackDepth = 1;
+        pushResult(v);
+        return;
+    }
+    case Mod::Alt: {
+        const double my = vb::Div(v.StatSumY, v.StatCount);
+        const double mx = vb::Div(v.StatSumX, v.StatCount);
+        extra(h, my, u"my");
+        setResult(v, mx, QStringLiteral("mx"));
+        break;
+    }
+    case Mod::CtrlAlt: {
+        const double sy = deviation(v.StatCount, v.StatSumY, v.StatSumY2);
+        const double sx = deviation(v.StatCount, v.StatSumX, v.StatSumX2);
+        extra(h, sy, u"Sy");
+        setResult(v, sx, QStringLiteral("Sx"));
+        break;
+    }
+    case Mod::Shift:
+        extra(h, v.StatSumY, u"\u00E4y");
+        setResult(v, v.StatSumX, QStringLiteral("\u00E4x"));
+        break;
+    case Mod::ShiftCtrl:
+        extra(h, v.StatSumY2, u"\u00E4y\u00FD");
+        setResult(v, v.StatSumX2, QStringLiteral("\u00E4x\u00FD"));
+        break;
+    case Mod::ShiftAlt: setResult(v, v.StatSumXY, QStringLiteral("\u00E4xy")); break;
+    case Mod::ShiftCtrlAlt:
+        clearSums(v);
+        setResult(v, 0, QStringLiteral("Reset \u00E4"));
+        break;
+    default: noFunction(v); return;
+    }
+    pushResult(v);
+}
+
+} // namespace vel

@@ -1,0 +1,226 @@
+#include "key_presses.h"
+#include "mathfn/keyfunctions.h"
+#include "platform/vberror.h"
+
+#include <gtest/gtest.h>
+
+using namespace vel;
+using vel::test::Presses;
+
+TEST(F2DandBF, FractionToDecimal)
+{
+    const struct {
+        Value x;
+        double want;
+    } cases[] = {
+        {Value(3.16), 0.1875},
+        {Value(1.2), 0.5},
+        {Value(15.32), 0.46875},
+        {Value(QStringLiteral("1.50")), 1.0 / 50}, // typed digits count, trailing zero too
+        {Value(-3.16), -0.1875},                   // the sign belongs to the fraction
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.x.toString().toStdString());
+        Presses p;
+        p.press(F2DandBF, c.x);
+        EXPECT_DOUBLE_EQ(p.x(), c.want);
+        EXPECT_EQ(p.state.XLabel, "dec");
+        EXPECT_EQ(p.formats, std::vector<int>{4});
+        EXPECT_TRUE(p.messages.empty());
+    }
+}
+
+TEST(F2DandBF, NoFractionAsksForOneAndEntersXAgain)
+{
+    const struct {
+        Value x;
+        int keypad;
+    } cases[] = {
+        {Value(3), Keypad::Standard},
+        {Value(QStringLiteral("3.0")), Keypad::Standard}, // a denominator of 0
+        {Value(0), Keypad::Tables},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.x.toString().toStdString());
+        Presses p;
+        p.state.KeypadId = c.keypad;
+        p.press(F2DandBF, c.x);
+        ASSERT_EQ(p.messages.size(), 1u);
+        EXPECT_EQ(p.messages[0].text, "Enter a fraction nn.ddd");
+        EXPECT_EQ(p.messages[0].title, "F:D Error");
+        EXPECT_EQ(p.messages[0].style, 64);
+        EXPECT_EQ(p.state.XReg, c.x);
+    }
+}
+
+TEST(F2DandBF, BoardFeet)
+{
+    const struct {
+        const char *name;
+        int shift[3];
+        double x[3];
+        const char *lastLabel;
+    } cases[] = {
+        {"feet", {Mod::Shift, Mod::Ctrl, Mod::Alt}, {2, 6, 8}, "L(ft)"},
+        {"inches", {Mod::Shift, Mod::Ctrl, Mod::ShiftAlt}, {1, 12, 96}, "L(in)"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        Presses p;
+        p.press(F2DandBF, Value(c.x[0]), c.shift[0]);
+        EXPECT_EQ(p.state.XLabel, "thk\"");
+        p.press(F2DandBF, Value(c.x[1]), c.shift[1]);
+        EXPECT_EQ(p.state.XLabel, "Width\"");
+        p.press(F2DandBF, Value(c.x[2]), c.shift[2]);
+        ASSERT_EQ(p.entered.size(), 1u);
+        EXPECT_EQ(p.entered[0].label, c.lastLabel);
+        EXPECT_EQ(p.x(), 8);
+        EXPECT_EQ(p.state.XLabel, "bf");
+        EXPECT_EQ(p.state.BoardCodeSum, 0);
+        // The operands stay below the answer.
+        EXPECT_EQ(p.state.StackDepth, 1 + 4);
+    }
+}
+
+TEST(F2DandBF, ZeroResetAndAnUnknownSumStartTheBoardOver)
+{
+    Presses p;
+    p.press(F2DandBF, Value(2), Mod::Shift);
+    p.press(F2DandBF, Value(0));
+    EXPECT_EQ(p.state.XLabel, "Reset Brd Ft");
+    EXPECT_EQ(p.state.BoardCodeSum, 0);
+
+    p.press(F2DandBF, Value(8), Mod::Alt);
+    p.press(F2DandBF, Value(8), Mod::ShiftAlt); // 8 + 10: no board
+    ASSERT_EQ(p.messages.size(), 1u);
+    EXPECT_EQ(p.messages[0].title, "Board Feet Error");
+    EXPECT_EQ(p.messages[0].style, 16);
+    EXPECT_EQ(p.x(), 0);
+    EXPECT_EQ(p.state.XLabel, "Error");
+    EXPECT_EQ(p.state.BoardCodeSum, 0);
+
+    p.press(F2DandBF, Value(2), Mod::Shift);
+    p.state.PendingReset = 0x7FFFFFFF;
+    p.press(F2DandBF, Value(6), Mod::Ctrl);
+    EXPECT_EQ(p.state.BoardCodeSum, 4);
+    EXPECT_EQ(p.state.PendingReset, 0x7FFFFFFEu);
+}
+
+TEST(F2DandBF, TablesKeypadOnlyConverts)
+{
+    Presses p;
+    p.state.KeypadId = Keypad::Tables;
+    p.press(F2DandBF, Value(2), Mod::Shift);
+    EXPECT_EQ(p.x(), 2);
+    EXPECT_EQ(p.state.BoardCodeSum, 0);
+}
+
+namespace {
+
+void point(Presses &p, double y, double x, int sel = 0)
+{
+    ++p.state.StackDepth; // y
+    p.state.YReg = Value(y);
+    p.press([sel](Host &h) { StatKey(h, uint8_t(sel)); }, Value(x), sel);
+}
+
+void show(Presses &p, int sel)
+{
+    p.entered.clear();
+    p.press([sel](Host &h) { StatKey(h, uint8_t(sel)); }, Value(6), sel);
+}
+
+} // namespace
+
+TEST(StatKey, SumsMeansAndDeviations)
+{
+    Presses p;
+    point(p, 1, 2);
+    point(p, 2, 4);
+    point(p, 3, 6);
+    EXPECT_EQ(p.x(), 6);
+    EXPECT_EQ(p.state.XLabel, QStringLiteral("\u00E4+(3)"));
+    EXPECT_EQ(p.state.StackDepth, 1 + 3); // each point left its x
+
+    const struct {
+        int sel;
+        const char16_t *extraLabel;
+        double extra;
+        const char16_t *label;
+        double want;
+    } cases[] = {
+        {Mod::Alt, u"my", 2, u"mx", 4},
+        {Mod::CtrlAlt, u"Sy", 1, u"Sx", 2},
+        {Mod::Shift, u"\u00E4y", 6, u"\u00E4x", 12},
+        {Mod::ShiftCtrl, u"\u00E4y\u00FD", 14, u"\u00E4x\u00FD", 56},
+        {Mod::ShiftAlt, nullptr, 0, u"\u00E4xy", 28},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.sel);
+        show(p, c.sel);
+        if (c.extraLabel) {
+            ASSERT_EQ(p.entered.size(), 1u);
+            EXPECT_EQ(p.entered[0].label, QString::fromUtf16(c.extraLabel));
+            EXPECT_DOUBLE_EQ(p.entered[0].x.toDouble(), c.extra);
+        } else {
+            EXPECT_TRUE(p.entered.empty());
+        }
+        EXPECT_EQ(p.state.XLabel, QString::fromUtf16(c.label));
+        EXPECT_DOUBLE_EQ(p.x(), c.want);
+    }
+}
+
+TEST(StatKey, RemovingAPointAndResetting)
+{
+    Presses p;
+    point(p, 1, 2);
+    point(p, 2, 4);
+    point(p, 3, 6);
+    point(p, 3, 6, Mod::Ctrl);
+    EXPECT_EQ(p.state.XLabel, QStringLiteral("\u00E4-(2)"));
+    show(p, Mod::ShiftAlt);
+    EXPECT_EQ(p.x(), 10);
+
+    show(p, Mod::ShiftCtrlAlt);
+    EXPECT_EQ(p.state.XLabel, QStringLiteral("Reset \u00E4"));
+    point(p, 1, 1);
+    EXPECT_EQ(p.state.XLabel, QStringLiteral("\u00E4+(1)"));
+
+    p.state.PendingReset = 1u << 25;
+    point(p, 1, 1);
+    EXPECT_EQ(p.state.XLabel, QStringLiteral("\u00E4+(1)"));
+    EXPECT_EQ(p.state.PendingReset, 0u);
+
+    p.state.StatCount = 999;
+    point(p, 1, 1);
+    EXPECT_EQ(p.state.XLabel, QStringLiteral("\u00E4+(1,000)"));
+}
+
+TEST(StatKey, TooFewPointsDivideByZero)
+{
+    const struct {
+        int points;
+        int sel;
+    } cases[] = {{0, Mod::Alt}, {0, Mod::CtrlAlt}, {1, Mod::CtrlAlt}};
+    for (const auto &c : cases) {
+        Presses p;
+        for (int i = 0; i < c.points; ++i)
+            point(p, 1, 1);
+        p.entered.clear();
+        try {
+            show(p, c.sel);
+            ADD_FAILURE() << "no error";
+        } catch (const VbError &e) {
+            EXPECT_EQ(e.number(), 11);
+        }
+        EXPECT_TRUE(p.entered.empty());
+    }
+}
+
+TEST(StatKey, XAloneIsReplacedByTheCountedX)
+{
+    Presses p;
+    p.press([](Host &h) { StatKey(h, 0); }, Value(5));
+    EXPECT_EQ(p.state.StackDepth, 2);
+    EXPECT_EQ(p.state.XLabel, QStringLiteral("\u00E4+(1)"));
+}

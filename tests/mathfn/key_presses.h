@@ -1,0 +1,32 @@
+#pragma once
+// Presses of one key as the dispatcher makes them: x is committed as the top
+// entry, the key runs, and its outcome is entered or pushed.
+#include "fake_host.h"
+
+#include <functional>
+
+namespace vel::test {
+
+struct Presses : FakeHost {
+    Presses() { state.StackDepth = 1; }
+
+    void press(const std::function<void(Host &)> &key, const Value &x, int shift = 0)
+    {
+        VarPub &v = state;
+        ++v.StackDepth;
+        v.XReg = x;
+        v.AuxDouble = x.toDouble();
+        v.ShiftState = uint8_t(shift);
+        v.XLabel.clear();
+        v.PushPending = false;
+        v.XIsSet = true;
+        key(*this);
+        if (v.XReg.is("XXX") || v.XReg.is("ZZZ"))
+            return;
+        if (v.PushPending)
+            ++v.StackDepth;
+        v.PushPending = false;
+    }
+};
+
+} // namespace vel::test
