@@ -158,11 +158,16 @@ void frm_Ostrel::initializeCalculator(int mode)
     txtLastx->setText(QStringLiteral("0"));
     txty_Reg->setText(QStringLiteral("0"));
     v.ShiftState = 0;
+    v.TriSide1 = v.TriSide2 = v.TriSide3 = 0;
+    v.TriAngle1 = v.TriAngle2 = v.TriAngle3 = 0;
+    // Every accumulating key forgets its operands the next time it runs.
+    v.PendingReset = 0x7FFFFFFF;
 
     cmdDown->setEnabled(false);
     cmdXchgY->setEnabled(false);
     cmdLastx->setEnabled(false);
     cmdFunctions[13]->setEnabled(true);
+    v.RtAngleKeyDisabled = false;
     if (v.RegistersUsed)
         cmdSTO->setEnabled(true);
 

@@ -71,6 +71,8 @@ void frm_Ostrel::mnuTrig_Click()
 {
     beginKeypad(Keypad::Trigonometry, "Trigonometry");
     applyKeypadFace(kTrigonometry.data());
+    // The right-triangle key holding an angle takes no second angle.
+    cmdFunctions[13]->setEnabled(!vp_.RtAngleKeyDisabled);
 }
 
 } // namespace vel

@@ -40,3 +40,30 @@ TEST(SciKeysOnTheCalculator, RightTriangleLeavesTheAreaAndFractionConverts)
     EXPECT_EQ(f.x().toDouble(), 0.1875);
     EXPECT_TRUE(f.lastTapeLine().contains(QStringLiteral("dec"))) << f.lastTapeLine().toStdString();
 }
+
+namespace vel::test {
+namespace {
+
+// Reset makes the accumulating keys start over and frees the angle key.
+TEST(SciKeysWindow, ResetForgetsTriangleAndFreesTheAngleKey)
+{
+    TestPlatform platform;
+    frm_Ostrel w(platform);
+    VarPub &v = w.vp();
+    w.mnuTrig_Click();
+    v.RtAngleKeyDisabled = true;
+    v.TriSide1 = 3;
+    w.mnuTrig_Click();
+    EXPECT_FALSE(w.cmdFunctions[13]->isEnabled());
+    w.mnuStd_Click();
+    EXPECT_TRUE(w.cmdFunctions[13]->isEnabled()) << "another keypad's button 13 is its own";
+    w.mnuTrig_Click();
+    w.cmdReset_Click();
+    EXPECT_TRUE(w.cmdFunctions[13]->isEnabled());
+    EXPECT_FALSE(v.RtAngleKeyDisabled);
+    EXPECT_EQ(v.TriSide1, 0);
+    EXPECT_EQ(v.PendingReset, 0x7FFFFFFFu);
+}
+
+} // namespace
+} // namespace vel::test
