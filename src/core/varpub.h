@@ -168,6 +168,10 @@ struct VarPub {
     bool RegistersUsed = false;
     uint8_t TapeSaveKind = 0; // 0 menu, 255 menu write, 1-3 Reset's snapshot, 4 read it back
     QString RetrieveKind;     // the kind line of the tape file being read
+
+    // Base-number arithmetic.
+    bool DropCarry = false;      // the next addition discards its final carry
+    bool DivisionActive = false; // a base division runs: a negative difference answers "-1"
 };
 
 } // namespace vel
