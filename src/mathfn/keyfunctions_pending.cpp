@@ -18,6 +18,5 @@ void RtTriangle(Host &h, int16_t &) { nothingToEnter(h); }
 void StatKey(Host &h, uint8_t) { nothingToEnter(h); }
 void TeachMath(Host &h, uint8_t) { nothingToEnter(h); }
 void TriangleSolver(Host &h, int16_t &) { nothingToEnter(h); }
-void BaseKey(Host &h, int16_t) { nothingToEnter(h); }
 
 } // namespace vel
