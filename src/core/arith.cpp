@@ -35,9 +35,15 @@ QString operandBits(Host &h, const Value &value)
 }
 
 // Binary digits in the base of the result; an empty text when the value is
-// past 64 bits for a decimal or octal result (Bin2Dec has said so).
+// past 64 bits (Bin2Dec has said so).
 QString bitsInBase(Host &h, const QString &bits, const QString &base)
 {
+    // Past 64 bits in any base: Bin2Dec gives its range message.
+    const qsizetype first = bits.indexOf(QLatin1Char('1'));
+    if (first >= 0 && bits.size() - first > 64) {
+        Bin2Dec(h, bits.mid(first));
+        return {};
+    }
     if (base == QLatin1String("d"))
         return Bin2Dec(h, bits);
     if (base == QLatin1String("h"))

@@ -98,6 +98,19 @@ TEST_F(BaseMathKeys, RefusedOperationsKeepXAndY)
         EXPECT_EQ(w.tapeLineCount(), lines);
         EXPECT_FALSE(v.DivisionActive);
     }
+    // A result past 64 bits, in any base, is refused with the range message.
+    for (const char *x : {"#1h", "#1b", "#1d"}) {
+        SCOPED_TRACE(x);
+        w.cmdReset_Click();
+        enter(QStringLiteral("#FFFFFFFFFFFFFFFFh"));
+        enter(QString::fromLatin1(x));
+        expectMessage();
+        press(3);
+        EXPECT_EQ(takeMessage().text, QStringLiteral("Number outside of range (#0b to #1111.... (64 TOTAL) ....1111b)"));
+        EXPECT_EQ(entries(), 2);
+        EXPECT_EQ(top(), QString::fromLatin1(x));
+    }
+
     // A negative operand has no base form: register 2 holds -5.
     w.cmdReset_Click();
     v.MemReg[2] = Value(-5.0);
