@@ -197,3 +197,23 @@ TEST_F(BinaryKeys, ShowInAnotherBase)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(BinaryKeys, KeyboardShortcutsPressTheKeys)
+{
+    struct Case {
+        const char *x, *keys, *result;
+    } cases[] = {
+        {"#101b", "<", "#1010b"}, {"#101b", ">", "#10b"}, {"255", "H", "#FFh"}, {"#FFh", "H", "255"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.x) + c.keys);
+        startWith(64, {c.x});
+        type(QString::fromLatin1(c.keys));
+        EXPECT_EQ(entries(), 1);
+        EXPECT_EQ(top(), QString::fromLatin1(c.result));
+    }
+}
+
+} // namespace
