@@ -91,31 +91,31 @@ void frm_Ostrel::cmdMath_Click(int index)
     v.EntryBase = x.toString().right(1);
 
     // The two operands the key combines: y and x, or x and a register.
-    Value left = v.YReg;
-    Value right = x;
+    Value leftOperand = v.YReg;
+    Value rightOperand = x;
     if (shift == Mod::Alt) {
         if (index == 0 || index == 2) {
-            left = x;
-            right = v.MemReg[2];
+            leftOperand = x;
+            rightOperand = v.MemReg[2];
         } else {
-            left = v.MemReg[2];
+            leftOperand = v.MemReg[2];
         }
     } else if (shift == Mod::Ctrl) {
-        left = v.MemReg[1];
+        leftOperand = v.MemReg[1];
     }
 
-    if (left.isBaseNumber() || right.isBaseNumber()) {
+    if (leftOperand.isBaseNumber() || rightOperand.isBaseNumber()) {
         // Base numbers combine digit by digit and give a base number in the
         // base of x (or of the other operand when x is an ordinary number).
-        const Value &baseOne = x.isBaseNumber() ? x : (left.isBaseNumber() ? left : right);
+        const Value &baseOne = x.isBaseNumber() ? x : (leftOperand.isBaseNumber() ? leftOperand : rightOperand);
         v.ResultBase = baseOne.text().right(1);
         v.EntryBase = v.ResultBase;
         v.XLabel = QString::fromLatin1(shift == Mod::Alt ? "m" : "") + QString::fromLatin1(kSymbol[index]);
         QString result;
         QString remainder;
         try {
-            const QString leftBits = operandBits(*this, left);
-            const QString rightBits = operandBits(*this, right);
+            const QString leftBits = operandBits(*this, leftOperand);
+            const QString rightBits = operandBits(*this, rightOperand);
             v.CurrentProc = QStringLiteral("cmdMath");
             QString bits;
             switch (index) {
@@ -155,8 +155,7 @@ void frm_Ostrel::cmdMath_Click(int index)
         v.XReg = Value(result);
         if (shift == Mod::None)
             v.StackDepth = int16_t(v.StackDepth - 1);
-    } else {
-    try {
+    } else try {
         const double dx = x.toDouble();
         double left = 0;
         double right = dx;
@@ -201,7 +200,6 @@ void frm_Ostrel::cmdMath_Click(int index)
         // A failed operation keeps x and y as they were.
         abandon();
         return;
-    }
     }
 
     if (shift == Mod::Ctrl) {
