@@ -128,7 +128,10 @@ void HexKeyEntry(Host &h)
     if (!t.startsWith(QLatin1Char('#'))) {
         v.XReg = Value(QString());
         focusEntry(h);
-        v.PushPending = false;
+        // An ordinary number being typed stays pending; only an entry that
+        // never began is called off.
+        if (t.isEmpty())
+            v.PushPending = false;
         return;
     }
     t += c;

@@ -65,6 +65,18 @@ TEST_F(BinaryKeys, TypingKeysRefuseWhatMakesNoNumber)
     EXPECT_EQ(entries(), 0);
 }
 
+TEST_F(BinaryKeys, HexDigitAfterAnOrdinaryNumberKeepsItPending)
+{
+    enter(QStringLiteral("5"));
+    type(QStringLiteral("12"));
+    press(2);
+    EXPECT_EQ(entry(), QStringLiteral("12"));
+    w.cmdEnter_Click();
+    EXPECT_EQ(entries(), 2);
+    EXPECT_EQ(x(), 12.0);
+    EXPECT_EQ(y(), 5.0);
+}
+
 struct OpCase {
     const char *name;
     float wordSize;
