@@ -269,10 +269,11 @@ void BaseKey(Host &h, int16_t button)
         if (t.button != button)
             continue;
         const char *c = shift == Mod::None ? t.plain : (shift == Mod::Shift ? t.shifted : nullptr);
-        if (!c) {
-            keys::noFunction(v);
+        // No character for this modifier: nothing happens. The dispatcher
+        // does not look at XReg after a typing key, and a marker left there
+        // would be taken by the next Enter as x.
+        if (!c)
             return;
-        }
         v.XReg = Value(QString::fromLatin1(c));
         HexKeyEntry(h);
         v.XIsSet = false;

@@ -65,6 +65,15 @@ TEST_F(BinaryKeys, TypingKeysRefuseWhatMakesNoNumber)
     EXPECT_EQ(entries(), 0);
 }
 
+TEST_F(BinaryKeys, RefusedTypingKeyLeavesXForEnter)
+{
+    enter(QStringLiteral("#1b"));
+    press(0, Mod::Ctrl);
+    w.cmdEnter_Click();
+    EXPECT_EQ(entries(), 2);
+    EXPECT_EQ(top(), QStringLiteral("#1b"));
+}
+
 TEST_F(BinaryKeys, HexDigitAfterAnOrdinaryNumberKeepsItPending)
 {
     enter(QStringLiteral("5"));
