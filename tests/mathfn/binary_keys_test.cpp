@@ -116,6 +116,7 @@ TEST_F(BinaryKeys, LogicalOperationsShiftsAndRotates)
         {"sLB", 16, {"#1234h"}, 9, "#3400h", 1},
         {"sRB", 16, {"#1234h"}, 8, "#12h", 1},
         {"rL of 64 bits", 64, {"#8000000000000000h"}, 22, "#1h", 1},
+        {"no byte rotate in one byte", 8, {"#1h"}, 3, "#1h", 1},
     };
     for (const OpCase &c : cases) {
         SCOPED_TRACE(c.name);
