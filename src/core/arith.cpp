@@ -1,5 +1,7 @@
 // The arithmetic keys, with register arithmetic under Ctrl and Alt.
 #include "core/frm_ostrel.h"
+#include "mathfn/basearith.h"
+#include "mathfn/basenum.h"
 #include "platform/numtext.h"
 #include "platform/platform.h"
 #include "platform/vberror.h"
@@ -11,6 +13,47 @@ namespace vel {
 
 namespace {
 const char *const kSymbol[4] = {"\xf6", "X", "-", "+"};
+
+// An operand of base arithmetic as binary digits: a base number by its
+// letter, an ordinary number from its whole decimal value (a negative one
+// has no base form and is refused).
+QString operandBits(Host &h, const Value &value)
+{
+    if (value.isBaseNumber()) {
+        const QString t = value.text();
+        const QString digits = t.mid(1, t.size() - 2);
+        switch (t.back().unicode()) {
+        case 'b': return digits;
+        case 'h': return Hex2Bin(h, digits);
+        case 'o': return Oct2Bin(digits);
+        case 'd': return Hex2Bin(h, Dec2Hex(h, decimalToBig(digits)));
+        default: raise(ErrTypeMismatch);
+        }
+    }
+    const BigUInt n = decimalToBig(value.toString());
+    return n == 0 ? QStringLiteral("0") : Hex2Bin(h, Dec2Hex(h, n));
+}
+
+// Binary digits in the base of the result; an empty text when the value is
+// past 64 bits (Bin2Dec has said so).
+QString bitsInBase(Host &h, const QString &bits, const QString &base)
+{
+    // Past 64 bits in any base: Bin2Dec gives its range message.
+    const qsizetype first = bits.indexOf(QLatin1Char('1'));
+    if (first >= 0 && bits.size() - first > 64) {
+        Bin2Dec(h, bits.mid(first));
+        return {};
+    }
+    if (base == QLatin1String("d"))
+        return Bin2Dec(h, bits);
+    if (base == QLatin1String("h"))
+        return Bin2Hex(h, bits);
+    if (base == QLatin1String("o")) {
+        const QString dec = Bin2Dec(h, bits);
+        return dec.isEmpty() ? dec : Dec2Oct(h, dec);
+    }
+    return bits;
+}
 }
 
 void frm_Ostrel::cmdMath_Click(int index)
@@ -40,17 +83,79 @@ void frm_Ostrel::cmdMath_Click(int index)
     };
 
     const uint8_t shift = v.ShiftState;
-    const bool baseOperand = x.isBaseNumber() || v.YReg.isBaseNumber() ||
-                             (shift == Mod::Alt && v.MemReg[2].isBaseNumber()) ||
-                             (shift == Mod::Ctrl && v.MemReg[1].isBaseNumber());
-    if (baseOperand || (shift != Mod::None && shift != Mod::Ctrl && shift != Mod::Alt)) {
-        // Base-number arithmetic belongs to the Binary keypad's routines;
-        // other modifier combinations are not arithmetic keys at all.
+    if (shift != Mod::None && shift != Mod::Ctrl && shift != Mod::Alt) {
+        // Other modifier combinations are not arithmetic keys at all.
         abandon();
         return;
     }
+    v.EntryBase = x.toString().right(1);
 
-    try {
+    // The two operands the key combines: y and x, or x and a register.
+    Value leftOperand = v.YReg;
+    Value rightOperand = x;
+    if (shift == Mod::Alt) {
+        if (index == 0 || index == 2) {
+            leftOperand = x;
+            rightOperand = v.MemReg[2];
+        } else {
+            leftOperand = v.MemReg[2];
+        }
+    } else if (shift == Mod::Ctrl) {
+        leftOperand = v.MemReg[1];
+    }
+
+    if (leftOperand.isBaseNumber() || rightOperand.isBaseNumber()) {
+        // Base numbers combine digit by digit and give a base number in the
+        // base of x (or of the other operand when x is an ordinary number).
+        const Value &baseOne = x.isBaseNumber() ? x : (leftOperand.isBaseNumber() ? leftOperand : rightOperand);
+        v.ResultBase = baseOne.text().right(1);
+        v.EntryBase = v.ResultBase;
+        v.XLabel = QString::fromLatin1(shift == Mod::Alt ? "m" : "") + QString::fromLatin1(kSymbol[index]);
+        QString result;
+        QString remainder;
+        try {
+            const QString leftBits = operandBits(*this, leftOperand);
+            const QString rightBits = operandBits(*this, rightOperand);
+            v.CurrentProc = QStringLiteral("cmdMath");
+            QString bits;
+            switch (index) {
+            case 0: bits = BinaryDivide(*this, leftBits, rightBits); break;
+            case 1: bits = MultiHex(*this, leftBits, rightBits); break;
+            case 2: bits = SubBinNumbers(*this, leftBits, rightBits); break;
+            default: bits = AddBinaryNumbers(*this, leftBits, rightBits); break;
+            }
+            const QString digits = bitsInBase(*this, bits, v.ResultBase);
+            if (digits.isEmpty()) {
+                abandon();
+                return;
+            }
+            result = QLatin1Char('#') + digits + v.ResultBase;
+            if (index == 0 && !v.BinaryRemainder.isEmpty()) {
+                const QString r = bitsInBase(*this, v.BinaryRemainder, v.ResultBase);
+                remainder = QLatin1Char('#') + (r.isEmpty() ? QStringLiteral("0") : r) + v.ResultBase;
+            }
+        } catch (const VbError &e) {
+            const QString title = v.CurrentProc + QStringLiteral(" Error!");
+            if (e.number() == 4)
+                msgBox(QStringLiteral("Subtrahend is greater than the minuend!"), Mb::Critical, title);
+            else if (e.number() == ErrOverflow)
+                msgBox(QStringLiteral("Number outside of range: \u00b1 1.8e308, & \u00b1 4.9e-324"), Mb::Critical, title);
+            else if (e.number() == ErrDivByZero)
+                msgBox(QStringLiteral("Division by zero - be sure all variables are defined!"), Mb::Critical, title);
+            // Nothing is entered: x and y stay as they were.
+            abandon();
+            return;
+        }
+        if (index == 0) {
+            // The Mod key recalls the remainder of an inexact division.
+            v.BinaryRemainder = remainder.isEmpty() ? QStringLiteral("0") : remainder;
+            if (v.BinaryMode)
+                cmdChs->setEnabled(!remainder.isEmpty());
+        }
+        v.XReg = Value(result);
+        if (shift == Mod::None)
+            v.StackDepth = int16_t(v.StackDepth - 1);
+    } else try {
         const double dx = x.toDouble();
         double left = 0;
         double right = dx;

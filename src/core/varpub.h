@@ -192,6 +192,10 @@ struct VarPub {
     double StatSumX = 0, StatSumY = 0, StatSumX2 = 0, StatSumY2 = 0, StatSumXY = 0;
     // Date arithmetic: Date1, invalid when empty.
     QDate Date1;
+
+    // Base-number arithmetic.
+    bool DropCarry = false;      // the next addition discards its final carry
+    bool DivisionActive = false; // a base division runs: a negative difference answers "-1"
 };
 
 } // namespace vel

@@ -276,7 +276,7 @@ QString Real2Bin(Host &h, const QString &text)
     if (base == QLatin1String("b"))
         return Dec2Bin(h, s);
     if (base == QLatin1String("d"))
-        return s;
+        return bigToDecimal(decimalToBig(s)); // whole and not negative, as the other bases
     if (base == QLatin1String("h"))
         return Dec2Hex(h, decimalToBig(s));
     if (base == QLatin1String("o"))

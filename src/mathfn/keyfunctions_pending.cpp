@@ -13,6 +13,5 @@ void nothingToEnter(Host &h)
 } // namespace
 
 void TeachMath(Host &h, uint8_t) { nothingToEnter(h); }
-void BaseKey(Host &h, int16_t) { nothingToEnter(h); }
 
 } // namespace vel

@@ -1,0 +1,366 @@
+// The Binary keypad: typing base numbers, conversions, logical operations,
+// shifts and rotates.
+#include "mathfn/basekeys.h"
+
+#include "core/host.h"
+#include "core/varpub.h"
+#include "mathfn/basenum.h"
+#include "mathfn/keyfunctions.h"
+#include "mathfn/keysupport.h"
+#include "platform/numtext.h"
+#include "platform/platform.h"
+#include "platform/vberror.h"
+
+#include <QAbstractButton>
+#include <QLineEdit>
+
+namespace vel {
+
+namespace {
+
+const char kHex[] = "0123456789ABCDEF";
+
+// The entry box and the "no modifier" option of the window behind the host;
+// a host without a window has neither.
+QLineEdit *entryBox(Host &h)
+{
+    auto *window = dynamic_cast<QObject *>(&h);
+    return window ? window->findChild<QLineEdit *>(QStringLiteral("txtXreg")) : nullptr;
+}
+
+void focusEntry(Host &h)
+{
+    if (QLineEdit *box = entryBox(h)) {
+        box->setFocus();
+        box->setCursorPosition(int(box->text().size()));
+    }
+}
+
+void clearModifier(Host &h)
+{
+    auto *window = dynamic_cast<QObject *>(&h);
+    if (auto *none = window ? window->findChild<QAbstractButton *>(QStringLiteral("optKey_7")) : nullptr)
+        none->click();
+    else
+        h.vp().ShiftState = 0;
+}
+
+bool isBaseLetter(const QString &c)
+{
+    return c.size() == 1 && QStringLiteral("bdho").contains(c);
+}
+
+// x or y as hexadecimal digits; `base` takes the letter of a base number
+// that is neither hexadecimal nor ordinary.
+QString hexDigitsOf(Host &h, const Value &value, QString *base)
+{
+    if (!value.isBaseNumber())
+        return Dec2Hex(h, decimalToBig(value.toString()));
+    const QString t = value.text();
+    if (t.endsWith(QLatin1Char('h')))
+        return t.mid(1, t.size() - 2);
+    if (base)
+        *base = t.right(1);
+    return Dec2Hex(h, decimalToBig(ConvertBin(h, t)));
+}
+
+void displayIn(Host &h, const char *name, QChar letter)
+{
+    VarPub &v = h.vp();
+    v.CurrentProc = QString::fromLatin1(name);
+    try {
+        if (v.PushPending)
+            h.cmdEnter_Click();
+        QString value;
+        try {
+            // Nothing on the stack: no tape line to read.
+            if (v.StackDepth <= 1)
+                raise(ErrSubscript);
+            h.LoadX();
+            value = v.XReg.toString();
+        } catch (const VbError &e) {
+            if (e.number() != ErrSubscript)
+                throw;
+            value = QStringLiteral("#0d");
+            v.PushPending = true;
+        }
+        if (!value.startsWith(QLatin1Char('#')))
+            value = QLatin1Char('#') + value + QLatin1Char('d');
+        v.EntryBase = value.right(1);
+        const QString decimal = ConvertBin(h, value);
+        if (decimal.isEmpty())
+            return; // past 64 bits: Bin2Dec has said so
+        v.EntryBase = QString(letter);
+        v.XReg = Value(QLatin1Char('#') + Real2Bin(h, decimal) + letter);
+        v.SkipEntryRead = true;
+        h.cmdEnter_Click();
+    } catch (const VbError &e) {
+        h.msgBox(QStringLiteral("Error number %1").arg(e.number()), Mb::Critical,
+                 v.CurrentProc + QStringLiteral(" Error!"));
+    }
+}
+
+} // namespace
+
+void HexKeyEntry(Host &h)
+{
+    VarPub &v = h.vp();
+    QLineEdit *box = entryBox(h);
+    h.BeginEntry();
+    v.ShiftState = 0;
+    QString t = box ? box->text() : QString();
+    QString c = v.XReg.toString();
+    if (t.isEmpty()) {
+        if (c == QLatin1String("#")) {
+            v.BaseDigitEntry = true;
+            c.clear();
+            v.XReg = Value(QString());
+            t = QStringLiteral("#");
+        } else if (!isBaseLetter(c)) {
+            v.BaseDigitEntry = true;
+            t = QStringLiteral("#");
+        }
+    } else if (c == QLatin1String("#") || (isBaseLetter(c) && t == QLatin1String("#"))) {
+        // A second "#", or a base letter without digits, makes no number.
+        focusEntry(h);
+        return;
+    }
+    if (!t.startsWith(QLatin1Char('#'))) {
+        v.XReg = Value(QString());
+        focusEntry(h);
+        // An ordinary number being typed stays pending; only an entry that
+        // never began is called off.
+        if (t.isEmpty())
+            v.PushPending = false;
+        return;
+    }
+    t += c;
+    if (box)
+        box->setText(t);
+    focusEntry(h);
+    v.EntryActive = true;
+    clearModifier(h);
+    if (isBaseLetter(c)) {
+        v.BaseDigitEntry = false;
+        v.BaseNumberDone = true;
+        // The box holds the number: Enter must read it.
+        v.XIsSet = false;
+        h.cmdEnter_Click();
+    }
+}
+
+QString LogicOp(Host &h, const QString &op)
+{
+    VarPub &v = h.vp();
+    h.LoadX();
+    v.LastX = v.XReg;
+    v.ResultBase = QStringLiteral("h");
+    QString x = hexDigitsOf(h, v.XReg, &v.ResultBase);
+    QString y;
+    qsizetype n = 0;
+    if (op == QLatin1String("NOT")) {
+        n = qsizetype(roundHalfEven(double(v.WordSize > 0 ? v.WordSize : 64) / 4));
+        // Only the word's low digits take part.
+        if (x.size() > n)
+            x = x.right(n);
+        x = x.rightJustified(n, QLatin1Char('0'));
+    } else {
+        y = hexDigitsOf(h, v.YReg, nullptr);
+        n = std::max(x.size(), y.size());
+        x = x.rightJustified(n, QLatin1Char('0'));
+        y = y.rightJustified(n, QLatin1Char('0'));
+    }
+    if (n > 16)
+        raise(ErrSubscript);
+    QString out;
+    for (qsizetype i = 0; i < n; ++i) {
+        const int a = QString::fromLatin1(kHex).indexOf(x[i]);
+        const int b = y.isEmpty() ? 0 : QString::fromLatin1(kHex).indexOf(y[i]);
+        int r = 0;
+        if (op == QLatin1String("AND"))
+            r = a & b;
+        else if (op == QLatin1String("OR"))
+            r = a | b;
+        else if (op == QLatin1String("XOR"))
+            r = a ^ b;
+        else
+            r = 15 - a;
+        out += QLatin1Char(kHex[r & 15]);
+    }
+    const QString decimal = bigToDecimal(Hex2Dec(h, out));
+    v.EntryBase = v.ResultBase;
+    return QLatin1Char('#') + Real2Bin(h, decimal) + v.ResultBase;
+}
+
+QString RotateShift(Host &h, const QString &op)
+{
+    VarPub &v = h.vp();
+    h.LoadX();
+    v.CurrentProc = QStringLiteral("Rotate-Shift");
+    v.LastX = v.XReg;
+    if (!v.XReg.isBaseNumber()) {
+        v.AuxDouble = -1;
+        return {};
+    }
+    const QString x = v.XReg.text();
+    const QString digits = x.mid(1, x.size() - 2);
+    v.EntryBase = x.right(1);
+    QString bits;
+    switch (x.back().unicode()) {
+    case 'b': bits = digits; break;
+    case 'd': bits = Hex2Bin(h, Dec2Hex(h, decimalToBig(digits))); break;
+    case 'h': bits = Hex2Bin(h, digits); break;
+    case 'o': bits = Oct2Bin(digits); break;
+    default: bits = QStringLiteral("0"); break;
+    }
+    v.CurrentProc = QStringLiteral("Rotate-Shift");
+    const qsizetype word = qsizetype(v.WordSize > 0 ? v.WordSize : 64);
+    bits = bits.rightJustified(word, QLatin1Char('0'));
+    const bool byteOp = op.endsWith(QLatin1Char('B'));
+    if (byteOp && word < 9)
+        return {};
+    if (op == QLatin1String("rL"))
+        bits = bits.mid(1) + bits.left(1);
+    else if (op == QLatin1String("rR"))
+        bits = bits.right(1) + bits.chopped(1);
+    else if (op == QLatin1String("rLB"))
+        bits = bits.mid(8) + bits.left(8);
+    else if (op == QLatin1String("rRB"))
+        bits = bits.right(8) + bits.chopped(8);
+    else if (op == QLatin1String("sL"))
+        bits += QLatin1Char('0');
+    else if (op == QLatin1String("sR"))
+        bits.chop(1);
+    else if (op == QLatin1String("sLB"))
+        bits = bits.mid(8) + QStringLiteral("00000000");
+    else if (op == QLatin1String("sRB"))
+        bits.chop(8);
+    else if (op == QLatin1String("AsR"))
+        bits = bits.left(1) + bits.chopped(1);
+    if (bits.size() > word)
+        bits = bits.right(word);
+    QString decimal = QStringLiteral("0");
+    if (bits.contains(QLatin1Char('1'))) {
+        decimal = Bin2Dec(h, bits.mid(bits.indexOf(QLatin1Char('1'))));
+        if (decimal.isEmpty())
+            return {};
+    }
+    return QLatin1Char('#') + Real2Bin(h, decimal) + v.EntryBase;
+}
+
+void DisplayBinary(Host &h) { displayIn(h, "DisplayBinary", QLatin1Char('b')); }
+void DisplayOctal(Host &h) { displayIn(h, "DisplayOctal", QLatin1Char('o')); }
+void DisplatHex(Host &h) { displayIn(h, "DisplatHex", QLatin1Char('h')); }
+void DisplayDecimal(Host &h) { displayIn(h, "DisplayDecimal", QLatin1Char('d')); }
+
+void BaseKey(Host &h, int16_t button)
+{
+    VarPub &v = h.vp();
+    const uint8_t shift = v.ShiftState;
+
+    // The typing keys: plain and Shift characters.
+    struct Typing {
+        int button;
+        const char *plain, *shifted;
+    };
+    static const Typing kTyping[] = {{0, "C", "o"}, {1, "B", "h"}, {2, "A", "d"},
+                                     {16, "E", "#"}, {17, "F", nullptr}, {19, "D", "b"}};
+    for (const Typing &t : kTyping) {
+        if (t.button != button)
+            continue;
+        const char *c = shift == Mod::None ? t.plain : (shift == Mod::Shift ? t.shifted : nullptr);
+        // No character for this modifier: nothing happens. The dispatcher
+        // does not look at XReg after a typing key, and a marker left there
+        // would be taken by the next Enter as x.
+        if (!c)
+            return;
+        v.XReg = Value(QString::fromLatin1(c));
+        HexKeyEntry(h);
+        v.XIsSet = false;
+        return;
+    }
+
+    if (button == 6) {
+        h.LoadX();
+        v.EntryBase = QStringLiteral("Z");
+        if (shift == Mod::None && v.XReg.isBaseNumber()) {
+            const QString decimal = ConvertBin(h, v.XReg.text());
+            v.XReg = Value(decimal.isEmpty() ? QStringLiteral("ZZZ") : decimal);
+            v.XLabel = QStringLiteral("real");
+            return;
+        }
+        QString letter;
+        switch (shift) {
+        case Mod::None: letter = QStringLiteral("b"); break;
+        case Mod::Shift: letter = QStringLiteral("h"); break;
+        case Mod::Ctrl: letter = QStringLiteral("o"); break;
+        case Mod::Alt: letter = QStringLiteral("d"); break;
+        default: keys::noFunction(v); return;
+        }
+        const QString x = v.XReg.toString();
+        v.EntryBase = letter;
+        v.BaseNumberDone = true;
+        v.XLabel = QLatin1Char('(') + letter + QLatin1Char(')');
+        v.XReg = Value(QLatin1Char('#') + Real2Bin(h, x) + letter);
+        return;
+    }
+
+    if (shift != Mod::None) {
+        keys::noFunction(v);
+        return;
+    }
+
+    switch (button) {
+    case 4:
+    case 5:
+    case 11:
+    case 23: {
+        const QString name = button == 4 ? QStringLiteral("NOT")
+                           : button == 5 ? QStringLiteral("XOR")
+                           : button == 11 ? QStringLiteral("AND") : QStringLiteral("OR");
+        v.XReg = Value(LogicOp(h, name));
+        v.XLabel = name;
+        keys::replaceYByPush(v);
+        return;
+    }
+    case 12:
+    case 13:
+    case 14:
+    case 15:
+        if (button == 12)
+            DisplayBinary(h);
+        else if (button == 13)
+            DisplayOctal(h);
+        else if (button == 14)
+            DisplatHex(h);
+        else
+            DisplayDecimal(h);
+        focusEntry(h);
+        v.XIsSet = false;
+        keys::nothingToEnter(v);
+        return;
+    default: break;
+    }
+
+    const char *op = nullptr;
+    switch (button) {
+    case 3: op = "rRB"; break;
+    case 7: op = "sL"; break;
+    case 8: op = "sRB"; break;
+    case 9: op = "sLB"; break;
+    case 10: op = "sR"; break;
+    case 18: op = "AsR"; break;
+    case 20: op = "rLB"; break;
+    case 21: op = "rR"; break;
+    case 22: op = "rL"; break;
+    default: keys::nothingToEnter(v); return;
+    }
+    v.XLabel = QString::fromLatin1(op);
+    const QString result = RotateShift(h, v.XLabel);
+    if (v.AuxDouble == -1)
+        raise(ErrNotBaseNumber);
+    // A byte operation on a word of one byte has no result.
+    v.XReg = result.isEmpty() ? Value(QStringLiteral("ZZZ")) : Value(result);
+}
+
+} // namespace vel

@@ -1,0 +1,160 @@
+// The arithmetic keys on base numbers, through the main window.
+#include "core/fixture.h"
+
+using namespace vel;
+using vel::test::CalcTest;
+
+namespace {
+
+class BaseMathKeys : public CalcTest {
+protected:
+    void SetUp() override { w.mnuEngBinary_Click(); }
+    QString top(int below = 0) const { return v.Stack[size_t(v.StackDepth - 1 - below)].toString(); }
+    void press(int index, int shift = Mod::None)
+    {
+        v.ShiftState = uint8_t(shift);
+        w.cmdMath_Click(index);
+    }
+};
+
+struct KeyCase {
+    const char *y, *x;
+    int index;
+    const char *result;
+    const char *remainder; // after a division; nullptr for the other keys
+};
+
+TEST_F(BaseMathKeys, CombineYAndX)
+{
+    const KeyCase cases[] = {
+        {"#1010b", "#11b", 2, "#111b", nullptr},
+        {"#1010b", "#11b", 0, "#11b", "#1b"},
+        {"#12d", "#5d", 0, "#2d", "#2d"},
+        {"#12d", "#6d", 0, "#2d", "0"},
+        {"#FFh", "#1h", 3, "#100h", nullptr},
+        {"#17o", "#3o", 1, "#55o", nullptr},
+        // The result takes the base of x; an ordinary operand is a whole number.
+        {"#1010b", "#2h", 3, "#Ch", nullptr},
+        {"#1010b", "5", 3, "#1111b", nullptr},
+        {"20", "#3d", 0, "#6d", "#2d"},
+        {"#FFFFFFFFFFFFFFFFh", "#3h", 0, "#5555555555555555h", "0"},
+    };
+    for (const KeyCase &c : cases) {
+        SCOPED_TRACE(std::string(c.y) + " " + c.x + " key " + std::to_string(c.index));
+        w.cmdReset_Click();
+        enter(QString::fromLatin1(c.y));
+        enter(QString::fromLatin1(c.x));
+        const int before = entries();
+        press(c.index);
+        EXPECT_EQ(entries(), before - 1);
+        EXPECT_EQ(top(), QString::fromLatin1(c.result));
+        if (c.remainder) {
+            EXPECT_EQ(v.BinaryRemainder, QString::fromLatin1(c.remainder));
+            EXPECT_EQ(w.cmdChs->isEnabled(), QString::fromLatin1(c.remainder) != QLatin1String("0"));
+        }
+    }
+}
+
+TEST_F(BaseMathKeys, ModRecallsTheRemainder)
+{
+    enter(QStringLiteral("#1010b"));
+    enter(QStringLiteral("#11b"));
+    press(0);
+    w.cmdChs_Click();
+    EXPECT_EQ(top(), QStringLiteral("#1b"));
+    EXPECT_EQ(top(1), QStringLiteral("#11b"));
+}
+
+struct Refusal {
+    const char *y, *x;
+    int index;
+    const char *message; // nullptr: refused without a message
+};
+
+TEST_F(BaseMathKeys, RefusedOperationsKeepXAndY)
+{
+    const Refusal cases[] = {
+        {"#11b", "#1010b", 2, "Subtrahend is greater than the minuend!"},
+        {"#110010b", "#1111011b", 0, "Subtrahend is greater than the minuend!"},
+        {"#101b", "#0d", 0, "Division by zero - be sure all variables are defined!"},
+        {"#101b", "0", 0, "Division by zero - be sure all variables are defined!"},
+    };
+    for (const Refusal &c : cases) {
+        SCOPED_TRACE(std::string(c.y) + " " + c.x);
+        w.cmdReset_Click();
+        enter(QString::fromLatin1(c.y));
+        enter(QString::fromLatin1(c.x));
+        const int lines = w.tapeLineCount();
+        if (c.message)
+            expectMessage();
+        press(c.index);
+        if (c.message) {
+            const auto m = takeMessage();
+            EXPECT_EQ(m.text, QString::fromLatin1(c.message));
+            EXPECT_EQ(m.style, Mb::Critical);
+        }
+        EXPECT_EQ(entries(), 2);
+        EXPECT_EQ(top(), QString::fromLatin1(c.x));
+        EXPECT_EQ(w.tapeLineCount(), lines);
+        EXPECT_FALSE(v.DivisionActive);
+    }
+    // A result past 64 bits, in any base, is refused with the range message.
+    for (const char *x : {"#1h", "#1b", "#1d"}) {
+        SCOPED_TRACE(x);
+        w.cmdReset_Click();
+        enter(QStringLiteral("#FFFFFFFFFFFFFFFFh"));
+        enter(QString::fromLatin1(x));
+        expectMessage();
+        press(3);
+        EXPECT_EQ(takeMessage().text, QStringLiteral("Number outside of range (#0b to #1111.... (64 TOTAL) ....1111b)"));
+        EXPECT_EQ(entries(), 2);
+        EXPECT_EQ(top(), QString::fromLatin1(x));
+    }
+
+    // A negative operand has no base form: register 2 holds -5.
+    w.cmdReset_Click();
+    v.MemReg[2] = Value(-5.0);
+    enter(QStringLiteral("#1b"));
+    press(3, Mod::Alt);
+    EXPECT_EQ(entries(), 1);
+    EXPECT_EQ(top(), QStringLiteral("#1b"));
+
+    // A refused division does not leave subtraction lenient.
+    w.cmdReset_Click();
+    enter(QStringLiteral("#1b"));
+    enter(QStringLiteral("#10b"));
+    expectMessage();
+    press(2);
+    EXPECT_EQ(takeMessage().text, QStringLiteral("Subtrahend is greater than the minuend!"));
+}
+
+TEST_F(BaseMathKeys, RegisterArithmeticOnBaseNumbers)
+{
+    // Ctrl: register 1 combines with x and keeps the result; the stack stays.
+    v.MemReg[1] = Value(QStringLiteral("#1100b"));
+    enter(QStringLiteral("7"));
+    enter(QStringLiteral("#11b"));
+    press(0, Mod::Ctrl);
+    EXPECT_EQ(v.MemReg[1].toString(), QStringLiteral("#100b"));
+    EXPECT_EQ(entries(), 2);
+    EXPECT_EQ(top(), QStringLiteral("#11b"));
+
+    // Alt: x and register 2; the result replaces x and y stays.
+    v.MemReg[2] = Value(QStringLiteral("#1h"));
+    press(2, Mod::Alt);
+    EXPECT_EQ(entries(), 2);
+    EXPECT_EQ(top(), QStringLiteral("#10b"));
+    EXPECT_EQ(top(1).toDouble(), 7.0);
+    EXPECT_TRUE(lastLine().contains(QStringLiteral("m-")));
+}
+
+TEST_F(BaseMathKeys, BaseRegisterLeavesDecimalArithmeticAlone)
+{
+    v.MemReg[1] = Value(QStringLiteral("#1b"));
+    enter(QStringLiteral("8"));
+    enter(QStringLiteral("2"));
+    press(0);
+    EXPECT_EQ(x(), 4.0);
+}
+
+} // namespace

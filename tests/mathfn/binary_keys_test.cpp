@@ -1,0 +1,241 @@
+// The Binary keypad's keys, through the dispatcher of the main window.
+#include "core/fixture.h"
+
+using namespace vel;
+using vel::test::CalcTest;
+
+namespace {
+
+class BinaryKeys : public CalcTest {
+protected:
+    void SetUp() override { w.mnuEngBinary_Click(); }
+    QString top(int below = 0) const { return v.Stack[size_t(v.StackDepth - 1 - below)].toString(); }
+    void press(int button, int shift = Mod::None)
+    {
+        v.ShiftState = uint8_t(shift);
+        w.cmdFunctions_Click(button);
+    }
+    void startWith(float wordSize, std::initializer_list<const char *> values)
+    {
+        w.cmdReset_Click();
+        v.WordSize = wordSize;
+        w.mnuEngBinary_Click();
+        for (const char *s : values)
+            enter(QString::fromLatin1(s));
+    }
+};
+
+TEST_F(BinaryKeys, TypingKeysBuildAndCloseABaseNumber)
+{
+    press(2); // A starts a base number by itself
+    EXPECT_EQ(entry(), QStringLiteral("#A"));
+    EXPECT_EQ(entries(), 0);
+    press(17);
+    press(1, Mod::Shift); // h closes and enters it
+    EXPECT_EQ(entries(), 1);
+    EXPECT_EQ(top(), QStringLiteral("#AFh"));
+
+    press(16, Mod::Shift); // "#"
+    type(QStringLiteral("101"));
+    press(19, Mod::Shift); // b
+    EXPECT_EQ(entries(), 2);
+    EXPECT_EQ(top(), QStringLiteral("#101b"));
+
+    // On-screen letters make no syntax check.
+    press(16, Mod::Shift);
+    type(QStringLiteral("19"));
+    press(0, Mod::Shift);
+    EXPECT_EQ(top(), QStringLiteral("#19o"));
+}
+
+TEST_F(BinaryKeys, TypingKeysRefuseWhatMakesNoNumber)
+{
+    // A modifier the key has no character for: nothing happens, no message.
+    press(17, Mod::Shift);
+    press(0, Mod::Ctrl);
+    EXPECT_EQ(entry(), QString());
+    // A base letter alone, or right after "#", types nothing.
+    press(19, Mod::Shift);
+    EXPECT_EQ(entry(), QString());
+    press(16, Mod::Shift);
+    press(1, Mod::Shift);
+    EXPECT_EQ(entry(), QStringLiteral("#"));
+    press(16, Mod::Shift);
+    EXPECT_EQ(entry(), QStringLiteral("#"));
+    EXPECT_EQ(entries(), 0);
+}
+
+TEST_F(BinaryKeys, RefusedTypingKeyLeavesXForEnter)
+{
+    enter(QStringLiteral("#1b"));
+    press(0, Mod::Ctrl);
+    w.cmdEnter_Click();
+    EXPECT_EQ(entries(), 2);
+    EXPECT_EQ(top(), QStringLiteral("#1b"));
+}
+
+TEST_F(BinaryKeys, HexDigitAfterAnOrdinaryNumberKeepsItPending)
+{
+    enter(QStringLiteral("5"));
+    type(QStringLiteral("12"));
+    press(2);
+    EXPECT_EQ(entry(), QStringLiteral("12"));
+    w.cmdEnter_Click();
+    EXPECT_EQ(entries(), 2);
+    EXPECT_EQ(x(), 12.0);
+    EXPECT_EQ(y(), 5.0);
+}
+
+struct OpCase {
+    const char *name;
+    float wordSize;
+    std::vector<const char *> stack; // y, x
+    int button;
+    const char *result;
+    int entriesAfter;
+};
+
+TEST_F(BinaryKeys, LogicalOperationsShiftsAndRotates)
+{
+    const OpCase cases[] = {
+        {"NOT word 8", 8, {"#0Fh"}, 4, "#F0h", 1},
+        {"NOT word 6 uses 2 digits", 6, {"#0Fh"}, 4, "#F0h", 1},
+        {"NOT keeps the low digits", 9, {"#1FFh"}, 4, "#0h", 1},
+        {"NOT keeps binary", 8, {"#1b"}, 4, "#11111110b", 1},
+        {"AND", 64, {"#1100b", "#1010b"}, 11, "#1000b", 1},
+        {"OR", 64, {"#1100b", "#1010b"}, 23, "#1110b", 1},
+        {"XOR", 64, {"#1100b", "#1010b"}, 5, "#110b", 1},
+        {"OR with ordinary x", 64, {"#3o", "12"}, 23, "#Fh", 1},
+        {"rL", 8, {"#10000001b"}, 22, "#11b", 1},
+        {"rR", 8, {"#1d"}, 21, "#128d", 1},
+        {"AsR", 8, {"#10000000b"}, 18, "#11000000b", 1},
+        {"sR", 8, {"#1b"}, 10, "#0b", 1},
+        {"sL drops the top bit", 8, {"#81h"}, 7, "#2h", 1},
+        {"rRB", 16, {"#1h"}, 3, "#100h", 1},
+        {"rLB", 16, {"#1h"}, 20, "#100h", 1},
+        {"sLB", 16, {"#1234h"}, 9, "#3400h", 1},
+        {"sRB", 16, {"#1234h"}, 8, "#12h", 1},
+        {"rL of 64 bits", 64, {"#8000000000000000h"}, 22, "#1h", 1},
+        {"no byte rotate in one byte", 8, {"#1h"}, 3, "#1h", 1},
+    };
+    for (const OpCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        w.cmdReset_Click();
+        v.WordSize = c.wordSize;
+        w.mnuEngBinary_Click();
+        for (const char *s : c.stack)
+            enter(QString::fromLatin1(s));
+        press(c.button);
+        EXPECT_EQ(entries(), c.entriesAfter);
+        EXPECT_EQ(top(), QString::fromLatin1(c.result));
+    }
+}
+
+TEST_F(BinaryKeys, RealToBase)
+{
+    struct Case {
+        const char *x;
+        int shift;
+        const char *result, *label;
+    } cases[] = {
+        {"255", Mod::Shift, "#FFh", "(h)"},
+        {"#FFh", Mod::None, "255", "real"},
+        {"10", Mod::None, "#1010b", "(b)"},
+        {"8", Mod::Ctrl, "#10o", "(o)"},
+        {"18446744073709551615", Mod::Alt, "#18446744073709551615d", "(d)"},
+        {"7.5", Mod::Alt, "#8d", "(d)"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.x);
+        startWith(64, {c.x});
+        press(6, c.shift);
+        EXPECT_EQ(entries(), 1);
+        EXPECT_EQ(top(), QString::fromLatin1(c.result));
+        EXPECT_TRUE(lastLine().contains(QString::fromLatin1(c.label))) << lastLine().toStdString();
+    }
+}
+
+TEST_F(BinaryKeys, RefusalsReportThroughTheDispatcher)
+{
+    struct Case {
+        const char *x;
+        int button, shift;
+        const char *message;
+    } cases[] = {
+        {"5", 22, Mod::None, "Binary number required in x-register!"},
+        {"#FFh", 6, Mod::Shift, "Real number required!"},
+        {"18446744073709551616", 6, Mod::None, "Exceeded maximum number (1.845e19)!"},
+        {"#1b", 22, Mod::Shift,
+         "That Extended key (or keys) not valid for that function,\r\nsee Help file or tooltip for applicable Extended keys"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.message);
+        startWith(64, {c.x});
+        expectMessage();
+        press(c.button, c.shift);
+        EXPECT_EQ(takeMessage().text, QString::fromLatin1(c.message));
+    }
+}
+
+TEST_F(BinaryKeys, NegativeNumberHasNoBaseForm)
+{
+    for (int shift : {Mod::None, Mod::Shift, Mod::Ctrl, Mod::Alt}) {
+        SCOPED_TRACE(shift);
+        startWith(64, {"5"});
+        // x is read from the selected tape line.
+        const int line = w.lstDisplayReg->currentRow() + 1 - v.TapePadding;
+        ASSERT_GE(line, 0);
+        v.TapeValues[size_t(line)] = Value(-5.0);
+        v.Stack[1] = Value(-5.0);
+        expectMessage();
+        press(6, shift);
+        EXPECT_EQ(takeMessage().text, QStringLiteral("Error number 5"));
+        EXPECT_FALSE(top().startsWith(QLatin1Char('#'))) << top().toStdString();
+    }
+}
+
+TEST_F(BinaryKeys, ShowInAnotherBase)
+{
+    struct Case {
+        const char *x;
+        int button;
+        const char *result;
+    } cases[] = {
+        {"#10d", 12, "#1010b"}, {"#1010b", 13, "#12o"}, {"255", 14, "#FFh"}, {"#FFh", 15, "#255d"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.x);
+        startWith(64, {"1", c.x});
+        press(c.button);
+        EXPECT_EQ(entries(), 2);
+        EXPECT_EQ(top(), QString::fromLatin1(c.result));
+        EXPECT_EQ(top(1).toDouble(), 1.0);
+    }
+    // Nothing on the stack: 0 is shown as a new entry.
+    startWith(64, {});
+    press(12);
+    EXPECT_EQ(entries(), 1);
+    EXPECT_EQ(top(), QStringLiteral("#0b"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(BinaryKeys, KeyboardShortcutsPressTheKeys)
+{
+    struct Case {
+        const char *x, *keys, *result;
+    } cases[] = {
+        {"#101b", "<", "#1010b"}, {"#101b", ">", "#10b"}, {"255", "H", "#FFh"}, {"#FFh", "H", "255"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.x) + c.keys);
+        startWith(64, {c.x});
+        type(QString::fromLatin1(c.keys));
+        EXPECT_EQ(entries(), 1);
+        EXPECT_EQ(top(), QString::fromLatin1(c.result));
+    }
+}
+
+} // namespace
