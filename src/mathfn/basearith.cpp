@@ -163,8 +163,12 @@ QString BinaryDivide(Host &h, const QString &y, const QString &x)
     if (dy == dx)
         dy = dx + 1;
     qsizetype e = dy - dx;
-    if (e < 1)
-        raise(4);
+    // A divisor with more digits than the dividend goes into it no times: the
+    // whole dividend is the remainder (5 / 12 and 50 / 123 alike).
+    if (e < 1) {
+        v.BinaryRemainder = withoutLeadingZeros(y);
+        return QStringLiteral("0");
+    }
     while (e > 1) {
         BigUInt ten = 1;
         for (qsizetype i = 1; i < e; ++i)

@@ -65,6 +65,16 @@ TEST_F(BaseMathKeys, ModRecallsTheRemainder)
     EXPECT_EQ(top(1), QStringLiteral("#11b"));
 }
 
+TEST_F(BaseMathKeys, ALargerDivisorLeavesTheDividendAsRemainder)
+{
+    enter(QStringLiteral("#110010b"));
+    enter(QStringLiteral("#1111011b"));
+    press(0);
+    EXPECT_EQ(top(), QStringLiteral("#0b"));
+    w.cmdChs_Click();
+    EXPECT_EQ(top(), QStringLiteral("#110010b"));
+}
+
 struct Refusal {
     const char *y, *x;
     int index;
@@ -75,7 +85,6 @@ TEST_F(BaseMathKeys, RefusedOperationsKeepXAndY)
 {
     const Refusal cases[] = {
         {"#11b", "#1010b", 2, "Subtrahend is greater than the minuend!"},
-        {"#110010b", "#1111011b", 0, "Subtrahend is greater than the minuend!"},
         {"#101b", "#0d", 0, "Division by zero - be sure all variables are defined!"},
         {"#101b", "0", 0, "Division by zero - be sure all variables are defined!"},
     };

@@ -64,7 +64,7 @@ TEST(BaseArith, Table)
         {"div 100/3", BinaryDivide, "1100100", "11", "100001", 0, "1"},
         {"div exact", BinaryDivide, "110", "11", "10", 0, ""},
         {"div 5/12", BinaryDivide, "101", "1100", "0", 0, "101"},
-        {"div 50/123", BinaryDivide, "110010", "1111011", nullptr, 4},
+        {"div 50/123", BinaryDivide, "110010", "1111011", "0", 0, "110010"},
         {"div 1000/99", BinaryDivide, "1111101000", "1100011", "1010", 0, "1010"},
         {"div by zero", BinaryDivide, "101", "000", nullptr, ErrDivByZero},
         {"div zero", BinaryDivide, "0", "11", "0", 0, "0"},
@@ -95,7 +95,7 @@ TEST(BaseArith, Table)
 TEST(BaseArith, RefusedDivisionLeavesSubtractionStrict)
 {
     FakeHost h;
-    EXPECT_THROW(BinaryDivide(h, QStringLiteral("110010"), QStringLiteral("1111011")), VbError);
+    EXPECT_THROW(BinaryDivide(h, QStringLiteral("101"), QStringLiteral("0")), VbError);
     try {
         SubBinNumbers(h, QStringLiteral("1"), QStringLiteral("10"));
         FAIL() << "no error";
