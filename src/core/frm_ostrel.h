@@ -53,6 +53,9 @@ public:
     void ResetDisplay() override;
     void AutoEngDisplay() override;
     QString numDisplay(const Value &value) override;
+    QString entryText() const override;
+    void setEntryText(const QString &text) override;
+    void focusEntry() override;
     void SaveTaxRate(const QString &rateText) override;
     QDate today() override;
 
@@ -103,7 +106,7 @@ public:
     // Seams to the keypads, memory registers, programs and files (built by
     // their own features; until then they do nothing).
     virtual void cmdFunctions_Click(int index);
-    void ClearModifier();
+    void ClearModifier() override;
     void RestoreKeypad();
     void ShowSkin(int code);
     void KeypadHistoryBack();
@@ -273,9 +276,6 @@ protected:
 
 private:
     void buildUi();
-    void setEntryText(const QString &text);
-    QString entryText() const;
-    void focusEntry();
     // Runs the steps of a procedure whose error handler continues with the
     // next step after the one that failed.
     void runSteps(std::initializer_list<std::function<void()>> steps,

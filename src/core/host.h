@@ -25,6 +25,12 @@ public:
     virtual void ResetDisplay() = 0;
     virtual void AutoEngDisplay() = 0;
     virtual QString numDisplay(const Value &value) = 0;
+    // The entry box: its text (as typed), the focus with the caret at its end.
+    virtual QString entryText() const = 0;
+    virtual void setEntryText(const QString &text) = 0;
+    virtual void focusEntry() = 0;
+    // Releases a held or latched modifier.
+    virtual void ClearModifier() = 0;
     // Stores the sales-tax rate text (at most 5 characters) in the settings file.
     virtual void SaveTaxRate(const QString &rateText) = 0;
     // Today from the platform clock (the date keys).

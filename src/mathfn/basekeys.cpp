@@ -11,39 +11,12 @@
 #include "platform/platform.h"
 #include "platform/vberror.h"
 
-#include <QAbstractButton>
-#include <QLineEdit>
 
 namespace vel {
 
 namespace {
 
 const char kHex[] = "0123456789ABCDEF";
-
-// The entry box and the "no modifier" option of the window behind the host;
-// a host without a window has neither.
-QLineEdit *entryBox(Host &h)
-{
-    auto *window = dynamic_cast<QObject *>(&h);
-    return window ? window->findChild<QLineEdit *>(QStringLiteral("txtXreg")) : nullptr;
-}
-
-void focusEntry(Host &h)
-{
-    if (QLineEdit *box = entryBox(h)) {
-        box->setFocus();
-        box->setCursorPosition(int(box->text().size()));
-    }
-}
-
-void clearModifier(Host &h)
-{
-    auto *window = dynamic_cast<QObject *>(&h);
-    if (auto *none = window ? window->findChild<QAbstractButton *>(QStringLiteral("optKey_7")) : nullptr)
-        none->click();
-    else
-        h.vp().ShiftState = 0;
-}
 
 bool isBaseLetter(const QString &c)
 {
@@ -105,10 +78,9 @@ void displayIn(Host &h, const char *name, QChar letter)
 void HexKeyEntry(Host &h)
 {
     VarPub &v = h.vp();
-    QLineEdit *box = entryBox(h);
     h.BeginEntry();
     v.ShiftState = 0;
-    QString t = box ? box->text() : QString();
+    QString t = h.entryText();
     QString c = v.XReg.toString();
     if (t.isEmpty()) {
         if (c == QLatin1String("#")) {
@@ -122,12 +94,12 @@ void HexKeyEntry(Host &h)
         }
     } else if (c == QLatin1String("#") || (isBaseLetter(c) && t == QLatin1String("#"))) {
         // A second "#", or a base letter without digits, makes no number.
-        focusEntry(h);
+        h.focusEntry();
         return;
     }
     if (!t.startsWith(QLatin1Char('#'))) {
         v.XReg = Value(QString());
-        focusEntry(h);
+        h.focusEntry();
         // An ordinary number being typed stays pending; only an entry that
         // never began is called off.
         if (t.isEmpty())
@@ -135,11 +107,10 @@ void HexKeyEntry(Host &h)
         return;
     }
     t += c;
-    if (box)
-        box->setText(t);
-    focusEntry(h);
+    h.setEntryText(t);
+    h.focusEntry();
     v.EntryActive = true;
-    clearModifier(h);
+    h.ClearModifier();
     if (isBaseLetter(c)) {
         v.BaseDigitEntry = false;
         v.BaseNumberDone = true;
@@ -335,7 +306,7 @@ void BaseKey(Host &h, int16_t button)
             DisplatHex(h);
         else
             DisplayDecimal(h);
-        focusEntry(h);
+        h.focusEntry();
         v.XIsSet = false;
         keys::nothingToEnter(v);
         return;

@@ -51,6 +51,11 @@ public:
     QString numDisplay(const Value &value) override { return value.toString(); }
     void SaveTaxRate(const QString &rateText) override { taxRates.push_back(rateText); }
     QDate today() override { return QDate(2026, 12, 14); }
+    QString entryText() const override { return entry; }
+    void setEntryText(const QString &text) override { entry = text; }
+    void focusEntry() override {}
+    void ClearModifier() override { state.ShiftState = 0; }
+    QString entry;
 
     // x on top of y, as the dispatcher hands them to a key.
     void load(double x, double y = 0, int shift = 0)
