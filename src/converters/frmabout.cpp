@@ -98,7 +98,8 @@ frmAbout::frmAbout(Platform &platform, QWidget *parent) : QDialog(parent), platf
     buttons->addStretch();
     buttons->addWidget(cmdOK);
     buttons->addWidget(cmdSysInfo);
-    cmdOK->setMinimumWidth(cmdSysInfo->sizeHint().width());
+    cmdSysInfo->setMinimumWidth(cmdSysInfo->sizeHint().width() + 16);
+    cmdOK->setMinimumWidth(cmdSysInfo->minimumWidth());
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(16, 16, 16, 12);
     layout->addLayout(top, 1);
@@ -108,7 +109,7 @@ frmAbout::frmAbout(Platform &platform, QWidget *parent) : QDialog(parent), platf
     layout->addWidget(Line1[1]);
     layout->addSpacing(10);
     layout->addLayout(buttons);
-    setFixedSize(400, 230);
+    setFixedSize(400, 190);
 
     connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
     connect(cmdSysInfo, &QPushButton::clicked, this, [this] { cmdSysInfo_Click(); });
