@@ -28,6 +28,7 @@ class QMenu;
 namespace vel {
 
 class Platform;
+struct TipMemory;
 struct ButtonFace;
 
 // The register (1 to 24) that memory-array button 0 to 23 shows; 0 otherwise.
@@ -424,6 +425,10 @@ private:
     void setUpView();
     void refreshReadouts();
     bool ViewFocusReady = false;
+
+    // ---- Tip of the day ----
+    // The tips seen in this run, kept across openings of the tip window.
+    std::shared_ptr<TipMemory> tipMemory_;
 };
 
 } // namespace vel

@@ -116,6 +116,11 @@ public:
     virtual ~Shell() = default;
     virtual bool openUrl(const QString &url) = 0;
     virtual bool openFolder(const QString &path) = 0;
+    // A read-only value of the machine-wide settings (the system registry
+    // under HKEY_LOCAL_MACHINE), or nothing where the system has none.
+    virtual std::optional<QString> machineValue(const QString &key, const QString &name) = 0;
+    // Starts another program in its own normal window; false when it did not start.
+    virtual bool startProgram(const QString &program) = 0;
 };
 
 // Prints a document (platform/printing.h) on the default printer as one

@@ -21,6 +21,7 @@
 #include <cmath>
 #include <memory>
 #include <QPrinter>
+#include <QProcess>
 #include <QPrinterInfo>
 #include <QMessageBox>
 #include <QRandomGenerator>
@@ -278,6 +279,20 @@ class QtShell : public Shell {
 public:
     bool openUrl(const QString &url) override { return QDesktopServices::openUrl(QUrl(url)); }
     bool openFolder(const QString &path) override { return QDesktopServices::openUrl(QUrl::fromLocalFile(path)); }
+    std::optional<QString> machineValue(const QString &key, const QString &name) override
+    {
+#ifdef Q_OS_WIN
+        QSettings reg(QStringLiteral("HKEY_LOCAL_MACHINE\\") + key, QSettings::NativeFormat);
+        const QVariant v = reg.value(name);
+        if (v.isValid())
+            return v.toString();
+#else
+        Q_UNUSED(key);
+        Q_UNUSED(name);
+#endif
+        return std::nullopt;
+    }
+    bool startProgram(const QString &program) override { return QProcess::startDetached(program, {}); }
 };
 
 class QtPrinter : public Printer {

@@ -75,6 +75,7 @@ TEST_F(MenusTest, AboutShowsTheCurrentKeypadAgain)
                           {Keypad::Trigonometry, "Trigonometry"}, {Keypad::Convert, "Convert"},
                           {Keypad::Magnetics, "Magnetics"}, {Keypad::Binary, "Binary"},
                           {Keypad::MemoryArray, nullptr},   {Keypad::Tables, nullptr}};
+    platform.ui_.onModal = [](QDialog *) { return 0; }; // the about box closed at once
     // The keypads' first-use information boxes have all been seen.
     v.EngInfoCount = 7;
     v.MagInfoCount = 7;

@@ -482,6 +482,7 @@ TEST(SettingsFileTest, DataFolderThatCannotBeMadeEndsTheStartUp)
 TEST(SettingsFileTest, SwitchesAndSavedSettingsSurviveARestart)
 {
     TestPlatform first;
+    first.ui_.onModal = [](QDialog *) { return 0; }; // the tip window, closed by its close box
     std::map<QString, QString> store;
     {
         frm_Ostrel w(first);
@@ -508,6 +509,7 @@ TEST(SettingsFileTest, SwitchesAndSavedSettingsSurviveARestart)
     }
     TestPlatform second(first.dataRoot());
     second.settings_.values = store;
+    second.ui_.onModal = [](QDialog *) { return 0; };
     frm_Ostrel w(second);
     const vel::VarPub &v = w.vp();
     EXPECT_TRUE(w.mnuAOT->isChecked());
@@ -539,6 +541,7 @@ TEST(SettingsFileTest, TipSwitchFollowsTheStoredChoice)
 {
     for (const char *stored : {"0", "1", "junk"}) {
         TestPlatform p;
+        p.ui_.onModal = [](QDialog *) { return 0; }; // the tip window, closed by its close box
         p.settings_.setValue(QStringLiteral("Options"), QStringLiteral("Show Tips at Startup"), QString::fromLatin1(stored));
         frm_Ostrel w(p);
         EXPECT_EQ(w.mnuTip->isChecked(), QByteArray(stored) == "1") << stored;

@@ -104,7 +104,17 @@ class TestShell : public Shell {
 public:
     bool openUrl(const QString &url) override { opened.push_back(url); return true; }
     bool openFolder(const QString &path) override { opened.push_back(path); return true; }
+    std::optional<QString> machineValue(const QString &key, const QString &name) override
+    {
+        const auto it = machine.find(key + QLatin1Char('|') + name);
+        return it == machine.end() ? std::nullopt : std::optional<QString>(it->second);
+    }
+    bool startProgram(const QString &program) override { started.push_back(program); return startWorks; }
     std::vector<QString> opened;
+    // Machine-wide values by "key|name"; programs asked to start; whether they start.
+    std::map<QString, QString> machine;
+    std::vector<QString> started;
+    bool startWorks = true;
 };
 
 // Prints through the real page layout into a PDF file.
