@@ -2,6 +2,7 @@
 #include "core/frm_ostrel.h"
 
 #include "core/dialogservices.h"
+#include "core/version.h"
 #include "platform/platform.h"
 
 #include <QPushButton>
@@ -10,9 +11,6 @@ namespace vel {
 
 namespace {
 
-constexpr int kVersionMajor = 1;
-constexpr int kVersionMinor = 0;
-constexpr int kVersionRevision = 0;
 
 const QString kMakerTitle = QStringLiteral("Draxholm");
 const QString kHomePage = QStringLiteral("https://www.draxholm.example/");
