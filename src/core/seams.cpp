@@ -28,13 +28,6 @@ int frm_Ostrel::ButtonOfRegister(int reg) const
 
 void frm_Ostrel::ProgramMode() {}
 
-// Units resolvers.
-void frm_Ostrel::ResolveUnits() {}
-void frm_Ostrel::resolveF3_1Units() {}
-void frm_Ostrel::resolvePW_1Units() {}
-void frm_Ostrel::ResolveF0_3Units() {}
-void frm_Ostrel::ResolveF3_3Units() {}
-
 // Keypad menu handlers.
 
 

@@ -1,4 +1,4 @@
-// Engineering key functions and resolvers whose features are not built yet:
+// Engineering key functions whose features are not built yet:
 // they enter nothing and show nothing.
 #include "core/host.h"
 #include "core/varpub.h"
@@ -39,11 +39,5 @@ void PermVsDCKey(Host &h) { nothingToEnter(h); }
 void PowerLossKey(Host &h) { nothingToEnter(h); }
 
 void FindValue(Host &, QString &, Value &result) { result = Value(QStringLiteral("ZZZ")); }
-
-void ResolveUnits(Host &) {}
-void resolveF3_1Units(Host &) {}
-void ResolveF0_3Units(Host &) {}
-void ResolveF3_3Units(Host &) {}
-void resolvePW_1Units(Host &) {}
 
 } // namespace vel

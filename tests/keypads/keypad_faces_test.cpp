@@ -159,8 +159,14 @@ TEST(KeypadFaces, EveryKeypadLaysItsWholeFace)
             if (e.caption) {
                 EXPECT_EQ(storedCaption(b), QString::fromUtf8(e.caption)) << i;
             }
-            // A tooltip the units resolvers own is never another keypad's.
-            EXPECT_EQ(b->toolTip(), e.tip ? QString::fromUtf8(e.tip) : QString()) << i;
+            // A tooltip the units resolvers own is their own keypad's, never stale.
+            if (e.tip) {
+                EXPECT_EQ(b->toolTip(), QString::fromUtf8(e.tip)) << i;
+            } else {
+                const auto &tips = k.code == Keypad::Engineering ? f.v.EngUnitsTips : f.v.MagUnitsTips;
+                EXPECT_FALSE(tips[size_t(i)].isEmpty()) << i;
+                EXPECT_EQ(b->toolTip(), tips[size_t(i)]) << i;
+            }
         }
     }
 }
