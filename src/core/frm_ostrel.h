@@ -289,6 +289,7 @@ private:
     void pressOnKeypad(int keypad, int button, int shift);
     int exponentRule(int ch, const QString &t);
     void abandonEmptyEntry();
+    void pushRecalled();
     void pressPi(int shift);
     void halveOrDouble(bool doubling);
     void showRegister(int reg);

@@ -322,10 +322,7 @@ void frm_Ostrel::lstDisplayReg_DblClick()
         [&] { p = line.lastIndexOf(QStringLiteral("  ")) + 1; },
         [&] {
             if (v.AddingFromDialog) {
-                if (v.StackDepth != 0)
-                    v.StackDepth = int16_t(v.StackDepth - 1);
-                v.PushPending = true;
-                cmdEnter_Click();
+                pushRecalled();
                 return;
             }
             // Retrieved tapes keep the live alignment (the tape reader puts
@@ -338,12 +335,8 @@ void frm_Ostrel::lstDisplayReg_DblClick()
                     v.XReg = v.TapeValues[size_t(index)];
                 },
                 [&] { v.XLabel = p == 0 ? QStringLiteral("Rtrv") : line.mid(p - 1); },
-                [&] { v.StackDepth = int16_t(v.StackDepth - 1); },
                 [&] { cmdEnter->setFocus(); },
-                [&] {
-                    v.PushPending = true;
-                    cmdEnter_Click();
-                },
+                [&] { pushRecalled(); },
             }, [&](int err) {
                 if (err == ErrTypeMismatch)
                     v.XReg = Value(0.0);
@@ -353,6 +346,24 @@ void frm_Ostrel::lstDisplayReg_DblClick()
         if (err == ErrTypeMismatch)
             v.XReg = Value(0.0);
     });
+}
+
+// Pushes XReg as a new entry the way a recall does: one slot down, and Enter's
+// empty-box rule raises the depth again. A value Enter refuses leaves the
+// stack as it was, not one entry short.
+void frm_Ostrel::pushRecalled()
+{
+    VarPub &v = vp_;
+    const int16_t before = v.StackDepth;
+    if (v.StackDepth != 0)
+        v.StackDepth = int16_t(v.StackDepth - 1);
+    v.PushPending = true;
+    cmdEnter_Click();
+    if (v.StackDepth < before) {
+        v.StackDepth = before;
+        v.YReg = before >= 2 ? v.Stack[size_t(before - 2)] : Value(0.0);
+        redrawStackList();
+    }
 }
 
 void frm_Ostrel::lstStack_DblClick()
@@ -378,10 +389,8 @@ void frm_Ostrel::lstStack_DblClick()
                 vel::raise(ErrSubscript);
             v.XReg = v.Stack[size_t(entry)];
             v.XLabel = QStringLiteral("Rtrv");
-            v.StackDepth = int16_t(v.StackDepth - 1);
             cmdEnter->setFocus();
-            v.PushPending = true;
-            cmdEnter_Click();
+            pushRecalled();
         },
     }, [&](int err) {
         if (err == ErrTypeMismatch)

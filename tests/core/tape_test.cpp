@@ -165,3 +165,29 @@ TEST_F(CalcTest, StackDoubleClickPushesTheSelectedEntry)
 
 } // namespace
 } // namespace vel::test
+
+namespace vel::test {
+namespace {
+
+// A recalled value that Enter refuses (a damaged tape file can hold one)
+// leaves the stack whole, however often it is recalled.
+TEST_F(CalcTest, RefusedRecallLeavesTheStackWhole)
+{
+    enter(QStringLiteral("4"));
+    enter(QStringLiteral("5"));
+    const int row = w.tapeLineCount() - 1;
+    v.TapeValues[size_t(row + 1 - v.TapePadding)] = Value(QStringLiteral("not a number"));
+    platform.ui_.allowUnexpected = true;
+    for (int i = 0; i < 3; ++i) {
+        w.lstDisplayReg->setCurrentRow(row);
+        w.lstDisplayReg_DblClick();
+        EXPECT_EQ(entries(), 2);
+        EXPECT_EQ(x(), 5);
+        EXPECT_EQ(y(), 4);
+        EXPECT_EQ(w.lstStack->count(), 2);
+    }
+    EXPECT_FALSE(platform.ui_.messages.empty());
+}
+
+} // namespace
+} // namespace vel::test
