@@ -26,7 +26,7 @@ for t in "${targets[@]}"; do
   mkdir -p "$work"
   echo "fuzzing $name for ${seconds}s"
   status=0
-  ./build-fuzz/fuzz/fuzz_"$name" -max_total_time="$seconds" -timeout=10 -max_len="$maxlen" -print_final_stats=1 \
+  ./build-fuzz/fuzz/fuzz_"$name" -max_total_time="$seconds" -seed="${FUZZ_SEED:-1}" -timeout=10 -max_len="$maxlen" -print_final_stats=1 \
     -artifact_prefix=build-fuzz/artifacts/"$name"- "$work" fuzz/corpus/"$corpus" > build-fuzz/"$name".log 2>&1 || status=$?
   grep -E '^(Done|==|SUMMARY)' build-fuzz/"$name".log || true
   if [ "$status" -ne 0 ]; then
