@@ -1,10 +1,8 @@
 // Enter on an empty calculator against one with a long tape and a deep
 // stack: an ordinary key must not cost time proportional to either.
 #include "core/frm_ostrel.h"
-#include "platform/fonts.h"
 #include "support/test_platform.h"
 
-#include <QApplication>
 #include <QListWidget>
 #include <benchmark/benchmark.h>
 
@@ -65,14 +63,3 @@ BENCHMARK(BM_EnterLongTapeDeepStack)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_EnterShortStack)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    vel::installFontSubstitutions();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

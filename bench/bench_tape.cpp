@@ -1,9 +1,7 @@
 // Saving and retrieving a running tape of 100 000 lines.
 #include "core/frm_ostrel.h"
-#include "platform/fonts.h"
 #include "support/test_platform.h"
 
-#include <QApplication>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -61,14 +59,3 @@ BENCHMARK(BM_SaveTape)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RetrieveTape)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    vel::installFontSubstitutions();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
