@@ -10,8 +10,7 @@
 namespace vel {
 
 namespace {
-constexpr KeyColour F = KeyColour::Face;
-constexpr KeyEnabled On = KeyEnabled::Enable;
+using namespace face;
 
 const KeypadFace kBinary = {{
     {"C-o", "Smallfont", 8, false, F,

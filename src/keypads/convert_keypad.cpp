@@ -14,9 +14,7 @@
 namespace vel {
 
 namespace {
-constexpr KeyColour F = KeyColour::Face;
-constexpr KeyColour B = KeyColour::LightBlue;
-constexpr KeyEnabled On = KeyEnabled::Enable;
+using namespace face;
 
 const KeypadFace kConvert = {{
     {"1/x", "Arial", 10, false, F,

@@ -9,10 +9,7 @@
 namespace vel {
 
 namespace {
-constexpr KeyColour F = KeyColour::Face;
-constexpr KeyColour Y = KeyColour::Yellow;
-constexpr KeyColour B = KeyColour::LightBlue;
-constexpr KeyEnabled On = KeyEnabled::Enable;
+using namespace face;
 
 const KeypadFace kEngineering = {{
     {"1/x", "Arial", 10, false, F,

@@ -13,6 +13,14 @@ enum class KeyColour { Face, Yellow, LightBlue };
 // What a builder does to a button's enabled state.
 enum class KeyEnabled { Keep, Enable, Disable };
 
+// Short names for the keypad tables (`using namespace face;` where a table is written).
+namespace face {
+inline constexpr KeyColour F = KeyColour::Face;
+inline constexpr KeyColour Y = KeyColour::Yellow;
+inline constexpr KeyColour B = KeyColour::LightBlue;
+inline constexpr KeyEnabled On = KeyEnabled::Enable;
+} // namespace face
+
 struct ButtonFace {
     const char *caption; // stored form, UTF-8 in the source, one byte per character;
                          // null where another procedure (a units resolver) writes it

@@ -7,8 +7,7 @@
 namespace vel {
 
 namespace {
-constexpr KeyColour F = KeyColour::Face;
-constexpr KeyEnabled On = KeyEnabled::Enable;
+using namespace face;
 
 const KeypadFace kStandard = {{
     {"1/x", "Arial", 10, false, F, " X key ", true, On},

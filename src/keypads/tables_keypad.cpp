@@ -8,8 +8,7 @@
 namespace vel {
 
 namespace {
-constexpr KeyColour F = KeyColour::Face;
-constexpr KeyEnabled On = KeyEnabled::Enable;
+using namespace face;
 
 const KeypadFace kTables = {{
     {"1/x", "Arial", 10, false, F,

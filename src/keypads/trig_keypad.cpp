@@ -6,9 +6,7 @@
 namespace vel {
 
 namespace {
-constexpr KeyColour F = KeyColour::Face;
-constexpr KeyColour Y = KeyColour::Yellow;
-constexpr KeyEnabled On = KeyEnabled::Enable;
+using namespace face;
 
 const KeypadFace kTrigonometry = {{
     {"1/x", "Arial", 10, false, F,
