@@ -1,6 +1,7 @@
 #pragma once
 // The shared state of the calculator: one plain struct owned by the main
 // window and handed to every computation that reads or writes it.
+#include "converters/converter_state.h"
 #include "platform/value.h"
 
 #include <QDate>
@@ -139,6 +140,7 @@ struct VarPub {
     bool TempConvertStored = false;
     bool ForceTempMode = false;
     bool ForceDensityMode = false;
+    ConverterMemory Converters;
     bool LoadProgramDirect = false;
     // Settings file, start-up and dialog services.
     QString SettingsPath;
