@@ -146,9 +146,9 @@ QString tapeLabel(VarPub &v, const UnitGroup &group, int to)
 
 void ConvertTemp(VarPub &v)
 {
-    ConverterMemory &m = v.Converters;
+    ConvertMemory &m = v.convert;
     ConverterWindowMemory &w = m.Windows[conv::id::Temperature];
-    if (v.TempConvertStored) {
+    if (v.convert.TempConvertStored) {
         w.FromUnit[0] = m.SavedTempFrom;
         w.ToUnit[0] = m.SavedTempTo;
     } else {
@@ -174,29 +174,29 @@ uint8_t ConvertFactorKey(Host &h, int16_t &index)
     const int s = v.ShiftState;
     uint8_t result = 0;
     if (index == -1) {
-        v.TempConvertStored = false;
+        v.convert.TempConvertStored = false;
         return 0;
     }
     if (index != 3 && s == Mod::Shift) {
-        v.ConvertKeyMask &= ~(int32_t(1) << index);
+        v.convert.ConvertKeyMask &= ~(int32_t(1) << index);
         return 0;
     }
     if (index != 3 && s == Mod::Alt) {
         result = 1;
         h.SetModifierIndicators(0);
-    } else if (index == 3 && s == Mod::None && v.TempConvertStored) {
+    } else if (index == 3 && s == Mod::None && v.convert.TempConvertStored) {
         ConvertTemp(v);
         return 2;
     } else if (index == 3 && s == Mod::Shift) {
-        v.TempConvertStored = false;
+        v.convert.TempConvertStored = false;
         return 0;
     }
     if (s == Mod::None) {
-        const double f = v.ConvertFactors[size_t(index)];
+        const double f = v.convert.ConvertFactors[size_t(index)];
         if (f == 0)
             return result;
         v.XReg = Value(conv::finite(v.XReg.toDouble() * f));
-        v.XLabel = v.ConvertLabels[size_t(index)];
+        v.XLabel = v.convert.ConvertLabels[size_t(index)];
         result = 2;
     }
     if (s == Mod::Ctrl || s == Mod::ShiftCtrl || s == Mod::ShiftAlt || s == Mod::CtrlAlt ||

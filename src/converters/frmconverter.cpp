@@ -2,6 +2,7 @@
 #include "converters/frmconverter.h"
 
 #include "converters/conversion.h"
+#include "core/dialoghost.h"
 #include "core/varpub.h"
 #include "platform/platform.h"
 #include "platform/vberror.h"
@@ -41,8 +42,8 @@ QString errorText(int number)
 
 } // namespace
 
-frmConverter::frmConverter(VarPub &v, Platform &platform, int which, QWidget *parent)
-    : QDialog(parent), v_(v), platform_(platform), which_(which), spec_(conv::converter(which))
+frmConverter::frmConverter(DialogHost &h, int which, QWidget *parent)
+    : QDialog(parent), h_(h), v_(h.vp()), which_(which), spec_(conv::converter(which))
 {
     setObjectName(utf8(spec_.name));
     setWindowTitle(utf8(spec_.caption));
@@ -167,12 +168,15 @@ QRadioButton *frmConverter::toOption(int g, int u) const
 
 void frmConverter::Form_Load()
 {
+    const QSize size = sizeHint();
+    h_.PositionDialog(float(size.width()) * 15, float(size.height()) * 15);
+    move(int(v_.dialog.DialogLeft / 15), int(v_.dialog.DialogTop / 15));
     LastUnitClicked = -1;
     SameUnitChosen = true;
     fromChosen_ = toChosen_ = false;
     if (spec_.groups.size() != 1)
         return;
-    ConverterWindowMemory &m = v_.Converters.Windows[size_t(which_)];
+    ConverterWindowMemory &m = v_.convert.Windows[size_t(which_)];
     if (m.ReselectFrom)
         fromOption(0, m.FromUnit[0])->setChecked(true);
     else
@@ -206,7 +210,7 @@ void frmConverter::clearOtherGroups(int g)
 void frmConverter::Opt_Click(int g, int i)
 {
     const bool several = groups.size() > 1;
-    ConverterWindowMemory &m = v_.Converters.Windows[size_t(which_)];
+    ConverterWindowMemory &m = v_.convert.Windows[size_t(which_)];
     if (several)
         clearOtherGroups(g);
     m.Mode = int8_t(g);
@@ -225,7 +229,7 @@ void frmConverter::Opt_Click(int g, int i)
             setAll(g, n, 2 * n - 1, true);
         groups[size_t(g)].options[size_t(mirror)]->setEnabled(false);
         m.FromUnit[size_t(g)] = int16_t(i);
-        v_.Converters.FromUnitName = groups[size_t(g)].options[size_t(i)]->text();
+        v_.convert.FromUnitName = groups[size_t(g)].options[size_t(i)]->text();
         fromChosen_ = true;
         u = i;
     }
@@ -244,7 +248,7 @@ void frmConverter::Opt_Click(int g, int i)
 
 void frmConverter::cmdOK_Click()
 {
-    ConverterWindowMemory &m = v_.Converters.Windows[size_t(which_)];
+    ConverterWindowMemory &m = v_.convert.Windows[size_t(which_)];
     const int g = m.Mode < 0 ? 0 : m.Mode;
     const int from = m.FromUnit[size_t(g)];
     const int to = m.ToUnit[size_t(g)];
@@ -264,17 +268,17 @@ void frmConverter::cmdOK_Click()
             v_.XLabel = conv::tapeLabel(v_, group, to);
             if (!c.repeatable) {
                 // Entered, but the key keeps the conversion it held.
-                v_.NoConvertMark = true;
+                v_.convert.NoConvertMark = true;
                 accept();
                 return;
             }
-            v_.ConvertFactor = c.factor;
+            v_.convert.ConvertFactor = c.factor;
         }
     } catch (const VbError &e) {
-        platform_.ui().msgBox(errorText(e.number()), Mb::Critical, QStringLiteral("Convert Error!"));
+        h_.platform().ui().msgBox(errorText(e.number()), Mb::Critical, QStringLiteral("Convert Error!"));
         return;
     }
-    v_.ConvertTips[size_t(spec_.key)] = QStringLiteral(" ") + v_.Converters.FromUnitName + QStringLiteral(" to ") +
+    v_.convert.ConvertTips[size_t(spec_.key)] = QStringLiteral(" ") + v_.convert.FromUnitName + QStringLiteral(" to ") +
                                         toOption(g, to)->text() + QStringLiteral(" ");
     accept();
 }
@@ -289,13 +293,13 @@ void frmConverter::reject()
     v_.XLabel.clear();
     v_.XReg = Value(QStringLiteral("ZZZ"));
     if (groups.size() == 1)
-        v_.Converters.Windows[size_t(which_)].ReselectFrom = false;
+        v_.convert.Windows[size_t(which_)].ReselectFrom = false;
     QDialog::reject();
 }
 
 void frmConverter::cmdDef_Click()
 {
-    platform_.ui().msgBox(utf8(spec_.definitions), Mb::OKOnly, QStringLiteral("Some Definitions"));
+    h_.platform().ui().msgBox(utf8(spec_.definitions), Mb::OKOnly, QStringLiteral("Some Definitions"));
 }
 
 } // namespace vel

@@ -15,12 +15,12 @@ class QRadioButton;
 
 namespace vel {
 
-class Platform;
+class DialogHost;
 struct VarPub;
 
 class frmConverter : public QDialog {
 public:
-    frmConverter(VarPub &v, Platform &platform, int which, QWidget *parent = nullptr);
+    frmConverter(DialogHost &h, int which, QWidget *parent = nullptr);
 
     struct Group {
         QGroupBox *quantity = nullptr; // the outer frame of a converter with several groups
@@ -53,8 +53,8 @@ private:
     void setAll(int g, int first, int last, bool enabled);
     void clearOtherGroups(int g);
 
+    DialogHost &h_;
     VarPub &v_;
-    Platform &platform_;
     int which_;
     const conv::ConverterSpec &spec_;
     int16_t LastUnitClicked = -1;

@@ -2,7 +2,7 @@
 // converter has always used, rounded or conventional ones included.
 #include "converters/unit_tables.h"
 
-#include "converters/converter_state.h"
+#include "core/state/convertmemory.h"
 
 #include <array>
 #include <cmath>
@@ -580,7 +580,7 @@ const std::array<ConverterSpec, id::Count> kConverters = {{
      nullptr, false, gLength},
 }};
 
-static_assert(id::Count == ConverterMemory::kWindows);
+static_assert(id::Count == ConvertMemory::kWindows);
 
 } // namespace
 
