@@ -275,7 +275,7 @@ void frmConverter::cmdOK_Click()
             v_.convert.ConvertFactor = c.factor;
         }
     } catch (const VbError &e) {
-        h_.platform().ui().msgBox(errorText(e.number()), Mb::Critical, QStringLiteral("Convert Error!"));
+        h_.msgBox(errorText(e.number()), Mb::Critical, QStringLiteral("Convert Error!"));
         return;
     }
     v_.convert.ConvertTips[size_t(spec_.key)] = QStringLiteral(" ") + v_.convert.FromUnitName + QStringLiteral(" to ") +
@@ -299,7 +299,7 @@ void frmConverter::reject()
 
 void frmConverter::cmdDef_Click()
 {
-    h_.platform().ui().msgBox(utf8(spec_.definitions), Mb::OKOnly, QStringLiteral("Some Definitions"));
+    h_.msgBox(utf8(spec_.definitions), Mb::OKOnly, QStringLiteral("Some Definitions"));
 }
 
 } // namespace vel
