@@ -162,7 +162,7 @@ void ConvertTemp(VarPub &v)
     if (to < 0 || to >= n || from < 0 || from >= n)
         return;
     if (from != to) {
-        v.XReg = Value(conv::convertTemperature(from, to, v.XReg.toDouble()));
+        v.XReg = Value(conv::finite(conv::convertTemperature(from, to, v.XReg.toDouble())));
         m.FromUnitName = QString::fromUtf8(g.units[size_t(from)].to);
     }
     v.XLabel = conv::tapeLabel(v, g, to);

@@ -136,7 +136,7 @@ void frmConverter::build()
     }
     auto *buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    cmdOK = named(new QPushButton(utf8(spec_.ok)), QStringLiteral("cmdOK"), utf8(spec_.ok));
+    cmdOK = named(new QPushButton(utf8(spec_.ok)), utf8(spec_.okObject), utf8(spec_.ok));
     cmdCancel = named(new QPushButton(QStringLiteral("Cancel")), QStringLiteral("cmdCancel"), QStringLiteral("Cancel"));
     buttons->addWidget(cmdOK);
     buttons->addWidget(cmdCancel);

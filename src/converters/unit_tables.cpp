@@ -571,8 +571,8 @@ const std::array<ConverterSpec, id::Count> kConverters = {{
     {"frmCandle", 20, "Convert Light", "Convert From:", "Convert To:", false, "OK", nullptr, nullptr, false,
      gLight},
     {"frmSpdAndAccel", 10, "Convert Speed or Acceleration", "Convert From:", "Convert To:", true, "Ok",
-     nullptr, nullptr, false, gSpeedAccel},
-    {"frmArea", 14, "Convert Area", "From:", "To:", true, "Ok", kJapaneseRussian, nullptr, true, gArea},
+     nullptr, nullptr, false, gSpeedAccel, "cmdOk"},
+    {"frmArea", 14, "Convert Area", "From:", "To:", true, "Ok", kJapaneseRussian, nullptr, true, gArea, "cmdOk"},
     {"frmlength", 15, "Convert Length", "Convert From:", "Convert To:", true, "OK",
      "(J) = Japanese and (R) = Russian\r\n(s) = surveyor or gunter and (e) = engineer or ramden\r"
      "(st) = statute, (n) = nautical and (i.n.) = international nautical\r"

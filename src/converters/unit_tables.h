@@ -65,6 +65,7 @@ struct ConverterSpec {
     const char *note = nullptr;        // a line of text under the groups
     bool refusedOkIsSilent = false;    // OK refused without moving the focus
     std::span<const UnitGroup> groups = {};
+    const char *okObject = "cmdOK"; // the OK button's name
 };
 
 // The converters, by the window they belong to. frmForce serves three:

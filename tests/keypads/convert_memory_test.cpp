@@ -2,6 +2,7 @@
 // F10 or Shift with a click on F12, and the constants key of the Tables
 // keypad.
 #include "keypad_fixture.h"
+#include "converters/frmconverter.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -52,7 +53,7 @@ struct ConvertFixture : KeypadFixture {
             }
             clickOption(d, QString::fromUtf8(pick.from), false);
             clickOption(d, QString::fromUtf8(pick.to), true);
-            d->findChild<QPushButton *>(QStringLiteral("cmdOK"))->click();
+            static_cast<frmConverter *>(d)->cmdOK->click();
             if (d->result() != QDialog::Accepted)
                 f->reject();
             return d->result();
