@@ -47,7 +47,7 @@ TEST(ConvertFactorKey, ByKeyAndModifier)
         ConvertMemory &m = h.state.convert;
         h.load(10, 0, r.shift);
         m.ConvertKeyMask = (1 << 6) | (1 << 9);
-        if (r.stored && r.key != 3) {
+        if (r.stored && r.key > 3) {
             m.ConvertFactors[size_t(r.key)] = 2.5;
             m.ConvertLabels[size_t(r.key)] = QStringLiteral("W");
         }
