@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
@@ -437,17 +438,26 @@ TEST(ConverterFrame, CloseBoxIsCancel)
     EXPECT_FALSE(h.state.convert.Windows[id::Mass].ReselectFrom);
 }
 
-TEST(ConverterFrame, AreaRefusesOkWithoutMovingTheFocus)
+// A second click naming another unit arms OK and gives it the focus; a
+// refused OK sends the focus to Cancel, except in the area window.
+TEST(ConverterFrame, FocusFollowsTheChoices)
 {
-    FakeHost h;
-    run(h, id::Area, [](frmConverter &f) {
+    for (int which : {int(id::Power), int(id::Area)}) {
+        SCOPED_TRACE(converter(which).name);
+        FakeHost h;
+        frmConverter f(h, which);
         f.show();
-        f.fromOption(0, 17)->click();
-        QWidget *before = QApplication::focusWidget();
+        f.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+        f.fromOption(0, 5)->setFocus();
         f.cmdOK->click();
-        EXPECT_EQ(QApplication::focusWidget(), before);
+        EXPECT_EQ(QApplication::focusWidget(), which == id::Area ? static_cast<QWidget *>(f.fromOption(0, 5))
+                                                                 : static_cast<QWidget *>(f.cmdCancel));
+        f.fromOption(0, 5)->click();
+        f.toOption(0, 7)->click();
+        EXPECT_EQ(QApplication::focusWidget(), f.cmdOK);
         f.cmdCancel->click();
-    });
+    }
 }
 
 TEST(ConverterFrame, DefinitionsChangeNothing)
