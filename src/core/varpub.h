@@ -1,6 +1,8 @@
 #pragma once
 // The shared state of the calculator: one plain struct owned by the main
 // window and handed to every computation that reads or writes it.
+#include "dialogs/dialogmemory.h"
+#include "engineering/solverstate.h"
 #include "platform/value.h"
 
 #include <QDate>
@@ -227,6 +229,10 @@ struct VarPub {
     std::array<QString, 24> EngUnitsTips{};
     std::array<QString, 24> MagUnitsTips{};
     std::array<QString, 24> MagUnitsCaptions{};
+
+    // The engineering dialogs' solvers and what their windows keep between openings.
+    SolverState Solvers;
+    DialogMemory CalcDialogs;
 };
 
 } // namespace vel

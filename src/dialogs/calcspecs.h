@@ -1,0 +1,28 @@
+#pragma once
+// The calculator dialogs as descriptions of the frame, and the units option
+// dialogs of the air-core coil and filter-capacitor keys.
+#include "dialogs/calcframe.h"
+
+#include <memory>
+
+class QWidget;
+
+namespace vel {
+
+class Platform;
+
+const CalcDialogSpec &ohmsLawSpec();
+const CalcDialogSpec &resFreqSpec();
+const CalcDialogSpec &geoMeanSpec();
+const CalcDialogSpec &lvsMuSpec();
+const CalcDialogSpec &hdcSpec();
+// Every calculator dialog built on the frame, for the frame's own tests.
+std::vector<const CalcDialogSpec *> allCalcDialogSpecs();
+// The frame of a dialog: the description's own class where it departs.
+std::unique_ptr<CalcFrame> makeCalcFrame(const CalcDialogSpec &spec, FrameHost &host);
+
+// Opens a calculator dialog modally on the host's window and runs it until
+// it closes (its Unload clears it).
+void runCalcDialog(const CalcDialogSpec &spec, FrameHost &host, Platform &platform, QWidget *parent);
+
+} // namespace vel
