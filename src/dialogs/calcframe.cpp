@@ -58,15 +58,14 @@ int32_t groupMask(const GroupSpec &g)
     return mask;
 }
 
-bool saveUnitsAsDefault(FrameHost &host, const UnitsBinding &units, int32_t bits)
+bool saveUnitsAsDefault(DialogHost &h, const UnitsBinding &units, int32_t bits)
 {
-    Host &h = host.host();
     if (h.msgBox(QStringLiteral("Would you like to save these units as default?"), Mb::YesNo, QStringLiteral("SAVE!")) !=
         Mb::Yes)
         return false;
     VarPub &v = h.vp();
     try {
-        const Value field = host.saveUnitsDefault(v.*units.saved, bits, units.record, units.field);
+        const Value field = h.SaveUnitsDefault(v.*units.saved, bits, units.record, units.field);
         if (!field.isEmpty()) {
             v.*units.word = cLng(field.toDouble());
             v.*units.saved = 0;
@@ -78,7 +77,7 @@ bool saveUnitsAsDefault(FrameHost &host, const UnitsBinding &units, int32_t bits
     return true;
 }
 
-CalcFrame::CalcFrame(const CalcDialogSpec &spec, FrameHost &host) : spec_(spec), host_(host)
+CalcFrame::CalcFrame(const CalcDialogSpec &spec, DialogHost &host) : spec_(spec), host_(host)
 {
     rows_.resize(spec.rows.size());
     for (size_t i = 0; i < rows_.size(); ++i)
@@ -95,7 +94,7 @@ CalcFrame::CalcFrame(const CalcDialogSpec &spec, FrameHost &host) : spec_(spec),
         answerRow_ = vp().CalcDialogs.*spec.keptAnswerRow;
 }
 
-VarPub &CalcFrame::vp() { return host_.host().vp(); }
+VarPub &CalcFrame::vp() { return host_.vp(); }
 
 QString CalcFrame::columnHeading() const
 {
@@ -135,7 +134,7 @@ void CalcFrame::Form_Load()
     // The modifier of the opening click names the row x goes into; the
     // combinations that name none open the dialog empty.
     int row = -1;
-    switch (v.DialogState) {
+    switch (v.dialog.DialogState) {
     case 1: row = 0; break;
     case 2: row = 1; break;
     case 4: row = 2; break;
@@ -144,15 +143,15 @@ void CalcFrame::Form_Load()
     default: break;
     }
     if (row < 0) {
-        v.DialogState = 0;
+        v.dialog.DialogState = 0;
         selectedCalc_ = rowCount();
     } else {
-        rows_[size_t(row)].text = v.DialogResult1.toString();
-        v.DialogState = uint8_t(10 + row);
+        rows_[size_t(row)].text = v.dialog.DialogResult1.toString();
+        v.dialog.DialogState = uint8_t(10 + row);
         if (spec_.column == ColumnKind::Calc)
             selectedCalc_ = -1;
     }
-    v.DialogResult1 = Value();
+    v.dialog.DialogResult1 = Value();
     cmdXreg_ = {kExitCaption, exitTip()};
 }
 
@@ -164,8 +163,8 @@ void CalcFrame::Form_Activate()
     activated_ = true;
     focusRow(0);
     VarPub &v = vp();
-    if (v.DialogState > 6 && v.DialogState < 50)
-        txtVal_KeyPress(v.DialogState - 10, 13);
+    if (v.dialog.DialogState > 6 && v.dialog.DialogState < 50)
+        txtVal_KeyPress(v.dialog.DialogState - 10, 13);
 }
 
 int CalcFrame::txtVal_KeyPress(int i, int key)
@@ -186,7 +185,7 @@ int CalcFrame::txtVal_KeyPress(int i, int key)
     }
     // The limit message says Esc still works, and so does Backspace.
     if (r.text.size() == 15 && key != 8 && key != 27) {
-        ShowCharLimitMessage(host_.host(), r.text);
+        ShowCharLimitMessage(host_, r.text);
         currentRow_ = i;
         return 0;
     }
@@ -223,7 +222,7 @@ bool CalcFrame::checkRow(int i, double &number)
         problem = name + QStringLiteral(" cannot be 0: please enter a value other than 0.");
     if (problem.isEmpty())
         return true;
-    host_.host().msgBox(problem, Mb::Exclamation, QStringLiteral("Invalid Entry!"));
+    host_.msgBox(problem, Mb::Exclamation, QStringLiteral("Invalid Entry!"));
     focusRow(i);
     return false;
 }
@@ -238,9 +237,9 @@ bool CalcFrame::HandleText(int i)
         return false;
     VarPub &v = vp();
     // Kept to undo the row when the solver fails.
-    const uint8_t oldState = v.DialogState, oldMask = givenMask_;
+    const uint8_t oldState = v.dialog.DialogState, oldMask = givenMask_;
     const int16_t oldTaken = rowsTaken_;
-    const Value oldResult = v.DialogResult1;
+    const Value oldResult = v.dialog.DialogResult1;
 
     uint8_t code = spec_.rows[size_t(i)].code;
     r.accepted = r.text;
@@ -250,39 +249,39 @@ bool CalcFrame::HandleText(int i)
     ++rowsTaken_;
     if (spec_.column == ColumnKind::Use) {
         if (givenMask_ > code)
-            v.DialogResult1 = Value(int(givenMask_));
+            v.dialog.DialogResult1 = Value(int(givenMask_));
         if (rowsTaken_ > 1)
-            v.DialogState = 100;
+            v.dialog.DialogState = 100;
     } else if (rowsTaken_ >= spec_.rowsNeeded) {
-        v.DialogState = 100;
+        v.dialog.DialogState = 100;
     }
-    if (spec_.column == ColumnKind::Calc && v.DialogState == 100 && v.DialogResult1.isEmptyText()) {
+    if (spec_.column == ColumnKind::Calc && v.dialog.DialogState == 100 && v.dialog.DialogResult1.isEmptyText()) {
         // The solver takes the rows accepted, not a sum it may have kept
         // from a failed pass.
         int mask = 0;
         for (int j = 0; j < rowCount(); ++j)
             if (!rows_[size_t(j)].accepted.isEmpty())
                 mask += spec_.rows[size_t(j)].code;
-        v.DialogResult1 = Value(mask);
+        v.dialog.DialogResult1 = Value(mask);
     }
     v.XReg = Value(r.text);
-    if (i < int(v.DialogValues.size()))
-        v.DialogValues[size_t(i)] = r.value;
+    if (i < int(v.dialog.DialogValues.size()))
+        v.dialog.DialogValues[size_t(i)] = r.value;
     try {
-        spec_.solver(host_.host(), code);
+        spec_.solver(host_, code);
     } catch (const VbError &e) {
         r.accepted.clear();
         r.enabled = true;
         r.value = Value();
         givenMask_ = oldMask;
         rowsTaken_ = oldTaken;
-        v.DialogState = oldState;
-        v.DialogResult1 = oldResult;
+        v.dialog.DialogState = oldState;
+        v.dialog.DialogResult1 = oldResult;
         solverFailed(e.number());
         focusRow(i);
         return false;
     }
-    if (v.DialogState == 100)
+    if (v.dialog.DialogState == 100)
         ShowResults();
     currentRow_ = -1;
     return true;
@@ -290,7 +289,7 @@ bool CalcFrame::HandleText(int i)
 
 void CalcFrame::solverFailed(int err)
 {
-    host_.host().msgBox(failureText(err), Mb::Critical, QString::fromLatin1(spec_.objectName) + QStringLiteral(" Error!"));
+    host_.msgBox(failureText(err), Mb::Critical, QString::fromLatin1(spec_.objectName) + QStringLiteral(" Error!"));
 }
 
 void CalcFrame::ShowResults()
@@ -305,30 +304,30 @@ void CalcFrame::showTwoAnswers()
 {
     VarPub &v = vp();
     int first = 0, second = 0;
-    if (!answerRows(givenMask_, first, second) || !v.DialogResult1.isNumber() || !v.DialogResult2.isNumber())
+    if (!answerRows(givenMask_, first, second) || !v.dialog.DialogResult1.isNumber() || !v.dialog.DialogResult2.isNumber())
         return; // the solver had no pair to solve
     rowsTaken_ = int16_t(first);
     secondAnswerRow_ = int16_t(second);
-    v.DialogValues[size_t(first)] = v.DialogResult1;
-    v.DialogValues[size_t(second)] = v.DialogResult2;
-    rows_[size_t(first)].value = v.DialogResult1;
-    rows_[size_t(second)].value = v.DialogResult2;
+    v.dialog.DialogValues[size_t(first)] = v.dialog.DialogResult1;
+    v.dialog.DialogValues[size_t(second)] = v.dialog.DialogResult2;
+    rows_[size_t(first)].value = v.dialog.DialogResult1;
+    rows_[size_t(second)].value = v.dialog.DialogResult2;
     const uint8_t digits = v.DisplayDigits;
     EnsureMinDisplayDigits(v);
-    v.XReg = v.DialogResult1;
-    rows_[size_t(first)].text = host_.host().numDisplay(v.XReg);
-    v.XReg = v.DialogResult2;
-    rows_[size_t(second)].text = host_.host().numDisplay(v.XReg);
+    v.XReg = v.dialog.DialogResult1;
+    rows_[size_t(first)].text = host_.numDisplay(v.XReg);
+    v.XReg = v.dialog.DialogResult2;
+    rows_[size_t(second)].text = host_.numDisplay(v.XReg);
     v.DisplayDigits = digits;
-    v.DialogResult1 = Value(QString());
-    v.DialogResult2 = Value(QString());
+    v.dialog.DialogResult1 = Value(QString());
+    v.dialog.DialogResult2 = Value(QString());
     answersShown();
 }
 
 void CalcFrame::showOneAnswer()
 {
     VarPub &v = vp();
-    if (!v.DialogResult1.isNumber())
+    if (!v.dialog.DialogResult1.isNumber())
         return; // no answer yet
     // The answer goes into the last empty row, or, when every row holds a
     // text, into the one row the pass did not accept.
@@ -345,7 +344,7 @@ void CalcFrame::showOneAnswer()
     answerRow_ = int16_t(row);
     if (spec_.keptAnswerRow)
         v.CalcDialogs.*spec_.keptAnswerRow = answerRow_;
-    const double answer = v.DialogResult1.toDouble();
+    const double answer = v.dialog.DialogResult1.toDouble();
     const uint8_t digits = v.DisplayDigits;
     EnsureMinDisplayDigits(v);
     Row &r = rows_[size_t(row)];
@@ -355,10 +354,10 @@ void CalcFrame::showOneAnswer()
     } else {
         r.value = Value(answer);
         v.XReg = r.value;
-        r.text = host_.host().numDisplay(v.XReg);
+        r.text = host_.numDisplay(v.XReg);
     }
     v.DisplayDigits = digits;
-    v.DialogResult1 = Value();
+    v.dialog.DialogResult1 = Value();
     answersShown();
 }
 
@@ -440,7 +439,7 @@ void CalcFrame::optCalc_Click(int i)
             rows_[size_t(j)].accepted.clear();
             rows_[size_t(j)].enabled = true;
         }
-        v.DialogResult1 = Value(mask);
+        v.dialog.DialogResult1 = Value(mask);
         rows_[size_t(i)].text.clear();
         rows_[size_t(i)].accepted.clear();
         rows_[size_t(i)].enabled = false;
@@ -504,7 +503,7 @@ void CalcFrame::UpdateUnits()
     word = (word & ~mask) | bits;
     if (!resolveGuard_) {
         resolveGuard_ = true;
-        host_.resolveUnits(spec_.units.family);
+        host_.ResolveUnitsWord(spec_.units.family);
     }
 }
 
@@ -552,7 +551,7 @@ void CalcFrame::addToXreg()
     if (second >= 0 && second != first)
         order.push_back(second);
 
-    v.AddingFromDialog = true;
+    v.dialog.AddingFromDialog = true;
     for (int r : order) {
         if (r < 0 || r >= rowCount())
             continue;
@@ -572,9 +571,9 @@ void CalcFrame::addToXreg()
             MapUnitSymbol(v);
         if (rs.tapeLabel)
             v.XLabel = QString::fromLatin1(rs.tapeLabel);
-        host_.addDialogValue();
+        host_.lstDisplayReg_DblClick();
     }
-    v.AddingFromDialog = false;
+    v.dialog.AddingFromDialog = false;
     if (spec_.forgetAnswerRowAfterAdd) {
         if (spec_.column == ColumnKind::Use)
             rowsTaken_ = 0;
@@ -600,7 +599,7 @@ void CalcFrame::cmdDefault_Click()
 void CalcFrame::F1()
 {
     if (spec_.helpId)
-        host_.showHelp(spec_.helpId);
+        host_.platform().help().showContext(spec_.helpId);
 }
 
 void CalcFrame::Clear()
@@ -619,11 +618,11 @@ void CalcFrame::Clear()
     v.XReg = Value(0);
     rowsTaken_ = 0;
     uint8_t code = 0;
-    spec_.solver(host_.host(), code);
+    spec_.solver(host_, code);
     ClearDialogResults(v);
     givenMask_ = 0;
     if (spec_.column == ColumnKind::Use)
-        v.DialogResult1 = Value(0);
+        v.dialog.DialogResult1 = Value(0);
     currentRow_ = -1;
     focusRow(0);
     cmdCalc_ = {kEnterCaption, kEnterTip};

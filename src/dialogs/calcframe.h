@@ -5,7 +5,8 @@
 // thin view (calcview.h) draws it and feeds it the user's keys and clicks.
 // Each dialog is a description (CalcDialogSpec); one that departs more
 // derives from CalcFrame and overrides its hooks.
-#include "dialogs/dialogmemory.h"
+#include "core/dialoghost.h"
+#include "core/state/dialogmemory.h"
 #include "platform/value.h"
 
 #include <QString>
@@ -14,29 +15,12 @@
 
 namespace vel {
 
-class Host;
 struct VarPub;
-
-// The five units words, each with its resolver.
-enum class UnitsFamily { Word, F3_1, F0_3, F3_3, PW_1 };
-
-// What a calculator dialog needs of the main window.
-class FrameHost {
-public:
-    virtual ~FrameHost() = default;
-    virtual Host &host() = 0;
-    // Enters XReg with XLabel on the stack and tape (AddingFromDialog set).
-    virtual void addDialogValue() = 0;
-    virtual Value saveUnitsDefault(int32_t oldBits, int32_t newBits, int record, int which) = 0;
-    // Runs the family's resolver and lays its labels and tooltips on the keys.
-    virtual void resolveUnits(UnitsFamily family) = 0;
-    virtual void showHelp(int contextId) = 0;
-};
 
 // The units word, its dialog's resolved and saved parts, and where a
 // default is stored.
 struct UnitsBinding {
-    UnitsFamily family;
+    UnitsWordId family;
     int32_t VarPub::*word;
     int32_t VarPub::*part;
     int32_t VarPub::*saved;
@@ -78,7 +62,7 @@ enum class TapeLabel { Unit, NameUnit };
 int32_t groupMask(const GroupSpec &g);
 // The "SAVE!" question; on Yes the bits replace the dialog's groups in the
 // word's field of the settings file, and the word takes the field. True when saved.
-bool saveUnitsAsDefault(FrameHost &host, const UnitsBinding &units, int32_t bits);
+bool saveUnitsAsDefault(DialogHost &host, const UnitsBinding &units, int32_t bits);
 
 struct CalcDialogSpec {
     const char *objectName; // "frmOhmsLaw"
@@ -110,7 +94,7 @@ struct FocusRequest {
 
 class CalcFrame {
 public:
-    CalcFrame(const CalcDialogSpec &spec, FrameHost &host);
+    CalcFrame(const CalcDialogSpec &spec, DialogHost &host);
     virtual ~CalcFrame() = default;
 
     const CalcDialogSpec &spec() const { return spec_; }
@@ -178,7 +162,7 @@ protected:
     // Selects option k of group g from code: its click procedure runs.
     void selectOption(int g, int k) { unitOption_Click(g, k); }
     bool loadingUnits() const { return loadingUnits_ == 255; }
-    FrameHost &frameHost() { return host_; }
+    DialogHost &host() { return host_; }
 
 private:
     bool HandleText(int i);
@@ -197,7 +181,7 @@ private:
     void focusRow(int i) { focus_ = {FocusRequest::Row, i}; }
 
     const CalcDialogSpec &spec_;
-    FrameHost &host_;
+    DialogHost &host_;
     std::vector<Row> rows_;
     bool headingVisible_ = false;
     int selectedCalc_ = 0;

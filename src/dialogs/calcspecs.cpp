@@ -2,6 +2,7 @@
 #include "dialogs/calcspecs.h"
 
 #include "core/varpub.h"
+#include "dialogs/calcdialogs.h"
 #include "dialogs/calcview.h"
 #include "engineering/solvers.h"
 #include "platform/platform.h"
@@ -29,7 +30,7 @@ protected:
             return;
         selectOption(kForce, 0);
         vp().UnitsWord |= 1;
-        frameHost().resolveUnits(UnitsFamily::Word);
+        host().ResolveUnitsWord(UnitsWordId::UnitsWord);
     }
 
     void onUnitOption(int group, int k) override
@@ -62,7 +63,7 @@ const CalcDialogSpec &ohmsLawSpec()
                    {"Current (I)", "OptCap", 20, {"microamps (µA)", "milliamps (mA)", "amperes (A)"}, {1}},
                    {"Voltage (E)", "OptL", 23, {"microvolts (µV)", "millivolts (mV)", "volts (V)", "kilovolts (kV)"}, {2}},
                    {"Resistance (R)", "OptX", 27, kOhms, {3}, UnitLabel::Ohms}},
-        .units = {UnitsFamily::F0_3, &VarPub::UnitsF0_3, &VarPub::OhmsUnits, &VarPub::OhmsUnitsSaved, 3, 2},
+        .units = {UnitsWordId::UnitsF0_3, &VarPub::UnitsF0_3, &VarPub::OhmsUnits, &VarPub::OhmsUnitsSaved, 3, 2},
         .solver = calcOhms,
         .helpId = 1310,
         .nameLabelName = "lblNom",
@@ -83,7 +84,7 @@ const CalcDialogSpec &resFreqSpec()
                     {"farads (F)", "millifarads (mF)", "microfarads (µF)", "nanofarads (nF)", "picofarads (pF)"}, {1}},
                    {"Inductance (L)", "OptL", 9, {"henries (H)", "millihenries (mH)", "microhenries (µH)"}, {2}},
                    {"frequency (F)", "OptFreq", 12, kHertz, {3}}},
-        .units = {UnitsFamily::PW_1, &VarPub::UnitsPW_1, &VarPub::ResonanceUnits, &VarPub::ResonanceUnitsSaved, 1, 3},
+        .units = {UnitsWordId::UnitsPW_1, &VarPub::UnitsPW_1, &VarPub::ResonanceUnits, &VarPub::ResonanceUnitsSaved, 1, 3},
         .solver = calcResf,
         .helpId = 1340,
         .clearHidesHeading = true,
@@ -101,7 +102,7 @@ const CalcDialogSpec &geoMeanSpec()
         .column = ColumnKind::Use,
         .rows = {{"Fo", "Hz", 1}, {"BW", "Hz", 2}, {"FL", "Hz", 4}, {"FU", "Hz", 8}},
         .groups = {{"frequency (F)", "OptFreq", 27, kHertz, {0, 1, 2, 3}}},
-        .units = {UnitsFamily::Word, &VarPub::UnitsWord, &VarPub::FoUnits, &VarPub::FoUnitsSaved, 1, 2},
+        .units = {UnitsWordId::UnitsWord, &VarPub::UnitsWord, &VarPub::FoUnits, &VarPub::FoUnitsSaved, 1, 2},
         .solver = calcGeoMean,
         .tapeLabel = TapeLabel::NameUnit,
         .mapTapeLabel = false,
@@ -122,7 +123,7 @@ const CalcDialogSpec &lvsMuSpec()
         .groups = {{"Area", "OptH", 0, {"cm²", "mm²", "m²", "in²"}, {2}, UnitLabel::Caption},
                    {"Path length", "OptLe", 4, {"cm", "mm", "m", "inches"}, {3}, UnitLabel::Caption},
                    {"Inductance", "OptIdc", 8, {"Hy", "mH", "µH"}, {0}, UnitLabel::Caption}},
-        .units = {UnitsFamily::F3_1, &VarPub::UnitsF3_1, &VarPub::LvsMuUnits, &VarPub::LvsMuUnitsSaved, 1, 1},
+        .units = {UnitsWordId::UnitsF3_1, &VarPub::UnitsF3_1, &VarPub::LvsMuUnits, &VarPub::LvsMuUnitsSaved, 1, 1},
         .solver = calcLmu,
         .rowsNeeded = 4,
         .turnsRow = 1,
@@ -144,7 +145,7 @@ const CalcDialogSpec &hdcSpec()
         .groups = {{"le", "OptLe", 5, {"cm", "mm", "meters", "inches"}, {3}, UnitLabel::Caption},
                    {"H", "OptH", 0, {"Oersteds", "A·T/cm", "A·T/mm", "A·T/meter", "A·T/inch"}, {0}, UnitLabel::Caption},
                    {"I", "OptIdc", 9, {"Amps", "mA"}, {2}, UnitLabel::Caption}},
-        .units = {UnitsFamily::Word, &VarPub::UnitsWord, &VarPub::HdcUnits, &VarPub::HdcUnitsSaved, 1, 2},
+        .units = {UnitsWordId::UnitsWord, &VarPub::UnitsWord, &VarPub::HdcUnits, &VarPub::HdcUnitsSaved, 1, 2},
         .solver = calcH,
         .rowsNeeded = 3,
         .turnsRow = 1,
@@ -159,20 +160,30 @@ std::vector<const CalcDialogSpec *> allCalcDialogSpecs()
     return {&ohmsLawSpec(), &resFreqSpec(), &geoMeanSpec(), &lvsMuSpec(), &hdcSpec()};
 }
 
-std::unique_ptr<CalcFrame> makeCalcFrame(const CalcDialogSpec &spec, FrameHost &host)
+std::unique_ptr<CalcFrame> makeCalcFrame(const CalcDialogSpec &spec, DialogHost &host)
 {
     if (&spec == &hdcSpec())
         return std::make_unique<HdcFrame>(spec, host);
     return std::make_unique<CalcFrame>(spec, host);
 }
 
-void runCalcDialog(const CalcDialogSpec &spec, FrameHost &host, Platform &platform, QWidget *parent)
+void runCalcDialog(const CalcDialogSpec &spec, DialogHost &host)
 {
     const std::unique_ptr<CalcFrame> frame = makeCalcFrame(spec, host);
     frame->Form_Load();
-    CalcDialogView view(*frame, parent);
-    platform.ui().showModal(&view);
+    CalcDialogView view(*frame, host);
+    host.platform().ui().showModal(&view);
     view.unload();
 }
+
+namespace show {
+
+void frmOhmsLaw(DialogHost &h) { runCalcDialog(ohmsLawSpec(), h); }
+void frmResFreq(DialogHost &h) { runCalcDialog(resFreqSpec(), h); }
+void frmFo(DialogHost &h) { runCalcDialog(geoMeanSpec(), h); }
+void frmLvsMu(DialogHost &h) { runCalcDialog(lvsMuSpec(), h); }
+void frmHdc(DialogHost &h) { runCalcDialog(hdcSpec(), h); }
+
+} // namespace show
 
 } // namespace vel

@@ -5,11 +5,7 @@
 
 #include <memory>
 
-class QWidget;
-
 namespace vel {
-
-class Platform;
 
 const CalcDialogSpec &ohmsLawSpec();
 const CalcDialogSpec &resFreqSpec();
@@ -19,10 +15,10 @@ const CalcDialogSpec &hdcSpec();
 // Every calculator dialog built on the frame, for the frame's own tests.
 std::vector<const CalcDialogSpec *> allCalcDialogSpecs();
 // The frame of a dialog: the description's own class where it departs.
-std::unique_ptr<CalcFrame> makeCalcFrame(const CalcDialogSpec &spec, FrameHost &host);
+std::unique_ptr<CalcFrame> makeCalcFrame(const CalcDialogSpec &spec, DialogHost &host);
 
-// Opens a calculator dialog modally on the host's window and runs it until
-// it closes (its Unload clears it).
-void runCalcDialog(const CalcDialogSpec &spec, FrameHost &host, Platform &platform, QWidget *parent);
+// Shows a calculator dialog modally and runs it until it closes (its Unload
+// clears it).
+void runCalcDialog(const CalcDialogSpec &spec, DialogHost &host);
 
 } // namespace vel

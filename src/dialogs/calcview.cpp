@@ -1,6 +1,8 @@
 // The window of a calculator dialog, drawn from its frame.
 #include "dialogs/calcview.h"
 
+#include "core/dialoghost.h"
+#include "core/varpub.h"
 #include "dialogs/calcframe.h"
 
 #include <QButtonGroup>
@@ -50,7 +52,17 @@ int rowKeyCode(const QKeyEvent *e)
 
 } // namespace
 
-CalcDialogView::CalcDialogView(CalcFrame &frame, QWidget *parent) : QDialog(parent), frame_(frame)
+void placeDialog(QDialog &dialog, DialogHost &host)
+{
+    constexpr float twips = 15; // per pixel
+    dialog.adjustSize();
+    host.PositionDialog(float(dialog.width()) * twips, float(dialog.height()) * twips);
+    const VarPub &v = host.vp();
+    dialog.move(int(v.dialog.DialogLeft / twips), int(v.dialog.DialogTop / twips));
+}
+
+CalcDialogView::CalcDialogView(CalcFrame &frame, DialogHost &host)
+    : QDialog(host.dialogParent()), frame_(frame), host_(host)
 {
     const CalcDialogSpec &spec = frame.spec();
     const int n = frame.rowCount();
@@ -172,6 +184,7 @@ CalcDialogView::CalcDialogView(CalcFrame &frame, QWidget *parent) : QDialog(pare
     outer->addLayout(buttons);
     setLayout(outer);
     refresh();
+    placeDialog(*this, host);
 }
 
 void CalcDialogView::refresh()

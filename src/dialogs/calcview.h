@@ -16,10 +16,15 @@ class QRadioButton;
 namespace vel {
 
 class CalcFrame;
+class DialogHost;
+
+// Sizes a dialog to its contents and moves it where the main window places
+// its dialogs.
+void placeDialog(QDialog &dialog, DialogHost &host);
 
 class CalcDialogView : public QDialog {
 public:
-    CalcDialogView(CalcFrame &frame, QWidget *parent = nullptr);
+    CalcDialogView(CalcFrame &frame, DialogHost &host);
 
     std::vector<QLabel *> Label1;  // the quantities' symbols
     std::vector<QLineEdit *> txtVal;
@@ -50,6 +55,7 @@ private:
     int rowOf(QObject *watched) const;
 
     CalcFrame &frame_;
+    DialogHost &host_;
     QButtonGroup *calcGroup_ = nullptr;
     std::vector<QButtonGroup *> unitGroups_;
     bool refreshing_ = false;

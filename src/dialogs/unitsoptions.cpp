@@ -1,8 +1,9 @@
 // The units option dialogs of the air-core coil and filter-capacitor keys.
 #include "dialogs/unitsoptions.h"
 
-#include "core/host.h"
 #include "core/varpub.h"
+#include "dialogs/calcview.h"
+#include "dialogs/optiondialogs.h"
 #include "platform/platform.h"
 
 #include <QButtonGroup>
@@ -38,7 +39,7 @@ const UnitsOptionsSpec &coilUnitsSpec()
         "frmLs",
         "Select Units for len and r",
         {{"Units", "OptLe", 23, {"inches", "mm", "cm", "meters"}, {}}},
-        {UnitsFamily::Word, &VarPub::UnitsWord, &VarPub::LsUnits, &VarPub::LsUnitsSaved, 1, 2},
+        {UnitsWordId::UnitsWord, &VarPub::UnitsWord, &VarPub::LsUnits, &VarPub::LsUnitsSaved, 1, 2},
         1630,
     };
     return spec;
@@ -52,15 +53,15 @@ const UnitsOptionsSpec &filterCapUnitsSpec()
         {{"Capacitance (C)", "OptCap", 6,
           {"farads (F)", "millifarads (mF)", "microfarads (µF)", "nanofarads (nF)", "picofarads (pF)"}, {}},
          {"frequency (F)", "OptFreq", 11, {"hertz (Hz)", "kilohertz (kHz)", "megahertz (MHz)", "gigahertz (GHz)"}, {}}},
-        {UnitsFamily::F0_3, &VarPub::UnitsF0_3, &VarPub::PwrSupCapUnits, &VarPub::PwrSupCapUnitsSaved, 3, 2},
+        {UnitsWordId::UnitsF0_3, &VarPub::UnitsF0_3, &VarPub::PwrSupCapUnits, &VarPub::PwrSupCapUnitsSaved, 3, 2},
         1325,
         "default",
     };
     return spec;
 }
 
-UnitsOptionsDialog::UnitsOptionsDialog(const UnitsOptionsSpec &spec, FrameHost &host, QWidget *parent)
-    : QDialog(parent), spec_(spec), host_(host), groupBits_(spec.groups.size(), 0)
+UnitsOptionsDialog::UnitsOptionsDialog(const UnitsOptionsSpec &spec, DialogHost &host)
+    : QDialog(host.dialogParent()), spec_(spec), host_(host), groupBits_(spec.groups.size(), 0)
 {
     setObjectName(QString::fromLatin1(spec.objectName));
     setWindowTitle(QString::fromUtf8(spec.caption));
@@ -111,11 +112,12 @@ UnitsOptionsDialog::UnitsOptionsDialog(const UnitsOptionsSpec &spec, FrameHost &
     outer->setSpacing(12);
     outer->addLayout(groups);
     outer->addLayout(buttons);
+    placeDialog(*this, host);
 }
 
 void UnitsOptionsDialog::Form_Load()
 {
-    const int32_t word = host_.host().vp().*spec_.units.word;
+    const int32_t word = host_.vp().*spec_.units.word;
     for (size_t g = 0; g < spec_.groups.size(); ++g) {
         const GroupSpec &gs = spec_.groups[g];
         for (size_t k = 0; k < gs.options.size(); ++k)
@@ -135,7 +137,7 @@ void UnitsOptionsDialog::Opt_Click(int group, int k)
 // other groups of the word stay as they are.
 void UnitsOptionsDialog::cmdOK_Click()
 {
-    int32_t &word = host_.host().vp().*spec_.units.word;
+    int32_t &word = host_.vp().*spec_.units.word;
     for (size_t g = 0; g < spec_.groups.size(); ++g) {
         if (groupBits_[g])
             word = (word & ~groupMask(spec_.groups[g])) | groupBits_[g];
@@ -154,13 +156,24 @@ void UnitsOptionsDialog::cmdDefault_Click()
         accept();
 }
 
-void UnitsOptionsDialog::cmdHelp_Click() { host_.showHelp(spec_.helpId); }
+void UnitsOptionsDialog::cmdHelp_Click() { host_.platform().help().showContext(spec_.helpId); }
 
-void runUnitsOptions(const UnitsOptionsSpec &spec, FrameHost &host, Platform &platform, QWidget *parent)
+namespace {
+
+void runUnitsOptions(const UnitsOptionsSpec &spec, DialogHost &host)
 {
-    UnitsOptionsDialog dialog(spec, host, parent);
+    UnitsOptionsDialog dialog(spec, host);
     dialog.Form_Load();
-    platform.ui().showModal(&dialog);
+    host.platform().ui().showModal(&dialog);
 }
+
+} // namespace
+
+namespace show {
+
+void frmLs(DialogHost &h) { runUnitsOptions(coilUnitsSpec(), h); }
+void frmPwrSupCap(DialogHost &h) { runUnitsOptions(filterCapUnitsSpec(), h); }
+
+} // namespace show
 
 } // namespace vel

@@ -11,8 +11,6 @@ class QRadioButton;
 
 namespace vel {
 
-class Platform;
-
 struct UnitsOptionsSpec {
     const char *objectName;
     const char *caption;
@@ -27,7 +25,7 @@ const UnitsOptionsSpec &filterCapUnitsSpec();  // frmPwrSupCap
 
 class UnitsOptionsDialog : public QDialog {
 public:
-    UnitsOptionsDialog(const UnitsOptionsSpec &spec, FrameHost &host, QWidget *parent = nullptr);
+    UnitsOptionsDialog(const UnitsOptionsSpec &spec, DialogHost &host);
 
     void Form_Load();
     void Opt_Click(int group, int k);
@@ -44,10 +42,9 @@ public:
 
 private:
     const UnitsOptionsSpec &spec_;
-    FrameHost &host_;
+    DialogHost &host_;
     std::vector<int32_t> groupBits_;
 };
 
-void runUnitsOptions(const UnitsOptionsSpec &spec, FrameHost &host, Platform &platform, QWidget *parent);
 
 } // namespace vel

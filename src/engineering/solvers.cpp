@@ -70,9 +70,9 @@ bool takeRow(VarPub &v, uint32_t resetBit, uint8_t &sum, uint8_t code,
 }
 
 // The code sum handed in by the dialog while all its givens are in.
-uint8_t handedSum(const VarPub &v) { return uint8_t(int(std::lround(v.DialogResult1.toDouble())) & 0xFF); }
+uint8_t handedSum(const VarPub &v) { return uint8_t(int(std::lround(v.dialog.DialogResult1.toDouble())) & 0xFF); }
 
-bool handedSumPresent(const VarPub &v) { return v.DialogState == 100 && !v.DialogResult1.isEmptyText(); }
+bool handedSumPresent(const VarPub &v) { return v.dialog.DialogState == 100 && !v.dialog.DialogResult1.isEmptyText(); }
 
 // The factor of the lowest bit set in a group, 1 without one.
 template <size_t N>
@@ -99,7 +99,7 @@ void calcOhms(Host &h, uint8_t &code)
     const double If = groupFactor(v.OhmsUnits, 20, current);
     const double Ef = groupFactor(v.OhmsUnits, 23, voltage);
     const double Rf = groupFactor(v.OhmsUnits, 27, resistance);
-    if (v.DialogState == 100)
+    if (v.dialog.DialogState == 100)
         s.OhmsSum = handedSum(v);
 
     const double P = s.OhmsP * Pf, I = s.OhmsI * If, E = s.OhmsE * Ef, R = s.OhmsR * Rf;
@@ -131,8 +131,8 @@ void calcOhms(Host &h, uint8_t &code)
         break;
     default: return;
     }
-    v.DialogResult1 = Value(a1);
-    v.DialogResult2 = Value(a2);
+    v.dialog.DialogResult1 = Value(a1);
+    v.dialog.DialogResult2 = Value(a2);
 }
 
 void calcResf(Host &h, uint8_t &code)
@@ -146,7 +146,7 @@ void calcResf(Host &h, uint8_t &code)
     if (!takeRow<double>(v, SolverReset::Resf, s.ResfSum, code,
                          {{1, &s.ResX}, {2, &s.ResC}, {4, &s.ResL}, {8, &s.ResF}}, scale))
         return;
-    if (v.DialogState == 100)
+    if (v.dialog.DialogState == 100)
         s.ResfSum = handedSum(v);
 
     double &X = s.ResX, &C = s.ResC, &L = s.ResL, &f = s.ResF;
@@ -195,8 +195,8 @@ void calcResf(Host &h, uint8_t &code)
     }
     default: return;
     }
-    v.DialogResult1 = Value(dbl(a1));
-    v.DialogResult2 = Value(dbl(a2));
+    v.dialog.DialogResult1 = Value(dbl(a1));
+    v.dialog.DialogResult2 = Value(dbl(a2));
 }
 
 void calcGeoMean(Host &h, uint8_t &code)
@@ -208,7 +208,7 @@ void calcGeoMean(Host &h, uint8_t &code)
         v.XLabel = QStringLiteral("Reset Fo");
         return;
     }
-    if (v.DialogState == 100)
+    if (v.dialog.DialogState == 100)
         s.GeoSum = handedSum(v);
 
     double &Fo = s.GeoFo, &BW = s.GeoBW, &FL = s.GeoFL, &FU = s.GeoFU;
@@ -253,8 +253,8 @@ void calcGeoMean(Host &h, uint8_t &code)
     default: return;
     }
     s.GeoSum = 0;
-    v.DialogResult1 = Value(a1);
-    v.DialogResult2 = Value(a2);
+    v.dialog.DialogResult1 = Value(a1);
+    v.dialog.DialogResult2 = Value(a2);
 }
 
 void calcBm(Host &h, uint8_t &code)
@@ -318,7 +318,7 @@ void calcBm(Host &h, uint8_t &code)
     case 30: answer = s.BmBm = sng(Div(1e8 * E, dbl(K * u * n * Ae * f))); break;
     default: return;
     }
-    v.DialogResult1 = Value(double(answer));
+    v.dialog.DialogResult1 = Value(double(answer));
     s.BmSum = 0;
 }
 
@@ -350,12 +350,12 @@ void calcH(Host &h, uint8_t &code)
     takeRow<float>(v, 0, s.HSum, code, {{1, &s.HH}, {4, &s.HI}, {8, &s.HLe}});
     if (code == 2)
         s.HN = x;
-    if (v.DialogState == 50) {
+    if (v.dialog.DialogState == 50) {
         s.HSum = 0;
-    } else if (v.DialogState == 100) {
-        if (v.DialogResult1.isEmptyText())
-            v.DialogResult1 = Value(QStringLiteral("0"));
-        if (v.DialogResult1.toDouble() != 0)
+    } else if (v.dialog.DialogState == 100) {
+        if (v.dialog.DialogResult1.isEmptyText())
+            v.dialog.DialogResult1 = Value(QStringLiteral("0"));
+        if (v.dialog.DialogResult1.toDouble() != 0)
             s.HSum = handedSum(v);
     }
 
@@ -368,7 +368,7 @@ void calcH(Host &h, uint8_t &code)
     case 14: answer = Value(double(s.HH = sng(Div(dbl(kk * n * I), le)))); break;
     default: return;
     }
-    v.DialogResult1 = answer;
+    v.dialog.DialogResult1 = answer;
     s.HSum = 0;
 }
 
@@ -385,7 +385,7 @@ void calcInd(Host &h, uint8_t &code)
     const int al = unitsChoice(v.LvsLoUnits, 22, 3);
     if (al >= 0)
         s.IndALUnit = al;
-    if (v.DialogState == 100)
+    if (v.dialog.DialogState == 100)
         s.IndSum = handedSum(v);
     if (s.IndSum != 3 && s.IndSum != 5 && s.IndSum != 6)
         return;
@@ -407,8 +407,8 @@ void calcInd(Host &h, uint8_t &code)
     case 5: answer = s.IndN = sng(Sqr(Div(s.IndL * toWorking * sc, s.IndAL))); break;
     default: answer = s.IndL = sng(Div(double(s.IndAL) * s.IndN * s.IndN / sc, toWorking)); break;
     }
-    if (v.DialogState == 100)
-        v.DialogResult1 = Value(double(answer));
+    if (v.dialog.DialogState == 100)
+        v.dialog.DialogResult1 = Value(double(answer));
     s.IndSum = 0;
 }
 
@@ -450,7 +450,7 @@ void calcLmu(Host &h, uint8_t &code)
     case 30: answer = s.LmuMu = sng(Div(L * le, dbl(n * n * kk * Ae))); break;
     default: return;
     }
-    v.DialogResult1 = Value(double(answer));
+    v.dialog.DialogResult1 = Value(double(answer));
     s.LmuSum = 0;
 }
 

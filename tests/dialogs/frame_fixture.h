@@ -1,42 +1,44 @@
 #pragma once
-// A calculator dialog's frame on a main window of the test platform, with a
-// record of what it enters, saves and opens.
+// A calculator dialog's frame on a bare calculator: message boxes answer
+// from a script, the units resolvers really run, and what the dialog enters,
+// saves and opens is recorded.
 #include "dialogs/calcspecs.h"
 #include "engineering/keyfunctions.h"
-#include "keypads/keypad_fixture.h"
+#include "support/fake_host.h"
 
-#include <utility>
-#include <vector>
+#include <deque>
 
 namespace vel::test {
 
-struct FakeFrameHost : FrameHost {
-    explicit FakeFrameHost(KeypadFixture &f) : f(f) {}
-    Host &host() override { return f.w; }
-    void addDialogValue() override { added.emplace_back(f.v.XReg, f.v.XLabel); }
-    Value saveUnitsDefault(int32_t oldBits, int32_t newBits, int record, int which) override
+class DialogTestHost : public FakeHost {
+public:
+    std::deque<int> answers; // for the next message boxes, in order
+
+    int msgBox(const QString &text, int style, const QString &title) override
     {
-        saved.push_back({oldBits, newBits, record, which});
-        return f.w.SaveUnitsDefault(oldBits, newBits, record, which);
+        FakeHost::msgBox(text, style, title);
+        if (answers.empty())
+            return Mb::OK;
+        const int a = answers.front();
+        answers.pop_front();
+        return a;
     }
-    void resolveUnits(UnitsFamily family) override
+    void ResolveUnitsWord(UnitsWordId word) override
     {
-        resolved.push_back(family);
-        switch (family) {
-        case UnitsFamily::Word: ResolveUnits(f.w); break;
-        case UnitsFamily::F3_1: resolveF3_1Units(f.w); break;
-        case UnitsFamily::F0_3: ResolveF0_3Units(f.w); break;
-        case UnitsFamily::F3_3: ResolveF3_3Units(f.w); break;
-        case UnitsFamily::PW_1: resolvePW_1Units(f.w); break;
+        FakeHost::ResolveUnitsWord(word);
+        resolve(word);
+    }
+    void resolve(UnitsWordId word)
+    {
+        switch (word) {
+        case UnitsWordId::UnitsWord: ResolveUnits(*this); break;
+        case UnitsWordId::UnitsF3_1: resolveF3_1Units(*this); break;
+        case UnitsWordId::UnitsF0_3: ResolveF0_3Units(*this); break;
+        case UnitsWordId::UnitsF3_3: ResolveF3_3Units(*this); break;
+        case UnitsWordId::UnitsPW_1: resolvePW_1Units(*this); break;
         }
     }
-    void showHelp(int id) override { help.push_back(id); }
-
-    KeypadFixture &f;
-    std::vector<std::pair<Value, QString>> added;
-    std::vector<std::vector<int32_t>> saved;
-    std::vector<UnitsFamily> resolved;
-    std::vector<int> help;
+    std::vector<int> &helpShown() { return testPlatform().help_.shown; }
 };
 
 // Types a text into a row key by key, as the window hands them over.

@@ -1,7 +1,7 @@
 // The calculator dialog frame's own rules, once over every dialog description.
 #include "support/unit_bits.h"
 #include "dialogs/calcspecs.h"
-#include "frame_fixture.h"
+#include "dialogs/frame_fixture.h"
 
 #include <cmath>
 
@@ -28,26 +28,23 @@ const std::vector<Example> &examples()
 }
 
 struct Frame {
-    KeypadFixture f;
-    FakeFrameHost host{f};
+    DialogTestHost host;
+    VarPub &v = host.state;
     std::unique_ptr<CalcFrame> frame;
 
     explicit Frame(const Example &e, uint8_t state = 0, Value x = Value())
     {
-        f.p.ui_.allowUnexpected = true;
-        VarPub &v = f.v;
         v.*e.spec->units.word = e.units;
-        host.resolveUnits(e.spec->units.family);
-        host.resolved.clear();
-        v.DialogState = state;
-        v.DialogResult1 = x;
+        host.resolve(e.spec->units.family);
+        v.dialog.DialogState = state;
+        v.dialog.DialogResult1 = x;
         frame = makeCalcFrame(*e.spec, host);
         frame->Form_Load();
         frame->Form_Activate();
     }
     CalcFrame &operator*() { return *frame; }
     CalcFrame *operator->() { return frame.get(); }
-    const std::vector<Message> &messages() { return f.p.ui_.messages; }
+    const std::vector<Message> &messages() { return host.messages; }
 };
 
 TEST(DialogFrame, EveryDialogSolvesItsExample)
@@ -55,7 +52,7 @@ TEST(DialogFrame, EveryDialogSolvesItsExample)
     for (const Example &e : examples()) {
         SCOPED_TRACE(e.spec->objectName);
         Frame d(e);
-        d.f.v.DisplayDigits = 2;
+        d.v.DisplayDigits = 2;
         EXPECT_EQ(d->cmdXreg().caption, QStringLiteral("&Exit"));
         EXPECT_FALSE(d->headingVisible());
         for (const auto &[row, text] : e.given)
@@ -66,7 +63,7 @@ TEST(DialogFrame, EveryDialogSolvesItsExample)
             EXPECT_FALSE(d->row(row).text.isEmpty());
         }
         EXPECT_TRUE(d.messages().empty());
-        EXPECT_EQ(d.f.v.DisplayDigits, 2); // raised to 4 only for the answers
+        EXPECT_EQ(d.v.DisplayDigits, 2); // raised to 4 only for the answers
         EXPECT_TRUE(d->headingVisible());
         EXPECT_EQ(d->cmdCalc().caption, QStringLiteral("&Exit"));
         EXPECT_EQ(d->cmdXreg().caption, QStringLiteral("&Add to Xreg"));
@@ -74,12 +71,12 @@ TEST(DialogFrame, EveryDialogSolvesItsExample)
 
         // Every row goes on the stack as a number, the answers last.
         d->cmdXreg_Click();
-        ASSERT_EQ(d.host.added.size(), size_t(d->rowCount()));
-        for (const auto &[value, label] : d.host.added)
-            EXPECT_TRUE(value.isNumber());
+        ASSERT_EQ(d.host.entered.size(), size_t(d->rowCount()));
+        for (const Entered &added : d.host.entered)
+            EXPECT_TRUE(added.x.isNumber());
         const auto &lastAnswer = e.answers.back();
-        EXPECT_NEAR(d.host.added.back().first.number(), lastAnswer.second, 1e-3 * std::fabs(lastAnswer.second));
-        EXPECT_FALSE(d.f.v.AddingFromDialog);
+        EXPECT_NEAR(d.host.entered.back().x.number(), lastAnswer.second, 1e-3 * std::fabs(lastAnswer.second));
+        EXPECT_FALSE(d.v.dialog.AddingFromDialog);
     }
 }
 
@@ -178,8 +175,8 @@ TEST(DialogFrame, UnitChangeReplacesTheGroupAndClears)
         SCOPED_TRACE(e.spec->objectName);
         Frame d(e);
         // A bit of another owner of the same word stays untouched.
-        const int32_t foreign = e.spec->units.family == UnitsFamily::PW_1 ? 0 : bits({31});
-        d.f.v.*e.spec->units.word |= foreign;
+        const int32_t foreign = e.spec->units.family == UnitsWordId::UnitsPW_1 ? 0 : bits({31});
+        d.v.*e.spec->units.word |= foreign;
         enterRow(*d, 0, QStringLiteral("3"));
         const int g = int(e.spec->groups.size()) - 1;
         const GroupSpec &gs = e.spec->groups[size_t(g)];
@@ -189,7 +186,7 @@ TEST(DialogFrame, UnitChangeReplacesTheGroupAndClears)
             EXPECT_TRUE(d->row(i).text.isEmpty());
             EXPECT_TRUE(d->row(i).accepted.isEmpty());
         }
-        const int32_t word = d.f.v.*e.spec->units.word;
+        const int32_t word = d.v.*e.spec->units.word;
         EXPECT_EQ(word & groupMask(gs), bits({gs.firstBit + k}));
         EXPECT_EQ(word & foreign, foreign);
         ASSERT_EQ(d.host.resolved.size(), 1u);
@@ -205,11 +202,11 @@ TEST(DialogFrame, HelpKeyOpensHelpAndChangesNothing)
         SCOPED_TRACE(e.spec->objectName);
         Frame d(e);
         typeInto(*d, 0, QStringLiteral("12"));
-        const int32_t word = d.f.v.*e.spec->units.word;
+        const int32_t word = d.v.*e.spec->units.word;
         d->F1();
-        EXPECT_EQ(d.host.help, e.spec->helpId ? std::vector<int>{e.spec->helpId} : std::vector<int>{});
+        EXPECT_EQ(d.host.helpShown(), e.spec->helpId ? std::vector<int>{e.spec->helpId} : std::vector<int>{});
         EXPECT_EQ(d->row(0).text, QStringLiteral("12"));
-        EXPECT_EQ(d.f.v.*e.spec->units.word, word);
+        EXPECT_EQ(d.v.*e.spec->units.word, word);
         for (size_t g = 0; g < e.spec->groups.size(); ++g)
             EXPECT_GE(d->groupSelection(int(g)), 0);
     }
@@ -280,8 +277,8 @@ TEST(DialogFrame, MagnetizingForceCouplesLengthToAmpereTurns)
     none.units = bits({5, 9});
     Frame fresh(none);
     EXPECT_EQ(fresh->groupSelection(1), 0);
-    EXPECT_EQ(fresh.f.v.UnitsWord & 1, 1);
-    EXPECT_EQ(fresh.f.v.HdcUnits & 1, 1);
+    EXPECT_EQ(fresh.v.UnitsWord & 1, 1);
+    EXPECT_EQ(fresh.v.HdcUnits & 1, 1);
 }
 
 TEST(DialogFrame, GeometricMeanSecondAddTakesRowZeroAsAnswer)
@@ -292,8 +289,8 @@ TEST(DialogFrame, GeometricMeanSecondAddTakesRowZeroAsAnswer)
     d->cmdXreg_Click();
     d->cmdXreg_Click();
     std::vector<QString> labels;
-    for (const auto &[value, label] : d.host.added)
-        labels.push_back(label);
+    for (const Entered &added : d.host.entered)
+        labels.push_back(added.label);
     const std::vector<QString> expected = {"Fo(Hz)", "BW(Hz)", "FL(Hz)", "FU(Hz)", "BW(Hz)", "FL(Hz)", "Fo(Hz)", "FU(Hz)"};
     EXPECT_EQ(labels, expected);
 }

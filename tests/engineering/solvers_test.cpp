@@ -1,7 +1,7 @@
 // The public solvers of the engineering dialogs, fed as their dialogs feed them.
 #include "support/unit_bits.h"
 #include "engineering/solvers.h"
-#include "keypads/keypad_fixture.h"
+#include "support/fake_host.h"
 #include "platform/vberror.h"
 
 #include <cmath>
@@ -10,6 +10,12 @@ namespace vel::test {
 namespace {
 
 using Solver = void (*)(Host &, uint8_t &);
+
+// A bare calculator under the names the tests use.
+struct Calc : FakeHost {
+    VarPub &v = state;
+    Host &w = *this;
+};
 using Part = int32_t VarPub::*;
 
 enum class Feed { TwoAnswers, OneAnswer };
@@ -22,24 +28,24 @@ struct Row {
 // One pass as a dialog makes it: a clear, then one call per row; the
 // four-row dialogs hand their given mask over from the second row on, the
 // others with the last row.
-void pass(KeypadFixture &f, Solver solver, Feed feed, const std::vector<Row> &rows)
+void pass(Calc &f, Solver solver, Feed feed, const std::vector<Row> &rows)
 {
     VarPub &v = f.v;
     v.XReg = Value(0);
     uint8_t zero = 0;
     solver(f.w, zero);
-    v.DialogState = 0;
-    v.DialogResult1 = Value();
-    v.DialogResult2 = Value();
+    v.dialog.DialogState = 0;
+    v.dialog.DialogResult1 = Value();
+    v.dialog.DialogResult2 = Value();
     int mask = 0;
     for (size_t i = 0; i < rows.size(); ++i) {
         mask += rows[i].code;
         if (feed == Feed::TwoAnswers && i >= 1) {
-            v.DialogState = 100;
-            v.DialogResult1 = Value(mask);
+            v.dialog.DialogState = 100;
+            v.dialog.DialogResult1 = Value(mask);
         } else if (feed == Feed::OneAnswer && i + 1 == rows.size()) {
-            v.DialogState = 100;
-            v.DialogResult1 = Value(mask);
+            v.dialog.DialogState = 100;
+            v.dialog.DialogResult1 = Value(mask);
         }
         v.XReg = Value(rows[i].x);
         uint8_t code = rows[i].code;
@@ -94,37 +100,37 @@ const std::vector<Case> &cases()
 
 TEST(DialogSolvers, ExamplesOfTheirUnits)
 {
-    KeypadFixture f;
+    Calc f;
     for (const Case &c : cases()) {
         SCOPED_TRACE(c.what);
         f.v.*c.part = c.units;
         f.v.WaveformFactor = 4.44f;
         pass(f, c.solver, c.feed, c.rows);
-        ASSERT_TRUE(f.v.DialogResult1.isNumber());
-        EXPECT_NEAR(f.v.DialogResult1.number(), c.first, c.tolerance);
+        ASSERT_TRUE(f.v.dialog.DialogResult1.isNumber());
+        EXPECT_NEAR(f.v.dialog.DialogResult1.number(), c.first, c.tolerance);
         if (!std::isnan(c.second)) {
-            ASSERT_TRUE(f.v.DialogResult2.isNumber());
-            EXPECT_NEAR(f.v.DialogResult2.number(), c.second, c.tolerance);
+            ASSERT_TRUE(f.v.dialog.DialogResult2.isNumber());
+            EXPECT_NEAR(f.v.dialog.DialogResult2.number(), c.second, c.tolerance);
         }
     }
 }
 
 TEST(DialogSolvers, SinglePrecisionAnswersAreSingles)
 {
-    KeypadFixture f;
+    Calc f;
     f.v.LvsMuUnits = bits({0, 4, 9});
     pass(f, calcLmu, Feed::OneAnswer, {{4, 1}, {16, 10}, {8, 1}, {2, 10}});
-    const double mu = f.v.DialogResult1.number();
+    const double mu = f.v.dialog.DialogResult1.number();
     EXPECT_EQ(mu, double(float(mu)));
     EXPECT_EQ(f.v.Solvers.LmuSum, 0); // cleared after a solve
 }
 
 TEST(DialogSolvers, OneRowGivesNoAnswerAndZeroStartsOver)
 {
-    KeypadFixture f;
+    Calc f;
     f.v.OhmsUnits = bits({17, 22, 25, 28});
     pass(f, calcOhms, Feed::TwoAnswers, {{1, 10}});
-    EXPECT_TRUE(f.v.DialogResult1.isEmpty());
+    EXPECT_TRUE(f.v.dialog.DialogResult1.isEmpty());
     EXPECT_EQ(f.v.Solvers.OhmsSum, 1);
     f.v.XReg = Value(0);
     uint8_t code = 2;
@@ -137,7 +143,7 @@ TEST(DialogSolvers, OneRowGivesNoAnswerAndZeroStartsOver)
 
 TEST(DialogSolvers, ResetsPendingBitOnce)
 {
-    KeypadFixture f;
+    Calc f;
     f.v.XReg = Value(10);
     uint8_t code = 1;
     calcOhms(f.w, code);
@@ -151,17 +157,17 @@ TEST(DialogSolvers, ResetsPendingBitOnce)
 
 TEST(DialogSolvers, MagnetizingForceForgetsOnFifty)
 {
-    KeypadFixture f;
+    Calc f;
     f.v.HdcUnits = bits({0, 5, 9});
     f.v.XReg = Value(100);
     uint8_t code = 2;
     calcH(f.w, code);
-    f.v.DialogState = 50;
+    f.v.dialog.DialogState = 50;
     f.v.XReg = Value(1);
     code = 4;
     calcH(f.w, code);
     EXPECT_EQ(f.v.Solvers.HSum, 0);
-    EXPECT_TRUE(f.v.DialogResult1.isEmpty());
+    EXPECT_TRUE(f.v.dialog.DialogResult1.isEmpty());
 }
 
 TEST(DialogSolvers, FailuresRaiseTheProgramsErrorNumbers)
@@ -180,7 +186,7 @@ TEST(DialogSolvers, FailuresRaiseTheProgramsErrorNumbers)
         {"beyond single precision", calcLmu, Feed::OneAnswer, {{4, 1e300}}, ErrOverflow},
         {"negative root of turns", calcLmu, Feed::OneAnswer, {{4, -1}, {2, 10}, {8, 1}, {1, 2000}}, ErrIllegalCall},
     };
-    KeypadFixture f;
+    Calc f;
     f.v.OhmsUnits = bits({17, 22, 25, 28});
     f.v.ResonanceUnits = bits({1, 4, 9, 12});
     for (const Failure &c : failures) {
