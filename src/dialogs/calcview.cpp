@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -114,6 +115,11 @@ CalcDialogView::CalcDialogView(CalcFrame &frame, DialogHost &host)
         auto *box = named(new QLineEdit(this), QStringLiteral("txtVal_%1").arg(i), name);
         box->setMinimumWidth(150);
         box->setAlignment(Qt::AlignRight);
+        // Accepted rows and answers are read-only, not faint.
+        QPalette pal = box->palette();
+        pal.setColor(QPalette::Disabled, QPalette::Text, pal.color(QPalette::Active, QPalette::Text));
+        pal.setColor(QPalette::Disabled, QPalette::Base, pal.color(QPalette::Active, QPalette::Window).lighter(104));
+        box->setPalette(pal);
         box->installEventFilter(this);
         connect(box, &QLineEdit::textEdited, this, [this, i](const QString &t) { frame_.setRowText(i, t); });
         auto *unit = named(new QLabel(this), QStringLiteral("lblUnits_%1").arg(i), QString());
@@ -196,6 +202,8 @@ void CalcDialogView::refresh()
         QLineEdit *box = txtVal[size_t(i)];
         if (box->text() != r.text)
             box->setText(r.text);
+        if (!r.enabled && box->hasFocus())
+            box->clearFocus();
         box->setEnabled(r.enabled);
         lblUnits[size_t(i)]->setText(r.unit);
         lblUnits[size_t(i)]->setAccessibleName(r.unit.isEmpty() ? QStringLiteral("no unit") : r.unit);
