@@ -2,6 +2,7 @@
 // keys and clicks in their windows while the test platform shows them.
 #include "dialogs/calcview.h"
 #include "dialogs/unitsoptions.h"
+#include "engineering/solvers.h"
 #include "keypads/keypad_fixture.h"
 #include "support/unit_bits.h"
 
@@ -237,6 +238,22 @@ TEST(CalculatorDialogs, GeometricMeanAndMagnetizingForceFromTheirKeys)
     };
     f.open(Keypad::Magnetics, 22, Mod::ShiftCtrl, 5);
     EXPECT_EQ(f.shown, QStringLiteral("frmHdc"));
+}
+
+TEST(CalculatorDialogs, ResetMakesEverySolverStartOver)
+{
+    DialogKeys f;
+    f.v.Solvers.BmSum = 6;
+    f.v.Solvers.HSum = 6;
+    f.v.Solvers.OhmsSum = 1;
+    f.w.cmdReset_Click();
+    EXPECT_EQ(f.v.Solvers.BmSum, 0);
+    EXPECT_EQ(f.v.Solvers.HSum, 0);
+    // The others forget at their next call.
+    f.v.XReg = Value(2);
+    uint8_t code = 2;
+    calcOhms(f.w, code);
+    EXPECT_EQ(f.v.Solvers.OhmsSum, 2);
 }
 
 TEST(UnitsDialogs, CoilLengthUnitsOkAndCancel)

@@ -2,6 +2,7 @@
 #include "support/unit_bits.h"
 #include "dialogs/calcspecs.h"
 #include "dialogs/frame_fixture.h"
+#include "platform/numtext.h"
 
 #include <cmath>
 
@@ -210,6 +211,23 @@ TEST(DialogFrame, HelpKeyOpensHelpAndChangesNothing)
         for (size_t g = 0; g < e.spec->groups.size(); ++g)
             EXPECT_GE(d->groupSelection(int(g)), 0);
     }
+}
+
+TEST(DialogFrame, RowsFollowTheLocalesDecimalComma)
+{
+    struct Comma {
+        Comma() { setNumLocale({QLatin1Char(','), QLatin1Char('.')}); }
+        ~Comma() { setNumLocale({QLatin1Char('.'), QLatin1Char(',')}); }
+    } comma;
+    Frame d(examples()[0], Mod::Shift, Value(2.5));
+    d.v.DecimalSep = 44;
+    EXPECT_EQ(d->row(0).text, QStringLiteral("2,5"));
+    EXPECT_FALSE(d->row(0).accepted.isEmpty());
+    typeInto(*d, 1, QStringLiteral("0.,5")); // "." is no separator here
+    EXPECT_EQ(d->row(1).text, QStringLiteral("0,5"));
+    d->txtVal_KeyPress(1, 13);
+    EXPECT_DOUBLE_EQ(d->row(2).value.number(), 5);
+    EXPECT_DOUBLE_EQ(d->row(3).value.number(), 10);
 }
 
 TEST(DialogFrame, SolverFailureShowsTheErrorAndNoAnswer)
