@@ -278,6 +278,16 @@ TEST(DialogFrame, CalcColumnSolvesForTheChosenRow)
     EXPECT_EQ(d->row(1).text, QStringLiteral("19.9"));
 }
 
+TEST(DialogFrame, AnswerWithNoEmptyRowGoesIntoTheRowNotAccepted)
+{
+    Frame d(examples()[3]);
+    typeInto(*d, 4, QStringLiteral("5")); // typed, never accepted
+    for (const auto &[row, text] : examples()[3].given)
+        enterRow(*d, row, QString::fromLatin1(text));
+    EXPECT_NEAR(d->row(4).value.toDouble(), 7957.747, 1e-3);
+    EXPECT_EQ(d->row(0).text, QStringLiteral("1"));
+}
+
 TEST(DialogFrame, MagnetizingForceCouplesLengthToAmpereTurns)
 {
     Frame d(examples()[4]);
