@@ -115,6 +115,46 @@ TEST(DialogSolvers, ExamplesOfTheirUnits)
     }
 }
 
+TEST(DialogSolvers, SumsKeptOrClearedAfterASolve)
+{
+    struct Kept {
+        const char *what;
+        Solver solver;
+        Feed feed;
+        std::vector<Row> rows;
+        uint8_t SolverState::*sum;
+        uint8_t after;
+    };
+    const Kept cases[] = {
+        {"Ohm's law keeps its pair", calcOhms, Feed::TwoAnswers, {{1, 10}, {2, 2}}, &SolverState::OhmsSum, 3},
+        {"resonance keeps its pair", calcResf, Feed::TwoAnswers, {{2, 1}, {4, 1}}, &SolverState::ResfSum, 6},
+        {"geometric mean clears", calcGeoMean, Feed::TwoAnswers, {{1, 1000}, {2, 100}}, &SolverState::GeoSum, 0},
+        {"flux density clears", calcBm, Feed::OneAnswer, {{2, 100}, {4, 50}, {8, 10}, {16, 100}}, &SolverState::BmSum, 0},
+        {"magnetizing force clears", calcH, Feed::OneAnswer, {{2, 100}, {4, 1}, {8, 10}}, &SolverState::HSum, 0},
+        {"inductance clears", calcInd, Feed::OneAnswer, {{4, 250}, {2, 20}}, &SolverState::IndSum, 0},
+    };
+    Calc f;
+    f.v.LvsLoUnits = bits({20, 22});
+    f.v.HdcUnits = bits({0, 5, 9});
+    f.v.WaveformFactor = 4.44f;
+    for (const Kept &c : cases) {
+        SCOPED_TRACE(c.what);
+        pass(f, c.solver, c.feed, c.rows);
+        EXPECT_EQ(f.v.Solvers.*c.sum, c.after);
+    }
+    // Without the hand-over the inductance solver answers nothing, yet starts over.
+    f.v.XReg = Value(250);
+    uint8_t code = 4;
+    f.v.dialog.DialogState = 0;
+    f.v.dialog.DialogResult1 = Value();
+    calcInd(f.w, code);
+    f.v.XReg = Value(20);
+    code = 2;
+    calcInd(f.w, code);
+    EXPECT_TRUE(f.v.dialog.DialogResult1.isEmpty());
+    EXPECT_EQ(f.v.Solvers.IndSum, 0);
+}
+
 TEST(DialogSolvers, SinglePrecisionAnswersAreSingles)
 {
     Calc f;
