@@ -326,7 +326,9 @@ TEST(ConvertKeys, ResetForgetsTheConversions)
 {
     ConvertFixture f;
     f.convert(6);
+    f.v.convert.TempConvertStored = true;
     f.w.cmdReset_Click();
+    EXPECT_FALSE(f.v.convert.TempConvertStored);
     EXPECT_EQ(f.v.convert.ConvertFactors[6], 0);
     EXPECT_TRUE(f.underlined().empty());
     f.convert(6);
