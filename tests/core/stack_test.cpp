@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <limits>
+#include <vector>
 
 namespace vel::test {
 namespace {
@@ -306,10 +307,10 @@ TEST_F(CalcTest, EveryPathThatEmptiesTheBoxEndsTheEntry)
         EXPECT_FALSE(vv.PushPending);
         EXPECT_FALSE(vv.EntryActive);
         win.cmdEnter_Click();
-        ASSERT_EQ(vv.StackDepth, 4);
-        EXPECT_EQ(vv.Stack[1].toDouble(), 1);
-        EXPECT_EQ(vv.Stack[2].toDouble(), 5);
-        EXPECT_EQ(vv.Stack[3].toDouble(), 5);
+        std::vector<double> stack;
+        for (int i = 1; i < vv.StackDepth; ++i)
+            stack.push_back(vv.Stack[size_t(i)].toDouble());
+        EXPECT_EQ(stack, (std::vector<double>{1, 5, 5}));
         win.cmdMath_Click(3);
         EXPECT_EQ(vv.Stack[size_t(vv.StackDepth - 1)].toDouble(), 10);
     }
