@@ -153,6 +153,7 @@ void frm_Ostrel::buildUi()
     }
     cmdMath[0]->setFont(terminalFont(12));
     setStoredCaption(cmdMath[0], QStringLiteral("\xf6"), StoredFont::Terminal);
+    cmdMath[0]->setAccessibleName(QString::fromLatin1(mathName[0]));
     const int rowsOfPad[3][3] = {{7, 8, 9}, {4, 5, 6}, {1, 2, 3}};
     for (int r = 0; r < 3; ++r)
         for (int c = 0; c < 3; ++c)
@@ -160,6 +161,8 @@ void frm_Ostrel::buildUi()
     for (int r = 0; r < 4; ++r)
         pad->addWidget(cmdMath[size_t(r)], r, 3);
     cmdChs = makeButton(central, QStringLiteral("cmdChs"), QStringLiteral("C&HS"), QStringLiteral(" Chg Sign - use \\ key"));
+    // Its caption changes with the keypad ("Mod"): the name follows it.
+    cmdChs->setAccessibleName(QString());
     pad->addWidget(cmdNumPad[0], 3, 0);
     pad->addWidget(cmdNumPad[10], 3, 1);
     pad->addWidget(cmdChs, 3, 2);
@@ -209,7 +212,7 @@ void frm_Ostrel::buildUi()
     markerColumn_ = new QWidget(stackBox);
     markerColumn_->setFixedWidth(14);
     for (int i = 0; i < 8; ++i) {
-        lblStkReg[size_t(i)] = named(new QLabel(markerColumn_), QStringLiteral("lblStkReg_%1").arg(i), QStringLiteral("stack marker"));
+        lblStkReg[size_t(i)] = named(new QLabel(markerColumn_), QStringLiteral("lblStkReg_%1").arg(i), QString());
         lblStkReg[size_t(i)]->setFont(uiFont(8, true));
         lblStkReg[size_t(i)]->hide();
     }
@@ -254,6 +257,7 @@ void frm_Ostrel::buildUi()
     }
     cmdDigits = makeButton(formats, QStringLiteral("cmdDigits"), QStringLiteral("Display(2)"),
                            QStringLiteral(" Click: Change Display Digits | Ctrl+Click: Toggle Ht "));
+    cmdDigits->setAccessibleName(QString());
     fmtLayout->addWidget(cmdDigits, 0, 3);
 
     fraAngle = new QGroupBox(QStringLiteral("Angle"), central);
@@ -287,11 +291,11 @@ void frm_Ostrel::buildUi()
 
     // Keypad: name, modifier indicators, F11/F12 and the 24 function buttons.
     auto *keypadHead = new QHBoxLayout;
-    lblName = named(new QLabel(QStringLiteral("Standard"), central), QStringLiteral("lblName"), QStringLiteral("keypad name"));
+    lblName = named(new QLabel(QStringLiteral("Standard"), central), QStringLiteral("lblName"), QString());
     lblName->setFont(uiFont(10, true));
     keypadHead->addWidget(lblName);
     lblCnvrt = named(new QLabel(QStringLiteral("Use Alt Click to save Cnv. Fctr."), central), QStringLiteral("lblCnvrt"),
-                     QStringLiteral("conversion label"));
+                     QString());
     lblCnvrt->setFont(uiFont(8));
     // Wraps within the room the keypad leaves rather than widening the window.
     lblCnvrt->setWordWrap(true);
@@ -427,9 +431,9 @@ void frm_Ostrel::layoutStackMarkers()
 
 bool frm_Ostrel::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::KeyPress) {
+    if (event->type() == QEvent::KeyPress && !EntryBox::isFocusKey(static_cast<QKeyEvent *>(event))) {
         auto *ke = static_cast<QKeyEvent *>(event);
-        const int shift = EntryBox::modifierBits(ke->modifiers());
+        const int shift = EntryBox::heldAfterPress(ke);
         if (watched == cmdDigits) {
             cmdDigits_KeyDown(ke->key(), shift);
             return true;
