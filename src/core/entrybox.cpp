@@ -26,7 +26,8 @@ int EntryBox::modifierOfKey(int key)
 
 bool EntryBox::isFocusKey(const QKeyEvent *e)
 {
-    return e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab;
+    // Shift alone is the start of Shift+Tab.
+    return e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab || e->key() == Qt::Key_Shift;
 }
 
 int EntryBox::heldAfterPress(const QKeyEvent *e)

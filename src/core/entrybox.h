@@ -30,7 +30,8 @@ public:
     // gone from them. X reports Alt pressed under Shift as Meta.
     static int heldAfterPress(const QKeyEvent *e);
     static int heldAfterRelease(const QKeyEvent *e);
-    // Tab and Shift+Tab move the focus: no button's own key handler takes them.
+    // Tab and Shift+Tab (Shift alone included) move the focus: no button's
+    // own key handler takes them.
     static bool isFocusKey(const QKeyEvent *e);
     // The modifier bit of a modifier key; 0 for any other key.
     static int modifierOfKey(int key);

@@ -137,7 +137,7 @@ int modifiersNamed(const QString &part)
 QString tipForModifier(const QString &tip, int state)
 {
     if (state > Mod::None && state <= Mod::ShiftCtrlAlt)
-        for (const QString &part : tip.split(QLatin1Char('|')))
+        for (const QString &part : tip.split(QRegularExpression(QStringLiteral("\\||//"))))
             if (modifiersNamed(part) == state)
                 return part.simplified();
     return tip.simplified();
@@ -230,9 +230,10 @@ void frm_Ostrel::returnFocusAfterModal()
 {
     if (!isVisible() || QApplication::activeModalWidget())
         return;
-    // Where no window manager hands the activation back, take it.
-    if (!isActiveWindow())
-        activateWindow();
+    // Where no window manager hands the activation back, take it; asked
+    // also when the window still looks active, since the platform may not
+    // have told yet that the closed box took the activation with it.
+    activateWindow();
     focusEntry();
 }
 

@@ -197,7 +197,7 @@ int TapeList::rowHeight() const
 QRect TapeList::rowRect(int i) const
 {
     const int h = rowHeight();
-    return QRect(0, (i - verticalScrollBar()->value()) * h, viewport()->width(), h);
+    return QRect(0, topOffset() + (i - verticalScrollBar()->value()) * h, viewport()->width(), h);
 }
 
 int TapeList::heightForRows(int rows) const
@@ -205,8 +205,18 @@ int TapeList::heightForRows(int rows) const
     return rows * rowHeight() + 2 * frameWidth();
 }
 
+int TapeList::topOffset() const
+{
+    // A tape shorter than the list sits at its bottom and grows upward, as a
+    // young tape does.
+    return std::max(0, viewport()->height() - count() * rowHeight());
+}
+
 int TapeList::rowAt(int y) const
 {
+    y -= topOffset();
+    if (y < 0)
+        return -1;
     const int row = verticalScrollBar()->value() + y / rowHeight();
     return row < count() ? row : -1;
 }
@@ -227,7 +237,7 @@ void TapeList::paintEvent(QPaintEvent *)
     const QPalette &pal = palette();
     for (int r = 0; r < rows && first + r < count(); ++r) {
         const int i = first + r;
-        const QRect rect(0, r * h, viewport()->width(), h);
+        const QRect rect = rowRect(i);
         if (i == current_) {
             p.fillRect(rect, pal.brush(QPalette::Highlight));
             p.setPen(pal.color(QPalette::HighlightedText));

@@ -51,6 +51,7 @@ private:
         QString drawn;
     };
     void updateScrollBar();
+    int topOffset() const;
     void announce(int row, int what);
 
     std::deque<Line> lines_;

@@ -88,13 +88,14 @@ void frm_Ostrel::buildUi()
     // Top band: the running tape, the stack list and the read-outs.
     auto *topBand = new QHBoxLayout;
     topBand->setSpacing(8);
-    outer->addLayout(topBand);
+    // Room the window gains goes to the running tape and the stack list.
+    outer->addLayout(topBand, 1);
     // Below: the entry and its keys at the left, the keypad at the right.
     auto *entryRow = new QHBoxLayout;
     outer->addLayout(entryRow);
     auto *bottom = new QHBoxLayout;
     bottom->setSpacing(10);
-    outer->addLayout(bottom, 1);
+    outer->addLayout(bottom);
     auto *left = new QVBoxLayout;
     left->setSpacing(4);
     bottom->addLayout(left);
@@ -107,12 +108,18 @@ void frm_Ostrel::buildUi()
         const QFontMetrics fm(lstDisplayReg->font());
         lstDisplayReg->setFixedWidth(fm.horizontalAdvance(QString(24, QLatin1Char('0'))) + 26);
     }
-    topBand->addWidget(lstDisplayReg, 0, Qt::AlignTop);
+    topBand->addWidget(lstDisplayReg);
 
     txtXreg = named(new EntryBox(*this, central), QStringLiteral("txtXreg"), QStringLiteral("x register entry"));
     txtXreg->setFont(terminalFont(11));
     txtXreg->setMinimumHeight(28);
     entryRow->addWidget(txtXreg, 1);
+    // The modifier indicators light up inside the entry box, where the
+    // modifiers are held; the typed number never reaches their corner.
+    auto *indicators = new QHBoxLayout(txtXreg);
+    indicators->setContentsMargins(0, 0, 5, 0);
+    indicators->setSpacing(3);
+    indicators->addStretch(1);
 
     cmdEnter = makeButton(central, QStringLiteral("cmdEnter"), QStringLiteral("Enter <----"));
     cmdEnter->setFont(uiFont(9, true));
@@ -228,7 +235,9 @@ void frm_Ostrel::buildUi()
         lstStack->setFixedWidth(fm.horizontalAdvance(QString(14, QLatin1Char('0'))) + 8);
     }
     stackLayout->addWidget(lstStack, 0, Qt::AlignTop);
-    top->addWidget(stackBox, 0, Qt::AlignTop);
+    // The stack list never lists more than its rows: in a taller band it
+    // stays level with the newest tape lines at the bottom.
+    top->addWidget(stackBox, 0, Qt::AlignBottom);
 
     auto *readouts = new QGridLayout;
     readouts->setSpacing(3);
@@ -299,19 +308,30 @@ void frm_Ostrel::buildUi()
     lblCnvrt->setFont(uiFont(8));
     // Wraps within the room the keypad leaves rather than widening the window.
     lblCnvrt->setWordWrap(true);
-    lblCnvrt->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    {
+        // Room for its two lines on every keypad, so that nothing moves
+        // when it appears.
+        QSizePolicy sp(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        sp.setRetainSizeWhenHidden(true);
+        lblCnvrt->setSizePolicy(sp);
+        lblCnvrt->setMinimumHeight(2 * QFontMetrics(lblCnvrt->font()).lineSpacing() + 2);
+    }
     lblCnvrt->setToolTip(QStringLiteral(" Conversion Factor saved to Reg 2 "));
     lblCnvrt->hide();
     keypadHead->addWidget(lblCnvrt, 10);
     keypadHead->addStretch(1);
     auto indicator = [&](const QString &name, const QString &text, const char *color) {
-        auto *l = named(new QLabel(text, central), name, text + QStringLiteral(" held"));
+        auto *l = named(new QLabel(text, central), name, QString());
         l->setAlignment(Qt::AlignCenter);
         l->setFixedSize(34, 16);
         l->setFont(uiFont(7, true));
         l->setStyleSheet(QStringLiteral("background:%1;color:white;border-radius:3px;").arg(QString::fromLatin1(color)));
+        QSizePolicy sp = l->sizePolicy();
+        sp.setRetainSizeWhenHidden(true);
+        l->setSizePolicy(sp);
         l->hide();
-        keypadHead->addWidget(l);
+        indicators->addWidget(l);
+        txtXreg->setTextMargins(0, 0, txtXreg->textMargins().right() + l->width() + 3, 0);
         return l;
     };
     shaShift = indicator(QStringLiteral("shaShift"), QStringLiteral("Shift"), "#2f6fb3");
@@ -331,7 +351,7 @@ void frm_Ostrel::buildUi()
         auto *b = makeButton(central, QStringLiteral("cmdFunctions_%1").arg(i), QString());
         b->setAccessibleName(QStringLiteral("function key %1").arg(i));
         b->setMinimumSize(62, 34);
-        b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+        b->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Expanding);
         // Hidden buttons keep their place in the grid.
         QSizePolicy sp = b->sizePolicy();
         sp.setRetainSizeWhenHidden(true);
@@ -405,10 +425,11 @@ int frm_Ostrel::stackRowHeight() const
 
 void frm_Ostrel::fitListHeights()
 {
-    // The tape shows as many rows as a young tape has padding lines, so that
-    // a new tape fills from the bottom; the stack list shows one row more.
+    // The tape shows at least as many rows as a young tape has padding lines,
+    // so that a new tape fills from the bottom; the stack list shows one row
+    // more.
     const int rows = vp_.LargeLayout ? 5 : 7;
-    lstDisplayReg->setFixedHeight(lstDisplayReg->heightForRows(rows));
+    lstDisplayReg->setMinimumHeight(lstDisplayReg->heightForRows(rows));
     const int stackHeight = (rows + 1) * stackRowHeight() + 2 * lstStack->frameWidth();
     lstStack->setFixedHeight(stackHeight);
     markerColumn_->setFixedHeight(stackHeight);
