@@ -5,10 +5,8 @@
 #include "core/frm_ostrel.h"
 
 #include <QApplication>
-#include <QGroupBox>
 #include <QHelpEvent>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
