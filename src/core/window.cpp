@@ -50,9 +50,8 @@ W *named(W *w, const QString &name, const QString &accessible)
 QPushButton *makeButton(QWidget *parent, const QString &name, const QString &caption, const QString &tip = {})
 {
     auto *b = new QPushButton(caption, parent);
-    QString plain = caption;
-    plain.remove(QLatin1Char('&'));
-    named(b, name, plain.isEmpty() ? tip.trimmed() : plain);
+    // A captioned button is named by its caption, whatever it becomes.
+    named(b, name, caption.isEmpty() ? tip.trimmed() : QString());
     b->setToolTip(tip);
     b->setFocusPolicy(Qt::TabFocus);
     b->setAutoDefault(false);
@@ -168,8 +167,6 @@ void frm_Ostrel::buildUi()
     for (int r = 0; r < 4; ++r)
         pad->addWidget(cmdMath[size_t(r)], r, 3);
     cmdChs = makeButton(central, QStringLiteral("cmdChs"), QStringLiteral("C&HS"), QStringLiteral(" Chg Sign - use \\ key"));
-    // Its caption changes with the keypad ("Mod"): the name follows it.
-    cmdChs->setAccessibleName(QString());
     pad->addWidget(cmdNumPad[0], 3, 0);
     pad->addWidget(cmdNumPad[10], 3, 1);
     pad->addWidget(cmdChs, 3, 2);
@@ -196,7 +193,7 @@ void frm_Ostrel::buildUi()
         txtReg_m[size_t(k)]->setFont(terminalFont(8));
         if (k < 12) {
             lblErg_m[size_t(k)] = named(new QLabel(QString::number(k + 1), regBox), QStringLiteral("lblErg_m_%1").arg(k),
-                                        QStringLiteral("Register %1 name").arg(k + 1));
+                                        QString());
             lblErg_m[size_t(k)]->setFont(terminalFont(8));
             regLayout->addWidget(lblErg_m[size_t(k)], k / 2, (k % 2) * 2);
             regLayout->addWidget(txtReg_m[size_t(k)], k / 2, (k % 2) * 2 + 1);
@@ -241,9 +238,9 @@ void frm_Ostrel::buildUi()
 
     auto *readouts = new QGridLayout;
     readouts->setSpacing(3);
-    Label7 = named(new QLabel(QStringLiteral("y:"), central), QStringLiteral("Label7"), QStringLiteral("y register"));
+    Label7 = named(new QLabel(QStringLiteral("y:"), central), QStringLiteral("Label7"), QString());
     txty_Reg = makeReadout(central, QStringLiteral("txty_Reg"), QStringLiteral(" y register "));
-    Label9 = named(new QLabel(QStringLiteral("Last x:"), central), QStringLiteral("Label9"), QStringLiteral("Last x"));
+    Label9 = named(new QLabel(QStringLiteral("Last x:"), central), QStringLiteral("Label9"), QString());
     txtLastx = makeReadout(central, QStringLiteral("txtLastx"), QStringLiteral("Last value of x"));
     readouts->addWidget(Label7, 0, 0);
     readouts->addWidget(txty_Reg, 0, 1);
@@ -259,23 +256,22 @@ void frm_Ostrel::buildUi()
     const char *fixTip[3] = {"Fixed point display", "Scientific display", "Engineering display"};
     for (int i = 0; i < 3; ++i) {
         optFix[size_t(i)] = named(new QRadioButton(QString::fromLatin1(fixCaption[i]), formats),
-                                  QStringLiteral("optFix_%1").arg(i), QString::fromLatin1(fixTip[i]));
+                                  QStringLiteral("optFix_%1").arg(i), QString());
         optFix[size_t(i)]->setToolTip(QString::fromLatin1(fixTip[i]));
         optFix[size_t(i)]->setFocusPolicy(Qt::TabFocus);
         fmtLayout->addWidget(optFix[size_t(i)], 0, i);
     }
     cmdDigits = makeButton(formats, QStringLiteral("cmdDigits"), QStringLiteral("Display(2)"),
                            QStringLiteral(" Click: Change Display Digits | Ctrl+Click: Toggle Ht "));
-    cmdDigits->setAccessibleName(QString());
     fmtLayout->addWidget(cmdDigits, 0, 3);
 
     fraAngle = new QGroupBox(QStringLiteral("Angle"), central);
-    named(fraAngle, QStringLiteral("fraAngle"), QStringLiteral("Angle mode"));
+    named(fraAngle, QStringLiteral("fraAngle"), QString());
     auto *angleLayout = new QGridLayout(fraAngle);
     angleLayout->setSpacing(2);
     angleLayout->setContentsMargins(6, 2, 6, 2);
     auto angle = [&](const QString &name, const QString &caption, const QString &tip, int column) {
-        auto *o = named(new QRadioButton(caption, fraAngle), name, tip);
+        auto *o = named(new QRadioButton(caption, fraAngle), name, QString());
         o->setToolTip(tip);
         o->setFocusPolicy(Qt::TabFocus);
         angleLayout->addWidget(o, 0, column);

@@ -7,6 +7,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QGroupBox>
 #include <QHelpEvent>
 #include <QToolTip>
 
@@ -99,6 +100,25 @@ TEST_F(WindowAccessTest, NamesFollowTheirCaptions)
     const char *math[4] = {"divide", "multiply", "subtract", "add"};
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(accName(w.cmdMath[size_t(i)]), QString::fromLatin1(math[i]));
+
+    // Every other captioned control of the window is named by its caption.
+    std::vector<std::pair<QWidget *, QString>> captioned;
+    for (QAbstractButton *b : w.findChildren<QAbstractButton *>())
+        captioned.emplace_back(b, b->text());
+    for (QLabel *l : w.findChildren<QLabel *>())
+        captioned.emplace_back(l, l->text());
+    for (QGroupBox *g : w.findChildren<QGroupBox *>())
+        captioned.emplace_back(g, g->title());
+    int checked = 0;
+    for (auto [control, caption] : captioned) {
+        if (caption.trimmed().isEmpty() || control == w.cmdNumPad[10] ||
+            std::find(w.cmdMath.begin(), w.cmdMath.end(), control) != w.cmdMath.end())
+            continue;
+        EXPECT_EQ(accName(control).simplified(), caption.remove(QLatin1Char('&')).simplified())
+            << control->objectName().toStdString();
+        ++checked;
+    }
+    EXPECT_GT(checked, 60);
 }
 
 // A function key's name is its caption as drawn; its description says what
