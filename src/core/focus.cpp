@@ -188,7 +188,7 @@ void frm_Ostrel::setUpFocus()
         setTabOrder(chain[i - 1], chain[i]);
 
     auto *style = new NoAltMenuStyle;
-    style->setParent(menuBar());
+    style->setParent(this); // outlives the menu bar, which is created first
     menuBar()->setStyle(style);
     // A modifier used to open a menu, or for a menu item's shortcut, ends
     // with it: the skin does not stay behind the open menu.
