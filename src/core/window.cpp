@@ -87,7 +87,7 @@ void frm_Ostrel::buildUi()
     // Top band: the running tape, the stack list and the read-outs.
     auto *topBand = new QHBoxLayout;
     topBand->setSpacing(8);
-    // Room the window gains goes to the running tape and the stack list.
+    // Room the window gains in height goes to the running tape.
     outer->addLayout(topBand, 1);
     // Below: the entry and its keys at the left, the keypad at the right.
     auto *entryRow = new QHBoxLayout;
@@ -294,7 +294,8 @@ void frm_Ostrel::buildUi()
     info->addStretch(1);
     top->addLayout(info, 1);
 
-    // Keypad: name, modifier indicators, F11/F12 and the 24 function buttons.
+    // Keypad: name, conversion label, F11/F12 and the 24 function buttons;
+    // the modifier indicators go into the entry box.
     auto *keypadHead = new QHBoxLayout;
     lblName = named(new QLabel(QStringLiteral("Standard"), central), QStringLiteral("lblName"), QString());
     lblName->setFont(uiFont(10, true));
