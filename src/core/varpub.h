@@ -5,6 +5,8 @@
 // small struct of its own (core/state/), held here by one member.
 #include "core/state/convertmemory.h"
 #include "core/state/dialogexchange.h"
+#include "core/state/dialogmemory.h"
+#include "core/state/solverstate.h"
 #include "core/state/tipmemory.h"
 #include "platform/value.h"
 
@@ -220,6 +222,10 @@ struct VarPub {
     std::array<QString, 24> EngUnitsTips{};
     std::array<QString, 24> MagUnitsTips{};
     std::array<QString, 24> MagUnitsCaptions{};
+
+    // The engineering dialogs' solvers and what their windows keep between openings.
+    SolverState Solvers;
+    DialogMemory CalcDialogs;
 };
 
 } // namespace vel
