@@ -420,6 +420,24 @@ private:
     void setUpView();
     void refreshReadouts();
     bool ViewFocusReady = false;
+
+    // ---- Keyboard focus ----
+public:
+    // A keyboard modifier (not an on-screen latch) ends: state, indicators
+    // and, when asked, the skin.
+    void endHeldModifier(bool restoreFace);
+    // After a message box or dialog: the window active again, the focus in
+    // the entry box.
+    void returnFocusAfterModal();
+    // A long tooltip broken into lines of at most `columns` characters.
+    static QString wrapTip(const QString &tip, int columns);
+    // What each function key does under the combination `state`, for
+    // assistive technology (from the key's tooltip).
+    void describeFunctionKeys(int state);
+    void toggleTallWindow();
+
+private:
+    void setUpFocus();
 };
 
 } // namespace vel

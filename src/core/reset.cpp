@@ -25,7 +25,7 @@ public:
     explicit ResetKeyFilter(frm_Ostrel &w) : QObject(&w), w_(w) {}
     bool eventFilter(QObject *, QEvent *event) override
     {
-        if (event->type() == QEvent::KeyPress) {
+        if (event->type() == QEvent::KeyPress && !EntryBox::isFocusKey(static_cast<QKeyEvent *>(event))) {
             const auto *k = static_cast<QKeyEvent *>(event);
             int shift = 0;
             if (k->modifiers() & Qt::ShiftModifier)
