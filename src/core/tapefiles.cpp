@@ -208,7 +208,8 @@ QString frm_Ostrel::askDataFileName(const QString &prompt, const QString &title,
         const QString &name = *answer;
         // Files stay in the data folder: no folders, drives or parents; a
         // name is one line of text.
-        const bool control = std::any_of(name.begin(), name.end(), [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7F; });
+        const bool control =
+            std::any_of(name.begin(), name.end(), [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7F; });
         const bool unsafe = control || name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) ||
                             name.trimmed() == QLatin1String("..") || name.trimmed() == QLatin1String(".") ||
                             (name.size() >= 2 && name[1] == QLatin1Char(':'));

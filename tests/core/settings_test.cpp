@@ -376,8 +376,9 @@ TEST(SettingsFileTest, DamagedFilesAreMovedAsideAndTheCalculatorStartsAfresh)
         ASSERT_EQ(p.ui_.messages.size(), 1u);
         EXPECT_EQ(p.ui_.messages[0].title, QStringLiteral("Version Conflict!"));
         EXPECT_EQ(p.ui_.messages[0].icon(), vel::Mb::Critical);
-        EXPECT_EQ(p.ui_.messages[0].text, conflict + QStringLiteral("\r\rThe settings file could not be used and was moved to ") +
-                                              aside + QStringLiteral(".\rThe calculator starts with its first-run settings."));
+        EXPECT_EQ(p.ui_.messages[0].text,
+                  conflict + QStringLiteral("\r\rThe settings file could not be used and was moved to ") + aside +
+                      QStringLiteral(".\rThe calculator starts with its first-run settings."));
         QFile moved(aside);
         ASSERT_TRUE(moved.open(QIODevice::ReadOnly));
         EXPECT_EQ(moved.readAll(), c.file);
@@ -447,8 +448,9 @@ TEST(SettingsFileTest, AWindowPositionOffTheScreenIsBroughtOntoIt)
         EXPECT_TRUE(p.ui_.messages.empty());
         // What is written back when the window closes is that place.
         w.close();
-        EXPECT_EQ(textAt(fileOf(p), 3, kB, 1, 12),
-                  QStringLiteral("%1 %2").arg(at.y() * 15, 5, 10, QLatin1Char('0')).arg(at.x() * 15, 6, 10, QLatin1Char('0')).toLatin1());
+        const QString written =
+            QStringLiteral("%1 %2").arg(at.y() * 15, 5, 10, QLatin1Char('0')).arg(at.x() * 15, 6, 10, QLatin1Char('0'));
+        EXPECT_EQ(textAt(fileOf(p), 3, kB, 1, 12), written.toLatin1());
     }
 }
 
