@@ -99,7 +99,13 @@ void frm_Ostrel::cmdReset_Click()
             case Mod::Alt: v.TapeSaveKind = 3; break;
             default: break;
             }
-            mnuSaveTape_Click();
+            if (v.TapeSaveKind != 0) {
+                // Nothing is cleared that the undo could not bring back.
+                if (!writeSnapshot(QStringLiteral("Reset could not write its undo file, so nothing was reset.")))
+                    return;
+            } else {
+                mnuSaveTape_Click();
+            }
             v.RetrieveKind = QStringLiteral("255");
         }
 
