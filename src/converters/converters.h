@@ -1,7 +1,9 @@
 #pragma once
 // The Convert keypad's stored conversions, the unit converters, the list
 // tables and the hardware charts, as the function keys open them.
+#include <QString>
 #include <cstdint>
+#include <optional>
 
 namespace vel {
 
@@ -43,6 +45,13 @@ void frmNails(DialogHost &h);
 void frmUNC(DialogHost &h);
 void frmASP(DialogHost &h);
 void frmWS(DialogHost &h);
+// The typical values: resistivities (rhoTableMode -1) or temperature
+// coefficients (0); the value chosen goes to XReg as text.
+void frmRhoValues(DialogHost &h, int16_t rhoTableMode);
 } // namespace show
+
+// Shows the typical values and answers the value chosen, as text the
+// calculator reads, or nothing when the user cancelled.
+std::optional<QString> chooseTypicalValue(DialogHost &h, bool resistivity);
 
 } // namespace vel

@@ -44,6 +44,7 @@ public:
     QWidget *dialogParent() override { return this; }
     void lstDisplayReg_DblClick() override;
     void PositionDialog(float width, float height) override;
+    void StoreInRegister(int reg, const Value &value) override;
     Value SaveUnitsDefault(int32_t oldBits, int32_t newBits, int record, int which) override;
     void ResolveUnitsWord(UnitsWordId word) override;
 

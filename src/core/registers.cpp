@@ -32,6 +32,14 @@ void frm_Ostrel::setUpRegisters()
     setUpResetKey();
 }
 
+void frm_Ostrel::StoreInRegister(int reg, const Value &value)
+{
+    DialogHost::StoreInRegister(reg, value);
+    showRegister(reg);
+    if (cmdSTO)
+        cmdSTO->setEnabled(true);
+}
+
 void frm_Ostrel::showRegister(int reg)
 {
     if (reg < 1 || reg > 24)

@@ -9,6 +9,5 @@ void frmQ(DialogHost &) {}
 void frmMTL(DialogHost &) {}
 void frmAWG(DialogHost &) {}
 void frmPL(DialogHost &) {}
-void frmColors(DialogHost &) {}
 
 } // namespace vel::show

@@ -361,11 +361,12 @@ void constantsKey(KeyPress &p)
     if (!tables && storedFactorDone(p))
         return;
     converterDialog(p, "frmConstants", show::frmConstants);
-    if (!v.XLabel.isEmpty()) {
-        // The constant is pushed above x.
+    if (!v.XReg.is("ZZZ")) {
+        // The constant is pushed above x, a unitless one too; only a
+        // constant with units becomes the key's stored conversion.
         v.XIsSet = true;
         v.PushPending = true;
-        if (tables)
+        if (tables || v.XLabel.isEmpty())
             return;
         p.w.MarkConvertButton(16);
         v.convert.ConvertFactor = v.XReg.toDouble();
