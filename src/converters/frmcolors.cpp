@@ -88,6 +88,8 @@ public:
         buttons->addWidget(cmdCancel);
         outer->addLayout(buttons);
         setFixedWidth(330);
+        cmdCancel->setDefault(true);
+        cmdCancel->setFocus();
         connect(cmdHelp, &QPushButton::clicked, this, [this] { h_.platform().help().showContext(2010); });
         connect(cmdCancel, &QPushButton::clicked, this, [this] { accept(); });
     }

@@ -225,7 +225,10 @@ void frmListTable::build()
         widest = std::max(widest, fm.horizontalAdvance(shown));
     }
     list->setMinimumWidth(widest + 40);
-    list->setMinimumHeight(fm.height() * rowsShown + 8);
+    // Whole rows only: the height of a row as the list draws it.
+    list->addItem(QStringLiteral("0"));
+    list->setMinimumHeight(list->sizeHintForRow(0) * rowsShown + 2 * list->frameWidth());
+    list->clear();
 
     connect(list, &QListWidget::currentRowChanged, this, [this](int row) {
         if (row >= 0)
