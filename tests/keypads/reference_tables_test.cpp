@@ -104,6 +104,19 @@ TEST(ReferenceTables, PrefixReachesTheTapeInTheTapeCharacters)
     EXPECT_EQ(f.entries(), before);
 }
 
+TEST(ReferenceTables, SpecificGravityIsPushedWithItsTag)
+{
+    TablesFixture f;
+    f.w.mnuConvert_Click();
+    f.enter(QStringLiteral("3"));
+    f.choose(Keypad::Convert, 5, Mod::Ctrl, QStringLiteral("Potassium (K)"));
+    EXPECT_EQ(f.entries(), 2);
+    EXPECT_EQ(f.x().toDouble(), 0.87);
+    EXPECT_TRUE(f.lastTapeLine().startsWith(QStringLiteral("SG "))) << f.lastTapeLine().toStdString();
+    // No conversion is remembered for the key.
+    EXPECT_EQ(f.v.convert.ConvertKeyMask, 0);
+}
+
 TEST(ReferenceTables, SpecificGravityIsReadInTheCommaLocale)
 {
     setNumLocale({QLatin1Char(','), QLatin1Char('.')});
