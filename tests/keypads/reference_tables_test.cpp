@@ -95,7 +95,10 @@ TEST(ReferenceTables, PrefixReachesTheTapeInTheTapeCharacters)
 {
     TablesFixture f;
     f.w.TablesKeypad();
+    f.enter(QStringLiteral("5"));
     f.choose(Keypad::Tables, 16, Mod::Ctrl, QStringLiteral("micro"));
+    // The factor replaces x.
+    EXPECT_EQ(f.entries(), 1);
     EXPECT_EQ(f.x().toDouble(), 1e-6);
     EXPECT_TRUE(f.lastTapeLine().startsWith(QStringLiteral("æ "))) << f.lastTapeLine().toStdString();
     // Cancel enters nothing.
