@@ -15,14 +15,7 @@ namespace {
 
 QString u8(const char *text) { return QString::fromUtf8(text); }
 
-const QString kEnterCaption = QStringLiteral("Enter <---");
-const QString kExitCaption = QStringLiteral("&Exit");
-const QString kAddCaption = QStringLiteral("&Add to Xreg");
-const QString kClearCaption = QStringLiteral("&Clear");
-const QString kDefaultCaption = QStringLiteral("&Default");
-const QString kEnterTip = QStringLiteral(" Same as The Enter key ");
-const QString kDefaultTip = QStringLiteral(" Set Selected Units as Default ");
-const QString kResetTip = QStringLiteral(" Reset Calculator ");
+using namespace frametext;
 
 // The rows that take the two answers of a four-row pass, by given mask.
 bool answerRows(uint8_t mask, int &first, int &second)
@@ -396,7 +389,7 @@ void CalcFrame::answersShown()
     }
     selectedCalc_ = rowCount();
     cmdCalc_ = {kExitCaption, exitTip()};
-    cmdXreg_ = {kAddCaption, QStringLiteral(" Add solution to the Running Tape Display ")};
+    cmdXreg_ = {kAddCaption, kAddTip};
     focus_ = {FocusRequest::XregButton, 0};
 }
 

@@ -17,6 +17,19 @@ namespace vel {
 
 struct VarPub;
 
+// The captions and tooltips of the frame's three buttons.
+namespace frametext {
+inline const QString kEnterCaption = QStringLiteral("Enter <---");
+inline const QString kExitCaption = QStringLiteral("&Exit");
+inline const QString kAddCaption = QStringLiteral("&Add to Xreg");
+inline const QString kClearCaption = QStringLiteral("&Clear");
+inline const QString kDefaultCaption = QStringLiteral("&Default");
+inline const QString kEnterTip = QStringLiteral(" Same as The Enter key ");
+inline const QString kAddTip = QStringLiteral(" Add solution to the Running Tape Display ");
+inline const QString kDefaultTip = QStringLiteral(" Set Selected Units as Default ");
+inline const QString kResetTip = QStringLiteral(" Reset Calculator ");
+} // namespace frametext
+
 // The units word, its dialog's resolved and saved parts, and where a
 // default is stored.
 struct UnitsBinding {

@@ -339,6 +339,9 @@ bool CalcDialogView::eventFilter(QObject *watched, QEvent *event)
             return false;
         QLineEdit *box = txtVal[size_t(row)];
         const int take = frame_.txtVal_KeyPress(row, key);
+        // The key may have changed the row's text first (a marker typed over).
+        if (take > 0 && box->text() != frame_.row(row).text)
+            box->setText(frame_.row(row).text);
         if (take == 8)
             box->backspace();
         else if (take > 0)
