@@ -485,6 +485,7 @@ public:
             focus_ = {FocusRequest::XregButton, 0};
         } else {
             setUpDisplay(true);
+            rows_[kFreq].accepted = rows_[kFreq].text;
             rows_[kFreq].enabled = false;
             focusRow(1);
         }
