@@ -309,6 +309,8 @@ TEST(CalculatorDialogs, MagneticsAndTemperatureDialogsFromTheirKeys)
     DialogKeys f;
     f.v.UnitsF3_3 = bits({2, 6, 9, 11, 16, 19, 22});
     f.w.ResolveF3_3Units();
+    f.v.UnitsWord |= bits({11, 15, 19, 21}); // gausses, cm², Hz, sine
+    f.w.ResolveUnits();
     struct Key {
         int keypad, button;
         const char *name;
