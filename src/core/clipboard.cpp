@@ -1,6 +1,7 @@
 // Copy and Paste of x through the clipboard.
 #include "core/frm_ostrel.h"
 
+#include "mathfn/basenum.h"
 #include "platform/numtext.h"
 #include "platform/platform.h"
 #include "platform/vberror.h"
@@ -50,7 +51,9 @@ std::optional<QString> pastedText(const QString &clip)
 {
     const QString t = clip.trimmed();
     if (t.startsWith(QLatin1Char('#'))) {
-        if (t.size() > 1 && QStringLiteral("bdho").contains(t.back()))
+        // Only what a base number can hold: the text goes into the tape and
+        // the files as it stands.
+        if (isBaseNumberText(t))
             return t;
         return std::nullopt;
     }
@@ -79,7 +82,11 @@ void frm_Ostrel::mnuCopy_Click()
     clip.setText(vp_.XReg.toString());
 }
 
-void frm_Ostrel::mnuPaste_Click()
+void frm_Ostrel::mnuPaste_Click() { pasteText(platform_.clipboard().text()); }
+
+void frm_Ostrel::pasteSelection() { pasteText(platform_.clipboard().selectionText()); }
+
+void frm_Ostrel::pasteText(const QString &clip)
 {
     VarPub &v = vp_;
     try {
@@ -88,7 +95,7 @@ void frm_Ostrel::mnuPaste_Click()
         if (!entryText().isEmpty())
             cmdEnter_Click();
         // A text that is not taken leaves x as it was.
-        const std::optional<QString> text = pastedText(platform_.clipboard().text());
+        const std::optional<QString> text = pastedText(clip);
         if (!text)
             return;
         v.XReg = Value(*text);

@@ -1,8 +1,12 @@
 #include "core/entrybox.h"
 
 #include <QAction>
+#include <QDropEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QMimeData>
+#include <QMouseEvent>
 
 namespace vel {
 
@@ -11,6 +15,33 @@ EntryBox::EntryBox(EntryKeys &keys, QWidget *parent) : QLineEdit(parent), keys_(
 int EntryBox::modifierBits(Qt::KeyboardModifiers m)
 {
     return (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) | (m & Qt::AltModifier ? 4 : 0);
+}
+
+int EntryBox::modifierOfKey(int key)
+{
+    switch (key) {
+    case Qt::Key_Shift: return 1;
+    case Qt::Key_Control: return 2;
+    case Qt::Key_Alt:
+    case Qt::Key_Meta: return 4;
+    default: return 0;
+    }
+}
+
+bool EntryBox::isFocusKey(const QKeyEvent *e)
+{
+    // Shift alone is the start of Shift+Tab.
+    return e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab || e->key() == Qt::Key_Shift;
+}
+
+int EntryBox::heldAfterPress(const QKeyEvent *e)
+{
+    return modifierBits(e->modifiers()) | modifierOfKey(e->key());
+}
+
+int EntryBox::heldAfterRelease(const QKeyEvent *e)
+{
+    return modifierBits(e->modifiers()) & ~modifierOfKey(e->key());
 }
 
 bool EntryBox::event(QEvent *e)
@@ -55,14 +86,7 @@ int keyAsciiOf(const QKeyEvent *e)
 void EntryBox::keyPressEvent(QKeyEvent *e)
 {
     const int key = e->key();
-    int shift = modifierBits(e->modifiers());
-    // A modifier's own press may not yet be counted among the modifiers.
-    switch (key) {
-    case Qt::Key_Shift: shift |= 1; break;
-    case Qt::Key_Control: shift |= 2; break;
-    case Qt::Key_Alt: shift |= 4; break;
-    default: break;
-    }
+    const int shift = heldAfterPress(e);
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
         keys_.defaultButton();
         return;
@@ -71,6 +95,11 @@ void EntryBox::keyPressEvent(QKeyEvent *e)
     const int ascii = keyAsciiOf(e);
     if (ascii == 0 || key == Qt::Key_Backspace)
         return;
+    typeCharacter(ascii);
+}
+
+void EntryBox::typeCharacter(int ascii)
+{
     const int out = keys_.txtXreg_KeyPress(ascii);
     if (out >= 32 && out != 127) {
         setText(text() + QChar(out));
@@ -82,21 +111,42 @@ void EntryBox::keyReleaseEvent(QKeyEvent *e)
 {
     if (e->isAutoRepeat())
         return;
-    int shift = modifierBits(e->modifiers());
-    // The released modifier may still be reported as held.
-    switch (e->key()) {
-    case Qt::Key_Shift: shift &= ~1; break;
-    case Qt::Key_Control: shift &= ~2; break;
-    case Qt::Key_Alt: shift &= ~4; break;
-    default: break;
-    }
-    keys_.txtXreg_KeyUp(e->key(), shift);
+    keys_.txtXreg_KeyUp(e->key(), heldAfterRelease(e));
 }
 
 void EntryBox::contextMenuEvent(QContextMenuEvent *e)
 {
     // The right button is the help key, not the line edit's menu.
     e->ignore();
+}
+
+// The line edit would put these texts into the box as they stand, past the
+// rules of an entry.
+void EntryBox::mouseReleaseEvent(QMouseEvent *e)
+{
+    if (e->button() == Qt::MiddleButton) {
+        e->accept();
+        keys_.pasteSelection();
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(e);
+}
+
+void EntryBox::dropEvent(QDropEvent *e)
+{
+    const QString dropped = e->mimeData() ? e->mimeData()->text() : QString();
+    e->acceptProposedAction();
+    keys_.pasteText(dropped);
+}
+
+void EntryBox::inputMethodEvent(QInputMethodEvent *e)
+{
+    // Composed characters are typed one by one.
+    const QString committed = e->commitString();
+    e->accept();
+    for (QChar c : committed)
+        if (c.unicode() < 256)
+            typeCharacter(c.unicode());
 }
 
 } // namespace vel

@@ -4,6 +4,8 @@
 // its own. Typed characters are always appended at the end.
 #include <QLineEdit>
 
+class QKeyEvent;
+
 namespace vel {
 
 class EntryKeys {
@@ -15,6 +17,10 @@ public:
     virtual void txtXreg_KeyUp(int keyCode, int shift) = 0;
     // The Return key: the window's default button.
     virtual void defaultButton() = 0;
+    // Text that arrives other than by keys (the middle button's X selection,
+    // a drop) is pasted the way Paste takes the clipboard's text.
+    virtual void pasteSelection() = 0;
+    virtual void pasteText(const QString &text) = 0;
 };
 
 class EntryBox : public QLineEdit {
@@ -23,14 +29,30 @@ public:
     EntryBox(EntryKeys &keys, QWidget *parent);
 
     static int modifierBits(Qt::KeyboardModifiers m);
+    // The modifiers held once a key has gone down or come up: a modifier's
+    // own press is not yet among the event's modifiers, nor is its release
+    // gone from them. X reports Alt pressed under Shift as Meta.
+    static int heldAfterPress(const QKeyEvent *e);
+    static int heldAfterRelease(const QKeyEvent *e);
+    // Tab and Shift+Tab (Shift alone included) move the focus: no button's
+    // own key handler takes them.
+    static bool isFocusKey(const QKeyEvent *e);
+    // The modifier bit of a modifier key; 0 for any other key.
+    static int modifierOfKey(int key);
 
 protected:
     bool event(QEvent *e) override;
     void keyPressEvent(QKeyEvent *e) override;
     void keyReleaseEvent(QKeyEvent *e) override;
     void contextMenuEvent(QContextMenuEvent *e) override;
+    void mouseReleaseEvent(QMouseEvent *e) override;
+    void dropEvent(QDropEvent *e) override;
+    void inputMethodEvent(QInputMethodEvent *e) override;
 
 private:
+    // A character through the key-press rules, appended if they take it.
+    void typeCharacter(int ascii);
+
     EntryKeys &keys_;
 };
 

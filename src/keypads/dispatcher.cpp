@@ -27,7 +27,7 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() != QEvent::KeyPress)
+        if (event->type() != QEvent::KeyPress || EntryBox::isFocusKey(static_cast<QKeyEvent *>(event)))
             return false;
         for (int i = 0; i < 24; ++i) {
             if (watched == w_.cmdFunctions[size_t(i)]) {
@@ -206,7 +206,7 @@ void frm_Ostrel::cmdFunctions_Click(int index)
     if (!p.toEndSteps) {
         p.steps({
             [&] {
-                if (p.convertKeyAction == 1 && !v.XLabel.isEmpty() && !p.failed) {
+                if (p.convertKeyAction == 1 && !v.XLabel.isEmpty() && !p.failed && !v.convert.NoConvertMark) {
                     v.MemReg[2] = Value(v.convert.ConvertFactor);
                     showRegister(2);
                     cmdSTO->setEnabled(true);

@@ -46,7 +46,7 @@ class TestFiles : public DiskFiles {
 public:
     explicit TestFiles(const QString &root) : DiskFiles(root) {}
     bool writeAtomic(const QString &path, const QByteArray &data, QString *error) override;
-    // Makes every write fail, as a full disk would.
+    // Makes every write fail in the device, as a full disk does.
     bool diskFull = false;
 };
 
@@ -73,7 +73,9 @@ class TestClipboard : public Clipboard {
 public:
     QString text() override { return content; }
     void setText(const QString &t) override { content = t; }
+    QString selectionText() override { return selection; }
     QString content;
+    QString selection;
 };
 
 class TestHelp : public Help {
