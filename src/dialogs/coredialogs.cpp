@@ -235,6 +235,7 @@ public:
         if (chosen.isEmpty())
             return;
         rows_[0].text = numToText(valOf(chosen));
+        typicalTaken_ = true;
         txtVal_KeyPress(0, 13);
     }
 
@@ -243,6 +244,18 @@ public:
         const bool taken = CalcFrame::HandleText(i);
         offerTable();
         return taken;
+    }
+
+    // A row reached with text starts afresh, once no typical value was taken.
+    void txtVal_GotFocus(int i) override
+    {
+        if (rows_[0].calcVisible && selectedCalc_ == rowCount()) {
+            CalcFrame::txtVal_GotFocus(i);
+            return;
+        }
+        Row &r = rows_[size_t(i)];
+        if (!typicalTaken_ && r.enabled && !r.text.isEmpty())
+            r.text.clear();
     }
 
     void optCalc_Click(int i) override
@@ -260,6 +273,8 @@ public:
 
 private:
     void offerTable() { extraEnabled_ = rows_[0].accepted.isEmpty() && rows_[0].text.isEmpty(); }
+
+    bool typicalTaken_ = false; // for the rest of this opening
 };
 
 } // namespace

@@ -345,6 +345,12 @@ TEST(TemperatureCoefficient, SolvesSignsAndTypicalValues)
     const std::vector<QString> labels = {QStringLiteral("\xe0"), kOmega, kOmega, QStringLiteral("\xf8" "C"), QStringLiteral("\xf8" "C")};
     EXPECT_EQ(d.labels(), labels);
 
+    // A row reached with text starts afresh.
+    d->cmdDefault_Click();
+    typeInto(*d, 1, QStringLiteral("5"));
+    d->txtVal_GotFocus(1);
+    EXPECT_TRUE(d->row(1).text.isEmpty());
+
     // A leading minus, and "\" negating a number; a row without one stays.
     d->cmdDefault_Click();
     typeInto(*d, 3, QStringLiteral("-12.5\\"));
