@@ -259,7 +259,8 @@ bool CalcFrame::HandleText(int i)
     r.value = Value(number);
     givenMask_ = uint8_t(givenMask_ + code);
     ++rowsTaken_;
-    if (spec_.column == ColumnKind::Use) {
+    // A Use column of pairs hands the solver the given mask from the second row.
+    if (spec_.column == ColumnKind::Use && spec_.rowsNeeded <= 2) {
         if (givenMask_ > code)
             v.dialog.DialogResult1 = Value(int(givenMask_));
         if (rowsTaken_ > 1)

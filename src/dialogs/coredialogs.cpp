@@ -8,7 +8,6 @@
 #include "engineering/solvers.h"
 #include "platform/numtext.h"
 #include "platform/platform.h"
-#include "platform/vberror.h"
 
 namespace vel {
 
@@ -53,40 +52,6 @@ public:
         if (vp().dialog.DialogState != 100)
             NextField(i);
         return 0;
-    }
-
-    bool HandleText(int i) override
-    {
-        Row &r = rows_[size_t(i)];
-        if (!r.accepted.isEmpty())
-            return true;
-        double number = 0;
-        if (!checkRow(i, number))
-            return false;
-        VarPub &v = vp();
-        const uint8_t oldState = v.dialog.DialogState;
-        r.accepted = r.text;
-        r.enabled = false;
-        r.value = Value(number);
-        ++rowsTaken_;
-        if (rowsTaken_ > 3)
-            v.dialog.DialogState = 100;
-        v.XReg = Value(number);
-        uint8_t code = spec().rows[size_t(i)].code;
-        try {
-            spec().solver(host(), code);
-        } catch (const VbError &e) {
-            r.accepted.clear();
-            r.enabled = true;
-            --rowsTaken_;
-            v.dialog.DialogState = oldState;
-            solverFailed(e.number());
-            focusRow(i);
-            return false;
-        }
-        if (v.dialog.DialogState == 100)
-            ShowResults();
-        return true;
     }
 
     void ShowResults() override
