@@ -1,9 +1,7 @@
 #pragma once
 // The Convert keypad's stored conversions, the unit converters, the list
 // tables and the hardware charts, as the function keys open them.
-#include <QString>
 #include <cstdint>
-#include <optional>
 
 namespace vel {
 
@@ -49,9 +47,5 @@ void frmWS(DialogHost &h);
 // coefficients (0); the value chosen goes to XReg as text.
 void frmRhoValues(DialogHost &h, int16_t rhoTableMode);
 } // namespace show
-
-// Shows the typical values and answers the value chosen, as text the
-// calculator reads, or nothing when the user cancelled.
-std::optional<QString> chooseTypicalValue(DialogHost &h, bool resistivity);
 
 } // namespace vel

@@ -261,7 +261,7 @@ void frmListTable::Form_Load()
             shown = lists::prefixLine(r);
         auto *item = new QListWidgetItem(shown, list);
         item->setData(Qt::UserRole, name);
-        lstValue.push_back(lists::localNumber(*r.value ? QString::fromUtf8(r.value) : lists::mu0Text()));
+        lstValue.push_back(*r.value ? QString::fromUtf8(r.value) : lists::mu0Text());
         lstThird.push_back(QString::fromUtf8(r.third));
     }
     list->setCurrentRow(-1);
@@ -379,15 +379,5 @@ void frmRhoValues(DialogHost &h, int16_t rhoTableMode)
 }
 
 } // namespace show
-
-std::optional<QString> chooseTypicalValue(DialogHost &h, bool resistivity)
-{
-    VarPub &v = h.vp();
-    v.XReg = Value(QString());
-    show::frmRhoValues(h, resistivity ? -1 : 0);
-    if (v.XLabel.isEmpty() || v.XReg.isEmptyText())
-        return std::nullopt;
-    return v.XReg.toString();
-}
 
 } // namespace vel

@@ -3,6 +3,7 @@
 // chooses by the modifier itself.
 #include "keypads/dispatch.h"
 #include "converters/converters.h"
+#include "converters/listtables.h"
 #include "core/frm_ostrel.h"
 #include "dialogs/calcdialogs.h"
 #include "engineering/keyfunctions.h"
@@ -160,6 +161,16 @@ void converterDialog(KeyPress &p, const char *name, void (*show)(DialogHost &))
         },
         [&] { p.w.ToggleTopMost(); },
     });
+}
+
+// A list table: its value text is written with "."; the stack reads it in
+// the locale's writing.
+void listTable(KeyPress &p, const char *name, void (*show)(DialogHost &))
+{
+    converterDialog(p, name, show);
+    Value &x = p.v.XReg;
+    if (x.isText() && !isMarker(x))
+        x = Value(lists::localNumber(x.text()));
 }
 
 void standardKey(KeyPress &p)
@@ -351,7 +362,7 @@ void constantsKey(KeyPress &p)
 {
     VarPub &v = p.v;
     if (v.ShiftState == Mod::Ctrl) {
-        converterDialog(p, "frmPrefixes", show::frmPrefixes);
+        listTable(p, "frmPrefixes", show::frmPrefixes);
         return;
     }
     // The Tables keypad shows no conversion marks: its button always opens
@@ -360,7 +371,7 @@ void constantsKey(KeyPress &p)
     const bool tables = v.KeypadId == Keypad::Tables;
     if (!tables && storedFactorDone(p))
         return;
-    converterDialog(p, "frmConstants", show::frmConstants);
+    listTable(p, "frmConstants", show::frmConstants);
     if (!v.XReg.is("ZZZ")) {
         // The constant is pushed above x, a unitless one too; only a
         // constant with units becomes the key's stored conversion.
@@ -395,7 +406,7 @@ void convertKey(KeyPress &p)
         v.convert.NoConvertMark = true;
         v.ShiftState = 0;
         p.w.SetModifierIndicators(0);
-        converterDialog(p, "frmSpecGrav", show::frmSpecGrav);
+        listTable(p, "frmSpecGrav", show::frmSpecGrav);
         if (!v.XLabel.isEmpty()) {
             v.XIsSet = true;
             v.PushPending = true;

@@ -236,15 +236,15 @@ TEST(ListTables, PrefixLinesArePaddedToColumns)
     });
 }
 
-TEST(ListTables, ValuesFollowTheLocaleSeparator)
+TEST(ListTables, ValuesStayAsWrittenInAnyLocale)
 {
     setNumLocale({QLatin1Char(','), QLatin1Char('.')});
     FakeHost h;
     const Opened sg = run(h, Table::SpecGrav, QStringLiteral("Aluminum (Al)"), Act::Select);
     const Opened mu = run(h, Table::Constants, QStringLiteral("Permeability of free space, æo"), Act::Select);
     setNumLocale({});
-    EXPECT_EQ(sg.x.text(), QStringLiteral("2,70"));
-    EXPECT_EQ(mu.x.text(), QStringLiteral("1,25663706e-06"));
+    EXPECT_EQ(sg.x.text(), QStringLiteral("2.70"));
+    EXPECT_EQ(mu.x.text(), QStringLiteral("1.25663706e-06"));
 }
 
 TEST(ListTables, HelpLeavesTheTableOpen)
@@ -265,24 +265,6 @@ TEST(ListTables, OpensCentredWhenItWouldNotFitBesideTheMainWindow)
         const QSize own = w->sizeHint();
         EXPECT_EQ(w->pos(), QPoint((200 - own.width()) / 2, (300 - own.height()) / 2));
     });
-}
-
-TEST(ListTables, TypicalValueAnswersTheChoiceOrNothing)
-{
-    FakeHost h;
-    h.testPlatform().ui_.onModal = [](QDialog *d) {
-        auto *w = static_cast<frmListTable *>(d);
-        w->list->setCurrentRow(rowOf(w, QStringLiteral("Copper (Cu)")));
-        w->cmdOK->click();
-        return d->result();
-    };
-    EXPECT_EQ(chooseTypicalValue(h, false), QStringLiteral("0.00393"));
-    EXPECT_EQ(chooseTypicalValue(h, true), QStringLiteral("1.724"));
-    h.testPlatform().ui_.onModal = [](QDialog *d) {
-        static_cast<frmListTable *>(d)->cmdCancel->click();
-        return d->result();
-    };
-    EXPECT_EQ(chooseTypicalValue(h, true), std::nullopt);
 }
 
 } // namespace
