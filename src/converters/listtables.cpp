@@ -36,14 +36,6 @@ QString mu0Text()
     return formatSci(1.2566370614359173E-06, 8);
 }
 
-QString localNumber(QString text)
-{
-    const QChar sep = numLocale().decimal;
-    if (sep != QLatin1Char('.'))
-        text.replace(QLatin1Char('.'), sep);
-    return text;
-}
-
 } // namespace lists
 
 void placeBesideMainWindow(DialogHost &h, QWidget &window)

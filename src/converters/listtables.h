@@ -45,8 +45,6 @@ const TableSpec &spec(Table t);
 QString prefixLine(const Row &row);
 // The permeability of free space as the constants table shows it.
 QString mu0Text();
-// A table value (written with ".") with the separator the calculator reads.
-QString localNumber(QString text);
 
 } // namespace lists
 

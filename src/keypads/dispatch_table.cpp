@@ -3,7 +3,6 @@
 // chooses by the modifier itself.
 #include "keypads/dispatch.h"
 #include "converters/converters.h"
-#include "converters/listtables.h"
 #include "core/frm_ostrel.h"
 #include "dialogs/calcdialogs.h"
 #include "engineering/keyfunctions.h"
@@ -170,7 +169,7 @@ void listTable(KeyPress &p, const char *name, void (*show)(DialogHost &))
     converterDialog(p, name, show);
     Value &x = p.v.XReg;
     if (x.isText() && !isMarker(x))
-        x = Value(lists::localNumber(x.text()));
+        x = Value(pointToLocal(x.text()));
 }
 
 void standardKey(KeyPress &p)
