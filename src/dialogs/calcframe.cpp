@@ -84,8 +84,10 @@ CalcFrame::CalcFrame(const CalcDialogSpec &spec, DialogHost &host) : spec_(spec)
         rows_[i].unit = u8(spec.rows[i].unit);
     groupSel_.assign(spec.groups.size(), -1);
     groupBits_.assign(spec.groups.size(), 0);
-    for (const GroupSpec &g : spec.groups)
+    for (const GroupSpec &g : spec.groups) {
         optionEnabled_.emplace_back(g.options.size(), true);
+        optionVisible_.emplace_back(g.options.size(), true);
+    }
     selectedCalc_ = rowCount();
     cmdCalc_ = {kEnterCaption, u8(spec.cmdCalcTip)};
     cmdXreg_ = {kAddCaption, QStringLiteral(" Add solution to Xreg ")};
@@ -173,18 +175,13 @@ int CalcFrame::txtVal_KeyPress(int i, int key)
         return 0;
     VarPub &v = vp();
     Row &r = rows_[size_t(i)];
-    cmdDefault_ = {kClearCaption, QStringLiteral(" Reset Calculator ")};
+    firstKey();
     if (key == 9 || key == 13) {
-        if (!r.text.isEmpty() && !HandleText(i))
-            return 0; // refused: the row keeps the focus
-        currentRow_ = -1;
-        v.ExpEntered = false;
-        v.ExpSignEntered = false;
-        NextField(i);
+        enterKey(i);
         return 0;
     }
     // The limit message says Esc still works, and so does Backspace.
-    if (r.text.size() == 15 && key != 8 && key != 27) {
+    if (r.text.size() == spec_.charLimit && key != 8 && key != 27) {
         ShowCharLimitMessage(host_, r.text);
         currentRow_ = i;
         return 0;
@@ -200,8 +197,21 @@ int CalcFrame::txtVal_KeyPress(int i, int key)
         return 0;
     }
     if (answer == QLatin1String("chs"))
-        return 0;
+        return chsKey(i);
     return answer.toInt();
+}
+
+void CalcFrame::firstKey() { cmdDefault_ = {kClearCaption, QStringLiteral(" Reset Calculator ")}; }
+
+void CalcFrame::enterKey(int i)
+{
+    VarPub &v = vp();
+    if (!rows_[size_t(i)].text.isEmpty() && !HandleText(i))
+        return; // refused: the row keeps the focus
+    currentRow_ = -1;
+    v.ExpEntered = false;
+    v.ExpSignEntered = false;
+    NextField(i);
 }
 
 void CalcFrame::setRowText(int i, const QString &text)

@@ -45,6 +45,8 @@ struct RowSpec {
     const char *unit;     // design unit caption
     uint8_t code;         // the row's bit code
     const char *tapeLabel = nullptr; // fixed tape label (code page 437), for a row without unit
+    const char *tip = nullptr;       // the symbol's tooltip
+    int column = 0;                  // 1: the result column to the right
 };
 
 struct GroupSpec {
@@ -84,6 +86,12 @@ struct CalcDialogSpec {
     const char *nameLabelName = "Label1";
     const char *cmdCalcTip = " Same as Enter key ";
     int16_t DialogMemory::*keptAnswerRow = nullptr;
+    int charLimit = 15;                  // a further key shows the limit message
+    bool unitsHeading = true;            // the "Units" heading over the unit captions
+    bool groupsLeft = false;             // the option groups stand left of the rows
+    bool fitsContents = false;           // the window follows what is shown
+    const char *thirdButtonName = "cmdDefault";
+    bool tabAccepts = true;              // false: Tab follows the tab order
 };
 
 // Where the keyboard focus is to go after an event.
@@ -101,23 +109,23 @@ public:
     int rowCount() const { return int(spec_.rows.size()); }
 
     // Events, named as the dialog's procedures.
-    void Form_Load();
-    void Form_Activate();
-    void Form_Unload() { Clear(); }
+    virtual void Form_Load();
+    virtual void Form_Activate();
+    virtual void Form_Unload() { Clear(); }
     // A key typed in row i: answers the key code the box is to take (8 for
     // Backspace), 0 when the key is dropped.
-    int txtVal_KeyPress(int i, int key);
+    virtual int txtVal_KeyPress(int i, int key);
     // The box's text after it took a key or a paste.
     void setRowText(int i, const QString &text);
-    void txtVal_GotFocus(int i);
+    virtual void txtVal_GotFocus(int i);
     void txtVal_LostFocus(int i);
-    void optCalc_Click(int i);
-    void unitOption_Click(int group, int k);
+    virtual void optCalc_Click(int i);
+    virtual void unitOption_Click(int group, int k);
     void cmdCalc_Click();
-    void cmdXreg_Click();
-    void cmdDefault_Click();
-    void F1();
-    void Clear();
+    virtual void cmdXreg_Click();
+    virtual void cmdDefault_Click();
+    virtual void F1();
+    virtual void Clear();
 
     struct Row {
         QString text;
@@ -126,10 +134,20 @@ public:
         bool calcVisible = false;
         QString unit;
         Value value; // the number the row holds once accepted or answered
+        bool visible = true;
+        QString name; // the symbol's caption when it differs from the description
     };
     struct Button {
         QString caption;
         QString tip;
+        bool visible = true;
+    };
+    // A caption that a dialog shows apart from its rows (an equation, a hint).
+    struct Note {
+        const char *objectName;
+        QString text;
+        bool visible = false;
+        int column = 0; // under the rows of that column; -1 under the option groups
     };
 
     // What the view draws.
@@ -144,7 +162,12 @@ public:
     const Button &cmdCalc() const { return cmdCalc_; }
     const Button &cmdXreg() const { return cmdXreg_; }
     const Button &cmdDefault() const { return cmdDefault_; }
-    QString columnHeading() const;
+    virtual QString columnHeading() const;
+    // The headings over the rows of column 0 and column 1.
+    virtual QString valuesHeading() const { return QStringLiteral("Values"); }
+    virtual QString sideHeading() const { return {}; }
+    bool optionVisible(int g, int k) const { return optionVisible_[size_t(g)][size_t(k)]; }
+    const std::vector<Note> &notes() const { return notes_; }
     // The focus the last event asks for; taking it clears it.
     FocusRequest takeFocus();
     bool closeRequested() const { return close_; }
@@ -158,13 +181,18 @@ protected:
     virtual void onUnitOption(int /*group*/, int /*k*/) {}
 
     VarPub &vp();
+    // The Enter or Tab of a row, and the key filter's change of sign.
+    virtual void enterKey(int i);
+    virtual int chsKey(int /*i*/) { return 0; }
+    // The first key typed in a row.
+    virtual void firstKey();
+    void setOptionVisible(int g, int k, bool on) { optionVisible_[size_t(g)][size_t(k)] = on; }
     void setOptionEnabled(int g, int k, bool on) { optionEnabled_[size_t(g)][size_t(k)] = on; }
     // Selects option k of group g from code: its click procedure runs.
     void selectOption(int g, int k) { unitOption_Click(g, k); }
     bool loadingUnits() const { return loadingUnits_ == 255; }
     DialogHost &host() { return host_; }
 
-private:
     bool HandleText(int i);
     bool checkRow(int i, double &number);
     void ShowResults();
@@ -179,6 +207,9 @@ private:
     QString exitTip() const;
     void solverFailed(int err);
     void focusRow(int i) { focus_ = {FocusRequest::Row, i}; }
+    void focusOn(FocusRequest::Kind kind, int index = 0) { focus_ = {kind, index}; }
+    void requestClose() { close_ = true; }
+    bool focusRequested() const { return focus_.kind != FocusRequest::None; }
 
     const CalcDialogSpec &spec_;
     DialogHost &host_;
@@ -188,12 +219,16 @@ private:
     std::vector<int> groupSel_;
     std::vector<int32_t> groupBits_;
     std::vector<std::vector<bool>> optionEnabled_;
+    std::vector<std::vector<bool>> optionVisible_;
+    std::vector<Note> notes_;
     Button cmdCalc_, cmdXreg_, cmdDefault_;
     uint8_t givenMask_ = 0;
     int16_t rowsTaken_ = 0;   // accepted rows; in the Use column the first answer row once shown
     int16_t answerRow_ = 0;
     int16_t secondAnswerRow_ = 0;
     int currentRow_ = -1;
+
+private:
     uint8_t loadingUnits_ = 0;
     bool resolveGuard_ = true;
     bool activated_ = false;

@@ -87,6 +87,22 @@ CalcDialogView::CalcDialogView(CalcFrame &frame, DialogHost &host)
     rowsGrid->addWidget(Label5, 0, 1);
     rowsGrid->addWidget(Label2, 0, 2);
     rowsGrid->addWidget(Label4, 0, 3);
+    Label2->setVisible(spec.unitsHeading);
+    if (!spec.unitsHeading)
+        Label2->setObjectName(QStringLiteral("UnitsHeading")); // the dialog may have a Label2 of its own
+    // The result column, for the dialogs that have one.
+    auto *sideGrid = new QGridLayout;
+    sideGrid->setHorizontalSpacing(8);
+    sideGrid->setVerticalSpacing(6);
+    sideHeading = named(new QLabel(frame.sideHeading(), this), QStringLiteral("Label1"), frame.sideHeading());
+    {
+        QFont f = sideHeading->font();
+        f.setBold(true);
+        sideHeading->setFont(f);
+    }
+    sideHeading->setAlignment(Qt::AlignCenter);
+    sideGrid->addWidget(sideHeading, 0, 1);
+    bool hasSide = false;
 
     calcGroup_ = new QButtonGroup(this);
     for (int i = 0; i <= n; ++i) {
@@ -107,6 +123,8 @@ CalcDialogView::CalcDialogView(CalcFrame &frame, DialogHost &host)
         }
         const QString name = QString::fromUtf8(spec.rows[size_t(i)].name);
         auto *sym = named(new QLabel(name, this), QStringLiteral("%1_%2").arg(QLatin1String(spec.nameLabelName)).arg(i), name);
+        if (spec.rows[size_t(i)].tip)
+            sym->setToolTip(QString::fromUtf8(spec.rows[size_t(i)].tip));
         QFont f = sym->font();
         f.setBold(true);
         f.setPointSize(f.pointSize() + 1);
@@ -122,17 +140,32 @@ CalcDialogView::CalcDialogView(CalcFrame &frame, DialogHost &host)
         box->setPalette(pal);
         box->installEventFilter(this);
         connect(box, &QLineEdit::textEdited, this, [this, i](const QString &t) { frame_.setRowText(i, t); });
-        auto *unit = named(new QLabel(this), QStringLiteral("lblUnits_%1").arg(i), QString());
-        unit->setMinimumWidth(64);
+        const bool namesAreUnits = QLatin1String(spec.nameLabelName) == QLatin1String("lblUnits");
+        auto *unit = named(new QLabel(this), QString::fromLatin1(namesAreUnits ? "lblUnit_%1" : "lblUnits_%1").arg(i), QString());
+        if (spec.unitsHeading || !QString::fromUtf8(spec.rows[size_t(i)].unit).isEmpty())
+            unit->setMinimumWidth(64);
         Label1.push_back(sym);
         txtVal.push_back(box);
         lblUnits.push_back(unit);
-        rowsGrid->addWidget(sym, i + 1, 0);
-        rowsGrid->addWidget(box, i + 1, 1);
-        rowsGrid->addWidget(unit, i + 1, 2);
-        rowsGrid->addWidget(opt, i + 1, 3, Qt::AlignCenter);
+        QGridLayout *grid = spec.rows[size_t(i)].column == 1 ? sideGrid : rowsGrid;
+        hasSide = hasSide || grid == sideGrid;
+        grid->addWidget(sym, i + 1, 0);
+        grid->addWidget(box, i + 1, 1);
+        grid->addWidget(unit, i + 1, 2);
+        grid->addWidget(opt, i + 1, 3, Qt::AlignCenter);
     }
     rowsGrid->setRowStretch(n + 1, 1);
+    sideGrid->setRowStretch(n + 1, 1);
+    if (!hasSide)
+        sideHeading->hide();
+    // Captions apart from the rows: under their column, or under the groups.
+    std::vector<QVBoxLayout *> noteBoxes{new QVBoxLayout, new QVBoxLayout, new QVBoxLayout};
+    for (const CalcFrame::Note &note : frame.notes()) {
+        auto *l = named(new QLabel(note.text, this), QString::fromLatin1(note.objectName), note.text);
+        l->setWordWrap(false);
+        notes.push_back(l);
+        noteBoxes[size_t(note.column + 1)]->addWidget(l);
+    }
 
     auto *unitsGrid = new QGridLayout;
     unitsGrid->setSpacing(6);
@@ -143,6 +176,8 @@ CalcDialogView::CalcDialogView(CalcFrame &frame, DialogHost &host)
         auto *box = named(new QGroupBox(caption, this), QStringLiteral("Frame%1").arg(g + 1), caption);
         auto *col = new QVBoxLayout(box);
         col->setSpacing(2);
+        if (gs.frameCaption[0] == '\0')
+            box->setFlat(true);
         auto *group = new QButtonGroup(this);
         std::vector<QRadioButton *> opts;
         for (size_t k = 0; k < gs.options.size(); ++k) {
@@ -167,7 +202,7 @@ CalcDialogView::CalcDialogView(CalcFrame &frame, DialogHost &host)
 
     cmdCalc = named(new QPushButton(this), QStringLiteral("cmdCalc"), QString());
     cmdXreg = named(new QPushButton(this), QStringLiteral("cmdXreg"), QString());
-    cmdDefault = named(new QPushButton(this), QStringLiteral("cmdDefault"), QString());
+    cmdDefault = named(new QPushButton(this), QString::fromLatin1(spec.thirdButtonName), QString());
     auto *buttons = new QHBoxLayout;
     for (QPushButton *b : {cmdCalc, cmdXreg, cmdDefault}) {
         b->setAutoDefault(false);
@@ -180,10 +215,25 @@ CalcDialogView::CalcDialogView(CalcFrame &frame, DialogHost &host)
     connect(cmdDefault, &QPushButton::clicked, this, [this] { frame_.cmdDefault_Click(); after(); });
 
     auto *top = new QHBoxLayout;
-    top->addLayout(rowsGrid, 1);
-    if (!spec.groups.empty())
-        top->addLayout(unitsGrid);
+    auto *rowsColumn = new QVBoxLayout;
+    rowsColumn->addLayout(rowsGrid, 1);
+    rowsColumn->addLayout(noteBoxes[1]);
+    auto *sideColumn = new QVBoxLayout;
+    sideColumn->addLayout(sideGrid, 1);
+    sideColumn->addLayout(noteBoxes[2]);
+    auto *groupsColumn = new QVBoxLayout;
+    groupsColumn->addLayout(unitsGrid);
+    groupsColumn->addLayout(noteBoxes[0]);
+    groupsColumn->addStretch(1);
+    if (spec.groupsLeft && !spec.groups.empty())
+        top->addLayout(groupsColumn);
+    top->addLayout(rowsColumn, 1);
+    top->addLayout(sideColumn);
+    if (!spec.groupsLeft && !spec.groups.empty())
+        top->addLayout(groupsColumn);
     auto *outer = new QVBoxLayout(this);
+    if (spec.fitsContents)
+        outer->setSizeConstraint(QLayout::SetFixedSize);
     outer->setContentsMargins(14, 12, 14, 12);
     outer->setSpacing(12);
     outer->addLayout(top);
@@ -205,11 +255,40 @@ void CalcDialogView::refresh()
         if (!r.enabled && box->hasFocus())
             box->clearFocus();
         box->setEnabled(r.enabled);
+        const bool visible = r.visible;
+        for (QWidget *w : {static_cast<QWidget *>(Label1[size_t(i)]), static_cast<QWidget *>(box),
+                           static_cast<QWidget *>(lblUnits[size_t(i)])})
+            w->setVisible(visible);
+        if (!r.name.isEmpty() && Label1[size_t(i)]->text() != r.name) {
+            Label1[size_t(i)]->setText(r.name);
+            Label1[size_t(i)]->setAccessibleName(r.name);
+            box->setAccessibleName(r.name);
+        }
         lblUnits[size_t(i)]->setText(r.unit);
         lblUnits[size_t(i)]->setAccessibleName(r.unit.isEmpty() ? QStringLiteral("no unit") : r.unit);
-        optCalc[size_t(i)]->setVisible(r.calcVisible);
+        optCalc[size_t(i)]->setVisible(r.calcVisible && visible);
     }
     Label4->setVisible(frame_.headingVisible());
+    Label5->setText(frame_.valuesHeading());
+    Label5->setAccessibleName(frame_.valuesHeading());
+    bool sideShown = false;
+    for (int i = 0; i < n; ++i)
+        sideShown = sideShown || (frame_.spec().rows[size_t(i)].column == 1 && frame_.row(i).visible);
+    sideHeading->setText(frame_.sideHeading());
+    sideHeading->setAccessibleName(frame_.sideHeading());
+    sideHeading->setVisible(sideShown);
+    bool mainShown = false;
+    for (int i = 0; i < n; ++i)
+        mainShown = mainShown || (frame_.spec().rows[size_t(i)].column == 0 && frame_.row(i).visible);
+    Label5->setVisible(mainShown);
+    for (size_t k = 0; k < notes.size(); ++k) {
+        const CalcFrame::Note &note = frame_.notes()[k];
+        QString drawn = note.text;
+        drawn.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+        notes[k]->setText(drawn);
+        notes[k]->setAccessibleName(note.text);
+        notes[k]->setVisible(note.visible);
+    }
     calcGroup_->setExclusive(false);
     for (int i = 0; i <= n; ++i)
         optCalc[size_t(i)]->setChecked(i == frame_.selectedCalc());
@@ -219,13 +298,19 @@ void CalcDialogView::refresh()
         for (size_t k = 0; k < options[g].size(); ++k) {
             options[g][k]->setChecked(int(k) == frame_.groupSelection(int(g)));
             options[g][k]->setEnabled(frame_.optionEnabled(int(g), int(k)));
+            options[g][k]->setVisible(frame_.optionVisible(int(g), int(k)));
         }
+        bool anyShown = false;
+        for (size_t k = 0; k < options[g].size(); ++k)
+            anyShown = anyShown || frame_.optionVisible(int(g), int(k));
+        frames[g]->setVisible(anyShown);
         unitGroups_[g]->setExclusive(true);
     }
     auto setButton = [](QPushButton *b, const CalcFrame::Button &s) {
         b->setText(s.caption);
         b->setToolTip(s.tip);
         b->setAccessibleName(plainCaption(s.caption));
+        b->setVisible(s.visible);
     };
     setButton(cmdCalc, frame_.cmdCalc());
     setButton(cmdXreg, frame_.cmdXreg());
@@ -275,7 +360,7 @@ bool CalcDialogView::eventFilter(QObject *watched, QEvent *event)
             return true;
         }
         const int key = rowKeyCode(e);
-        if (key == 0)
+        if (key == 0 || (key == 9 && !frame_.spec().tabAccepts))
             return false;
         QLineEdit *box = txtVal[size_t(row)];
         const int take = frame_.txtVal_KeyPress(row, key);
