@@ -90,10 +90,7 @@ bool ArcFrame::rowNumber(int i, double &number)
     text.remove(QLatin1Char(' ')); // a kept answer in its displayed form
     if (tryTextToNum(text, &number))
         return true;
-    host().msgBox(QString::fromUtf8(spec().rows[size_t(i)].name) +
-                      QStringLiteral(" is not a complete number: please complete or correct it."),
-                  Mb::Exclamation, QStringLiteral("Invalid Entry!"));
-    focusRow(i);
+    refuseRow(i, incompleteText(QString::fromUtf8(spec().rows[size_t(i)].name)));
     return false;
 }
 

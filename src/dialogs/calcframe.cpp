@@ -227,14 +227,29 @@ bool CalcFrame::checkRow(int i, double &number)
     const QString name = u8(spec_.rows[size_t(i)].name);
     QString problem;
     if (!tryTextToNum(rows_[size_t(i)].text, &number))
-        problem = name + QStringLiteral(" is not a complete number: please complete or correct it.");
+        problem = incompleteText(name);
     else if (number == 0)
-        problem = name + QStringLiteral(" cannot be 0: please enter a value other than 0.");
+        problem = zeroText(name);
     if (problem.isEmpty())
         return true;
+    refuseRow(i, problem);
+    return false;
+}
+
+QString CalcFrame::incompleteText(const QString &name)
+{
+    return name + QStringLiteral(" is not a complete number: please complete or correct it.");
+}
+
+QString CalcFrame::zeroText(const QString &name)
+{
+    return name + QStringLiteral(" cannot be 0: please enter a value other than 0.");
+}
+
+void CalcFrame::refuseRow(int i, const QString &problem)
+{
     host_.msgBox(problem, Mb::Exclamation, QStringLiteral("Invalid Entry!"));
     focusRow(i);
-    return false;
 }
 
 bool CalcFrame::HandleText(int i)

@@ -193,6 +193,11 @@ protected:
     bool loadingUnits() const { return loadingUnits_ == 255; }
     DialogHost &host() { return host_; }
 
+    // An "Invalid Entry!" box; the row keeps the focus.
+    void refuseRow(int i, const QString &problem);
+    static QString incompleteText(const QString &name);
+    static QString zeroText(const QString &name);
+
     bool HandleText(int i);
     bool checkRow(int i, double &number);
     void ShowResults();

@@ -198,10 +198,7 @@ void LoanFrame::enterKey(int i)
     }
     double number = 0;
     if (!readLoanNumber(r.text, &number)) {
-        host().msgBox(QString::fromUtf8(spec().rows[size_t(i)].name) +
-                          QStringLiteral(" is not a complete number: please complete or correct it."),
-                      Mb::Exclamation, QStringLiteral("Invalid Entry!"));
-        focusRow(i);
+        refuseRow(i, incompleteText(QString::fromUtf8(spec().rows[size_t(i)].name)));
         return;
     }
     // A failed computation leaves the dialog as it was before this key.

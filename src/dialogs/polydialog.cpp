@@ -57,8 +57,10 @@ PolyFrame::PolyFrame(DialogHost &host) : CalcFrame(polySpec(), host)
     cmdXreg_ = {QStringLiteral("&Add to Xreg"), QStringLiteral(" Add solution to Xreg ")};
     for (int k = 0; k < 2; ++k)
         setOptionVisible(kSolveGroup, k, false), setOptionEnabled(kSolveGroup, k, false);
-    for (int i = 0; i < rowCount(); ++i)
+    for (int i = 0; i < rowCount(); ++i) {
         rows_[size_t(i)].visible = false;
+        rows_[size_t(i)].name = QString::fromLatin1(spec().rows[size_t(i)].name);
+    }
     rows_[0].enabled = rows_[1].enabled = false;
     setStage(0);
 }
@@ -159,22 +161,21 @@ int PolyFrame::chsKey(int i)
 bool PolyFrame::coefficient(int i, double &number, bool leading)
 {
     const QString name = QStringLiteral("a%1").arg(i);
-    QString problem, title = QStringLiteral("Invalid Entry!");
     const QString &text = rows_[size_t(i)].text;
     if (text.isEmpty()) {
-        title = QStringLiteral("Missing Parameter!");
-        problem = name + QStringLiteral(" is required!");
+        QString problem = name + QStringLiteral(" is required!");
         if (!leading)
             problem += QStringLiteral("\r\nEven if zero (0)!");
-    } else if (!tryTextToNum(text, &number)) {
-        problem = name + QStringLiteral(" is not a complete number: please complete or correct it.");
-    } else if (leading && number == 0) {
-        problem = name + QStringLiteral(" cannot be 0: please enter a value other than 0.");
+        host().msgBox(problem, Mb::Exclamation, QStringLiteral("Missing Parameter!"));
+        focusRow(i);
+        return false;
     }
-    if (problem.isEmpty())
+    if (!tryTextToNum(text, &number))
+        refuseRow(i, incompleteText(name));
+    else if (leading && number == 0)
+        refuseRow(i, zeroText(name));
+    else
         return true;
-    host().msgBox(problem, Mb::Exclamation, title);
-    focusRow(i);
     return false;
 }
 
@@ -237,9 +238,7 @@ void PolyFrame::evaluate()
     double x = 0, a = 0;
     const QString &text = rows_[kX].text;
     if (!tryTextToNum(text, &x)) {
-        host().msgBox(QStringLiteral("x is not a complete number: please complete or correct it."), Mb::Exclamation,
-                      QStringLiteral("Invalid Entry!"));
-        focusRow(kX);
+        refuseRow(kX, incompleteText(QStringLiteral("x")));
         return;
     }
     for (int j = 0; j <= polyDegree_; ++j) {
