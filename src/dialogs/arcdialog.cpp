@@ -39,9 +39,9 @@ const CalcDialogSpec &arcSpec()
         .units = {},
         .solver = nullptr,
         .helpId = 1940,
+        .clearButton = true,
         .unitsHeading = false,
         .fitsContents = true,
-        .thirdButtonName = "cmdClear",
     };
     return spec;
 }

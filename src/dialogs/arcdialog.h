@@ -35,7 +35,6 @@ private:
 
     uint8_t rowMask_ = 0;
     int solvedRows_[2] = {0, 0};
-    bool activated_ = false;
 };
 
 } // namespace vel

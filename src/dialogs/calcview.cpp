@@ -6,6 +6,8 @@
 #include "dialogs/calcframe.h"
 
 #include <QButtonGroup>
+#include <QCheckBox>
+#include <QListWidget>
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -123,13 +125,13 @@ CalcDialogView::CalcDialogView(CalcFrame &frame, DialogHost &host)
         }
         const QString name = QString::fromUtf8(spec.rows[size_t(i)].name);
         auto *sym = named(new QLabel(name, this), QStringLiteral("%1_%2").arg(QLatin1String(spec.nameLabelName)).arg(i), name);
-        if (spec.rows[size_t(i)].tip)
-            sym->setToolTip(QString::fromUtf8(spec.rows[size_t(i)].tip));
         QFont f = sym->font();
         f.setBold(true);
         f.setPointSize(f.pointSize() + 1);
         sym->setFont(f);
         sym->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        if (spec.rows[size_t(i)].tip)
+            sym->setToolTip(QString::fromUtf8(spec.rows[size_t(i)].tip));
         auto *box = named(new QLineEdit(this), QStringLiteral("txtVal_%1").arg(i), name);
         box->setMinimumWidth(150);
         box->setAlignment(Qt::AlignRight);
@@ -142,7 +144,7 @@ CalcDialogView::CalcDialogView(CalcFrame &frame, DialogHost &host)
         connect(box, &QLineEdit::textEdited, this, [this, i](const QString &t) { frame_.setRowText(i, t); });
         const bool namesAreUnits = QLatin1String(spec.nameLabelName) == QLatin1String("lblUnits");
         auto *unit = named(new QLabel(this), QString::fromLatin1(namesAreUnits ? "lblUnit_%1" : "lblUnits_%1").arg(i), QString());
-        if (spec.unitsHeading || !QString::fromUtf8(spec.rows[size_t(i)].unit).isEmpty())
+        if (spec.unitsHeading || *spec.rows[size_t(i)].unit)
             unit->setMinimumWidth(64);
         Label1.push_back(sym);
         txtVal.push_back(box);
@@ -162,7 +164,6 @@ CalcDialogView::CalcDialogView(CalcFrame &frame, DialogHost &host)
     std::vector<QVBoxLayout *> noteBoxes{new QVBoxLayout, new QVBoxLayout, new QVBoxLayout};
     for (const CalcFrame::Note &note : frame.notes()) {
         auto *l = named(new QLabel(note.text, this), QString::fromLatin1(note.objectName), note.text);
-        l->setWordWrap(false);
         notes.push_back(l);
         noteBoxes[size_t(note.column + 1)]->addWidget(l);
     }
@@ -202,9 +203,17 @@ CalcDialogView::CalcDialogView(CalcFrame &frame, DialogHost &host)
 
     cmdCalc = named(new QPushButton(this), QStringLiteral("cmdCalc"), QString());
     cmdXreg = named(new QPushButton(this), QStringLiteral("cmdXreg"), QString());
-    cmdDefault = named(new QPushButton(this), QString::fromLatin1(spec.thirdButtonName), QString());
+    cmdDefault = named(new QPushButton(this), QLatin1String(spec.clearButton ? "cmdClear" : "cmdDefault"), QString());
     auto *buttons = new QHBoxLayout;
-    for (QPushButton *b : {cmdCalc, cmdXreg, cmdDefault}) {
+    std::vector<QPushButton *> all{cmdCalc, cmdXreg, cmdDefault};
+    if (spec.extraName) {
+        const QString caption = QString::fromUtf8(spec.extraCaption);
+        extra = named(new QPushButton(caption, this), QLatin1String(spec.extraName), plainCaption(caption));
+        extra->setToolTip(QString::fromUtf8(spec.extraTip));
+        connect(extra, &QPushButton::clicked, this, [this] { frame_.extra_Click(); after(); });
+        all.insert(all.begin(), extra);
+    }
+    for (QPushButton *b : all) {
         b->setAutoDefault(false);
         b->setDefault(false);
         b->setMinimumWidth(100);
@@ -225,18 +234,52 @@ CalcDialogView::CalcDialogView(CalcFrame &frame, DialogHost &host)
     groupsColumn->addLayout(unitsGrid);
     groupsColumn->addLayout(noteBoxes[0]);
     groupsColumn->addStretch(1);
-    if (spec.groupsLeft && !spec.groups.empty())
+    // Beside a list of entries the units stand at the left.
+    const bool groupsLeft = spec.listName || spec.groupsLeft;
+    if (!spec.groups.empty() && groupsLeft)
         top->addLayout(groupsColumn);
     top->addLayout(rowsColumn, 1);
     top->addLayout(sideColumn);
-    if (!spec.groupsLeft && !spec.groups.empty())
+    if (!spec.groups.empty() && !groupsLeft)
         top->addLayout(groupsColumn);
+    if (spec.listName) {
+        list = named(new QListWidget(this), QLatin1String(spec.listName), QStringLiteral("Entries"));
+        list->setFont(QFont(QStringLiteral("Courier New"), 10));
+        list->setFixedWidth(150);
+        list->setFocusPolicy(Qt::NoFocus);
+        top->addWidget(list);
+    }
     auto *outer = new QVBoxLayout(this);
     if (spec.fitsContents)
         outer->setSizeConstraint(QLayout::SetFixedSize);
     outer->setContentsMargins(14, 12, 14, 12);
     outer->setSpacing(12);
+    if (spec.intro) {
+        const QString text = QString::fromUtf8(spec.intro);
+        auto *intro = named(new QLabel(text, this), QStringLiteral("Label1_intro"), text);
+        intro->setWordWrap(true);
+        outer->addWidget(intro);
+    }
     outer->addLayout(top);
+    if (spec.checkName) {
+        const QString caption = QString::fromUtf8(spec.checkCaption);
+        check = named(new QCheckBox(caption, this), QLatin1String(spec.checkName), caption);
+        connect(check, &QCheckBox::toggled, this, [this](bool on) {
+            if (!refreshing_) {
+                frame_.check_Click(on);
+                after();
+            }
+        });
+        auto *line = new QHBoxLayout;
+        line->addWidget(check);
+        if (spec.checkNote) {
+            const QString text = QString::fromUtf8(spec.checkNote);
+            auto *note = named(new QLabel(text, this), QStringLiteral("Label1_note"), text);
+            note->setWordWrap(true);
+            line->addWidget(note, 1);
+        }
+        outer->addLayout(line);
+    }
     outer->addLayout(buttons);
     setLayout(outer);
     refresh();
@@ -255,38 +298,34 @@ void CalcDialogView::refresh()
         if (!r.enabled && box->hasFocus())
             box->clearFocus();
         box->setEnabled(r.enabled);
-        const bool visible = r.visible;
-        for (QWidget *w : {static_cast<QWidget *>(Label1[size_t(i)]), static_cast<QWidget *>(box),
-                           static_cast<QWidget *>(lblUnits[size_t(i)])})
-            w->setVisible(visible);
-        if (!r.name.isEmpty() && Label1[size_t(i)]->text() != r.name) {
-            Label1[size_t(i)]->setText(r.name);
-            Label1[size_t(i)]->setAccessibleName(r.name);
-            box->setAccessibleName(r.name);
-        }
         lblUnits[size_t(i)]->setText(r.unit);
         lblUnits[size_t(i)]->setAccessibleName(r.unit.isEmpty() ? QStringLiteral("no unit") : r.unit);
-        optCalc[size_t(i)]->setVisible(r.calcVisible && visible);
+        Label1[size_t(i)]->setText(r.name);
+        Label1[size_t(i)]->setAccessibleName(r.name);
+        box->setAccessibleName(r.name);
+        for (QWidget *w : {static_cast<QWidget *>(Label1[size_t(i)]), static_cast<QWidget *>(box),
+                           static_cast<QWidget *>(lblUnits[size_t(i)])})
+            w->setVisible(r.visible);
+        optCalc[size_t(i)]->setVisible(r.visible && r.calcVisible);
     }
     Label4->setVisible(frame_.headingVisible());
     Label5->setText(frame_.valuesHeading());
     Label5->setAccessibleName(frame_.valuesHeading());
-    bool sideShown = false;
-    for (int i = 0; i < n; ++i)
-        sideShown = sideShown || (frame_.spec().rows[size_t(i)].column == 1 && frame_.row(i).visible);
+    bool mainShown = false, sideShown = false;
+    for (int i = 0; i < n; ++i) {
+        const bool shown = frame_.row(i).visible;
+        (frame_.spec().rows[size_t(i)].column == 1 ? sideShown : mainShown) |= shown;
+    }
+    Label5->setVisible(mainShown);
     sideHeading->setText(frame_.sideHeading());
     sideHeading->setAccessibleName(frame_.sideHeading());
     sideHeading->setVisible(sideShown);
-    bool mainShown = false;
-    for (int i = 0; i < n; ++i)
-        mainShown = mainShown || (frame_.spec().rows[size_t(i)].column == 0 && frame_.row(i).visible);
-    Label5->setVisible(mainShown);
     for (size_t k = 0; k < notes.size(); ++k) {
         const CalcFrame::Note &note = frame_.notes()[k];
         QString drawn = note.text;
         drawn.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
         notes[k]->setText(drawn);
-        notes[k]->setAccessibleName(note.text);
+        notes[k]->setAccessibleName(drawn);
         notes[k]->setVisible(note.visible);
     }
     calcGroup_->setExclusive(false);
@@ -315,6 +354,15 @@ void CalcDialogView::refresh()
     setButton(cmdCalc, frame_.cmdCalc());
     setButton(cmdXreg, frame_.cmdXreg());
     setButton(cmdDefault, frame_.cmdDefault());
+    if (extra)
+        extra->setEnabled(frame_.extraEnabled());
+    if (check)
+        check->setChecked(frame_.checked());
+    if (list) {
+        list->clear();
+        for (const QString &line : frame_.list())
+            list->addItem(line);
+    }
 
     const FocusRequest f = frame_.takeFocus();
     switch (f.kind) {
@@ -364,6 +412,9 @@ bool CalcDialogView::eventFilter(QObject *watched, QEvent *event)
             return false;
         QLineEdit *box = txtVal[size_t(row)];
         const int take = frame_.txtVal_KeyPress(row, key);
+        // The key may have changed the row's text first (a marker typed over).
+        if (take > 0 && box->text() != frame_.row(row).text)
+            box->setText(frame_.row(row).text);
         if (take == 8)
             box->backspace();
         else if (take > 0)

@@ -32,19 +32,20 @@ const CalcDialogSpec &polySpec()
                  {"a1", "", 0},
                  {"a2", "", 0},
                  {"a3", "", 0},
-                 {"x", "", 0, nullptr, nullptr, 1},
-                 {"f(x)", "", 0, nullptr, nullptr, 1},
-                 {"j2", "", 0, nullptr, nullptr, 1},
-                 {"R2", "", 0, nullptr, nullptr, 1},
-                 {"R3", "", 0, nullptr, nullptr, 1}},
+                 {"x", "", 0, nullptr, false, -1, nullptr, 1},
+                 {"f(x)", "", 0, nullptr, false, -1, nullptr, 1},
+                 {"j2", "", 0, nullptr, false, -1, nullptr, 1},
+                 {"R2", "", 0, nullptr, false, -1, nullptr, 1},
+                 {"R3", "", 0, nullptr, false, -1, nullptr, 1}},
         .groups = {{"Degree (n)", "OptX", 0, {"1", "2", "3"}, {}},
                    {"", "optSolve", 0, {"Solve", "Evaluate"}, {}}},
         .units = {},
         .nameLabelName = "lblUnits",
+        .keys = KeyRule::Signed,
+        .clearButton = true,
         .unitsHeading = false,
         .groupsLeft = true,
         .fitsContents = true,
-        .thirdButtonName = "cmdClear",
     };
     return spec;
 }
@@ -57,10 +58,8 @@ PolyFrame::PolyFrame(DialogHost &host) : CalcFrame(polySpec(), host)
     cmdXreg_ = {QStringLiteral("&Add to Xreg"), QStringLiteral(" Add solution to Xreg ")};
     for (int k = 0; k < 2; ++k)
         setOptionVisible(kSolveGroup, k, false), setOptionEnabled(kSolveGroup, k, false);
-    for (int i = 0; i < rowCount(); ++i) {
+    for (int i = 0; i < rowCount(); ++i)
         rows_[size_t(i)].visible = false;
-        rows_[size_t(i)].name = QString::fromLatin1(spec().rows[size_t(i)].name);
-    }
     rows_[0].enabled = rows_[1].enabled = false;
     setStage(0);
 }
@@ -132,27 +131,11 @@ void PolyFrame::txtVal_GotFocus(int i)
     cmdCalc_ = {QStringLiteral("Enter <---"), QStringLiteral(" Same as The Enter key "), true};
 }
 
-int PolyFrame::txtVal_KeyPress(int i, int key)
-{
-    // A leading minus is typed as it is.
-    if (i >= 0 && i < rowCount() && key == '-' && rows_[size_t(i)].text.isEmpty()) {
-        currentRow_ = i;
-        return key;
-    }
-    return CalcFrame::txtVal_KeyPress(i, key);
-}
-
+// A "\" has negated the row's number: it is then entered.
 int PolyFrame::chsKey(int i)
 {
-    QString &text = rows_[size_t(i)].text;
-    if (text.isEmpty())
-        return 0;
-    double d = 0;
-    if (tryTextToNum(text, &d))
-        text = numToText(-d + 0.0);
-    else
-        text = text.startsWith(QLatin1Char('-')) ? text.mid(1) : QLatin1Char('-') + text;
-    txtVal_KeyPress(i, 13);
+    if (!rows_[size_t(i)].text.isEmpty())
+        txtVal_KeyPress(i, 13);
     return 0;
 }
 

@@ -16,7 +16,6 @@ public:
     void Form_Load() override {}
     void Form_Activate() override;
     void Form_Unload() override;
-    int txtVal_KeyPress(int i, int key) override;
     void txtVal_GotFocus(int i) override;
     void unitOption_Click(int group, int k) override;
     void cmdXreg_Click() override;
@@ -53,7 +52,6 @@ private:
     std::array<double, 4> roots_{}; // DialogValues(0..3) after the solve
     double linearRoot_ = 0;
     double x_ = 0, fx_ = 0;
-    bool activated_ = false;
 };
 
 } // namespace vel
