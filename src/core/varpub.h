@@ -1,6 +1,7 @@
 #pragma once
 // The shared state of the calculator: one plain struct owned by the main
 // window and handed to every computation that reads or writes it.
+#include "engineering/engstate.h"
 #include "platform/value.h"
 
 #include <QDate>
@@ -227,6 +228,9 @@ struct VarPub {
     std::array<QString, 24> EngUnitsTips{};
     std::array<QString, 24> MagUnitsTips{};
     std::array<QString, 24> MagUnitsCaptions{};
+
+    // ---- Engineering keys: operand cycles and working values ----
+    EngineeringKeys EngKeys;
 };
 
 } // namespace vel

@@ -1,0 +1,32 @@
+#pragma once
+// What the electronics keys keep between presses: their operand cycles and
+// the working values of the keys that solve in one press.
+#include "engineering/collect.h"
+
+#include <cstdint>
+
+namespace vel {
+
+struct LcFilterState {
+    double Z = 0, omegaC = 0, omegaO = 0; // impedance, 2π·fc, 2π·fo
+    double L = 0, C = 0;                  // the last answers
+    bool highPass = false;
+    uint8_t lastKind = 0;
+};
+
+struct TempRiseState {
+    int16_t presses = 0;      // dimension presses towards one area
+    int16_t entries = 0;      // their entries on the stack, which the area replaces
+    float length = 0, width = 0, height = 0, diameter = 0;
+};
+
+struct EngineeringKeys {
+    collect::Cycle butterworth, chebyshev, filterCap, rho, parallelR, impedance;
+    double chebyEpsilon = 0, chebyC3 = 0;
+    double padZ1 = 0, padZ2 = 0; // the L-pad's higher and lower impedance
+    float rhoFactor = 0;         // the length unit's factor, kept between presses
+    LcFilterState lc;
+    TempRiseState tempRise;
+};
+
+} // namespace vel
