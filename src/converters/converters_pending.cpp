@@ -1,7 +1,8 @@
 // Converters, tables and charts not built yet: they show nothing, and what
 // the key enters is nothing (as if cancelled).
 #include "converters/converters.h"
-#include "core/frm_ostrel.h"
+#include "core/dialoghost.h"
+#include "core/varpub.h"
 
 namespace vel {
 
@@ -9,39 +10,39 @@ uint8_t ConvertFactorKey(Host &, int16_t &) { return 0; }
 
 namespace show {
 namespace {
-void cancelled(frm_Ostrel &w)
+void cancelled(DialogHost &h)
 {
-    w.vp().XLabel.clear();
-    w.vp().XReg = Value(QStringLiteral("ZZZ"));
+    h.vp().XLabel.clear();
+    h.vp().XReg = Value(QStringLiteral("ZZZ"));
 }
 } // namespace
 
-void frmForce(frm_Ostrel &w) { cancelled(w); }
-void frmViscosity(frm_Ostrel &w) { cancelled(w); }
-void frmPower(frm_Ostrel &w) { cancelled(w); }
-void frmTime(frm_Ostrel &w) { cancelled(w); }
-void frmTorque(frm_Ostrel &w) { cancelled(w); }
-void frmFuel(frm_Ostrel &w) { cancelled(w); }
-void frmSpdAndAccel(frm_Ostrel &w) { cancelled(w); }
-void frmPressure(frm_Ostrel &w) { cancelled(w); }
-void frmMass(frm_Ostrel &w) { cancelled(w); }
-void frmVolume(frm_Ostrel &w) { cancelled(w); }
-void frmArea(frm_Ostrel &w) { cancelled(w); }
-void frmlength(frm_Ostrel &w) { cancelled(w); }
-void frmMag(frm_Ostrel &w) { cancelled(w); }
-void frmEnergyAT(frm_Ostrel &w) { cancelled(w); }
-void frmCandle(frm_Ostrel &w) { cancelled(w); }
-void frmDB(frm_Ostrel &w) { cancelled(w); }
-void frmWav4rm(frm_Ostrel &w) { cancelled(w); }
-void frmConstants(frm_Ostrel &w) { cancelled(w); }
-void frmPrefixes(frm_Ostrel &w) { cancelled(w); }
-void frmSpecGrav(frm_Ostrel &w) { cancelled(w); }
-void frmWireNails(frm_Ostrel &) {}
-void frmUNF(frm_Ostrel &) {}
-void frmNails(frm_Ostrel &) {}
-void frmUNC(frm_Ostrel &) {}
-void frmASP(frm_Ostrel &) {}
-void frmWS(frm_Ostrel &) {}
+void frmForce(DialogHost &h) { cancelled(h); }
+void frmViscosity(DialogHost &h) { cancelled(h); }
+void frmPower(DialogHost &h) { cancelled(h); }
+void frmTime(DialogHost &h) { cancelled(h); }
+void frmTorque(DialogHost &h) { cancelled(h); }
+void frmFuel(DialogHost &h) { cancelled(h); }
+void frmSpdAndAccel(DialogHost &h) { cancelled(h); }
+void frmPressure(DialogHost &h) { cancelled(h); }
+void frmMass(DialogHost &h) { cancelled(h); }
+void frmVolume(DialogHost &h) { cancelled(h); }
+void frmArea(DialogHost &h) { cancelled(h); }
+void frmlength(DialogHost &h) { cancelled(h); }
+void frmMag(DialogHost &h) { cancelled(h); }
+void frmEnergyAT(DialogHost &h) { cancelled(h); }
+void frmCandle(DialogHost &h) { cancelled(h); }
+void frmDB(DialogHost &h) { cancelled(h); }
+void frmWav4rm(DialogHost &h) { cancelled(h); }
+void frmConstants(DialogHost &h) { cancelled(h); }
+void frmPrefixes(DialogHost &h) { cancelled(h); }
+void frmSpecGrav(DialogHost &h) { cancelled(h); }
+void frmWireNails(DialogHost &) {}
+void frmUNF(DialogHost &) {}
+void frmNails(DialogHost &) {}
+void frmUNC(DialogHost &) {}
+void frmASP(DialogHost &) {}
+void frmWS(DialogHost &) {}
 } // namespace show
 
 } // namespace vel

@@ -206,15 +206,15 @@ void frm_Ostrel::initializeCalculator(int mode)
     if (!keepConvertMemory) {
         MarkConvertButton(-1);
         v.KeyUsedSinceReset = false;
-        v.ConvertKeyMask = 0;
-        v.ConvertFactor = 0;
+        v.convert.ConvertKeyMask = 0;
+        v.convert.ConvertFactor = 0;
         int16_t none = -1;
         ConvertFactorKey(*this, none);
         for (int i = 3; i < 24; ++i) {
             QFont f = cmdFunctions[size_t(i)]->font();
             f.setUnderline(false);
             cmdFunctions[size_t(i)]->setFont(f);
-            v.ConvertFactors[size_t(i)] = 0;
+            v.convert.ConvertFactors[size_t(i)] = 0;
         }
     }
 

@@ -1,7 +1,12 @@
 #pragma once
 // The shared state of the calculator: one plain struct owned by the main
-// window and handed to every computation that reads or writes it.
-#include "engineering/engstate.h"
+// window and handed to every computation that reads or writes it. The
+// calculator's own state is here; a subsystem's working values sit in a
+// small struct of its own (core/state/), held here by one member.
+#include "core/state/convertmemory.h"
+#include "core/state/dialogexchange.h"
+#include "core/state/engkeys.h"
+#include "core/state/tipmemory.h"
 #include "platform/value.h"
 
 #include <QDate>
@@ -73,7 +78,6 @@ struct VarPub {
     bool TapeLinesMaxSet = false;
     bool TapeRestored = false;
     bool LargeLayout = false;
-    bool AddingFromDialog = false;
 
     // Keyboard and modifiers.
     uint8_t ShiftState = 0;
@@ -116,31 +120,20 @@ struct VarPub {
     bool WindowActivated = false;
 
     // Dialog exchange.
-    uint8_t DialogState = 0;
-    Value DialogResult1;
-    Value DialogResult2;
-    std::array<Value, 7> DialogValues{};
-    float DialogLeft = 0;
-    float DialogTop = 0;
+    DialogExchange dialog;
 
     // Data folder (ends with the separator).
     QString DataFolder;
 
-    // Function keys: the dispatcher, keypad history and the Convert keys' memory.
+    // Function keys: the dispatcher and keypad history.
     bool KeyUsedSinceReset = false;
     std::vector<uint8_t> KeypadHistory; // most recent first, at most 255 codes
     int16_t KeypadHistoryCount = 0;
-    double ConvertFactor = 0;
-    std::array<double, 24> ConvertFactors{};
-    std::array<QString, 24> ConvertLabels{};
-    std::array<QString, 24> ConvertTips{};
-    std::array<QString, 24> ConvertPlainTips{};
-    int32_t ConvertKeyMask = 0;
-    bool NoConvertMark = false;
-    bool TempConvertStored = false;
-    bool ForceTempMode = false;
-    bool ForceDensityMode = false;
     bool LoadProgramDirect = false;
+    // The Convert keys' memory.
+    ConvertMemory convert;
+    // The tip window's memory for the run.
+    TipMemory tip;
     // Settings file, start-up and dialog services.
     QString SettingsPath;
     int16_t SettingsVersion = 0;
@@ -230,7 +223,7 @@ struct VarPub {
     std::array<QString, 24> MagUnitsCaptions{};
 
     // ---- Engineering keys: operand cycles and working values ----
-    EngineeringKeys EngKeys;
+    EngineeringKeys eng;
 };
 
 } // namespace vel

@@ -6,6 +6,7 @@
 // reset by x = 0, the saved stack depth, the code sum, the decision to solve,
 // the re-entry of inputs and the hand-back of incomplete presses.
 #include "core/host.h"
+#include "core/state/engkeys.h"
 
 #include <QString>
 #include <array>
@@ -42,23 +43,6 @@ struct Operand {
     QString (*unitLabel)(const VarPub &) = nullptr;
 
     QString labelFor(const VarPub &v) const { return unitLabel ? unitLabel(v) : label; }
-};
-
-// What one key keeps between presses.
-struct Cycle {
-    std::array<double, 4> values{};
-    uint8_t code = 0;      // the operand code of this press
-    int sum = 0;           // codes given since the cycle began
-    int16_t savedDepth = 0;
-    uint8_t presses = 0;   // incomplete presses of this cycle (hand-back keys)
-    uint8_t lastSolved = 0;
-
-    void restart()
-    {
-        sum = 0;
-        presses = 0;
-        savedDepth = 0;
-    }
 };
 
 struct KeyTable {

@@ -96,7 +96,7 @@ const QString kFd = QStringLiteral("Fd, ");
 void ButterworthKey(Host &h)
 {
     VarPub &v = h.vp();
-    collect::Cycle &c = v.EngKeys.butterworth;
+    collect::Cycle &c = v.eng.butterworth;
     const collect::KeyTable &t = butterworthTable();
     if (collect::startPress(h, t, c))
         return;
@@ -125,7 +125,7 @@ void ButterworthKey(Host &h)
 void ChebyshevKey(Host &h)
 {
     VarPub &v = h.vp();
-    EngineeringKeys &e = v.EngKeys;
+    EngineeringKeys &e = v.eng;
     collect::Cycle &c = e.chebyshev;
     const collect::KeyTable &t = chebyshevTable();
     collect::press(h, t, c, [&](const collect::Operand &) {
@@ -186,7 +186,7 @@ double EngPrefix(VarPub &v, double &value)
 void SelectLCFilter(Host &h, uint8_t &m)
 {
     VarPub &v = h.vp();
-    LcFilterState &s = v.EngKeys.lc;
+    LcFilterState &s = v.eng.lc;
     if (collect::takeReset(v, 1u << 29))
         s = {};
     const double x = xValue(v);

@@ -56,7 +56,7 @@ Complex reciprocal(VarPub &v, Complex z)
 void ImpedanceKey(Host &h, uint8_t &)
 {
     VarPub &v = h.vp();
-    collect::Cycle &c = v.EngKeys.impedance;
+    collect::Cycle &c = v.eng.impedance;
     collect::press(h, impedanceTable(), c, [&](const collect::Operand &) {
         const auto &p = c.values;
         const Complex ya = reciprocal(v, {p[kXa], p[kYa]});

@@ -63,7 +63,7 @@ constexpr ParallelSolve kParallel[] = {
 void PadKey(Host &h)
 {
     VarPub &v = h.vp();
-    EngineeringKeys &e = v.EngKeys;
+    EngineeringKeys &e = v.eng;
     e.padZ1 = yValue(v);
     e.padZ2 = xValue(v);
     const double z1 = e.padZ1, z2 = e.padZ2;
@@ -90,7 +90,7 @@ void PadKey(Host &h)
 void RhoKey(Host &h)
 {
     VarPub &v = h.vp();
-    EngineeringKeys &e = v.EngKeys;
+    EngineeringKeys &e = v.eng;
     collect::Cycle &c = e.rho;
     collect::press(h, rhoTable(), c, [&](const collect::Operand &) {
         static const struct {
@@ -115,7 +115,7 @@ void ParallelRKey(Host &h)
         PadKey(h);
         return;
     }
-    collect::Cycle &c = v.EngKeys.parallelR;
+    collect::Cycle &c = v.eng.parallelR;
     const collect::KeyTable &t = parallelTable();
     if (collect::startPress(h, t, c))
         return;

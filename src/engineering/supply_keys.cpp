@@ -50,7 +50,7 @@ constexpr int kReentryOrder[4][3] = {
 void FilterCapKey(Host &h)
 {
     VarPub &v = h.vp();
-    collect::Cycle &c = v.EngKeys.filterCap;
+    collect::Cycle &c = v.eng.filterCap;
     const collect::KeyTable &t = filterCapTable();
     ResolveCm(h);
     collect::press(h, t, c, [&](const collect::Operand &op) {

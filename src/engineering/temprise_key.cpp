@@ -41,7 +41,7 @@ double riseFrom(const VarPub &v)
 
 void dimension(VarPub &v, bool cylinder)
 {
-    TempRiseState &s = v.EngKeys.tempRise;
+    TempRiseState &s = v.eng.tempRise;
     const float x = float(vb::Checked(double(float(xValue(v)))));
     const int shift = v.ShiftState;
     const bool recalc = shift & Mod::Shift;
@@ -74,7 +74,7 @@ void dimension(VarPub &v, bool cylinder)
 void TempRiseKey(Host &h)
 {
     VarPub &v = h.vp();
-    TempRiseState &s = v.EngKeys.tempRise;
+    TempRiseState &s = v.eng.tempRise;
     if (xValue(v) == 0) {
         s.presses = 0;
         s.entries = 0;

@@ -139,13 +139,13 @@ TEST_F(CalcTest, DoubleClickOnAPaddingLineDoesNotFail)
 TEST_F(CalcTest, DialogPostsValuesWithLabelsWhileOpen)
 {
     enter(QStringLiteral("1"));
-    v.AddingFromDialog = true;
+    v.dialog.AddingFromDialog = true;
     for (int i = 0; i < 3; ++i) {
         v.XReg = Value(10.0 * (i + 1));
         v.XLabel = QStringLiteral("R%1").arg(i);
         w.lstDisplayReg_DblClick();
     }
-    v.AddingFromDialog = false;
+    v.dialog.AddingFromDialog = false;
     EXPECT_EQ(entries(), 4);
     EXPECT_EQ(x(), 30);
     EXPECT_TRUE(lastLine().startsWith(QStringLiteral("R2")));

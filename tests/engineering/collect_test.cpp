@@ -19,7 +19,7 @@ TEST(Collection, ResetMidCycleStartsANewCycleEvenAfterOtherKeys)
     f.give(kParallel, "100", Mod::Alt);  // R2 alone: no answer yet
     EXPECT_EQ(f.lastTapeLine(), EngKeys::line("R2", "100.00"));
     f.give(kParallel, "50");             // RT: R1 from before Reset is forgotten, so R2 is the pair
-    EXPECT_EQ(f.v.EngKeys.parallelR.lastSolved, 5);
+    EXPECT_EQ(f.v.eng.parallelR.lastSolved, 5);
     EXPECT_EQ(f.lastTapeLine(), EngKeys::line("R1", "100.00"));
 }
 
@@ -32,7 +32,7 @@ TEST(Collection, ZeroResetsWithTheKeysLabel)
     // n was cleared with the cycle: f/fc alone does not solve.
     f.give(kButterworth, "2");
     EXPECT_EQ(f.lastTapeLine(), EngKeys::line("f/fc", "2.00"));
-    EXPECT_EQ(f.v.EngKeys.butterworth.sum, 2);
+    EXPECT_EQ(f.v.eng.butterworth.sum, 2);
 }
 
 TEST(Collection, RepeatedOperandCountsTwiceAndTheKeyWaits)
@@ -43,7 +43,7 @@ TEST(Collection, RepeatedOperandCountsTwiceAndTheKeyWaits)
     f.give(kRho, "1.72");
     f.give(kRho, "1.72");
     f.give(kRho, "0.000001", Mod::Alt);
-    EXPECT_EQ(f.v.EngKeys.rho.sum, 6);
+    EXPECT_EQ(f.v.eng.rho.sum, 6);
     EXPECT_EQ(f.entries(), 1); // each typed operand takes the place of the one before
     EXPECT_EQ(f.lastTapeLine(), EngKeys::line(QStringLiteral("A(m\u00FD)"), "1.00e-06"));
 }
@@ -55,7 +55,7 @@ TEST(Collection, InvalidModifierKeepsTheCycle)
     f.expectBox();
     f.give(kButterworth, "5", Mod::Alt);
     EXPECT_TRUE(f.takeMessage().text.startsWith(QStringLiteral("That Extended key")));
-    EXPECT_EQ(f.v.EngKeys.butterworth.sum, 1);
+    EXPECT_EQ(f.v.eng.butterworth.sum, 1);
     f.give(kButterworth, "2");
     EXPECT_EQ(f.lastTapeLine(), EngKeys::line("dB", "18.1"));
 }
@@ -66,11 +66,11 @@ TEST(Collection, RefusedValueIsNotKept)
     f.give(kChebyshev, "3", Mod::Ctrl);
     for (const char *bad : {"11", "1"}) {
         f.giveRefused(kChebyshev, bad, Mod::Ctrl, "n must be between 2 and 10", "Error!", Mb::Critical);
-        EXPECT_EQ(f.v.EngKeys.chebyshev.values[0], 3);
-        EXPECT_EQ(f.v.EngKeys.chebyshev.sum, 1);
+        EXPECT_EQ(f.v.eng.chebyshev.values[0], 3);
+        EXPECT_EQ(f.v.eng.chebyshev.sum, 1);
     }
     f.giveRefused(kChebyshev, "3.5", Mod::Alt, "Ripple must be between 0 and 3 dB", "Error!", Mb::Critical);
-    EXPECT_EQ(f.v.EngKeys.chebyshev.sum, 1);
+    EXPECT_EQ(f.v.eng.chebyshev.sum, 1);
     EXPECT_EQ(f.lastTapeLine(), QStringLiteral("3.50")); // entered without a label
 }
 
@@ -82,8 +82,8 @@ TEST(Collection, FailedSolveEndsItsCycle)
     f.give(kParallel, "100", Mod::Ctrl); // R1 = RT: no R2
     EXPECT_EQ(f.takeMessage().text, QStringLiteral("Division by zero - be sure all variables are defined!"));
     EXPECT_EQ(f.lastTapeLine(), EngKeys::line("No Data!", "0.00"));
-    EXPECT_EQ(f.v.EngKeys.parallelR.sum, 0);
-    EXPECT_EQ(f.v.EngKeys.parallelR.savedDepth, 0);
+    EXPECT_EQ(f.v.eng.parallelR.sum, 0);
+    EXPECT_EQ(f.v.eng.parallelR.savedDepth, 0);
     // The next pair solves at once.
     f.give(kParallel, "50", Mod::Ctrl);
     f.give(kParallel, "25");
@@ -97,8 +97,8 @@ TEST(Collection, ChebyshevPressCountEndsWithEachSolve)
         f.give(kChebyshev, "3", Mod::Ctrl);
         f.give(kChebyshev, "1", Mod::Alt);
         f.give(kChebyshev, "2");
-        EXPECT_EQ(f.v.EngKeys.chebyshev.presses, 0);
-        EXPECT_EQ(f.v.EngKeys.chebyshev.sum, 0);
+        EXPECT_EQ(f.v.eng.chebyshev.presses, 0);
+        EXPECT_EQ(f.v.eng.chebyshev.sum, 0);
     }
 }
 

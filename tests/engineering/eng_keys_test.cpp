@@ -167,7 +167,7 @@ TEST(EngineeringKeys, FilterCapacitorRefusesAVdcAbovePeak)
     f.giveRefused(kFilterCap, "60", Mod::CtrlAlt, "Increase Vac, or decrease Vdc!", "ERROR!", Mb::Critical);
     EXPECT_EQ(f.lastTapeLine(), EngKeys::line("Error", "0.00"));
     EXPECT_EQ(f.stack(), std::vector<double>{0});
-    EXPECT_EQ(f.v.EngKeys.filterCap.sum, 0);
+    EXPECT_EQ(f.v.eng.filterCap.sum, 0);
 }
 
 TEST(EngineeringKeys, ResistanceFromResistivity)
@@ -200,12 +200,12 @@ TEST(EngineeringKeys, PadLeavesTheParallelCycleAlone)
 {
     EngKeys f;
     f.give(kParallel, "100", Mod::Ctrl);
-    const collect::Cycle before = f.v.EngKeys.parallelR;
+    const collect::Cycle before = f.v.eng.parallelR;
     f.enter("600");
     f.give(kParallel, "50", Mod::CtrlAlt);
-    EXPECT_EQ(f.v.EngKeys.parallelR.sum, before.sum);
-    EXPECT_EQ(f.v.EngKeys.parallelR.savedDepth, before.savedDepth);
-    EXPECT_EQ(f.v.EngKeys.parallelR.presses, before.presses);
+    EXPECT_EQ(f.v.eng.parallelR.sum, before.sum);
+    EXPECT_EQ(f.v.eng.parallelR.savedDepth, before.savedDepth);
+    EXPECT_EQ(f.v.eng.parallelR.presses, before.presses);
 }
 
 TEST(EngineeringKeys, LcFilterElements)
@@ -279,7 +279,7 @@ TEST(EngineeringKeys, TemperatureRiseOfACylinder)
     f.give(kTempRise, "2", Mod::Alt);
     f.giveRefused(kTempRise, "3", Mod::CtrlAlt, "Width (Alt+Ctrl) not valid on cylinders.", "Cylinder Selected",
                   Mb::Exclamation);
-    EXPECT_EQ(f.v.EngKeys.tempRise.presses, 1);
+    EXPECT_EQ(f.v.eng.tempRise.presses, 1);
     f.give(kTempRise, "5", Mod::Ctrl);
     EXPECT_EQ(f.lastTapeLine(), EngKeys::line(QStringLiteral("in\u00FD"), "37.70"));
     // A new diameter with Shift recomputes at once from the kept height.

@@ -41,9 +41,9 @@ struct ConvertFixture : KeypadFixture {
             calls.emplace_back(op, arg);
             if (op == QStringLiteral("ConvertFactorKey")) {
                 const int k = int(arg);
-                if (v.ShiftState == 0 && v.ConvertFactors[size_t(k)] != 0) {
-                    v.XReg = Value(v.XReg.toDouble() * v.ConvertFactors[size_t(k)]);
-                    v.XLabel = v.ConvertLabels[size_t(k)];
+                if (v.ShiftState == 0 && v.convert.ConvertFactors[size_t(k)] != 0) {
+                    v.XReg = Value(v.XReg.toDouble() * v.convert.ConvertFactors[size_t(k)]);
+                    v.XLabel = v.convert.ConvertLabels[size_t(k)];
                     return false; // done, no converter
                 }
                 return true;
@@ -62,10 +62,10 @@ struct ConvertFixture : KeypadFixture {
                 v.XReg = Value(c.factor);
             } else {
                 v.XReg = Value(v.XReg.toDouble() * c.factor);
-                v.ConvertFactor = c.factor;
+                v.convert.ConvertFactor = c.factor;
             }
             v.XLabel = QString::fromLatin1(c.label);
-            v.ConvertTips[size_t(c.button)] = QString::fromLatin1(c.tip);
+            v.convert.ConvertTips[size_t(c.button)] = QString::fromLatin1(c.tip);
             return false;
         };
     }
@@ -101,10 +101,10 @@ TEST(ConvertMemory, ConversionMarksTheButtonAndAPlainClickRepeatsIt)
     EXPECT_EQ(f.x().toDouble(), 2000);
     EXPECT_EQ(f.underlined(), std::vector<int>{6});
     EXPECT_EQ(f.bold(), std::vector<int>{6});
-    EXPECT_EQ(f.v.ConvertKeyMask, 1 << 6);
+    EXPECT_EQ(f.v.convert.ConvertKeyMask, 1 << 6);
     EXPECT_EQ(f.button(6)->toolTip(), QStringLiteral(" kilowatt to W "));
-    EXPECT_EQ(f.v.ConvertLabels[6], QStringLiteral("W"));
-    EXPECT_EQ(f.v.ConvertFactors[6], 1000);
+    EXPECT_EQ(f.v.convert.ConvertLabels[6], QStringLiteral("W"));
+    EXPECT_EQ(f.v.convert.ConvertFactors[6], 1000);
 
     f.press(Keypad::Convert, 6);
     EXPECT_EQ(f.x().toDouble(), 2000000);
@@ -128,13 +128,13 @@ TEST(ConvertMemory, LaterConversionTakesTheBoldMark)
     f.convert(12);
     EXPECT_EQ(f.underlined(), (std::vector<int>{6, 12}));
     EXPECT_EQ(f.bold(), std::vector<int>{12});
-    EXPECT_EQ(f.v.ConvertKeyMask, (1 << 6) | (1 << 12));
+    EXPECT_EQ(f.v.convert.ConvertKeyMask, (1 << 6) | (1 << 12));
 }
 
 TEST(ConvertMemory, StoredMaskIsShownAsUnderlines)
 {
     ConvertFixture f;
-    f.v.ConvertKeyMask = (1 << 4) | (1 << 9);
+    f.v.convert.ConvertKeyMask = (1 << 4) | (1 << 9);
     f.w.mnuMag_Click();
     f.w.mnuConvert_Click();
     EXPECT_EQ(f.underlined(), (std::vector<int>{4, 9}));
@@ -149,8 +149,8 @@ TEST(ConvertMemory, SpecificGravityAndCancelledConvertersMarkNothing)
     f.cancel = true;
     f.convert(6);
     EXPECT_TRUE(f.underlined().empty());
-    EXPECT_EQ(f.v.ConvertKeyMask, 0);
-    EXPECT_FALSE(f.v.NoConvertMark);
+    EXPECT_EQ(f.v.convert.ConvertKeyMask, 0);
+    EXPECT_FALSE(f.v.convert.NoConvertMark);
     f.cancel = false;
     f.convert(6);
     EXPECT_EQ(f.underlined(), std::vector<int>{6});
@@ -266,13 +266,13 @@ TEST(TablesConstants, ChosenConstantIsNoStoredConversion)
     EXPECT_EQ(f.opened, (std::vector<QString>{QStringLiteral("frmConstants"), QStringLiteral("frmConstants")}));
     EXPECT_EQ(f.entries(), 3);
     EXPECT_EQ(f.x().toDouble(), 3);
-    EXPECT_EQ(f.v.ConvertFactors[16], 0);
-    EXPECT_EQ(f.v.ConvertKeyMask, 0);
+    EXPECT_EQ(f.v.convert.ConvertFactors[16], 0);
+    EXPECT_EQ(f.v.convert.ConvertKeyMask, 0);
     EXPECT_TRUE(f.bold().empty());
     // On the Convert keypad the same key keeps the constant as its memory.
     f.w.mnuConvert_Click();
     f.press(Keypad::Convert, 16);
-    EXPECT_EQ(f.v.ConvertFactors[16], 3);
+    EXPECT_EQ(f.v.convert.ConvertFactors[16], 3);
     EXPECT_EQ(f.bold(), std::vector<int>{16});
 }
 

@@ -1,4 +1,4 @@
-#include "fake_host.h"
+#include "support/fake_host.h"
 #include "mathfn/hms.h"
 #include "mathfn/keyfunctions.h"
 #include "platform/numtext.h"

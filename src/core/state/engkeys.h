@@ -1,11 +1,31 @@
 #pragma once
 // What the electronics keys keep between presses: their operand cycles and
 // the working values of the keys that solve in one press.
-#include "engineering/collect.h"
-
+#include <array>
 #include <cstdint>
 
 namespace vel {
+
+namespace collect {
+
+// What one key keeps between presses.
+struct Cycle {
+    std::array<double, 4> values{};
+    uint8_t code = 0;      // the operand code of this press
+    int sum = 0;           // codes given since the cycle began
+    int16_t savedDepth = 0;
+    uint8_t presses = 0;   // incomplete presses of this cycle (hand-back keys)
+    uint8_t lastSolved = 0;
+
+    void restart()
+    {
+        sum = 0;
+        presses = 0;
+        savedDepth = 0;
+    }
+};
+
+} // namespace collect
 
 struct LcFilterState {
     double Z = 0, omegaC = 0, omegaO = 0; // impedance, 2π·fc, 2π·fo
