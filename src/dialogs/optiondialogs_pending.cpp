@@ -4,12 +4,9 @@
 namespace vel::show {
 
 void frmPwrSupCap(DialogHost &) {}
-void frmResistivity(DialogHost &) {}
-void frmTempRise(DialogHost &) {}
 void frmQ(DialogHost &) {}
 void frmMTL(DialogHost &) {}
 void frmLs(DialogHost &) {}
-void frmAWG(DialogHost &) {}
 void frmPL(DialogHost &) {}
 void frmColors(DialogHost &) {}
 

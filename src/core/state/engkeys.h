@@ -1,6 +1,7 @@
 #pragma once
-// What the electronics keys keep between presses: their operand cycles and
-// the working values of the keys that solve in one press.
+// What the electronics keys keep between presses: their operand cycles, the
+// working values of the keys that solve in one press, and their option
+// dialogs' choices.
 #include <array>
 #include <cstdint>
 
@@ -40,6 +41,12 @@ struct TempRiseState {
     float length = 0, width = 0, height = 0, diameter = 0;
 };
 
+// The option dialogs' form-level choices, kept between openings.
+struct OptionDialogMemory {
+    int32_t TempRiseDimBit = 0, TempRiseShapeBit = 0, TempRiseTempBit = 0;
+    int32_t RhoUnitBit = 0;
+};
+
 struct EngineeringKeys {
     collect::Cycle butterworth, chebyshev, filterCap, rho, parallelR, impedance;
     double chebyEpsilon = 0, chebyC3 = 0;
@@ -47,6 +54,7 @@ struct EngineeringKeys {
     float rhoFactor = 0;         // the length unit's factor, kept between presses
     LcFilterState lc;
     TempRiseState tempRise;
+    OptionDialogMemory options;
 };
 
 } // namespace vel
