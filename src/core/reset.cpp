@@ -2,6 +2,7 @@
 // snapshot into "undo.rec"; Shift+Ctrl+Alt reads that snapshot back.
 #include "converters/converters.h"
 #include "core/frm_ostrel.h"
+#include "core/quizpanel.h"
 #include "engineering/keyfunctions.h"
 #include "mathfn/keyfunctions.h"
 #include "platform/numtext.h"
@@ -140,8 +141,11 @@ void frm_Ostrel::initializeCalculator(int mode)
 
     skipIndex([&] {
         v.Stack.resize(size_t(std::max<int16_t>(v.StackDepth, 0)) + 1);
-        if (v.KeyStepActive)
-            TeachMath(*this, 6);
+        if (quizRunning(v)) {
+            QuizPanel quiz(*this);
+            TeachMath(quiz, 6);
+            ResetDisplay();
+        }
         std::fill(v.Stack.begin(), v.Stack.end(), Value(0));
     });
     if (lstDisplayReg->count() > padding) {

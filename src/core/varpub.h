@@ -6,6 +6,7 @@
 #include "core/state/convertmemory.h"
 #include "core/state/dialogexchange.h"
 #include "core/state/engkeys.h"
+#include "core/state/quiz.h"
 #include "core/state/tipmemory.h"
 #include "platform/value.h"
 
@@ -224,6 +225,8 @@ struct VarPub {
 
     // ---- Engineering keys: operand cycles and working values ----
     EngineeringKeys eng;
+    // ---- The arithmetic quiz ----
+    QuizState quiz;
 };
 
 } // namespace vel

@@ -4,6 +4,7 @@
 #include "keypads/dispatch.h"
 #include "converters/converters.h"
 #include "core/frm_ostrel.h"
+#include "core/quizpanel.h"
 #include "dialogs/calcdialogs.h"
 #include "engineering/keyfunctions.h"
 #include "mathfn/keyfunctions.h"
@@ -179,12 +180,14 @@ void standardKey(KeyPress &p)
     case 6: if (p.op("HeatIndexKey")) HeatIndexKey(h); break;
     case 7: {
         int sel = -1;
-        if (v.KeyStepActive)
+        if (quizRunning(v))
             sel = (s == Mod::None || s == Mod::CtrlAlt) ? s : -1;
         else
             sel = s == Mod::None ? 2 : s == Mod::Shift ? 3 : -1;
-        if (sel >= 0 && p.op("TeachMath", sel))
-            TeachMath(h, uint8_t(sel));
+        if (sel >= 0 && p.op("TeachMath", sel)) {
+            QuizPanel quiz(p.w);
+            TeachMath(quiz, uint8_t(sel));
+        }
         break;
     }
     case 8: {
@@ -204,8 +207,10 @@ void standardKey(KeyPress &p)
     case 9: if (p.op("Calander", s)) Calander(h, uint8_t(s)); break;
     case 10: {
         const int sel = s == Mod::None ? 4 : s == Mod::Shift ? 5 : -1;
-        if (sel >= 0 && p.op("TeachMath", sel))
-            TeachMath(h, uint8_t(sel));
+        if (sel >= 0 && p.op("TeachMath", sel)) {
+            QuizPanel quiz(p.w);
+            TeachMath(quiz, uint8_t(sel));
+        }
         break;
     }
     case 11: if (p.op("RoundKey")) RoundKey(h); break;
