@@ -175,6 +175,9 @@ TEST(OptionDialogs, ResistivityUnitTakesEffectAtOnceAndIsAppliedByOk)
     RhoOptions f;
     f.open(Keypad::Engineering, 20, [&](OptionDialog &d) {
         EXPECT_EQ(d.windowTitle(), QStringLiteral("Resistivity (rho)"));
+        // No room right of the main window on this screen: centred on it.
+        const QSize screen = f.p.screen_.size;
+        EXPECT_EQ(d.pos(), QPoint((screen.width() - d.width()) / 2, (screen.height() - d.height()) / 2));
         EXPECT_EQ(checked(d), std::vector<QString>{"optUnits_0"});
         radio(d, "optUnits_2")->click();
         EXPECT_EQ(f.v.RhoLengthUnit, QStringLiteral("cm"));
