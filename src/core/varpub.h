@@ -5,8 +5,10 @@
 // small struct of its own (core/state/), held here by one member.
 #include "core/state/convertmemory.h"
 #include "core/state/dialogexchange.h"
+#include "core/state/dialogmemory.h"
 #include "core/state/engkeys.h"
 #include "core/state/quiz.h"
+#include "core/state/solverstate.h"
 #include "core/state/tipmemory.h"
 #include "platform/value.h"
 
@@ -223,6 +225,9 @@ struct VarPub {
     std::array<QString, 24> MagUnitsTips{};
     std::array<QString, 24> MagUnitsCaptions{};
 
+    // The engineering dialogs' solvers and what their windows keep between openings.
+    SolverState Solvers;
+    DialogMemory CalcDialogs;
     // ---- Engineering keys: operand cycles and working values ----
     EngineeringKeys eng;
     // ---- The arithmetic quiz ----

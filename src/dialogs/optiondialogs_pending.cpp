@@ -3,10 +3,8 @@
 
 namespace vel::show {
 
-void frmPwrSupCap(DialogHost &) {}
 void frmQ(DialogHost &) {}
 void frmMTL(DialogHost &) {}
-void frmLs(DialogHost &) {}
 void frmPL(DialogHost &) {}
 void frmColors(DialogHost &) {}
 
