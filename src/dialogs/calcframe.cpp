@@ -5,6 +5,7 @@
 #include "core/dialogservices.h"
 #include "core/host.h"
 #include "core/varpub.h"
+#include "engineering/units.h"
 #include "platform/numtext.h"
 #include "platform/platform.h"
 #include "platform/vberror.h"
@@ -60,21 +61,8 @@ int32_t groupMask(const GroupSpec &g)
 
 bool saveUnitsAsDefault(DialogHost &h, const UnitsBinding &units, int32_t bits)
 {
-    if (h.msgBox(QStringLiteral("Would you like to save these units as default?"), Mb::YesNo, QStringLiteral("SAVE!")) !=
-        Mb::Yes)
-        return false;
     VarPub &v = h.vp();
-    try {
-        const Value field = h.SaveUnitsDefault(v.*units.saved, bits, units.record, units.field);
-        if (!field.isEmpty()) {
-            v.*units.word = cLng(field.toDouble());
-            v.*units.saved = 0;
-        }
-    } catch (const VbError &e) {
-        h.msgBox(QStringLiteral("Error number %1").arg(e.number()), Mb::Critical, QStringLiteral("SAVE!"));
-        return false;
-    }
-    return true;
+    return askSaveUnitsDefault(h, v.*units.word, v.*units.saved, bits, units.record, units.field);
 }
 
 CalcFrame::CalcFrame(const CalcDialogSpec &spec, DialogHost &host) : spec_(spec), host_(host)

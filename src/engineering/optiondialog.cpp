@@ -5,7 +5,6 @@
 #include "core/varpub.h"
 #include "engineering/units.h"
 #include "platform/platform.h"
-#include "platform/vberror.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>
@@ -41,8 +40,11 @@ QPushButton *button(QWidget *parent, const char *name, const QString &caption, c
 } // namespace
 
 OptionDialog::OptionDialog(DialogHost &h, const OptionDialogSpec &spec, QWidget *parent)
-    : QDialog(parent), h_(h), spec_(spec)
+    : QDialog(parent), h_(h), spec_(spec), bits_(spec.groups.size(), 0)
 {
+    for (size_t g = 0; g < spec.groups.size(); ++g)
+        if (spec.groups[g].chosen)
+            bits_[g] = spec.groups[g].chosen(h.vp());
     setObjectName(QLatin1String(spec.name));
     setWindowTitle(spec.caption);
     setAccessibleName(spec.caption);
@@ -100,7 +102,7 @@ OptionDialog::OptionDialog(DialogHost &h, const OptionDialogSpec &spec, QWidget 
     if (spec.buttons == DialogButtons::OkCancelDefaultHelp) {
         cmdOK = button(this, "cmdOK", QStringLiteral("OK"), QStringLiteral("Use Selected Units"));
         cmdCancel = button(this, "cmdCancel", QStringLiteral("Cancel"), QStringLiteral("Return with no Change"));
-        cmdDefault = button(this, "cmdDefault", QStringLiteral("Default"), QStringLiteral("Set Selected Units as Default"));
+        cmdDefault = button(this, "cmdDefault", spec.defaultCaption, QStringLiteral("Set Selected Units as Default"));
         cmdCancel->setDefault(true);
         connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
         connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
@@ -173,8 +175,11 @@ void OptionDialog::select(int group, int index)
 void OptionDialog::option_Click(int group, int index)
 {
     const OptionGroupSpec &gs = spec_.groups[size_t(group)];
-    if (gs.firstBit >= 0 && gs.chosen)
-        gs.chosen(h_.vp()) = int32_t(1) << (gs.firstBit + index);
+    if (gs.firstBit >= 0) {
+        bits_[size_t(group)] = int32_t(1) << (gs.firstBit + index);
+        if (gs.chosen)
+            gs.chosen(h_.vp()) = bits_[size_t(group)];
+    }
     if (gs.clicked)
         gs.clicked(*this, index);
 }
@@ -182,9 +187,8 @@ void OptionDialog::option_Click(int group, int index)
 int32_t OptionDialog::chosenBits() const
 {
     int32_t bits = 0;
-    for (const OptionGroupSpec &gs : spec_.groups)
-        if (gs.chosen)
-            bits += gs.chosen(h_.vp());
+    for (int32_t b : bits_)
+        bits += b;
     return bits;
 }
 
@@ -211,27 +215,10 @@ void OptionDialog::cmdCancel_Click()
 
 void OptionDialog::cmdDefault_Click()
 {
-    const int answer = h_.msgBox(QStringLiteral("Would you like to save these units as default?"), Mb::YesNo,
-                                 QStringLiteral("SAVE!"));
-    if (answer == Mb::Yes) {
-        VarPub &v = h_.vp();
-        try {
-            const Value field = h_.SaveUnitsDefault(spec_.saved(v), chosenBits(), spec_.record, spec_.field);
-            spec_.word(v) = int32_t(field.toDouble());
-            spec_.saved(v) = 0;
-        } catch (const VbError &e) {
-            // The settings file could not be read or written: nothing changes.
-            h_.msgBox(QStringLiteral("Error %1 (%2) in procedure cmdDefault_Click of Form %3")
-                          .arg(e.number())
-                          .arg(e.description().isEmpty() ? errorDescription(e.number()) : e.description(),
-                               QLatin1String(spec_.name)),
-                      Mb::Critical, QString::fromLatin1(kAppTitle));
-            return;
-        }
-    } else if (!spec_.defaultClosesOnNo) {
-        return;
-    }
-    accept();
+    VarPub &v = h_.vp();
+    if (askSaveUnitsDefault(h_, spec_.word(v), spec_.saved(v), chosenBits(), spec_.record, spec_.field) ||
+        spec_.defaultClosesOnNo)
+        accept();
 }
 
 void OptionDialog::cmdExit_Click()

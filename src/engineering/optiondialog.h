@@ -28,8 +28,9 @@ struct OptionGroupSpec {
     const char *array;      // option array name; the buttons are array_0, array_1, ...
     QStringList options;    // captions, in option order
     QStringList names;      // object names of single option buttons (instead of the array)
-    // A group of the units word: option k stands for bit firstBit + k, and the
-    // chosen bit value is kept in `chosen` between openings.
+    // A group of the units word: option k stands for bit firstBit + k; the
+    // chosen bit value is kept in `chosen` between openings, where the dialog
+    // keeps it (else for one opening).
     int firstBit = -1;
     int32_t &(*chosen)(VarPub &) = nullptr;
     // A key option: the option now in force (-1: none).
@@ -69,6 +70,7 @@ struct OptionDialogSpec {
     const char *extraName = nullptr;
     QString extraCaption;
     void (*extra)(OptionDialog &) = nullptr;
+    QString defaultCaption = QStringLiteral("Default");
 };
 
 class OptionDialog : public QDialog {
@@ -112,6 +114,7 @@ private:
     DialogHost &h_;
     const OptionDialogSpec &spec_;
     std::vector<std::vector<QRadioButton *>> options_;
+    std::vector<int32_t> bits_; // each group's chosen bit
     bool loaded_ = false;
 };
 

@@ -20,7 +20,7 @@ namespace {
 struct DialogKeys : KeypadFixture {
     // Runs while the dialog is shown; the dialog closes afterwards as by Exit.
     std::function<void(CalcDialogView &)> script;
-    std::function<void(UnitsOptionsDialog &)> optionsScript;
+    std::function<void(OptionDialog &)> optionsScript;
     QString shown;
 
     DialogKeys()
@@ -32,7 +32,7 @@ struct DialogKeys : KeypadFixture {
             d->show();
             if (auto *view = dynamic_cast<CalcDialogView *>(d); view && script)
                 script(*view);
-            if (auto *options = dynamic_cast<UnitsOptionsDialog *>(d); options && optionsScript)
+            if (auto *options = dynamic_cast<OptionDialog *>(d); options && optionsScript)
                 optionsScript(*options);
             return d->result();
         };
@@ -260,8 +260,8 @@ TEST(UnitsDialogs, CoilLengthUnitsOkAndCancel)
 {
     DialogKeys f;
     f.v.KeypadId = Keypad::Magnetics;
-    f.optionsScript = [](UnitsOptionsDialog &d) {
-        d.options[0][2]->click(); // cm
+    f.optionsScript = [](OptionDialog &d) {
+        d.option(0, 2)->click(); // cm
         DialogKeys::saveShot(d);
         d.cmdOK->click();
     };
@@ -272,8 +272,8 @@ TEST(UnitsDialogs, CoilLengthUnitsOkAndCancel)
     EXPECT_EQ(f.v.LsLengthLabel, QStringLiteral("cm"));
 
     const int32_t word = f.v.UnitsWord;
-    f.optionsScript = [](UnitsOptionsDialog &d) {
-        d.options[0][3]->click();
+    f.optionsScript = [](OptionDialog &d) {
+        d.option(0, 3)->click();
         d.cmdCancel->click();
     };
     f.v.ShiftState = Mod::Ctrl;
@@ -286,10 +286,10 @@ TEST(UnitsDialogs, FilterCapacitorUnitsReplaceOnlyTheirGroups)
     DialogKeys f;
     f.settingsFile();
     f.v.KeypadId = Keypad::Engineering;
-    f.optionsScript = [](UnitsOptionsDialog &d) {
+    f.optionsScript = [](OptionDialog &d) {
         EXPECT_EQ(d.cmdDefault->text(), QStringLiteral("default"));
-        d.options[0][2]->click(); // microfarads
-        d.options[1][1]->click(); // kilohertz
+        d.option(0, 2)->click(); // microfarads
+        d.option(1, 1)->click(); // kilohertz
         DialogKeys::saveShot(d);
         d.cmdOK->click();
     };
@@ -302,8 +302,8 @@ TEST(UnitsDialogs, FilterCapacitorUnitsReplaceOnlyTheirGroups)
     // Saved twice: the stored field holds one bit per group.
     for (int pass = 0; pass < 2; ++pass) {
         f.p.ui_.answers = {Mb::Yes};
-        f.optionsScript = [](UnitsOptionsDialog &d) {
-            d.options[0][3]->click();
+        f.optionsScript = [](OptionDialog &d) {
+            d.option(0, 3)->click();
             d.cmdDefault->click();
         };
         f.v.ShiftState = Mod::Ctrl;
