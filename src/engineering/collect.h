@@ -49,7 +49,7 @@ struct KeyTable {
     uint32_t resetBit;         // its PendingReset bit; 0 for the keys Reset calls directly
     QString resetLabel;
     bool resetImposesZeroDigits; // the reset by zero shows 0 with no decimals
-    bool handBack;             // incomplete presses hand the entry back (step 9)
+    bool handBack;             // incomplete presses hand the entry back
     int complete;              // the complete code sum
     int sumLimit;              // 255 for an 8-bit sum, 32767 for a 16-bit one
     std::vector<Operand> operands;
@@ -60,20 +60,20 @@ struct KeyTable {
 // the bit is cleared.
 bool takeReset(VarPub &v, uint32_t bit);
 
-// Steps 1 and 2 of a press: the lazy reset, and the reset by x = 0. True when
-// the press has ended with the reset label.
+// The start of a press: the lazy reset, and the reset by x = 0. True when the
+// press has ended with the reset label.
 bool startPress(Host &h, const KeyTable &t, Cycle &c);
 
-// Steps 3 to 6: the saved depth, the operand that the modifiers pick, its
-// value and its code. nullptr when the press has ended ("XXX" for a
+// The saved depth, the operand that the modifiers pick, its value and its
+// code. nullptr when the press has ended ("XXX" for a
 // combination the table lacks, or a refused value).
 const Operand *takeOperand(Host &h, const KeyTable &t, Cycle &c);
 
-// Step 7: the sum is complete, or Shift opened the cycle (a re-solve).
+// Solve now: the sum is complete, or Shift opened the cycle (a re-solve).
 bool shouldSolve(const VarPub &v, const KeyTable &t, const Cycle &c);
 bool shiftHeld(const VarPub &v);
 
-// Step 9: the operand stays in x with its label; a hand-back key lets the
+// An incomplete press: the operand stays in x with its label; a hand-back key lets the
 // labelled operand take the place of the typed one.
 void incomplete(Host &h, const KeyTable &t, Cycle &c);
 
@@ -82,12 +82,12 @@ void reenter(Host &h, double value, const QString &label, int digits = -1);
 // Re-enters one operand of the table with its label and digits.
 void reenter(Host &h, const KeyTable &t, const Cycle &c, int slot);
 
-// Step 8.4: the stack back to below the cycle's first entry, so that what is
+// The stack back to below the cycle's first entry, so that what is
 // entered next takes the cycle's place.
 void dropCycleEntries(VarPub &v, const Cycle &c);
-// Steps 8.5 and 8.6: the cycle ends and the answer in x is pushed.
+// The cycle ends and the answer in x is pushed.
 void endSolve(Host &h, Cycle &c, bool autoEng = true);
-// Steps 8.4 to 8.6: the answer in x takes the place of the cycle's entries.
+// Both: the answer in x takes the place of the cycle's entries.
 void finishSolve(Host &h, Cycle &c, bool autoEng = true);
 
 // Runs a solve; a failure ends the cycle before it is reported, so that the
