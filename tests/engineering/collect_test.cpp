@@ -90,6 +90,19 @@ TEST(Collection, FailedSolveEndsItsCycle)
     EXPECT_EQ(f.lastTapeLine(), EngKeys::line("R2", "50.00"));
 }
 
+TEST(Collection, OperandsEnteredBeforeThePressKeepTheirEntriesUntilTheAnswer)
+{
+    EngKeys f;
+    f.enter("7");
+    f.enter("100");
+    f.press(Keypad::Engineering, kParallel, Mod::Ctrl);
+    f.enter("100");
+    EXPECT_EQ(f.stack(), (std::vector<double>{7, 100, 100}));
+    f.press(Keypad::Engineering, kParallel, Mod::Alt);
+    EXPECT_EQ(f.stack(), (std::vector<double>{7, 50}));
+    EXPECT_EQ(f.lastLines(2), lines({{"R2", "100.00"}, {"RT", "50.00"}}));
+}
+
 TEST(Collection, ChebyshevPressCountEndsWithEachSolve)
 {
     EngKeys f;
