@@ -9,13 +9,6 @@ namespace vel {
 
 namespace {
 
-int32_t &unitsWord(VarPub &v) { return v.UnitsWord; }
-int32_t &lsUnits(VarPub &v) { return v.LsUnits; }
-int32_t &lsUnitsSaved(VarPub &v) { return v.LsUnitsSaved; }
-int32_t &unitsF0_3(VarPub &v) { return v.UnitsF0_3; }
-int32_t &pwrSupCapUnits(VarPub &v) { return v.PwrSupCapUnits; }
-int32_t &pwrSupCapUnitsSaved(VarPub &v) { return v.PwrSupCapUnitsSaved; }
-
 OptionGroupSpec unitGroup(const char *frame, const QString &caption, const char *array, int firstBit,
                           const QStringList &options)
 {
@@ -30,7 +23,7 @@ const OptionDialogSpec &coilUnitsSpec()
         "frmLs", QStringLiteral("Select Units for len and r"), QString(),
         {unitGroup("FraLe", QStringLiteral("Units"), "OptLe", 23,
                    {QStringLiteral("inches"), QStringLiteral("mm"), QStringLiteral("cm"), QStringLiteral("meters")})},
-        false, unitsWord, lsUnits, lsUnitsSaved, 1, 2, false,
+        false, &VarPub::UnitsWord, &VarPub::LsUnits, &VarPub::LsUnitsSaved, 1, 2, false,
         DialogButtons::OkCancelDefaultHelp, 1630, Placement::BesideMainWindow, nullptr, QString(), nullptr,
     };
     return spec;
@@ -47,7 +40,7 @@ const OptionDialogSpec &filterCapUnitsSpec()
          unitGroup("FraFreq", QStringLiteral("frequency (F)"), "OptFreq", 11,
                    {QStringLiteral("hertz (Hz)"), QStringLiteral("kilohertz (kHz)"), QStringLiteral("megahertz (MHz)"),
                     QStringLiteral("gigahertz (GHz)")})},
-        false, unitsF0_3, pwrSupCapUnits, pwrSupCapUnitsSaved, 3, 2, false,
+        false, &VarPub::UnitsF0_3, &VarPub::PwrSupCapUnits, &VarPub::PwrSupCapUnitsSaved, 3, 2, false,
         DialogButtons::OkCancelDefaultHelp, 1325, Placement::BesideMainWindow, nullptr, QString(), nullptr,
         QStringLiteral("default"),
     };

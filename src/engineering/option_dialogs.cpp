@@ -12,11 +12,6 @@ namespace vel {
 
 namespace {
 
-int32_t &unitsF3_1(VarPub &v) { return v.UnitsF3_1; }
-int32_t &unitsF0_3(VarPub &v) { return v.UnitsF0_3; }
-int32_t &tempRiseUnits(VarPub &v) { return v.TempRiseUnits; }
-int32_t &tempRiseUnitsSaved(VarPub &v) { return v.TempRiseUnitsSaved; }
-int32_t &rhoUnits(VarPub &v) { return v.RhoUnits; }
 int32_t &tempRiseDimBit(VarPub &v) { return v.eng.options.TempRiseDimBit; }
 int32_t &tempRiseShapeBit(VarPub &v) { return v.eng.options.TempRiseShapeBit; }
 int32_t &tempRiseTempBit(VarPub &v) { return v.eng.options.TempRiseTempBit; }
@@ -41,7 +36,7 @@ const OptionDialogSpec &tempRiseSpec()
              {QStringLiteral("Celcius"), QStringLiteral("Fahrenheit")}, {}, 22, tempRiseTempBit, nullptr, nullptr},
         },
         false,
-        unitsF3_1, tempRiseUnits, tempRiseUnitsSaved, 1, 1, false,
+        &VarPub::UnitsF3_1, &VarPub::TempRiseUnits, &VarPub::TempRiseUnitsSaved, 1, 1, false,
         DialogButtons::OkCancelDefaultHelp, 1280, Placement::BesideMainWindow, nullptr, QString(), nullptr,
     };
     return spec;
@@ -72,7 +67,7 @@ const OptionDialogSpec &resistivitySpec()
              {}, 0, rhoUnitBit, nullptr, rhoUnitClicked},
         },
         false,
-        unitsF0_3, rhoUnits, nullptr, 0, 0, false,
+        &VarPub::UnitsF0_3, &VarPub::RhoUnits, nullptr, 0, 0, false,
         DialogButtons::ExitAppliesHelp, 1294, Placement::RightOrCentred,
         "cmdValues", QStringLiteral("&Typical Values"), typicalValues,
     };

@@ -57,9 +57,9 @@ struct OptionDialogSpec {
     std::vector<OptionGroupSpec> groups;
     bool groupsInColumn = false;
     // The units word and the owner's part and saved copy in it.
-    int32_t &(*word)(VarPub &) = nullptr;
-    int32_t &(*part)(VarPub &) = nullptr;
-    int32_t &(*saved)(VarPub &) = nullptr;
+    int32_t VarPub::*word = nullptr;
+    int32_t VarPub::*part = nullptr;
+    int32_t VarPub::*saved = nullptr;
     int record = 0;          // settings record and field selector of the default
     int field = 0;
     bool defaultClosesOnNo = false;
