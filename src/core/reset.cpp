@@ -2,7 +2,7 @@
 // snapshot into "undo.rec"; Shift+Ctrl+Alt reads that snapshot back.
 #include "converters/converters.h"
 #include "core/frm_ostrel.h"
-#include "core/quizpanel.h"
+#include "keypads/quizpanel.h"
 #include "engineering/keyfunctions.h"
 #include "engineering/solvers.h"
 #include "mathfn/keyfunctions.h"

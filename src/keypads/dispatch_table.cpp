@@ -4,7 +4,7 @@
 #include "keypads/dispatch.h"
 #include "converters/converters.h"
 #include "core/frm_ostrel.h"
-#include "core/quizpanel.h"
+#include "keypads/quizpanel.h"
 #include "dialogs/calcdialogs.h"
 #include "engineering/keyfunctions.h"
 #include "mathfn/keyfunctions.h"
