@@ -72,7 +72,6 @@ void frm_Ostrel::mnuStd_Click()
 
 // ---- The quiz ----
 
-
 namespace {
 
 constexpr int kQuizKey = 7;
