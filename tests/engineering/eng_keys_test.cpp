@@ -116,6 +116,30 @@ TEST(EngineeringKeys, Examples)
     }
 }
 
+TEST(EngineeringKeys, ImpedanceAngleFollowsTheAngleMode)
+{
+    const struct {
+        bool deg, grad;
+        const char *label, *angle;
+    } cases[] = {
+        {true, false, "(Deg)", "45.00"},
+        {true, true, "(Grad)", "50.00"},
+        {false, false, "(Rad)", "785.398e-03"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.label);
+        EngKeys f;
+        f.v.DegMode = c.deg;
+        f.v.GradMode = c.grad;
+        // Za = 100 + j0, Zb = 0 + j100: the parts never given are 0, so the
+        // cycle is opened again with Shift after a reset by 0.
+        f.give(kImpedance, "100", Mod::Alt);
+        f.give(kImpedance, "0");
+        f.give(kImpedance, "100", Mod::ShiftCtrl);
+        EXPECT_EQ(f.lastLines(4), lines({{c.label, c.angle}, {"(Mag)", "70.71"}, {"(jy)", "50.00"}, {"(x+)", "50.00"}}));
+    }
+}
+
 TEST(EngineeringKeys, DecibelsFromVoltagesAcrossImpedances)
 {
     EngKeys f;
