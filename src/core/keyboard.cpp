@@ -232,7 +232,7 @@ int frm_Ostrel::txtXreg_KeyPress(int k)
             return accept(k);
         if (isOneOf(k, "bdho")) {
             v.BaseDigitEntry = false;
-            v.EntryBase = QString(QChar(k));
+            v.base.EntryBase = QString(QChar(k));
             if (!CheckBaseSyntax(*this, t)) {
                 setEntryText(QString());
                 return 0;

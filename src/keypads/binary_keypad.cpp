@@ -90,7 +90,7 @@ void frm_Ostrel::mnuEngBinary_Click()
     cmdDigits->setToolTip(QStringLiteral(" Change Word Size (4 - 64) "));
     cmdChs->setText(QStringLiteral("Mod"));
     cmdChs->setToolTip(QStringLiteral(" Recall last Remainder "));
-    if (v.BinaryRemainder.isEmpty())
+    if (v.base.BinaryRemainder.isEmpty())
         cmdChs->setEnabled(false);
     v.KeypadId = Keypad::Binary;
     PushKeypadHistory();

@@ -468,14 +468,14 @@ void tablesKey(KeyPress &p)
     case 8: {
         // The board-feet program, loaded without asking; the default
         // program's name is kept.
-        const QString remembered = v.ProgramFile;
+        const QString remembered = v.settings.ProgramFile;
         p.steps({
             [&] {
-                v.ProgramFile = QStringLiteral("Board feet.rec");
+                v.settings.ProgramFile = QStringLiteral("Board feet.rec");
                 v.LoadProgramDirect = true;
             },
             [&] { p.w.mnuProgram_Click(); },
-            [&] { v.ProgramFile = remembered; },
+            [&] { v.settings.ProgramFile = remembered; },
         });
         break;
     }

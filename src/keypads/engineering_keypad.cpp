@@ -73,7 +73,7 @@ void frm_Ostrel::mnuEngNormal_Click()
     beginKeypad(Keypad::Engineering, "Engineering");
     runKeypadResolvers(Keypad::Engineering);
     applyKeypadFace(kEngineering.data());
-    showKeypadInfo(EngInfoShown, vp_.EngInfoCount, 1, QStringLiteral("Engineering Keypad"),
+    showKeypadInfo(EngInfoShown, vp_.settings.EngInfoCount, 1, QStringLiteral("Engineering Keypad"),
                    QStringLiteral(" Right click any of the light colored Buttons to"));
 }
 

@@ -70,7 +70,7 @@ void frm_Ostrel::mnuMag_Click()
     beginKeypad(Keypad::Magnetics, "Magnetics");
     runKeypadResolvers(Keypad::Magnetics);
     applyKeypadFace(kMagnetics.data());
-    showKeypadInfo(MagInfoShown, vp_.MagInfoCount, 2, QStringLiteral("Magnetics Keypad"),
+    showKeypadInfo(MagInfoShown, vp_.settings.MagInfoCount, 2, QStringLiteral("Magnetics Keypad"),
                    QStringLiteral("Right click any of the light colored Buttons to"));
 }
 

@@ -188,10 +188,10 @@ void frm_Ostrel::openOptionDialog(int keypad, int index)
         ResolveUnits();
     } else if (name == QLatin1String("frmAWG")) {
         static const char *const build[5] = {nullptr, " S ", " H ", " T ", " Q "};
-        if (v.InsulationBuild >= 1 && v.InsulationBuild <= 4) {
+        if (v.settings.InsulationBuild >= 1 && v.settings.InsulationBuild <= 4) {
             QPushButton *b = cmdFunctions[15];
             const QString family = b->font().family();
-            setStoredCaption(b, QStringLiteral("AWG\n") + QLatin1String(build[v.InsulationBuild]),
+            setStoredCaption(b, QStringLiteral("AWG\n") + QLatin1String(build[v.settings.InsulationBuild]),
                              family == QLatin1String("Symbol")     ? StoredFont::Symbol
                              : family == QLatin1String("Terminal") ? StoredFont::Terminal
                                                                    : StoredFont::Plain);

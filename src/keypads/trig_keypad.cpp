@@ -70,7 +70,7 @@ void frm_Ostrel::mnuTrig_Click()
     beginKeypad(Keypad::Trigonometry, "Trigonometry");
     applyKeypadFace(kTrigonometry.data());
     // The right-triangle key holding an angle takes no second angle.
-    cmdFunctions[13]->setEnabled(!vp_.RtAngleKeyDisabled);
+    cmdFunctions[13]->setEnabled(!vp_.tri.RtAngleKeyDisabled);
 }
 
 } // namespace vel

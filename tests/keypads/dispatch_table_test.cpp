@@ -139,16 +139,16 @@ TEST(DispatchTable, LetterDrillPressDoesNothing)
 TEST(DispatchTable, BoardFeetProgramKeepsTheDefaultProgramName)
 {
     KeypadFixture f;
-    f.v.ProgramFile = QStringLiteral("mine.rec");
+    f.v.settings.ProgramFile = QStringLiteral("mine.rec");
     QString loaded;
     f.w.keyOperationHook = [&](const QString &op, double) {
         if (op == QStringLiteral("mnuProgram_Click"))
-            loaded = f.v.ProgramFile + (f.v.LoadProgramDirect ? QStringLiteral(" direct") : QString());
+            loaded = f.v.settings.ProgramFile + (f.v.LoadProgramDirect ? QStringLiteral(" direct") : QString());
         return false;
     };
     f.press(Keypad::Tables, 8);
     EXPECT_EQ(loaded, QStringLiteral("Board feet.rec direct"));
-    EXPECT_EQ(f.v.ProgramFile, QStringLiteral("mine.rec"));
+    EXPECT_EQ(f.v.settings.ProgramFile, QStringLiteral("mine.rec"));
 }
 
 // A constant is pushed above x; a conversion replaces x.

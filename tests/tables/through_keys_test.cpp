@@ -14,7 +14,7 @@ struct TablesKeys : KeypadFixture {
     TablesKeys()
     {
         allowed = {"NumberDrill", "FindDia", "AwgBuildKey", "TapDrillMS", "SheetSteelThk", "AluminumDCR"};
-        v.InsulationBuild = 2;
+        v.settings.InsulationBuild = 2;
     }
     void expectBox() { p.ui_.answers.push_back(Mb::OK); }
     Message takeMessage()
