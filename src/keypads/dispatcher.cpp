@@ -133,7 +133,7 @@ void frm_Ostrel::cmdFunctions_Click(int index)
     }
     v.CurrentProc = v.ProgramRunning ? QStringLiteral("Program ") : QStringLiteral("cmdFunctions");
 
-    KeyPress p{*this, v, int16_t(index), Value(0), 0, false, false, {}};
+    KeyPress p{*this, v, int16_t(index), Value(0), 0, false, false, {}, nullptr, -1};
     p.onError = [this, &p, &v, index](int err) {
         const QString text = functionKeyErrorText(v, index, err);
         if (text.isEmpty()) {

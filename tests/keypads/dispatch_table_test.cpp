@@ -1,5 +1,6 @@
 // Which operation a press reaches, by keypad, button and modifier.
 #include "keypad_fixture.h"
+#include "keypads/dispatch.h"
 
 using namespace vel;
 using namespace vel::test;
@@ -176,3 +177,22 @@ TEST(DispatchTable, ConstantIsPushedConversionReplaces)
 }
 
 } // namespace
+
+// A key found by its operation's name is the button whose press reaches that
+// operation: the way keystroke programs press keys.
+TEST(DispatchTable, KeysFoundByNameReachTheirOperation)
+{
+    KeypadFixture f;
+    for (const KeyRoute &r : keyRoutes()) {
+        if (r.arg != KeyRoute::Arg::None)
+            continue;
+        const KeyRoute *found = findRoute(r.keypad, QString::fromLatin1(r.name));
+        ASSERT_NE(found, nullptr) << r.name;
+        f.calls.clear();
+        f.enter(QStringLiteral("2"));
+        f.press(found->keypad, found->button);
+        EXPECT_EQ(f.names(), std::vector<QString>{QString::fromLatin1(r.name)}) << r.name;
+    }
+    EXPECT_EQ(findRoute(Keypad::Standard, u"NoSuchKey"), nullptr);
+    EXPECT_EQ(findRoute(Keypad::Trigonometry, u"SinKey")->button, 22);
+}
