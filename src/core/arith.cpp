@@ -1,7 +1,7 @@
 // The arithmetic keys, with register arithmetic under Ctrl and Alt.
 #include "core/frm_ostrel.h"
-#include "mathfn/basearith.h"
-#include "mathfn/basenum.h"
+#include "core/basearith.h"
+#include "core/basenum.h"
 #include "platform/numtext.h"
 #include "platform/platform.h"
 #include "platform/vberror.h"

@@ -2,7 +2,7 @@
 #include "core/formatter.h"
 #include "core/host.h"
 #include "core/varpub.h"
-#include "mathfn/basenum.h"
+#include "core/basenum.h"
 #include "platform/numtext.h"
 
 #include <cmath>

@@ -1,6 +1,6 @@
 // The entry box's key handlers and the on-screen modifier buttons.
 #include "core/frm_ostrel.h"
-#include "mathfn/basenum.h"
+#include "core/basenum.h"
 #include "platform/platform.h"
 #include "platform/vberror.h"
 

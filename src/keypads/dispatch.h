@@ -10,7 +10,7 @@
 
 namespace vel {
 
-class frm_Ostrel;
+class KeyHost;
 struct VarPub;
 
 struct KeyPress;
@@ -36,7 +36,7 @@ struct KeyRoute {
 };
 
 struct KeyPress {
-    frm_Ostrel &w;
+    KeyHost &w;
     VarPub &v;
     int16_t index;
     Value entryValue;             // the entry box text read before the commit

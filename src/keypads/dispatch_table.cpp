@@ -3,7 +3,8 @@
 // chooses by the modifier itself.
 #include "keypads/dispatch.h"
 #include "converters/converters.h"
-#include "core/frm_ostrel.h"
+#include "core/keyhost.h"
+#include "core/varpub.h"
 #include "dialogs/calcdialogs.h"
 #include "engineering/keyfunctions.h"
 #include "mathfn/keyfunctions.h"
@@ -11,7 +12,6 @@
 #include "platform/vberror.h"
 #include "tables/keyfunctions.h"
 
-#include <QPushButton>
 #include <cfloat>
 #include <cmath>
 

@@ -4,7 +4,7 @@
 
 #include "core/host.h"
 #include "core/varpub.h"
-#include "mathfn/basenum.h"
+#include "core/basenum.h"
 #include "mathfn/keyfunctions.h"
 #include "mathfn/keysupport.h"
 #include "platform/numtext.h"

@@ -1,4 +1,4 @@
-#include "mathfn/basenum.h"
+#include "core/basenum.h"
 
 #include "core/host.h"
 #include "core/varpub.h"

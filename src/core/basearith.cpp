@@ -1,8 +1,8 @@
-#include "mathfn/basearith.h"
+#include "core/basearith.h"
 
 #include "core/host.h"
 #include "core/varpub.h"
-#include "mathfn/basenum.h"
+#include "core/basenum.h"
 #include "platform/vberror.h"
 
 #include <algorithm>

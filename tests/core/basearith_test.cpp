@@ -1,5 +1,5 @@
 #include "support/fake_host.h"
-#include "mathfn/basearith.h"
+#include "core/basearith.h"
 #include "platform/vberror.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 #include "support/fake_host.h"
-#include "mathfn/basenum.h"
+#include "core/basenum.h"
 #include "platform/vberror.h"
 
 #include <gtest/gtest.h>
