@@ -3,6 +3,7 @@
 #include "converters/converters.h"
 #include "core/frm_ostrel.h"
 #include "engineering/keyfunctions.h"
+#include "engineering/solvers.h"
 #include "mathfn/keyfunctions.h"
 #include "platform/numtext.h"
 #include "platform/vberror.h"
@@ -172,6 +173,9 @@ void frm_Ostrel::initializeCalculator(int mode)
         cmdSTO->setEnabled(true);
 
     // With x at 0 the key functions that keep operands of their own forget them.
+    uint8_t noRow = 0;
+    calcBm(*this, noRow);
+    calcH(*this, noRow);
     RhoKey(*this);
     TempRiseKey(*this);
     v.XReg = Value(0);

@@ -6,8 +6,10 @@
 #include "core/state/basenum.h"
 #include "core/state/convertmemory.h"
 #include "core/state/dialogexchange.h"
+#include "core/state/dialogmemory.h"
 #include "core/state/scikeys.h"
 #include "core/state/settings.h"
+#include "core/state/solverstate.h"
 #include "core/state/tipmemory.h"
 #include "core/state/units.h"
 #include "platform/value.h"
@@ -155,6 +157,10 @@ struct VarPub {
 
     // The units resolvers' outputs.
     UnitsState units;
+
+    // The engineering dialogs' solvers and what their windows keep between openings.
+    SolverState Solvers;
+    DialogMemory CalcDialogs;
 };
 
 } // namespace vel

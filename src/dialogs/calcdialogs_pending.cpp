@@ -4,19 +4,14 @@
 namespace vel::show {
 
 void frmCmpdInt(DialogHost &) {}
-void frmResFreq(DialogHost &) {}
-void frmOhmsLaw(DialogHost &) {}
 void frmpoly(DialogHost &) {}
-void frmFo(DialogHost &) {}
 void frmZn(DialogHost &) {}
 void frmParaRes(DialogHost &) {}
 void frmSeriesRes(DialogHost &) {}
 void frmRt(DialogHost &) {}
 void frmArc(DialogHost &) {}
 void frmLvsLo(DialogHost &) {}
-void frmLvsMu(DialogHost &) {}
 void frmBm(DialogHost &) {}
 void frmCcore(DialogHost &) {}
-void frmHdc(DialogHost &) {}
 
 } // namespace vel::show
