@@ -117,7 +117,7 @@ void frm_Ostrel::DialogHandover(int flag)
         v.dialog.DialogState = v.ShiftState;
         v.ShiftState = 0;
     } else if (flag == 0) {
-        v.XReg = Value(QStringLiteral("ZZZ"));
+        v.XReg = Value::noResult();
         if (dialogHandedOver_)
             ToggleTopMost();
         dialogHandedOver_ = false;
@@ -253,14 +253,14 @@ void frm_Ostrel::cmdFunctions_Click(int index)
         },
     });
 
-    if (v.XReg.is("XXX") || v.XReg.is("ZZZ")) {
+    if (v.XReg.isResultMarker()) {
         p.steps({
             [&] {
                 setEntryText(QString());
                 v.XIsSet = false;
             },
             [&] {
-                if (v.XReg.is("XXX"))
+                if (v.XReg.isBadModifier())
                     vel::raise(ErrInvalidModifier);
             },
             [&] {

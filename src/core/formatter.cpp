@@ -163,7 +163,7 @@ QString EngNotation(const VarPub &v, double value, const QString &zeros)
 
 void AutoEngDisplay(VarPub &v)
 {
-    if (v.XReg.is("ZZZ") || v.XReg.isBaseNumber())
+    if (v.XReg.isNoResult() || v.XReg.isBaseNumber())
         return;
     const double x = v.XReg.toDouble();
     if (x == 0) {

@@ -67,7 +67,7 @@ void frm_Ostrel::txtXreg_KeyDown(int key, int shift)
     if (!v.SkinsOff) {
         if (shift != 0)
             ShowSkin(shift);
-        if (v.XReg.is("XXX"))
+        if (v.XReg.isBadModifier())
             return;
     }
     if (shift == Mod::Ctrl) {

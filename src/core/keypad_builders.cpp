@@ -354,7 +354,7 @@ void frm_Ostrel::LetterDrillKeypad()
     lblCnvrt->setToolTip(QString());
     lblCnvrt->show();
     applyKeypadFace(letterDrillsFace().data());
-    v.XReg = Value(QStringLiteral("ZZZ"));
+    v.XReg = Value::noResult();
 }
 
 void frm_Ostrel::mnuTrig_Click()

@@ -163,7 +163,7 @@ void frm_Ostrel::openOptionDialog(int keypad, int index)
     const bool resistivity = name == QLatin1String("frmResistivity");
     const Value keptX = v.XReg;
     if (resistivity)
-        v.XReg = Value(QStringLiteral("ZZZ"));
+        v.XReg = Value::noResult();
     if (keyOperation(name.toLatin1().constData()))
         if (ShowDialog d = optionDialog(name))
             d(*this);
@@ -172,7 +172,7 @@ void frm_Ostrel::openOptionDialog(int keypad, int index)
         ResolveF0_3Units();
     } else if (resistivity) {
         ResolveF0_3Units();
-        if (v.XReg.is("ZZZ")) {
+        if (v.XReg.isNoResult()) {
             // Nothing chosen from the typical values: x stays as it was.
             v.XReg = keptX;
         } else {

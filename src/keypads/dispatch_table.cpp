@@ -58,13 +58,6 @@ bool isBinaryTypingKey(int index)
 
 namespace {
 
-const QString kZZZ = QStringLiteral("ZZZ");
-
-bool isMarker(const Value &x)
-{
-    return x.is("XXX") || x.is("ZZZ");
-}
-
 // x as the Single, Integer or Byte that a table function takes; a value that
 // does not fit raises an overflow.
 float toSingle(const Value &x)
@@ -87,7 +80,7 @@ uint8_t toByte(const Value &x)
 // function left a result marker there itself.
 void takeSingle(KeyPress &p, float r)
 {
-    if (isMarker(p.v.XReg))
+    if (p.v.XReg.isResultMarker())
         return;
     p.v.XReg = Value(valOf(QString::number(double(r), 'g', 7)));
 }
@@ -354,7 +347,7 @@ void specificGravity(KeyPress &p)
         v.XIsSet = true;
         v.PushPending = true;
     } else {
-        v.XReg = Value(kZZZ);
+        v.XReg = Value::noResult();
     }
 }
 

@@ -256,7 +256,7 @@ void BaseKey(Host &h, int16_t button)
         v.base.EntryBase = QStringLiteral("Z");
         if (shift == Mod::None && v.XReg.isBaseNumber()) {
             const QString decimal = ConvertBin(h, v.XReg.text());
-            v.XReg = Value(decimal.isEmpty() ? QStringLiteral("ZZZ") : decimal);
+            v.XReg = decimal.isEmpty() ? Value::noResult() : Value(decimal);
             v.XLabel = QStringLiteral("real");
             return;
         }
@@ -331,7 +331,7 @@ void BaseKey(Host &h, int16_t button)
     if (v.AuxDouble == -1)
         raise(ErrNotBaseNumber);
     // A byte operation on a word of one byte has no result.
-    v.XReg = result.isEmpty() ? Value(QStringLiteral("ZZZ")) : Value(result);
+    v.XReg = result.isEmpty() ? Value::noResult() : Value(result);
 }
 
 } // namespace vel
