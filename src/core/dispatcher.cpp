@@ -206,7 +206,7 @@ void frm_Ostrel::cmdFunctions_Click(int index)
     if (!p.toEndSteps) {
         p.steps({
             [&] {
-                if (p.convertKeyAction == 1 && !v.XLabel.isEmpty() && !p.failed) {
+                if (p.convertKeyAction == 1 && !v.XLabel.isEmpty() && !p.failed && !v.convert.NoConvertMark) {
                     v.MemReg[2] = Value(v.convert.ConvertFactor);
                     showRegister(2);
                     cmdSTO->setEnabled(true);

@@ -124,7 +124,9 @@ void frm_Ostrel::cmdDigits_Click()
             n = cInt(v.XReg.toDouble());
             takeXOff();
         } else {
+            // The typed text is consumed whatever follows.
             setEntryText(QString());
+            abandonEmptyEntry();
             n = cInt(std::floor(textToNum(typed)));
         }
         setEntryText(QString());

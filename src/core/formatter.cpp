@@ -23,6 +23,24 @@ QString padRight(const QString &s, qsizetype width)
     return s + blanks(width - s.size());
 }
 
+// h.mmss rounded to tenths of a second, with 60 seconds carried into the
+// minutes and 60 minutes into the hours.
+void carryHms(double &hours, double &fraction, bool negative)
+{
+    const int64_t digits = std::llround(roundHalfEven(fraction, 5) * 1e5);
+    int64_t minutes = digits / 1000;
+    int64_t tenths = digits % 1000;
+    if (tenths >= 600) {
+        tenths -= 600;
+        ++minutes;
+    }
+    if (minutes >= 60) {
+        minutes -= 60;
+        hours += negative ? -1 : 1;
+    }
+    fraction = double(minutes * 1000 + tenths) / 1e5;
+}
+
 int groupSize(QChar letter)
 {
     switch (letter.unicode()) {
@@ -89,8 +107,10 @@ QString numDisplay(VarPub &v, const Value &value)
     QString out;
     if (v.DisplayMode == 0) {
         const double r = roundHalfEven(x, d);
-        const double i = std::trunc(r);
-        const double f = roundHalfEven(std::fabs(x - i), d);
+        double i = std::trunc(r);
+        double f = roundHalfEven(std::fabs(x - i), d);
+        if (v.HmsDisplay && d > 1)
+            carryHms(i, f, x < 0);
         QString intText = v.DecimalSep == 44 ? formatBlankGroups(int64_t(i))
                                              : formatThousands(int64_t(i), numLocale().thousands);
         if (x < 0 && i == 0)

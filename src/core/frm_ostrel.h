@@ -105,6 +105,8 @@ public:
     int txtXreg_KeyPress(int keyAscii) override;
     void txtXreg_KeyUp(int keyCode, int shift) override;
     void defaultButton() override { cmdEnter_Click(); }
+    void pasteSelection() override;
+    void pasteText(const QString &text) override;
 
     // Seams to the keypads, memory registers, programs and files (built by
     // their own features; until then they do nothing).

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <optional>
 
 namespace vel {
 
@@ -197,15 +198,17 @@ QString frm_Ostrel::StripTrailing(const QString &text)
 void frm_Ostrel::lstDisplayReg_DblClick()
 {
     VarPub &v = vp_;
+    // The line, its value and a dialog's value are taken before a typed
+    // number is entered: that Enter writes and selects a line of its own.
+    const int row = lstDisplayReg->currentRow();
+    const Value handedX = v.XReg;
+    const QString handedLabel = v.XLabel;
     QString line;
     qsizetype p = 0;
+    std::optional<Value> recalled;
     runSteps({
         [&] { v.CurrentProc = QStringLiteral("lstDisplayReg"); },
-        [&] {
-            if (!entryText().isEmpty())
-                cmdEnter_Click();
-        },
-        [&] { line = tapeLine(lstDisplayReg->currentRow()); },
+        [&] { line = tapeLine(row); },
         [&] {
             if (v.BinaryMode)
                 while (line.startsWith(QLatin1Char('#')) && line.endsWith(QLatin1Char(' ')))
@@ -213,18 +216,32 @@ void frm_Ostrel::lstDisplayReg_DblClick()
         },
         [&] { p = line.lastIndexOf(QStringLiteral("  ")) + 1; },
         [&] {
+            if (v.dialog.AddingFromDialog)
+                return;
+            // Retrieved tapes keep the live alignment (the tape reader puts
+            // each value there).
+            const int index = row + 1 - v.TapePadding;
+            if (index < 0 || size_t(index) >= v.TapeValues.size())
+                vel::raise(ErrSubscript);
+            recalled = v.TapeValues[size_t(index)];
+        },
+        [&] {
+            if (entryText().isEmpty())
+                return;
+            v.XLabel.clear();
+            cmdEnter_Click();
+        },
+        [&] {
             if (v.dialog.AddingFromDialog) {
+                v.XReg = handedX;
+                v.XLabel = handedLabel;
                 pushRecalled();
                 return;
             }
-            // Retrieved tapes keep the live alignment (the tape reader puts
-            // each value there).
-            const int index = lstDisplayReg->currentRow() + 1 - v.TapePadding;
             runSteps({
                 [&] {
-                    if (index < 0 || size_t(index) >= v.TapeValues.size())
-                        vel::raise(ErrSubscript);
-                    v.XReg = v.TapeValues[size_t(index)];
+                    if (recalled)
+                        v.XReg = *recalled;
                 },
                 [&] { v.XLabel = p == 0 ? QStringLiteral("Rtrv") : line.mid(p - 1); },
                 [&] { cmdEnter->setFocus(); },
@@ -263,23 +280,28 @@ void frm_Ostrel::lstStack_DblClick()
     VarPub &v = vp_;
     if (!lstStack->currentItem())
         return;
+    // The entry clicked is read before a typed number is entered, which
+    // redraws the list and selects its last row.
+    std::optional<Value> recalled;
     runSteps({
         [&] {
-            if (!entryText().isEmpty())
-                cmdEnter_Click();
-        },
-        [&] {
-            const QListWidgetItem *item = lstStack->currentItem();
-            if (!item)
-                vel::raise(ErrSubscript);
-            const QString line = item->data(Qt::UserRole).toString();
+            const QString line = lstStack->currentItem()->data(Qt::UserRole).toString();
             qsizetype k = line.left(5).indexOf(QLatin1Char(' ')) + 1;
             if (k == 0)
                 k = 6;
             const int entry = cInt(valOf(line.left(k - 1)));
             if (entry < 0 || entry >= v.StackDepth)
                 vel::raise(ErrSubscript);
-            v.XReg = v.Stack[size_t(entry)];
+            recalled = v.Stack[size_t(entry)];
+        },
+        [&] {
+            if (!entryText().isEmpty())
+                cmdEnter_Click();
+        },
+        [&] {
+            if (!recalled)
+                vel::raise(ErrSubscript);
+            v.XReg = *recalled;
             v.XLabel = QStringLiteral("Rtrv");
             cmdEnter->setFocus();
             pushRecalled();

@@ -31,6 +31,9 @@ struct BoardFeetState {
 struct StatState {
     int16_t StatCount = 0;
     double StatSumX = 0, StatSumY = 0, StatSumX2 = 0, StatSumY2 = 0, StatSumXY = 0;
+    // The same sums taken about the first point, for the deviations.
+    double StatOriginX = 0, StatOriginY = 0;
+    double StatDevX = 0, StatDevY = 0, StatDevX2 = 0, StatDevY2 = 0;
 };
 
 // Date arithmetic.
