@@ -205,21 +205,21 @@ void frm_Ostrel::Form_Load()
     }
     step([&] {
         v.DataFolder = appData + QStringLiteral("Draxholm/Veltrane/");
-        v.SettingsPath = v.DataFolder + QString::fromLatin1(kSettingsFileName);
+        v.settings.SettingsPath = v.DataFolder + QString::fromLatin1(kSettingsFileName);
         Files &files = platform_.files();
         if (!files.exists(v.DataFolder) && !files.makeFolder(v.DataFolder))
             vel::raise(76);
-        if (!files.exists(v.SettingsPath)) {
+        if (!files.exists(v.settings.SettingsPath)) {
             QString error;
-            if (!files.writeAtomic(v.SettingsPath, firstRunSettings(QChar(ushort(v.DecimalSep))), &error))
+            if (!files.writeAtomic(v.settings.SettingsPath, firstRunSettings(QChar(ushort(v.DecimalSep))), &error))
                 vel::raise(76);
         }
     });
-    step([&] { v.InsulationBuild = 2; });
+    step([&] { v.settings.InsulationBuild = 2; });
 
     QByteArray image;
     step([&] {
-        const auto data = platform_.files().read(v.SettingsPath);
+        const auto data = platform_.files().read(v.settings.SettingsPath);
         if (!data)
             vel::raise(53);
         image = *data;
@@ -229,30 +229,30 @@ void frm_Ostrel::Form_Load()
 
     // Record 1: the version first, then the units words, counters and names.
     SettingsRecord r1 = recordOf(image, 1);
-    step([&] { v.SettingsVersion = cInt(textToNum(SettingsRecord::mid(r1.A, 29, 2))); });
+    step([&] { v.settings.SettingsVersion = cInt(textToNum(SettingsRecord::mid(r1.A, 29, 2))); });
     if (stopped)
         return;
-    if (v.SettingsVersion < kMinSettingsVersion) {
+    if (v.settings.SettingsVersion < kMinSettingsVersion) {
         msgBox(QStringLiteral("You must uninstall the previous version \rcompletely, then reinstall the new version."),
                Mb::Critical, QStringLiteral("Version Conflict!"));
         endProgram();
         return;
     }
-    step([&] { v.UnitsWord = r1.L1; });
+    step([&] { v.settings.UnitsWord = r1.L1; });
     step([&] {
         StartupStep = QStringLiteral("ResolveUnits");
         ResolveUnits();
     });
-    step([&] { v.UnitsF3_1 = r1.L2; });
+    step([&] { v.settings.UnitsF3_1 = r1.L2; });
     step([&] {
         StartupStep = QStringLiteral("resolveF3_Units");
         resolveF3_1Units();
     });
-    step([&] { v.EngInfoCount = byteOf(textToNum(SettingsRecord::mid(r1.B, 1, 1))); });
-    step([&] { v.MagInfoCount = byteOf(textToNum(SettingsRecord::mid(r1.B, 2, 1))); });
-    step([&] { v.DefaultTapeName = rtrim(SettingsRecord::mid(r1.B, 3, 25)); });
-    step([&] { v.DefaultRegisterName = rtrim(SettingsRecord::mid(r1.B, 28, 25)); });
-    step([&] { v.UnitsPW_1 = cLng(double(r1.C) / 10000.0); });
+    step([&] { v.settings.EngInfoCount = byteOf(textToNum(SettingsRecord::mid(r1.B, 1, 1))); });
+    step([&] { v.settings.MagInfoCount = byteOf(textToNum(SettingsRecord::mid(r1.B, 2, 1))); });
+    step([&] { v.settings.DefaultTapeName = rtrim(SettingsRecord::mid(r1.B, 3, 25)); });
+    step([&] { v.settings.DefaultRegisterName = rtrim(SettingsRecord::mid(r1.B, 28, 25)); });
+    step([&] { v.settings.UnitsPW_1 = cLng(double(r1.C) / 10000.0); });
     step([&] {
         StartupStep = QStringLiteral("resolvePW_1Units");
         resolvePW_1Units();
@@ -266,7 +266,7 @@ void frm_Ostrel::Form_Load()
         const double rate = taxRateOf(SettingsRecord::mid(r2.B, 48, 5));
         if (rate < 0 || rate >= 100)
             vel::raise(ErrTypeMismatch);
-        v.TaxRate = rate;
+        v.settings.TaxRate = rate;
     });
     step([&] { startTopMost = SettingsRecord::mid(r2.A, 1, 1) == QLatin1String("E"); });
     step([&] {
@@ -274,32 +274,32 @@ void frm_Ostrel::Form_Load()
             mnuPosition->setChecked(true);
         } else {
             mnuPosition->setChecked(false);
-            v.WindowTop = 0;
-            v.WindowLeft = 0;
+            v.settings.WindowTop = 0;
+            v.settings.WindowLeft = 0;
         }
     });
     step([&] {
         const bool load = SettingsRecord::mid(r2.A, 11, 1) == QLatin1String("S");
         mnuLoad->setChecked(load);
         if (load)
-            v.AutoLoadProgram = true;
+            v.settings.AutoLoadProgram = true;
     });
 
     // Record 3: default program, window position, word size, units words.
     const SettingsRecord r3 = recordOf(image, 3);
-    step([&] { v.ProgramFile = rtrim(SettingsRecord::mid(r3.A, 1, 40)); });
+    step([&] { v.settings.ProgramFile = rtrim(SettingsRecord::mid(r3.A, 1, 40)); });
     if (mnuPosition->isChecked()) {
         step([&] {
-            v.WindowTop = float(textToNum(SettingsRecord::mid(r3.B, 1, 5)));
-            StartTop = v.WindowTop;
+            v.settings.WindowTop = float(textToNum(SettingsRecord::mid(r3.B, 1, 5)));
+            StartTop = v.settings.WindowTop;
         });
         step([&] {
-            v.WindowLeft = float(textToNum(SettingsRecord::mid(r3.B, 7, 6)));
-            StartLeft = v.WindowLeft;
+            v.settings.WindowLeft = float(textToNum(SettingsRecord::mid(r3.B, 7, 6)));
+            StartLeft = v.settings.WindowLeft;
         });
     }
     // Laid out first, so that the window is placed with its own size.
-    step([&] { adjustSize(); move(int(v.WindowLeft) / kTwipsPerPixel, int(v.WindowTop) / kTwipsPerPixel); });
+    step([&] { adjustSize(); move(int(v.settings.WindowLeft) / kTwipsPerPixel, int(v.settings.WindowTop) / kTwipsPerPixel); });
     step([&] {
         // Only a word size the Binary keypad can work in is taken.
         const double ws = textToNum(SettingsRecord::mid(r3.A, 42, 2));
@@ -307,12 +307,12 @@ void frm_Ostrel::Form_Load()
             vel::raise(ErrTypeMismatch);
         v.WordSize = float(ws);
     });
-    step([&] { v.UnitsF0_3 = r3.L1; });
+    step([&] { v.settings.UnitsF0_3 = r3.L1; });
     step([&] {
         StartupStep = QStringLiteral("resolveF0_3Units");
         ResolveF0_3Units();
     });
-    step([&] { v.UnitsF3_3 = r3.L2; });
+    step([&] { v.settings.UnitsF3_3 = r3.L2; });
     step([&] {
         StartupStep = QStringLiteral("resolveF3_3Units");
         ResolveF3_3Units();
@@ -345,7 +345,7 @@ void frm_Ostrel::Form_Load()
             }
         });
         step([&] {
-            const auto data = platform_.files().read(v.SettingsPath);
+            const auto data = platform_.files().read(v.settings.SettingsPath);
             if (!data)
                 vel::raise(53);
             flags = recordOf(*data, 2).L2;
@@ -396,15 +396,15 @@ void frm_Ostrel::Form_Load()
         // has no button to select.
         const int f = lowestBit(flags, 0, 2);
         const int16_t mode = int16_t(f < 0 ? 0 : f);
-        v.FormatOption = uint8_t(mode);
+        v.settings.FormatOption = uint8_t(mode);
         if (v.BinaryMode) {
             // The Binary keypad keeps its own format; the saved one is the
             // format it gives back when it is left.
             v.SavedDisplayMode = mode;
         } else {
             v.DisplayMode = mode;
-            const QSignalBlocker block(optFix[size_t(v.FormatOption)]);
-            optFix[size_t(v.FormatOption)]->setChecked(true);
+            const QSignalBlocker block(optFix[size_t(v.settings.FormatOption)]);
+            optFix[size_t(v.settings.FormatOption)]->setChecked(true);
         }
     });
     if (stopped)
@@ -446,14 +446,14 @@ void frm_Ostrel::Form_Activate()
         optGrad_Click();
     else
         optRad_Click();
-    if (v.AutoLoadProgram)
+    if (v.settings.AutoLoadProgram)
         mnuProgram_Click();
-    if (!v.BinaryMode && v.FormatOption <= 2) {
+    if (!v.BinaryMode && v.settings.FormatOption <= 2) {
         {
-            const QSignalBlocker block(optFix[v.FormatOption]);
-            optFix[v.FormatOption]->setChecked(true);
+            const QSignalBlocker block(optFix[v.settings.FormatOption]);
+            optFix[v.settings.FormatOption]->setChecked(true);
         }
-        optFix_Click(v.FormatOption);
+        optFix_Click(v.settings.FormatOption);
     }
     focusEntry();
 }
@@ -461,26 +461,26 @@ void frm_Ostrel::Form_Activate()
 void frm_Ostrel::Form_Deactivate()
 {
     if (vp_.DisplayMode >= 0 && vp_.DisplayMode <= 2)
-        vp_.FormatOption = uint8_t(vp_.DisplayMode);
+        vp_.settings.FormatOption = uint8_t(vp_.DisplayMode);
 }
 
 void frm_Ostrel::Form_Unload(int & /*cancel*/)
 {
     VarPub &v = vp_;
     if (isMinimized()) {
-        v.WindowTop = StartTop;
-        v.WindowLeft = StartLeft;
+        v.settings.WindowTop = StartTop;
+        v.settings.WindowLeft = StartLeft;
     } else {
-        v.WindowTop = float(pos().y() * kTwipsPerPixel);
-        v.WindowLeft = float(pos().x() * kTwipsPerPixel);
+        v.settings.WindowTop = float(pos().y() * kTwipsPerPixel);
+        v.settings.WindowLeft = float(pos().x() * kTwipsPerPixel);
     }
     SettingsRecord r3;
     if (GetSettingsRecord(3, r3)) {
         QString position = QStringLiteral("Philosopher ");
         if (mnuPosition->isChecked()) {
             // The field holds 12 characters: positions off the fields' range are clamped.
-            const int top = int(std::clamp<double>(roundHalfEven(v.WindowTop), 0, 99999));
-            const int left = int(std::clamp<double>(roundHalfEven(v.WindowLeft), 0, 999999));
+            const int top = int(std::clamp<double>(roundHalfEven(v.settings.WindowTop), 0, 99999));
+            const int left = int(std::clamp<double>(roundHalfEven(v.settings.WindowLeft), 0, 999999));
             position = QStringLiteral("%1 %2").arg(top, 5, 10, QLatin1Char('0')).arg(left, 6, 10, QLatin1Char('0'));
         }
         SettingsRecord::setMid(r3.B, 1, 12, position);

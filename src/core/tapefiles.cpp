@@ -311,7 +311,7 @@ void frm_Ostrel::mnuSaveTape_Click()
     RestoreKeypad();
     v.TapeSaveKind = 255;
     QString path;
-    if (askSaveName(kSavePrompt, QStringLiteral("Save Running Tape"), v.DefaultTapeName, 3, true, path))
+    if (askSaveName(kSavePrompt, QStringLiteral("Save Running Tape"), v.settings.DefaultTapeName, 3, true, path))
         writeDataFile(path, runningTapeFile(255), "mnuSaveTape_Click");
     v.TapeSaveKind = 0;
     focusEntry();
@@ -323,7 +323,7 @@ void frm_Ostrel::mnuSaveMem_Click()
     SetModifierIndicators(0);
     RestoreKeypad();
     QString path;
-    if (askSaveName(kSavePrompt, QStringLiteral("Save Memory Registers"), v.DefaultRegisterName, 28, false, path)) {
+    if (askSaveName(kSavePrompt, QStringLiteral("Save Memory Registers"), v.settings.DefaultRegisterName, 28, false, path)) {
         QList<QByteArray> lines;
         for (int i = 0; i < 24; ++i)
             lines.push_back(registerLine(i));
@@ -339,7 +339,7 @@ void frm_Ostrel::mnuRetMem_Click()
     RestoreKeypad();
     for (;;) {
         const QString name = askDataFileName(kRetrievePrompt, QStringLiteral("Retrieve Memory Registers"),
-                                             v.DefaultRegisterName);
+                                             v.settings.DefaultRegisterName);
         if (name.isEmpty())
             break;
         if (msgBox(QStringLiteral("This will overwrite your current memory registers, continue?"),
@@ -385,7 +385,7 @@ void frm_Ostrel::mnuTape_Click()
             path = v.DataFolder + kSnapshotName;
         } else {
             const QString name = askDataFileName(kRetrievePrompt, QStringLiteral("Retrieve Running Tape"),
-                                                 v.DefaultTapeName);
+                                                 v.settings.DefaultTapeName);
             if (name.isEmpty())
                 break;
             if (msgBox(QStringLiteral("This will overwrite all your current information, continue?"),

@@ -62,7 +62,7 @@ int32_t groupMask(const GroupSpec &g)
 bool saveUnitsAsDefault(DialogHost &h, const UnitsBinding &units, int32_t bits)
 {
     VarPub &v = h.vp();
-    return askSaveUnitsDefault(h, v.*units.word, v.*units.saved, bits, units.record, units.field);
+    return askSaveUnitsDefault(h, v.settings.*units.word, v.units.*units.saved, bits, units.record, units.field);
 }
 
 CalcFrame::CalcFrame(const CalcDialogSpec &spec, DialogHost &host) : spec_(spec), host_(host)
@@ -105,7 +105,7 @@ void CalcFrame::Form_Load()
 {
     VarPub &v = vp();
     loadingUnits_ = 255;
-    const int32_t word = v.*spec_.units.word;
+    const int32_t word = v.settings.*spec_.units.word;
     for (size_t g = 0; g < spec_.groups.size(); ++g) {
         const GroupSpec &gs = spec_.groups[g];
         for (size_t k = 0; k < gs.options.size(); ++k) {
@@ -487,7 +487,7 @@ void CalcFrame::UpdateUnits()
         mask |= groupMask(spec_.groups[g]);
         bits |= groupBits_[g];
     }
-    int32_t &word = v.*spec_.units.word;
+    int32_t &word = v.settings.*spec_.units.word;
     word = (word & ~mask) | bits;
     if (!resolveGuard_) {
         resolveGuard_ = true;

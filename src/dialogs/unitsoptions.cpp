@@ -23,7 +23,7 @@ const OptionDialogSpec &coilUnitsSpec()
         "frmLs", QStringLiteral("Select Units for len and r"), QString(),
         {unitGroup("FraLe", QStringLiteral("Units"), "OptLe", 23,
                    {QStringLiteral("inches"), QStringLiteral("mm"), QStringLiteral("cm"), QStringLiteral("meters")})},
-        false, &VarPub::UnitsWord, &VarPub::LsUnits, &VarPub::LsUnitsSaved, 1, 2, false,
+        false, &SettingsState::UnitsWord, &UnitsState::LsUnits, &UnitsState::LsUnitsSaved, 1, 2, false,
         DialogButtons::OkCancelDefaultHelp, 1630, Placement::BesideMainWindow, nullptr, QString(), nullptr,
     };
     return spec;
@@ -40,7 +40,7 @@ const OptionDialogSpec &filterCapUnitsSpec()
          unitGroup("FraFreq", QStringLiteral("frequency (F)"), "OptFreq", 11,
                    {QStringLiteral("hertz (Hz)"), QStringLiteral("kilohertz (kHz)"), QStringLiteral("megahertz (MHz)"),
                     QStringLiteral("gigahertz (GHz)")})},
-        false, &VarPub::UnitsF0_3, &VarPub::PwrSupCapUnits, &VarPub::PwrSupCapUnitsSaved, 3, 2, false,
+        false, &SettingsState::UnitsF0_3, &UnitsState::PwrSupCapUnits, &UnitsState::PwrSupCapUnitsSaved, 3, 2, false,
         DialogButtons::OkCancelDefaultHelp, 1325, Placement::BesideMainWindow, nullptr, QString(), nullptr,
         QStringLiteral("default"),
     };

@@ -36,7 +36,7 @@ const OptionDialogSpec &tempRiseSpec()
              {QStringLiteral("Celcius"), QStringLiteral("Fahrenheit")}, {}, 22, tempRiseTempBit, nullptr, nullptr},
         },
         false,
-        &VarPub::UnitsF3_1, &VarPub::TempRiseUnits, &VarPub::TempRiseUnitsSaved, 1, 1, false,
+        &SettingsState::UnitsF3_1, &UnitsState::TempRiseUnits, &UnitsState::TempRiseUnitsSaved, 1, 1, false,
         DialogButtons::OkCancelDefaultHelp, 1280, Placement::BesideMainWindow, nullptr, QString(), nullptr,
     };
     return spec;
@@ -45,7 +45,7 @@ const OptionDialogSpec &tempRiseSpec()
 void rhoUnitClicked(OptionDialog &d, int index)
 {
     static const char *const units[] = {"m", "in", "cm", "mm"};
-    d.host().vp().RhoLengthUnit = QLatin1String(units[index]);
+    d.host().vp().units.RhoLengthUnit = QLatin1String(units[index]);
 }
 
 void typicalValues(OptionDialog &d)
@@ -67,18 +67,18 @@ const OptionDialogSpec &resistivitySpec()
              {}, 0, rhoUnitBit, nullptr, rhoUnitClicked},
         },
         false,
-        &VarPub::UnitsF0_3, &VarPub::RhoUnits, nullptr, 0, 0, false,
+        &SettingsState::UnitsF0_3, &UnitsState::RhoUnits, nullptr, 0, 0, false,
         DialogButtons::ExitAppliesHelp, 1294, Placement::RightOrCentred,
         "cmdValues", QStringLiteral("&Typical Values"), typicalValues,
     };
     return spec;
 }
 
-int currentBuild(const VarPub &v) { return v.InsulationBuild >= 1 && v.InsulationBuild <= 4 ? v.InsulationBuild - 1 : -1; }
+int currentBuild(const VarPub &v) { return v.settings.InsulationBuild >= 1 && v.settings.InsulationBuild <= 4 ? v.settings.InsulationBuild - 1 : -1; }
 
 void buildClicked(OptionDialog &d, int index)
 {
-    d.host().vp().InsulationBuild = uint8_t(index + 1);
+    d.host().vp().settings.InsulationBuild = uint8_t(index + 1);
     // After a user's choice Enter closes the dialog.
     if (d.loaded())
         d.cmdExit->setFocus();

@@ -156,7 +156,7 @@ void OptionDialog::Form_Load()
         const OptionGroupSpec &gs = spec_.groups[g];
         int index = -1;
         if (gs.firstBit >= 0 && spec_.word)
-            index = unitsChoice(v.*spec_.word, gs.firstBit, int(gs.options.size()));
+            index = unitsChoice(v.settings.*spec_.word, gs.firstBit, int(gs.options.size()));
         else if (gs.current)
             index = gs.current(v);
         if (index >= 0 && index < int(gs.options.size()))
@@ -195,8 +195,8 @@ int32_t OptionDialog::chosenBits() const
 void OptionDialog::applyToWord()
 {
     VarPub &v = h_.vp();
-    int32_t &word = v.*spec_.word;
-    int32_t &part = v.*spec_.part;
+    int32_t &word = v.settings.*spec_.word;
+    int32_t &part = v.units.*spec_.part;
     word -= part;
     part = chosenBits();
     word += part;
@@ -216,7 +216,7 @@ void OptionDialog::cmdCancel_Click()
 void OptionDialog::cmdDefault_Click()
 {
     VarPub &v = h_.vp();
-    if (askSaveUnitsDefault(h_, v.*spec_.word, v.*spec_.saved, chosenBits(), spec_.record, spec_.field) ||
+    if (askSaveUnitsDefault(h_, v.settings.*spec_.word, v.units.*spec_.saved, chosenBits(), spec_.record, spec_.field) ||
         spec_.defaultClosesOnNo)
         accept();
 }

@@ -20,6 +20,8 @@ namespace vel {
 
 class DialogHost;
 struct VarPub;
+struct SettingsState;
+struct UnitsState;
 class OptionDialog;
 
 struct OptionGroupSpec {
@@ -57,9 +59,9 @@ struct OptionDialogSpec {
     std::vector<OptionGroupSpec> groups;
     bool groupsInColumn = false;
     // The units word and the owner's part and saved copy in it.
-    int32_t VarPub::*word = nullptr;
-    int32_t VarPub::*part = nullptr;
-    int32_t VarPub::*saved = nullptr;
+    int32_t SettingsState::*word = nullptr;
+    int32_t UnitsState::*part = nullptr;
+    int32_t UnitsState::*saved = nullptr;
     int record = 0;          // settings record and field selector of the default
     int field = 0;
     bool defaultClosesOnNo = false;

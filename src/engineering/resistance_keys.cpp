@@ -18,8 +18,8 @@ namespace {
 
 enum RhoSlot { kRho, kLength, kArea };
 
-QString lengthLabel(const VarPub &v) { return QStringLiteral("L(") + v.RhoLengthUnit + QLatin1Char(')'); }
-QString areaLabel(const VarPub &v) { return QStringLiteral("A(") + v.RhoLengthUnit + QStringLiteral("\u00FD)"); }
+QString lengthLabel(const VarPub &v) { return QStringLiteral("L(") + v.units.RhoLengthUnit + QLatin1Char(')'); }
+QString areaLabel(const VarPub &v) { return QStringLiteral("A(") + v.units.RhoLengthUnit + QStringLiteral("\u00FD)"); }
 
 const collect::KeyTable &rhoTable()
 {
@@ -98,7 +98,7 @@ void RhoKey(Host &h)
             float factor;
         } factors[] = {{"m", 1e-8f}, {"in", 3.937e-7f}, {"cm", 1e-6f}, {"mm", 1e-5f}};
         for (const auto &f : factors)
-            if (v.RhoLengthUnit == QLatin1String(f.unit))
+            if (v.units.RhoLengthUnit == QLatin1String(f.unit))
                 e.rhoFactor = f.factor;
         const double r = vb::Div(double(e.rhoFactor) * c.values[kRho] * c.values[kLength], c.values[kArea]);
         h.EnterResult();

@@ -21,7 +21,7 @@ namespace {
 
 enum Slot { kVac, kVdc, kAmps, kFreq };
 
-QString frequencyLabel(const VarPub &v) { return v.PwrSupCapFreqLabel; }
+QString frequencyLabel(const VarPub &v) { return v.units.PwrSupCapFreqLabel; }
 
 const collect::KeyTable &filterCapTable()
 {
@@ -55,9 +55,9 @@ void FilterCapKey(Host &h)
     ResolveCm(h);
     collect::press(h, t, c, [&](const collect::Operand &op) {
         const double vac = c.values[kVac], vdc = c.values[kVdc], amps = c.values[kAmps];
-        const double f = c.values[kFreq] * v.FrequencyFactor;
+        const double f = c.values[kFreq] * v.units.FrequencyFactor;
         const double farads = vb::Div(amps * vdc, vb::Checked((2 * vac * vac - vdc * vdc) * f));
-        const double cap = vb::Div(farads, v.CapacitanceFactor);
+        const double cap = vb::Div(farads, v.units.CapacitanceFactor);
         double ripple = 0;
         if (cap > 0) {
             // The mean-square ripple current over the charging and the
@@ -86,7 +86,7 @@ void FilterCapKey(Host &h)
             h.SetModifierIndicators(0);
             setResult(v, 0, QStringLiteral("Error"));
         } else {
-            setResult(v, cap, QStringLiteral("C(") + v.PwrSupCapCapLabel + QLatin1Char(')'));
+            setResult(v, cap, QStringLiteral("C(") + v.units.PwrSupCapCapLabel + QLatin1Char(')'));
             h.EnterResult();
             setResult(v, double(float(ripple)), QStringLiteral("W/\u00EA"));
         }

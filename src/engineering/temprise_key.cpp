@@ -21,20 +21,20 @@ constexpr int kNoWidthOnCylinder = ErrNotBaseNumber;
 
 QString dimensionLabel(const VarPub &v, const char *name)
 {
-    return QLatin1String(name) + QLatin1Char('(') + v.TempRiseDimLabel + QLatin1Char(')');
+    return QLatin1String(name) + QLatin1Char('(') + v.units.TempRiseDimLabel + QLatin1Char(')');
 }
 
 // Watts per square inch from x watts on y of the chosen area unit.
 double riseFrom(const VarPub &v)
 {
     double p = vb::Div(xValue(v), yValue(v));
-    if (v.TempRiseAreaLabel == QStringLiteral("mm\u00B2"))
+    if (v.units.TempRiseAreaLabel == QStringLiteral("mm\u00B2"))
         p *= 25.4 * 25.4;
-    else if (v.TempRiseAreaLabel == QStringLiteral("cm\u00B2"))
+    else if (v.units.TempRiseAreaLabel == QStringLiteral("cm\u00B2"))
         p *= 2.54 * 2.54;
     double rise = vb::Pow(p, 0.83) * 100;
     // A rise of temperature: the scale's offset does not apply.
-    if (v.TempRiseTempLabel == QStringLiteral("\u00B0F"))
+    if (v.units.TempRiseTempLabel == QStringLiteral("\u00B0F"))
         rise = rise * 9 / 5;
     return rise;
 }
@@ -81,12 +81,12 @@ void TempRiseKey(Host &h)
         v.XLabel = QStringLiteral("Reset");
         return;
     }
-    const bool cylinder = v.TempRiseShape == QStringLiteral("Cyl");
+    const bool cylinder = v.units.TempRiseShape == QStringLiteral("Cyl");
     ++s.presses;
     try {
         if (v.ShiftState == Mod::None) {
             const double rise = riseFrom(v);
-            setResult(v, rise, QStringLiteral("\u00F8") + v.TempRiseTempLabel.mid(1));
+            setResult(v, rise, QStringLiteral("\u00F8") + v.units.TempRiseTempLabel.mid(1));
             s.presses = 0;
             s.entries = 0;
             // The rise takes the place of the area and the power.
@@ -111,7 +111,7 @@ void TempRiseKey(Host &h)
     else
         return;
     // The area takes the place of the dimensions it was worked out from.
-    setResult(v, area, v.TempRiseDimLabel + QStringLiteral("\u00FD"));
+    setResult(v, area, v.units.TempRiseDimLabel + QStringLiteral("\u00FD"));
     consumeBelowX(v, s.entries - 1);
     s.presses = 0;
     s.entries = 0;

@@ -318,7 +318,7 @@ TEST_F(TapeFiles, ExistingFileAsksAndTheDefaultNameIsRemembered)
     w.mnuSaveTape_Click();
     EXPECT_EQ(takeMessage().text, QStringLiteral("Do you want to save a name longer than twenty as the default file name?"));
     EXPECT_TRUE(QFile::exists(path(longName)));
-    EXPECT_EQ(v.DefaultTapeName, QStringLiteral("a name longer than twenty"));
+    EXPECT_EQ(v.settings.DefaultTapeName, QStringLiteral("a name longer than twenty"));
     SettingsRecord r;
     ASSERT_TRUE(w.GetSettingsRecord(1, r));
     EXPECT_EQ(SettingsRecord::mid(r.B, 3, 25), QStringLiteral("a name longer than twenty"));

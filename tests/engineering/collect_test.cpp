@@ -38,7 +38,7 @@ TEST(Collection, ZeroResetsWithTheKeysLabel)
 TEST(Collection, RepeatedOperandCountsTwiceAndTheKeyWaits)
 {
     EngKeys f;
-    f.v.UnitsF0_3 = 1; // metres
+    f.v.settings.UnitsF0_3 = 1; // metres
     f.w.ResolveF0_3Units();
     f.give(kRho, "1.72");
     f.give(kRho, "1.72");
@@ -120,15 +120,15 @@ TEST(Collection, DateStatisticsTriangleAndFractionKeysForgetAfterReset)
     EngKeys f;
     f.w.cmdReset_Click();
     ASSERT_EQ(f.v.PendingReset, 0x7FFFFFFFu);
-    f.v.StatCount = 3;
+    f.v.stat.StatCount = 3;
     f.type("1");
     f.press(Keypad::Standard, 17);
-    EXPECT_EQ(f.v.StatCount, 1);
+    EXPECT_EQ(f.v.stat.StatCount, 1);
     EXPECT_EQ(f.v.PendingReset & (1u << 25), 0u);
-    f.v.BoardCodeSum = 4;
+    f.v.board.BoardCodeSum = 4;
     f.type("2");
     f.press(Keypad::Standard, 19, Mod::Shift);
-    EXPECT_EQ(f.v.BoardCodeSum, 2);
+    EXPECT_EQ(f.v.board.BoardCodeSum, 2);
     EXPECT_EQ(f.v.PendingReset & 1u, 0u);
 }
 

@@ -153,7 +153,7 @@ TEST(EngineeringKeys, DecibelsFromVoltagesAcrossImpedances)
 struct FilterCapUnits : EngKeys {
     FilterCapUnits()
     {
-        v.UnitsF0_3 = (1 << 8) | (1 << 11); // microfarads, hertz
+        v.settings.UnitsF0_3 = (1 << 8) | (1 << 11); // microfarads, hertz
         w.ResolveF0_3Units();
     }
 };
@@ -197,7 +197,7 @@ TEST(EngineeringKeys, FilterCapacitorRefusesAVdcAbovePeak)
 TEST(EngineeringKeys, ResistanceFromResistivity)
 {
     EngKeys f;
-    f.v.UnitsF0_3 = 1; // metres
+    f.v.settings.UnitsF0_3 = 1; // metres
     f.w.ResolveF0_3Units();
     f.give(kRho, "1.72");
     f.give(kRho, "100", Mod::Ctrl);
@@ -264,7 +264,7 @@ TEST(EngineeringKeys, LcFilterElements)
 struct TempRise : EngKeys {
     explicit TempRise(int32_t shape, int32_t temperature = 1 << 22)
     {
-        v.UnitsF3_1 = (1 << 17) | shape | temperature;
+        v.settings.UnitsF3_1 = (1 << 17) | shape | temperature;
         w.resolveF3_1Units();
     }
 };

@@ -55,7 +55,7 @@ constexpr int32_t kInches = 1 << 17, kCylinder = 1 << 20, kCuboid = 1 << 21, kCe
 struct TempRiseOptions : Options {
     TempRiseOptions()
     {
-        v.UnitsF3_1 = kInches | kCuboid | kCelsius | kMtlBits;
+        v.settings.UnitsF3_1 = kInches | kCuboid | kCelsius | kMtlBits;
         w.resolveF3_1Units();
     }
 };
@@ -77,11 +77,11 @@ TEST(OptionDialogs, TempRiseSelectsTheWordsChoicesAndAppliesOnOK)
         radio(d, "OptTemp_1")->click();
         d.cmdOK->click();
     });
-    EXPECT_EQ(f.v.UnitsF3_1, (1 << 18) | kCylinder | kFahrenheit | kMtlBits);
+    EXPECT_EQ(f.v.settings.UnitsF3_1, (1 << 18) | kCylinder | kFahrenheit | kMtlBits);
     // The resolver ran after the dialog closed.
-    EXPECT_EQ(f.v.TempRiseShape, QStringLiteral("Cyl"));
-    EXPECT_EQ(f.v.TempRiseTempLabel, QStringLiteral("\u00B0F"));
-    EXPECT_EQ(f.v.TempRiseDimLabel, QStringLiteral("mm"));
+    EXPECT_EQ(f.v.units.TempRiseShape, QStringLiteral("Cyl"));
+    EXPECT_EQ(f.v.units.TempRiseTempLabel, QStringLiteral("\u00B0F"));
+    EXPECT_EQ(f.v.units.TempRiseDimLabel, QStringLiteral("mm"));
 }
 
 TEST(OptionDialogs, TempRiseOkUntouchedCancelAndEscChangeNothing)
@@ -89,7 +89,7 @@ TEST(OptionDialogs, TempRiseOkUntouchedCancelAndEscChangeNothing)
     for (int how = 0; how < 3; ++how) {
         SCOPED_TRACE(how);
         TempRiseOptions f;
-        const int32_t before = f.v.UnitsF3_1;
+        const int32_t before = f.v.settings.UnitsF3_1;
         f.open(Keypad::Engineering, 22, [how](OptionDialog &d) {
             if (how == 0) {
                 d.cmdOK->click();
@@ -101,7 +101,7 @@ TEST(OptionDialogs, TempRiseOkUntouchedCancelAndEscChangeNothing)
             else
                 d.reject(); // Esc
         });
-        EXPECT_EQ(f.v.UnitsF3_1, before);
+        EXPECT_EQ(f.v.settings.UnitsF3_1, before);
     }
 }
 
@@ -112,14 +112,14 @@ TEST(OptionDialogs, TempRiseWithoutATemperatureBitKeepsTheEarlierChoice)
         radio(d, "OptTemp_1")->click();
         d.cmdCancel->click();
     });
-    f.v.UnitsF3_1 = kInches | kCuboid | kMtlBits; // no temperature bit
+    f.v.settings.UnitsF3_1 = kInches | kCuboid | kMtlBits; // no temperature bit
     f.w.resolveF3_1Units();
     f.open(Keypad::Engineering, 22, [](OptionDialog &d) {
         EXPECT_FALSE(radio(d, "OptTemp_0")->isChecked());
         EXPECT_FALSE(radio(d, "OptTemp_1")->isChecked());
         d.cmdOK->click();
     });
-    EXPECT_EQ(f.v.UnitsF3_1 & (kCelsius | kFahrenheit), kFahrenheit);
+    EXPECT_EQ(f.v.settings.UnitsF3_1 & (kCelsius | kFahrenheit), kFahrenheit);
 }
 
 TEST(OptionDialogs, TempRiseDefaultAsksThenSavesOrStays)
@@ -131,7 +131,7 @@ TEST(OptionDialogs, TempRiseDefaultAsksThenSavesOrStays)
         radio(d, "OptTemp_1")->click();
         d.cmdDefault->click(); // No: still open, nothing saved
         EXPECT_EQ(d.result(), 0);
-        EXPECT_EQ(f.v.UnitsF3_1 & kFahrenheit, 0);
+        EXPECT_EQ(f.v.settings.UnitsF3_1 & kFahrenheit, 0);
         d.cmdDefault->click(); // Yes
         EXPECT_EQ(d.result(), int(QDialog::Accepted));
     });
@@ -140,8 +140,8 @@ TEST(OptionDialogs, TempRiseDefaultAsksThenSavesOrStays)
     EXPECT_EQ(f.p.ui_.messages[0].title, QStringLiteral("SAVE!"));
     EXPECT_EQ(f.p.ui_.messages[0].style, Mb::YesNo);
     // The word comes back from the settings file with the new bits in it.
-    EXPECT_EQ(f.v.UnitsF3_1 & (kCelsius | kFahrenheit), kFahrenheit);
-    EXPECT_EQ(f.v.TempRiseTempLabel, QStringLiteral("\u00B0F"));
+    EXPECT_EQ(f.v.settings.UnitsF3_1 & (kCelsius | kFahrenheit), kFahrenheit);
+    EXPECT_EQ(f.v.units.TempRiseTempLabel, QStringLiteral("\u00B0F"));
 }
 
 TEST(OptionDialogs, HelpOpensEachDialogsContext)
@@ -152,7 +152,7 @@ TEST(OptionDialogs, HelpOpensEachDialogsContext)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.id);
         Options f;
-        f.v.InsulationBuild = 2;
+        f.v.settings.InsulationBuild = 2;
         f.open(c.keypad, c.button, [](OptionDialog &d) {
             d.cmdHelp->click();
             d.reject();
@@ -164,7 +164,7 @@ TEST(OptionDialogs, HelpOpensEachDialogsContext)
 struct RhoOptions : Options {
     RhoOptions()
     {
-        v.UnitsF0_3 = 1 | (1 << 8) | (1 << 11); // metres, µF, Hz
+        v.settings.UnitsF0_3 = 1 | (1 << 8) | (1 << 11); // metres, µF, Hz
         w.ResolveF0_3Units();
         enter("5");
     }
@@ -180,10 +180,10 @@ TEST(OptionDialogs, ResistivityUnitTakesEffectAtOnceAndIsAppliedByOk)
         EXPECT_EQ(d.pos(), QPoint((screen.width() - d.width()) / 2, (screen.height() - d.height()) / 2));
         EXPECT_EQ(checked(d), std::vector<QString>{"optUnits_0"});
         radio(d, "optUnits_2")->click();
-        EXPECT_EQ(f.v.RhoLengthUnit, QStringLiteral("cm"));
+        EXPECT_EQ(f.v.units.RhoLengthUnit, QStringLiteral("cm"));
         d.cmdExit->click();
     });
-    EXPECT_EQ(f.v.UnitsF0_3, 4 | (1 << 8) | (1 << 11));
+    EXPECT_EQ(f.v.settings.UnitsF0_3, 4 | (1 << 8) | (1 << 11));
     EXPECT_TRUE(f.w.cmdFunctions[20]->toolTip().contains(QStringLiteral("L(cm)")));
     EXPECT_TRUE(f.w.cmdFunctions[20]->toolTip().contains(QStringLiteral("A(cm\u00B2)")));
     EXPECT_EQ(f.x().toDouble(), 5); // x kept
@@ -210,14 +210,14 @@ TEST(OptionDialogs, ResistivityTypicalValuesNotYetThereLeavesXAlone)
     f.open(Keypad::Engineering, 20, [](OptionDialog &d) { d.cmdExtra->click(); });
     EXPECT_EQ(f.entries(), 1);
     EXPECT_EQ(f.x().toDouble(), 5);
-    EXPECT_EQ(f.v.UnitsF0_3 & 15, 1); // the unit choice is applied as by Ok
+    EXPECT_EQ(f.v.settings.UnitsF0_3 & 15, 1); // the unit choice is applied as by Ok
 }
 
 TEST(OptionDialogs, InsulationBuildTakesEffectOnClickAndEscKeepsIt)
 {
     Options f;
     f.w.mnuMag_Click();
-    f.v.InsulationBuild = 2;
+    f.v.settings.InsulationBuild = 2;
     f.open(Keypad::Magnetics, 15, [](OptionDialog &d) {
         EXPECT_EQ(d.windowTitle(), QStringLiteral("AWG"));
         EXPECT_EQ(d.Label1->text(), QStringLiteral("Select Insulation Build: "));
@@ -226,7 +226,7 @@ TEST(OptionDialogs, InsulationBuildTakesEffectOnClickAndEscKeepsIt)
         d.reject(); // Esc is "&Ok"
         EXPECT_EQ(d.result(), int(QDialog::Accepted));
     });
-    EXPECT_EQ(f.v.InsulationBuild, 4);
+    EXPECT_EQ(f.v.settings.InsulationBuild, 4);
     EXPECT_EQ(f.w.cmdFunctions[15]->text(), QStringLiteral("AWG\n Q "));
 }
 

@@ -20,7 +20,7 @@ void layUnitsFaces(frm_Ostrel &w)
     if (!eng && v.KeypadId != Keypad::Magnetics)
         return;
     const KeypadFace &face = eng ? engineeringFace() : magneticsFace();
-    const std::array<QString, 24> &tips = eng ? v.EngUnitsTips : v.MagUnitsTips;
+    const std::array<QString, 24> &tips = eng ? v.units.EngUnitsTips : v.units.MagUnitsTips;
     for (size_t i = 0; i < 24; ++i) {
         QPushButton *b = w.cmdFunctions[i];
         if (!face[i].tip && !tips[i].isEmpty()) {
@@ -29,41 +29,23 @@ void layUnitsFaces(frm_Ostrel &w)
         }
         // Only the Magnetics keypad leaves a caption (button 5, Arial) to a resolver.
         if (!eng && !face[i].caption)
-            setStoredCaption(b, v.MagUnitsCaptions[i], StoredFont::Plain);
+            setStoredCaption(b, v.units.MagUnitsCaptions[i], StoredFont::Plain);
     }
+}
+
+void resolveAndLay(frm_Ostrel &w, void (*resolver)(Host &))
+{
+    resolver(w);
+    layUnitsFaces(w);
 }
 
 } // namespace
 
-void frm_Ostrel::ResolveUnits()
-{
-    vel::ResolveUnits(*this);
-    layUnitsFaces(*this);
-}
-
-void frm_Ostrel::resolveF3_1Units()
-{
-    vel::resolveF3_1Units(*this);
-    layUnitsFaces(*this);
-}
-
-void frm_Ostrel::ResolveF0_3Units()
-{
-    vel::ResolveF0_3Units(*this);
-    layUnitsFaces(*this);
-}
-
-void frm_Ostrel::ResolveF3_3Units()
-{
-    vel::ResolveF3_3Units(*this);
-    layUnitsFaces(*this);
-}
-
-void frm_Ostrel::resolvePW_1Units()
-{
-    vel::resolvePW_1Units(*this);
-    layUnitsFaces(*this);
-}
+void frm_Ostrel::ResolveUnits() { resolveAndLay(*this, vel::ResolveUnits); }
+void frm_Ostrel::resolveF3_1Units() { resolveAndLay(*this, vel::resolveF3_1Units); }
+void frm_Ostrel::ResolveF0_3Units() { resolveAndLay(*this, vel::ResolveF0_3Units); }
+void frm_Ostrel::ResolveF3_3Units() { resolveAndLay(*this, vel::ResolveF3_3Units); }
+void frm_Ostrel::resolvePW_1Units() { resolveAndLay(*this, vel::resolvePW_1Units); }
 
 void frm_Ostrel::ResolveUnitsWord(UnitsWordId word)
 {
