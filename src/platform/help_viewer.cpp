@@ -76,6 +76,7 @@ HelpViewer::HelpViewer(QWidget *parent) : QWidget(parent, Qt::Window)
     contents->setWordWrap(true);
     contents->setTextElideMode(Qt::ElideNone);
     contents->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    contents->setSpacing(1);
     for (int id : helpTopicIds()) {
         auto *item = new QListWidgetItem(helpTopicTitle(id), contents);
         item->setData(Qt::UserRole, id);
@@ -100,6 +101,9 @@ HelpViewer::HelpViewer(QWidget *parent) : QWidget(parent, Qt::Window)
     connect(forward, &QPushButton::clicked, browser, &QTextBrowser::forward);
     connect(browser, &QTextBrowser::backwardAvailable, back, &QPushButton::setEnabled);
     connect(browser, &QTextBrowser::forwardAvailable, forward, &QPushButton::setEnabled);
+    // The page's own URL: the browser's source is not yet the new one here.
+    connect(browser, &QTextBrowser::sourceChanged, this,
+            [this](const QUrl &u) { markInContents(u.scheme() == kScheme ? u.path().toInt() : 0); });
     connect(contents, &QListWidget::itemActivated, this,
             [this](QListWidgetItem *it) { showTopic(it->data(Qt::UserRole).toInt()); });
     connect(contents, &QListWidget::itemClicked, this,
@@ -118,11 +122,18 @@ void HelpViewer::showTopic(int id)
 {
     if (currentTopic() != id || browser->source().isEmpty())
         browser->setSource(topicUrl(id));
-    for (int i = 0; i < contents->count(); ++i)
-        if (contents->item(i)->data(Qt::UserRole).toInt() == id) {
-            const QSignalBlocker block(contents);
+    markInContents(currentTopic());
+}
+
+void HelpViewer::markInContents(int id)
+{
+    // An id whose page is the contents marks no title.
+    const bool hasPage = helpEntry(id) && QFile::exists(helpPagePath(id));
+    const QSignalBlocker block(contents);
+    contents->setCurrentRow(-1);
+    for (int i = 0; hasPage && i < contents->count(); ++i)
+        if (contents->item(i)->data(Qt::UserRole).toInt() == id)
             contents->setCurrentRow(i);
-        }
 }
 
 int HelpViewer::currentTopic() const

@@ -40,6 +40,7 @@ public:
 private:
     QHash<int, QString> pageText_;
     void filterContents(const QString &text);
+    void markInContents(int id);
 };
 
 // The Help service: opens (once) the viewer and shows the page of an id.

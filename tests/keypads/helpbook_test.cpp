@@ -61,7 +61,12 @@ TEST(HelpBook, EveryIdOpensItsWrittenPageOrTheContentsWhileListedAsNotWritten)
 TEST(HelpBook, AnIdWithoutATopicOpensTheContents)
 {
     HelpViewer viewer;
+    viewer.showTopic(1000);
+    ASSERT_NE(viewer.contents->currentItem(), nullptr);
+    EXPECT_EQ(viewer.contents->currentItem()->data(Qt::UserRole).toInt(), 1000);
     viewer.showTopic(4242);
+    // The contents page marks no title of the list.
+    EXPECT_EQ(viewer.contents->currentRow(), -1);
     const QString shown = viewer.browser->toPlainText();
     EXPECT_TRUE(shown.startsWith(QStringLiteral("Contents")));
     for (const HelpEntry &e : helpEntries())
@@ -128,6 +133,7 @@ TEST(HelpBook, ALinkOpensItsPage)
     viewer.showTopic(505);
     viewer.browser->setSource(QUrl(QStringLiteral("help:1000#rootpi")));
     EXPECT_EQ(viewer.currentTopic(), 1000);
+    EXPECT_EQ(viewer.contents->currentItem()->data(Qt::UserRole).toInt(), 1000);
     EXPECT_TRUE(viewer.browser->toPlainText().contains(QStringLiteral("The square root of pi key")));
     viewer.back->click();
     EXPECT_EQ(viewer.currentTopic(), 505);
