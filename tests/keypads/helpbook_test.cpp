@@ -18,7 +18,7 @@ namespace {
 // The pages not written yet: the gap of the book, in one place. Each of
 // these opens the contents until its page is written.
 const std::set<int> kNotWritten = {
-    1250, 1320, 1420, 1430, 1440, 1450, 1550, 1580, 1640, 1730, 1800, 1940,
+    1250, 1320, 1450, 1580, 1730, 1800,
 };
 
 QString rawPage(int id)
