@@ -15,11 +15,9 @@
 namespace vel::test {
 namespace {
 
-// The pages not written yet: the gap of the book, in one place. Each of
-// these opens the contents until its page is written.
-const std::set<int> kNotWritten = {
-    1250, 1320, 1450, 1580, 1730, 1800,
-};
+// The ids whose page is not written yet: the gap of the book, in one place
+// (none now). Each of these opens the contents until its page is written.
+const std::set<int> kNotWritten = {};
 
 QString rawPage(int id)
 {
