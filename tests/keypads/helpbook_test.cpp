@@ -210,6 +210,20 @@ struct ExampleRun : KeypadFixture {
                 w.optGrad_Click();
             else if (a[0] == QLatin1String("xchg"))
                 w.cmdXchgY_Click();
+            else if (a[0] == QLatin1String("drop"))
+                w.cmdDown_Click();
+            else if (a[0] == QLatin1String("lastx"))
+                w.cmdLastx_Click();
+            else if (a[0] == QLatin1String("eex"))
+                w.cmdEex_Click();
+            else if (a[0] == QLatin1String("chs"))
+                w.cmdChs_Click();
+            else if (a[0] == QLatin1String("enterkey"))
+                w.cmdEnter_Click();
+            else if (a[0] == QLatin1String("reg")) {
+                v.ShiftState = uint8_t(a[1].toInt());
+                w.cmdSTO_Click();
+            }
             else if (a[0] == QLatin1String("expect")) {
                 const double want = a[1].toDouble();
                 const double got = x().toDouble();
