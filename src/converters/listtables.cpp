@@ -335,7 +335,7 @@ void frmListTable::cmdCancel_Click()
 {
     v_.XLabel.clear();
     if (spec_.table == Table::Constants || spec_.table == Table::Prefixes)
-        v_.XReg = Value(QStringLiteral("ZZZ"));
+        v_.XReg = Value::noResult();
     QDialog::reject();
 }
 

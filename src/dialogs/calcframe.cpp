@@ -5,6 +5,7 @@
 #include "core/dialogservices.h"
 #include "core/host.h"
 #include "core/varpub.h"
+#include "engineering/units.h"
 #include "platform/numtext.h"
 #include "platform/platform.h"
 #include "platform/vberror.h"
@@ -54,21 +55,8 @@ int32_t groupMask(const GroupSpec &g)
 
 bool saveUnitsAsDefault(DialogHost &h, const UnitsBinding &units, int32_t bits)
 {
-    if (h.msgBox(QStringLiteral("Would you like to save these units as default?"), Mb::YesNo, QStringLiteral("SAVE!")) !=
-        Mb::Yes)
-        return false;
     VarPub &v = h.vp();
-    try {
-        const Value field = h.SaveUnitsDefault(v.*units.saved, bits, units.record, units.field);
-        if (!field.isEmpty()) {
-            v.*units.word = cLng(field.toDouble());
-            v.*units.saved = 0;
-        }
-    } catch (const VbError &e) {
-        h.msgBox(QStringLiteral("Error number %1").arg(e.number()), Mb::Critical, QStringLiteral("SAVE!"));
-        return false;
-    }
-    return true;
+    return askSaveUnitsDefault(h, v.settings.*units.word, v.units.*units.saved, bits, units.record, units.field);
 }
 
 CalcFrame::CalcFrame(const CalcDialogSpec &spec, DialogHost &host) : spec_(spec), host_(host)
@@ -117,7 +105,7 @@ void CalcFrame::Form_Load()
 {
     VarPub &v = vp();
     loadingUnits_ = 255;
-    const int32_t word = v.*spec_.units.word;
+    const int32_t word = v.settings.*spec_.units.word;
     for (size_t g = 0; g < spec_.groups.size(); ++g) {
         const GroupSpec &gs = spec_.groups[g];
         for (size_t k = 0; k < gs.options.size(); ++k) {
@@ -544,7 +532,7 @@ void CalcFrame::UpdateUnits()
         mask |= groupMask(spec_.groups[g]);
         bits |= groupBits_[g];
     }
-    int32_t &word = v.*spec_.units.word;
+    int32_t &word = v.settings.*spec_.units.word;
     word = (word & ~mask) | bits;
     if (!resolveGuard_) {
         resolveGuard_ = true;

@@ -20,7 +20,7 @@ namespace {
 struct DialogKeys : KeypadFixture {
     // Runs while the dialog is shown; the dialog closes afterwards as by Exit.
     std::function<void(CalcDialogView &)> script;
-    std::function<void(UnitsOptionsDialog &)> optionsScript;
+    std::function<void(OptionDialog &)> optionsScript;
     QString shown;
 
     DialogKeys()
@@ -34,15 +34,15 @@ struct DialogKeys : KeypadFixture {
             d->show();
             if (auto *view = dynamic_cast<CalcDialogView *>(d); view && script)
                 script(*view);
-            if (auto *options = dynamic_cast<UnitsOptionsDialog *>(d); options && optionsScript)
+            if (auto *options = dynamic_cast<OptionDialog *>(d); options && optionsScript)
                 optionsScript(*options);
             return d->result();
         };
         // Watts, amperes, volts, ohms; resonance in ohms, µF, mH, Hz; cm², cm, mH.
-        v.UnitsF0_3 = bits({17, 22, 25, 28});
-        v.UnitsPW_1 = bits({1, 6, 10, 12});
-        v.UnitsF3_1 = bits({0, 4, 9});
-        v.UnitsWord = bits({0, 5, 9, 27});
+        v.settings.UnitsF0_3 = bits({17, 22, 25, 28});
+        v.settings.UnitsPW_1 = bits({1, 6, 10, 12});
+        v.settings.UnitsF3_1 = bits({0, 4, 9});
+        v.settings.UnitsWord = bits({0, 5, 9, 27});
         w.ResolveF0_3Units();
         w.resolvePW_1Units();
         w.resolveF3_1Units();
@@ -77,14 +77,14 @@ struct DialogKeys : KeypadFixture {
 
     void settingsFile()
     {
-        v.SettingsPath = p.dataRoot() + QStringLiteral("Settings.dat");
-        QFile f(v.SettingsPath);
+        v.settings.SettingsPath = p.dataRoot() + QStringLiteral("Settings.dat");
+        QFile f(v.settings.SettingsPath);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(QByteArray(3 * 1250, char(0xAB)));
     }
     QByteArray settingsBytes() const
     {
-        QFile f(v.SettingsPath);
+        QFile f(v.settings.SettingsPath);
         EXPECT_TRUE(f.open(QIODevice::ReadOnly));
         return f.readAll();
     }
@@ -143,8 +143,8 @@ TEST(CalculatorDialogs, ResonanceEntersCodePageLabelsAndUnitChangeReresolves)
         for (QLineEdit *row : d.txtVal)
             EXPECT_TRUE(row->text().isEmpty());
         EXPECT_EQ(d.lblUnits[3]->text(), QStringLiteral("kHz"));
-        EXPECT_EQ(f.v.ResFreqLabel, QStringLiteral("KHz"));
-        EXPECT_EQ(f.v.UnitsPW_1 & range(12, 15), bits({13}));
+        EXPECT_EQ(f.v.units.ResFreqLabel, QStringLiteral("KHz"));
+        EXPECT_EQ(f.v.settings.UnitsPW_1 & range(12, 15), bits({13}));
         d.cmdXreg->click(); // "&Exit"
     };
     f.open(Keypad::Engineering, 6, Mod::None, 0);
@@ -220,7 +220,7 @@ TEST(CalculatorDialogs, DefaultRewritesOnlyItsField)
     }
     const int32_t stored = qFromLittleEndian<int32_t>(after.constData() + field);
     EXPECT_EQ(stored & range(16, 30), bits({17, 22, 25, 29}));
-    EXPECT_EQ(f.v.UnitsF0_3, stored);
+    EXPECT_EQ(f.v.settings.UnitsF0_3, stored);
 }
 
 TEST(CalculatorDialogs, GeometricMeanAndMagnetizingForceFromTheirKeys)
@@ -318,9 +318,9 @@ TEST(CalculatorDialogs, ResonantCircuitsAndTheLadderFromTheirKeys)
 TEST(CalculatorDialogs, MagneticsAndTemperatureDialogsFromTheirKeys)
 {
     DialogKeys f;
-    f.v.UnitsF3_3 = bits({2, 6, 9, 11, 16, 19, 22});
+    f.v.settings.UnitsF3_3 = bits({2, 6, 9, 11, 16, 19, 22});
     f.w.ResolveF3_3Units();
-    f.v.UnitsWord |= bits({11, 15, 19, 21}); // gausses, cm², Hz, sine
+    f.v.settings.UnitsWord |= bits({11, 15, 19, 21}); // gausses, cm², Hz, sine
     f.w.ResolveUnits();
     struct Key {
         int keypad, button;
@@ -355,25 +355,25 @@ TEST(UnitsDialogs, CoilLengthUnitsOkAndCancel)
 {
     DialogKeys f;
     f.v.KeypadId = Keypad::Magnetics;
-    f.optionsScript = [](UnitsOptionsDialog &d) {
-        d.options[0][2]->click(); // cm
+    f.optionsScript = [](OptionDialog &d) {
+        d.option(0, 2)->click(); // cm
         DialogKeys::saveShot(d);
         d.cmdOK->click();
     };
     f.v.ShiftState = Mod::Ctrl;
     f.w.cmdFunctions_MouseDown(13, 2, Mod::Ctrl);
     EXPECT_EQ(f.shown, QStringLiteral("frmLs"));
-    EXPECT_EQ(f.v.UnitsWord & range(23, 26), bits({25}));
-    EXPECT_EQ(f.v.LsLengthLabel, QStringLiteral("cm"));
+    EXPECT_EQ(f.v.settings.UnitsWord & range(23, 26), bits({25}));
+    EXPECT_EQ(f.v.units.LsLengthLabel, QStringLiteral("cm"));
 
-    const int32_t word = f.v.UnitsWord;
-    f.optionsScript = [](UnitsOptionsDialog &d) {
-        d.options[0][3]->click();
+    const int32_t word = f.v.settings.UnitsWord;
+    f.optionsScript = [](OptionDialog &d) {
+        d.option(0, 3)->click();
         d.cmdCancel->click();
     };
     f.v.ShiftState = Mod::Ctrl;
     f.w.cmdFunctions_MouseDown(13, 2, Mod::Ctrl);
-    EXPECT_EQ(f.v.UnitsWord, word);
+    EXPECT_EQ(f.v.settings.UnitsWord, word);
 }
 
 TEST(UnitsDialogs, FilterCapacitorUnitsReplaceOnlyTheirGroups)
@@ -381,24 +381,24 @@ TEST(UnitsDialogs, FilterCapacitorUnitsReplaceOnlyTheirGroups)
     DialogKeys f;
     f.settingsFile();
     f.v.KeypadId = Keypad::Engineering;
-    f.optionsScript = [](UnitsOptionsDialog &d) {
+    f.optionsScript = [](OptionDialog &d) {
         EXPECT_EQ(d.cmdDefault->text(), QStringLiteral("default"));
-        d.options[0][2]->click(); // microfarads
-        d.options[1][1]->click(); // kilohertz
+        d.option(0, 2)->click(); // microfarads
+        d.option(1, 1)->click(); // kilohertz
         DialogKeys::saveShot(d);
         d.cmdOK->click();
     };
     f.v.ShiftState = Mod::Ctrl;
     f.w.cmdFunctions_MouseDown(9, 2, Mod::Ctrl);
-    EXPECT_EQ(f.v.UnitsF0_3 & range(6, 14), bits({8, 12}));
-    EXPECT_EQ(f.v.UnitsF0_3 & range(16, 30), bits({17, 22, 25, 28}));
-    EXPECT_EQ(f.v.PwrSupCapFreqLabel, QStringLiteral("kHz"));
+    EXPECT_EQ(f.v.settings.UnitsF0_3 & range(6, 14), bits({8, 12}));
+    EXPECT_EQ(f.v.settings.UnitsF0_3 & range(16, 30), bits({17, 22, 25, 28}));
+    EXPECT_EQ(f.v.units.PwrSupCapFreqLabel, QStringLiteral("kHz"));
 
     // Saved twice: the stored field holds one bit per group.
     for (int pass = 0; pass < 2; ++pass) {
         f.p.ui_.answers = {Mb::Yes};
-        f.optionsScript = [](UnitsOptionsDialog &d) {
-            d.options[0][3]->click();
+        f.optionsScript = [](OptionDialog &d) {
+            d.option(0, 3)->click();
             d.cmdDefault->click();
         };
         f.v.ShiftState = Mod::Ctrl;
