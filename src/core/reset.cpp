@@ -156,7 +156,7 @@ void frm_Ostrel::initializeCalculator(int mode)
         std::fill(v.TapeValues.begin(), v.TapeValues.end(), Value(0));
     }
     v.StackDepth = 1;
-    v.BinaryRemainder.clear();
+    v.base.BinaryRemainder.clear();
     v.XReg = Value(0);
     v.AuxDouble = 0;
     v.XLabel.clear();
@@ -165,8 +165,8 @@ void frm_Ostrel::initializeCalculator(int mode)
     txtLastx->setText(QStringLiteral("0"));
     txty_Reg->setText(QStringLiteral("0"));
     v.ShiftState = 0;
-    v.TriSide1 = v.TriSide2 = v.TriSide3 = 0;
-    v.TriAngle1 = v.TriAngle2 = v.TriAngle3 = 0;
+    v.tri.TriSide1 = v.tri.TriSide2 = v.tri.TriSide3 = 0;
+    v.tri.TriAngle1 = v.tri.TriAngle2 = v.tri.TriAngle3 = 0;
     // Every accumulating key forgets its operands the next time it runs.
     v.PendingReset = 0x7FFFFFFF;
 
@@ -174,7 +174,7 @@ void frm_Ostrel::initializeCalculator(int mode)
     cmdXchgY->setEnabled(false);
     cmdLastx->setEnabled(false);
     cmdFunctions[13]->setEnabled(true);
-    v.RtAngleKeyDisabled = false;
+    v.tri.RtAngleKeyDisabled = false;
     if (v.RegistersUsed)
         cmdSTO->setEnabled(true);
 

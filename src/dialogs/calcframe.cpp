@@ -65,10 +65,10 @@ bool saveUnitsAsDefault(DialogHost &h, const UnitsBinding &units, int32_t bits)
         return false;
     VarPub &v = h.vp();
     try {
-        const Value field = h.SaveUnitsDefault(v.*units.saved, bits, units.record, units.field);
+        const Value field = h.SaveUnitsDefault(v.units.*units.saved, bits, units.record, units.field);
         if (!field.isEmpty()) {
-            v.*units.word = cLng(field.toDouble());
-            v.*units.saved = 0;
+            v.settings.*units.word = cLng(field.toDouble());
+            v.units.*units.saved = 0;
         }
     } catch (const VbError &e) {
         h.msgBox(QStringLiteral("Error number %1").arg(e.number()), Mb::Critical, QStringLiteral("SAVE!"));
@@ -117,7 +117,7 @@ void CalcFrame::Form_Load()
 {
     VarPub &v = vp();
     loadingUnits_ = 255;
-    const int32_t word = v.*spec_.units.word;
+    const int32_t word = v.settings.*spec_.units.word;
     for (size_t g = 0; g < spec_.groups.size(); ++g) {
         const GroupSpec &gs = spec_.groups[g];
         for (size_t k = 0; k < gs.options.size(); ++k) {
@@ -499,7 +499,7 @@ void CalcFrame::UpdateUnits()
         mask |= groupMask(spec_.groups[g]);
         bits |= groupBits_[g];
     }
-    int32_t &word = v.*spec_.units.word;
+    int32_t &word = v.settings.*spec_.units.word;
     word = (word & ~mask) | bits;
     if (!resolveGuard_) {
         resolveGuard_ = true;

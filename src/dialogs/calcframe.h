@@ -7,6 +7,8 @@
 // derives from CalcFrame and overrides its hooks.
 #include "core/dialoghost.h"
 #include "core/state/dialogmemory.h"
+#include "core/state/settings.h"
+#include "core/state/units.h"
 #include "platform/value.h"
 
 #include <QString>
@@ -21,9 +23,9 @@ struct VarPub;
 // default is stored.
 struct UnitsBinding {
     UnitsWordId family;
-    int32_t VarPub::*word;
-    int32_t VarPub::*part;
-    int32_t VarPub::*saved;
+    int32_t SettingsState::*word;
+    int32_t UnitsState::*part;
+    int32_t UnitsState::*saved;
     int record;
     int field; // SaveUnitsDefault's selector
 };

@@ -1,5 +1,6 @@
 // The window of a calculator dialog, drawn from its frame.
 #include "dialogs/calcview.h"
+#include "core/captions.h"
 
 #include "core/dialoghost.h"
 #include "core/varpub.h"
@@ -23,14 +24,6 @@ namespace vel {
 namespace {
 
 QString plainCaption(QString caption) { return caption.remove(QLatin1Char('&')); }
-
-template <class W>
-W *named(W *w, const QString &name, const QString &accessible)
-{
-    w->setObjectName(name);
-    w->setAccessibleName(accessible);
-    return w;
-}
 
 // The key code a row's key procedure sees; 0 for keys the box handles itself
 // (caret moves, Delete, shortcuts).

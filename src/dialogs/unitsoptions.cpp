@@ -39,7 +39,7 @@ const UnitsOptionsSpec &coilUnitsSpec()
         "frmLs",
         "Select Units for len and r",
         {{"Units", "OptLe", 23, {"inches", "mm", "cm", "meters"}, {}}},
-        {UnitsWordId::UnitsWord, &VarPub::UnitsWord, &VarPub::LsUnits, &VarPub::LsUnitsSaved, 1, 2},
+        {UnitsWordId::UnitsWord, &SettingsState::UnitsWord, &UnitsState::LsUnits, &UnitsState::LsUnitsSaved, 1, 2},
         1630,
     };
     return spec;
@@ -53,7 +53,7 @@ const UnitsOptionsSpec &filterCapUnitsSpec()
         {{"Capacitance (C)", "OptCap", 6,
           {"farads (F)", "millifarads (mF)", "microfarads (µF)", "nanofarads (nF)", "picofarads (pF)"}, {}},
          {"frequency (F)", "OptFreq", 11, {"hertz (Hz)", "kilohertz (kHz)", "megahertz (MHz)", "gigahertz (GHz)"}, {}}},
-        {UnitsWordId::UnitsF0_3, &VarPub::UnitsF0_3, &VarPub::PwrSupCapUnits, &VarPub::PwrSupCapUnitsSaved, 3, 2},
+        {UnitsWordId::UnitsF0_3, &SettingsState::UnitsF0_3, &UnitsState::PwrSupCapUnits, &UnitsState::PwrSupCapUnitsSaved, 3, 2},
         1325,
         "default",
     };
@@ -117,7 +117,7 @@ UnitsOptionsDialog::UnitsOptionsDialog(const UnitsOptionsSpec &spec, DialogHost 
 
 void UnitsOptionsDialog::Form_Load()
 {
-    const int32_t word = host_.vp().*spec_.units.word;
+    const int32_t word = host_.vp().settings.*spec_.units.word;
     for (size_t g = 0; g < spec_.groups.size(); ++g) {
         const GroupSpec &gs = spec_.groups[g];
         for (size_t k = 0; k < gs.options.size(); ++k)
@@ -137,7 +137,7 @@ void UnitsOptionsDialog::Opt_Click(int group, int k)
 // other groups of the word stay as they are.
 void UnitsOptionsDialog::cmdOK_Click()
 {
-    int32_t &word = host_.vp().*spec_.units.word;
+    int32_t &word = host_.vp().settings.*spec_.units.word;
     for (size_t g = 0; g < spec_.groups.size(); ++g) {
         if (groupBits_[g])
             word = (word & ~groupMask(spec_.groups[g])) | groupBits_[g];

@@ -9,7 +9,7 @@ namespace vel {
 namespace {
 void nothingToEnter(Host &h)
 {
-    h.vp().XReg = Value(QStringLiteral("ZZZ"));
+    h.vp().XReg = Value::noResult();
 }
 } // namespace
 
@@ -38,6 +38,6 @@ void VoltSecKey(Host &h) { nothingToEnter(h); }
 void PermVsDCKey(Host &h) { nothingToEnter(h); }
 void PowerLossKey(Host &h) { nothingToEnter(h); }
 
-void FindValue(Host &, QString &, Value &result) { result = Value(QStringLiteral("ZZZ")); }
+void FindValue(Host &, QString &, Value &result) { result = Value::noResult(); }
 
 } // namespace vel

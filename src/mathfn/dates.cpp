@@ -110,7 +110,7 @@ void Calander(Host &h, uint8_t selector)
 {
     VarPub &v = h.vp();
     if (v.PendingReset & kDateResetBit) {
-        v.Date1 = QDate();
+        v.dates.Date1 = QDate();
         v.PendingReset -= kDateResetBit;
     }
     v.RawDisplayOnce = true;
@@ -140,7 +140,7 @@ void Calander(Host &h, uint8_t selector)
         }
         case 3:
         case 4: {
-            QDate date1 = v.Date1;
+            QDate date1 = v.dates.Date1;
             if (selector == 3)
                 date1 = parseDate(h, v.YReg);
             else if (!date1.isValid())
@@ -148,7 +148,7 @@ void Calander(Host &h, uint8_t selector)
             readingDate2 = true;
             const QDate date2 = parseDate(h, v.XReg);
             readingDate2 = false;
-            v.Date1 = date1;
+            v.dates.Date1 = date1;
             setResult(v, double(date1.daysTo(date2)), QStringLiteral("days"));
             if (selector == 3)
                 digits = 0;
@@ -159,16 +159,16 @@ void Calander(Host &h, uint8_t selector)
             const bool weeks = selector == 6;
             const double n = wholeDays(v, weeks ? ErrWeeksNotWhole : ErrDaysNotWhole);
             const QDate d = addDays(parseDate(h, v.YReg), weeks ? n * 7 : n);
-            v.Date1 = d;
+            v.dates.Date1 = d;
             writeDate(v, d);
             v.XLabel += weeks ? QStringLiteral(" w+") : QStringLiteral(" d+");
             digits = 6;
             break;
         }
         case 7:
-            if (!v.Date1.isValid())
+            if (!v.dates.Date1.isValid())
                 raise(ErrDate1Empty);
-            writeDate(v, v.Date1);
+            writeDate(v, v.dates.Date1);
             digits = 6;
             break;
         default: noFunction(v); return;

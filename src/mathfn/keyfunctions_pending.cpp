@@ -8,7 +8,7 @@ namespace vel {
 namespace {
 void nothingToEnter(Host &h)
 {
-    h.vp().XReg = Value(QStringLiteral("ZZZ"));
+    h.vp().XReg = Value::noResult();
 }
 } // namespace
 

@@ -37,10 +37,10 @@ struct DialogKeys : KeypadFixture {
             return d->result();
         };
         // Watts, amperes, volts, ohms; resonance in ohms, µF, mH, Hz; cm², cm, mH.
-        v.UnitsF0_3 = bits({17, 22, 25, 28});
-        v.UnitsPW_1 = bits({1, 6, 10, 12});
-        v.UnitsF3_1 = bits({0, 4, 9});
-        v.UnitsWord = bits({0, 5, 9, 27});
+        v.settings.UnitsF0_3 = bits({17, 22, 25, 28});
+        v.settings.UnitsPW_1 = bits({1, 6, 10, 12});
+        v.settings.UnitsF3_1 = bits({0, 4, 9});
+        v.settings.UnitsWord = bits({0, 5, 9, 27});
         w.ResolveF0_3Units();
         w.resolvePW_1Units();
         w.resolveF3_1Units();
@@ -65,14 +65,14 @@ struct DialogKeys : KeypadFixture {
 
     void settingsFile()
     {
-        v.SettingsPath = p.dataRoot() + QStringLiteral("Settings.dat");
-        QFile f(v.SettingsPath);
+        v.settings.SettingsPath = p.dataRoot() + QStringLiteral("Settings.dat");
+        QFile f(v.settings.SettingsPath);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(QByteArray(3 * 1250, char(0xAB)));
     }
     QByteArray settingsBytes() const
     {
-        QFile f(v.SettingsPath);
+        QFile f(v.settings.SettingsPath);
         EXPECT_TRUE(f.open(QIODevice::ReadOnly));
         return f.readAll();
     }
@@ -131,8 +131,8 @@ TEST(CalculatorDialogs, ResonanceEntersCodePageLabelsAndUnitChangeReresolves)
         for (QLineEdit *row : d.txtVal)
             EXPECT_TRUE(row->text().isEmpty());
         EXPECT_EQ(d.lblUnits[3]->text(), QStringLiteral("kHz"));
-        EXPECT_EQ(f.v.ResFreqLabel, QStringLiteral("KHz"));
-        EXPECT_EQ(f.v.UnitsPW_1 & range(12, 15), bits({13}));
+        EXPECT_EQ(f.v.units.ResFreqLabel, QStringLiteral("KHz"));
+        EXPECT_EQ(f.v.settings.UnitsPW_1 & range(12, 15), bits({13}));
         d.cmdXreg->click(); // "&Exit"
     };
     f.open(Keypad::Engineering, 6, Mod::None, 0);
@@ -208,7 +208,7 @@ TEST(CalculatorDialogs, DefaultRewritesOnlyItsField)
     }
     const int32_t stored = qFromLittleEndian<int32_t>(after.constData() + field);
     EXPECT_EQ(stored & range(16, 30), bits({17, 22, 25, 29}));
-    EXPECT_EQ(f.v.UnitsF0_3, stored);
+    EXPECT_EQ(f.v.settings.UnitsF0_3, stored);
 }
 
 TEST(CalculatorDialogs, GeometricMeanAndMagnetizingForceFromTheirKeys)
@@ -268,17 +268,17 @@ TEST(UnitsDialogs, CoilLengthUnitsOkAndCancel)
     f.v.ShiftState = Mod::Ctrl;
     f.w.cmdFunctions_MouseDown(13, 2, Mod::Ctrl);
     EXPECT_EQ(f.shown, QStringLiteral("frmLs"));
-    EXPECT_EQ(f.v.UnitsWord & range(23, 26), bits({25}));
-    EXPECT_EQ(f.v.LsLengthLabel, QStringLiteral("cm"));
+    EXPECT_EQ(f.v.settings.UnitsWord & range(23, 26), bits({25}));
+    EXPECT_EQ(f.v.units.LsLengthLabel, QStringLiteral("cm"));
 
-    const int32_t word = f.v.UnitsWord;
+    const int32_t word = f.v.settings.UnitsWord;
     f.optionsScript = [](UnitsOptionsDialog &d) {
         d.options[0][3]->click();
         d.cmdCancel->click();
     };
     f.v.ShiftState = Mod::Ctrl;
     f.w.cmdFunctions_MouseDown(13, 2, Mod::Ctrl);
-    EXPECT_EQ(f.v.UnitsWord, word);
+    EXPECT_EQ(f.v.settings.UnitsWord, word);
 }
 
 TEST(UnitsDialogs, FilterCapacitorUnitsReplaceOnlyTheirGroups)
@@ -295,9 +295,9 @@ TEST(UnitsDialogs, FilterCapacitorUnitsReplaceOnlyTheirGroups)
     };
     f.v.ShiftState = Mod::Ctrl;
     f.w.cmdFunctions_MouseDown(9, 2, Mod::Ctrl);
-    EXPECT_EQ(f.v.UnitsF0_3 & range(6, 14), bits({8, 12}));
-    EXPECT_EQ(f.v.UnitsF0_3 & range(16, 30), bits({17, 22, 25, 28}));
-    EXPECT_EQ(f.v.PwrSupCapFreqLabel, QStringLiteral("kHz"));
+    EXPECT_EQ(f.v.settings.UnitsF0_3 & range(6, 14), bits({8, 12}));
+    EXPECT_EQ(f.v.settings.UnitsF0_3 & range(16, 30), bits({17, 22, 25, 28}));
+    EXPECT_EQ(f.v.units.PwrSupCapFreqLabel, QStringLiteral("kHz"));
 
     // Saved twice: the stored field holds one bit per group.
     for (int pass = 0; pass < 2; ++pass) {

@@ -181,7 +181,7 @@ TEST_F(HelpTest, InsulationBuildRelabelsTheAwgKey)
     w.mnuMag_Click();
     const QString plain = storedCaption(w.cmdFunctions[15]);
     for (const Case &c : cases) {
-        v.InsulationBuild = uint8_t(c.build);
+        v.settings.InsulationBuild = uint8_t(c.build);
         rightClickKey(Keypad::Magnetics, 15, Qt::ControlModifier);
         EXPECT_EQ(storedCaption(w.cmdFunctions[15]), c.caption ? QString::fromLatin1(c.caption) : plain) << c.build;
     }

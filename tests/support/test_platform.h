@@ -34,6 +34,8 @@ public:
     // Boxes that may appear without a scripted answer (answered with the first button).
     bool allowUnexpected = false;
     std::vector<Message> messages;
+    // Expects exactly one message box since the last call; returns it.
+    Message takeMessage();
 
     std::deque<std::optional<QString>> inputs;
     std::vector<QString> prompts;

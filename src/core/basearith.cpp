@@ -1,8 +1,8 @@
-#include "mathfn/basearith.h"
+#include "core/basearith.h"
 
 #include "core/host.h"
 #include "core/varpub.h"
-#include "mathfn/basenum.h"
+#include "core/basenum.h"
 #include "platform/vberror.h"
 
 #include <algorithm>
@@ -37,8 +37,8 @@ qsizetype decimalDigits(Host &h, const QString &bits)
 // Clears DivisionActive however the division ends.
 struct DivisionScope {
     VarPub &v;
-    explicit DivisionScope(VarPub &vp) : v(vp) { v.DivisionActive = true; }
-    ~DivisionScope() { v.DivisionActive = false; }
+    explicit DivisionScope(VarPub &vp) : v(vp) { v.base.DivisionActive = true; }
+    ~DivisionScope() { v.base.DivisionActive = false; }
 };
 
 } // namespace
@@ -60,9 +60,9 @@ QString AddBinaryNumbers(Host &h, const QString &y, const QString &x)
         carry = sum >> 1;
     }
     if (carry) {
-        if (v.DropCarry) {
+        if (v.base.DropCarry) {
             out.prepend(QLatin1Char('0'));
-            v.DropCarry = false;
+            v.base.DropCarry = false;
         } else {
             out.prepend(QLatin1Char('1'));
         }
@@ -77,7 +77,7 @@ QString SubBinNumbers(Host &h, const QString &yIn, const QString &xIn)
     const QString y = withoutLeadingZeros(yIn);
     const QString x = withoutLeadingZeros(xIn);
     auto xGreater = [&]() -> QString {
-        if (v.DivisionActive)
+        if (v.base.DivisionActive)
             return QStringLiteral("-1");
         raise(4);
     };
@@ -98,14 +98,14 @@ QString SubBinNumbers(Host &h, const QString &yIn, const QString &xIn)
     QString complement = QString(d, QLatin1Char('0')) + x;
     for (QChar &c : complement)
         c = c == QLatin1Char('1') ? QLatin1Char('0') : QLatin1Char('1');
-    v.DropCarry = true;
+    v.base.DropCarry = true;
     QString sum = AddBinaryNumbers(h, y, complement);
     v.CurrentProc = QStringLiteral("SubBinNumbers");
-    if (!v.DropCarry) {
+    if (!v.base.DropCarry) {
         sum = AddBinaryNumbers(h, QStringLiteral("1"), sum);
         v.CurrentProc = QStringLiteral("SubBinNumbers");
     }
-    v.DropCarry = false;
+    v.base.DropCarry = false;
     return withoutLeadingZeros(sum);
 }
 
@@ -166,7 +166,7 @@ QString BinaryDivide(Host &h, const QString &y, const QString &x)
     // A divisor with more digits than the dividend goes into it no times: the
     // whole dividend is the remainder (5 / 12 and 50 / 123 alike).
     if (e < 1) {
-        v.BinaryRemainder = withoutLeadingZeros(y);
+        v.base.BinaryRemainder = withoutLeadingZeros(y);
         return QStringLiteral("0");
     }
     while (e > 1) {
@@ -191,9 +191,9 @@ QString BinaryDivide(Host &h, const QString &y, const QString &x)
     if (s == QLatin1String("0")) {
         // Kept in digits: a double would round quotients past 2^53.
         q = AddBinaryNumbers(h, q, QStringLiteral("1"));
-        v.BinaryRemainder.clear();
+        v.base.BinaryRemainder.clear();
     } else {
-        v.BinaryRemainder = withoutLeadingZeros(r);
+        v.base.BinaryRemainder = withoutLeadingZeros(r);
     }
     return withoutLeadingZeros(q);
 }

@@ -1,5 +1,5 @@
 #include "support/fake_host.h"
-#include "mathfn/basearith.h"
+#include "core/basearith.h"
 #include "platform/vberror.h"
 
 #include <gtest/gtest.h>
@@ -77,7 +77,7 @@ TEST(BaseArith, Table)
     for (const ArithCase &c : cases) {
         SCOPED_TRACE(c.name);
         FakeHost h;
-        h.state.BinaryRemainder = QStringLiteral("stale");
+        h.state.base.BinaryRemainder = QStringLiteral("stale");
         QString out;
         const int err = errorOf(h, c, out);
         EXPECT_EQ(err, c.error);
@@ -85,10 +85,10 @@ TEST(BaseArith, Table)
             EXPECT_EQ(out, QString::fromLatin1(c.want));
         }
         if (c.op == BinaryDivide && !c.error) {
-            EXPECT_EQ(h.state.BinaryRemainder, QString::fromLatin1(c.remainder));
+            EXPECT_EQ(h.state.base.BinaryRemainder, QString::fromLatin1(c.remainder));
         }
-        EXPECT_FALSE(h.state.DivisionActive);
-        EXPECT_FALSE(h.state.DropCarry);
+        EXPECT_FALSE(h.state.base.DivisionActive);
+        EXPECT_FALSE(h.state.base.DropCarry);
     }
 }
 
@@ -107,7 +107,7 @@ TEST(BaseArith, RefusedDivisionLeavesSubtractionStrict)
 TEST(BaseArith, DivisionAnswersNegativeDifference)
 {
     FakeHost h;
-    h.state.DivisionActive = true;
+    h.state.base.DivisionActive = true;
     EXPECT_EQ(SubBinNumbers(h, QStringLiteral("1"), QStringLiteral("10")), QStringLiteral("-1"));
 }
 
@@ -135,7 +135,7 @@ TEST(BaseArith, DividesLargeValuesAgainstMachineArithmetic)
         }
         EXPECT_EQ(q, bits(p[0] / p[1]));
         const unsigned long long rem = p[0] % p[1];
-        EXPECT_EQ(h.state.BinaryRemainder, rem ? bits(rem) : QString());
+        EXPECT_EQ(h.state.base.BinaryRemainder, rem ? bits(rem) : QString());
     }
 }
 

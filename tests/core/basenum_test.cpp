@@ -1,5 +1,5 @@
 #include "support/fake_host.h"
-#include "mathfn/basenum.h"
+#include "core/basenum.h"
 #include "platform/vberror.h"
 
 #include <gtest/gtest.h>
@@ -53,7 +53,7 @@ TEST(BaseConversions, Real2BinByBase)
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.text) + " " + c.base);
         FakeHost h;
-        h.state.EntryBase = QString::fromLatin1(c.base);
+        h.state.base.EntryBase = QString::fromLatin1(c.base);
         try {
             const QString got = Real2Bin(h, QString::fromLatin1(c.text));
             ASSERT_TRUE(c.want) << got.toStdString();

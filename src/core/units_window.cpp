@@ -20,7 +20,7 @@ void layUnitsFaces(frm_Ostrel &w)
     if (!eng && v.KeypadId != Keypad::Magnetics)
         return;
     const KeypadFace &face = eng ? engineeringFace() : magneticsFace();
-    const std::array<QString, 24> &tips = eng ? v.EngUnitsTips : v.MagUnitsTips;
+    const std::array<QString, 24> &tips = eng ? v.units.EngUnitsTips : v.units.MagUnitsTips;
     for (size_t i = 0; i < 24; ++i) {
         QPushButton *b = w.cmdFunctions[i];
         if (!face[i].tip && !tips[i].isEmpty()) {
@@ -29,7 +29,7 @@ void layUnitsFaces(frm_Ostrel &w)
         }
         // Only the Magnetics keypad leaves a caption (button 5, Arial) to a resolver.
         if (!eng && !face[i].caption)
-            setStoredCaption(b, v.MagUnitsCaptions[i], StoredFont::Plain);
+            setStoredCaption(b, v.units.MagUnitsCaptions[i], StoredFont::Plain);
     }
 }
 

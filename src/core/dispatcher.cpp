@@ -117,7 +117,7 @@ void frm_Ostrel::DialogHandover(int flag)
         v.dialog.DialogState = v.ShiftState;
         v.ShiftState = 0;
     } else if (flag == 0) {
-        v.XReg = Value(QStringLiteral("ZZZ"));
+        v.XReg = Value::noResult();
         if (dialogHandedOver_)
             ToggleTopMost();
         dialogHandedOver_ = false;
@@ -133,7 +133,7 @@ void frm_Ostrel::cmdFunctions_Click(int index)
     }
     v.CurrentProc = v.ProgramRunning ? QStringLiteral("Program ") : QStringLiteral("cmdFunctions");
 
-    KeyPress p{*this, v, int16_t(index), Value(0), 0, false, false, {}};
+    KeyPress p{*this, v, int16_t(index), Value(0), 0, false, false, {}, nullptr, -1};
     p.onError = [this, &p, &v, index](int err) {
         const QString text = functionKeyErrorText(v, index, err);
         if (text.isEmpty()) {
@@ -253,14 +253,14 @@ void frm_Ostrel::cmdFunctions_Click(int index)
         },
     });
 
-    if (v.XReg.is("XXX") || v.XReg.is("ZZZ")) {
+    if (v.XReg.isResultMarker()) {
         p.steps({
             [&] {
                 setEntryText(QString());
                 v.XIsSet = false;
             },
             [&] {
-                if (v.XReg.is("XXX"))
+                if (v.XReg.isBadModifier())
                     vel::raise(ErrInvalidModifier);
             },
             [&] {

@@ -1,4 +1,4 @@
-#include "mathfn/basenum.h"
+#include "core/basenum.h"
 
 #include "core/host.h"
 #include "core/varpub.h"
@@ -221,7 +221,7 @@ QString ConvertBin(Host &h, const QString &n)
     if (n.size() < 2)
         return {};
     const QString digits = n.mid(1, n.size() - 2);
-    vp.EntryBase = n.right(1);
+    vp.base.EntryBase = n.right(1);
     switch (n.back().unicode()) {
     case 'b':
         return Bin2Dec(h, digits);
@@ -280,7 +280,7 @@ QString Real2Bin(Host &h, const QString &text)
     if (s.size() == 16 && s.contains(QLatin1Char('.')))
         s = bigToDecimal(decimalToBig(s.left(s.indexOf(QLatin1Char('.')))) +
                          (valOf(QStringLiteral("0") + s.mid(s.indexOf(QLatin1Char('.')))) >= 0.5 ? 1 : 0));
-    const QString base = vp.EntryBase;
+    const QString base = vp.base.EntryBase;
     if (base == QLatin1String("b"))
         return Dec2Bin(h, s);
     if (base == QLatin1String("d"))
@@ -294,7 +294,7 @@ QString Real2Bin(Host &h, const QString &text)
 
 bool CheckBaseSyntax(Host &h, const QString &s)
 {
-    const QString base = h.vp().EntryBase;
+    const QString base = h.vp().base.EntryBase;
     QChar hi;
     QString text;
     if (base == QLatin1String("b")) {

@@ -20,17 +20,23 @@ void frm_Ostrel::beginKeypad(int code, const char *name)
     VarPub &v = vp_;
     v.TablesActive = false;
     EnableF11F12();
-    if (v.BinaryMode && code != Keypad::Binary) {
-        for (QRadioButton *o : optFix)
-            o->setEnabled(true);
-        ResetDisplay();
-        v.BinaryMode = false;
-    }
+    if (code != Keypad::Binary)
+        leaveBinaryMode();
     v.KeypadId = code;
     EndSkinSuspension();
     PushKeypadHistory();
     ResetCnvrtLabel();
     lblName->setText(QString::fromLatin1(name));
+}
+
+void frm_Ostrel::leaveBinaryMode()
+{
+    if (!vp_.BinaryMode)
+        return;
+    for (QRadioButton *o : optFix)
+        o->setEnabled(true);
+    ResetDisplay();
+    vp_.BinaryMode = false;
 }
 
 void frm_Ostrel::EnableF11F12()

@@ -163,7 +163,7 @@ void frm_Ostrel::openOptionDialog(int keypad, int index)
     const bool resistivity = name == QLatin1String("frmResistivity");
     const Value keptX = v.XReg;
     if (resistivity)
-        v.XReg = Value(QStringLiteral("ZZZ"));
+        v.XReg = Value::noResult();
     if (keyOperation(name.toLatin1().constData()))
         if (ShowDialog d = optionDialog(name))
             d(*this);
@@ -172,7 +172,7 @@ void frm_Ostrel::openOptionDialog(int keypad, int index)
         ResolveF0_3Units();
     } else if (resistivity) {
         ResolveF0_3Units();
-        if (v.XReg.is("ZZZ")) {
+        if (v.XReg.isNoResult()) {
             // Nothing chosen from the typical values: x stays as it was.
             v.XReg = keptX;
         } else {
@@ -188,10 +188,10 @@ void frm_Ostrel::openOptionDialog(int keypad, int index)
         ResolveUnits();
     } else if (name == QLatin1String("frmAWG")) {
         static const char *const build[5] = {nullptr, " S ", " H ", " T ", " Q "};
-        if (v.InsulationBuild >= 1 && v.InsulationBuild <= 4) {
+        if (v.settings.InsulationBuild >= 1 && v.settings.InsulationBuild <= 4) {
             QPushButton *b = cmdFunctions[15];
             const QString family = b->font().family();
-            setStoredCaption(b, QStringLiteral("AWG\n") + QLatin1String(build[v.InsulationBuild]),
+            setStoredCaption(b, QStringLiteral("AWG\n") + QLatin1String(build[v.settings.InsulationBuild]),
                              family == QLatin1String("Symbol")     ? StoredFont::Symbol
                              : family == QLatin1String("Terminal") ? StoredFont::Terminal
                                                                    : StoredFont::Plain);
