@@ -649,7 +649,13 @@ void Run::writeTrace(const QString &item)
     l += item;
     toNextZone(l);
     const Value &x = v.XReg;
-    l += x.isNumber() ? printedNumber(x.number()) : x.toString();
+    // A typed entry is text that is a number, and is printed as one.
+    std::optional<double> number;
+    if (x.isNumber())
+        number = x.number();
+    else if (x.isText() && !x.isBaseNumber())
+        number = programNumber(x.text().trimmed().replace(QChar(ushort(v.DecimalSep)), QLatin1Char('.')));
+    l += number ? printedNumber(*number) : x.toString();
     data += l.toUtf8() + '\n';
     QString error;
     if (!f.writeAtomic(path, data, &error))
