@@ -394,7 +394,8 @@ void Run::dispatch(QString w, int reg)
         const auto seconds = programNumber(trimBlanks(w.mid(6)));
         if (!seconds)
             throw general(ErrTypeMismatch);
-        if (*seconds > 0)
+        // A bounded run does not wait.
+        if (*seconds > 0 && !gStepLimit)
             h.pause(*seconds);
         return;
     }

@@ -48,7 +48,8 @@ bool isPlainFileName(const QString &name);
 // The board-feet program that the Tables keypad loads.
 QByteArray boardFeetProgram();
 
-// Caps the lines one run may execute (0: no cap); the fuzz target sets it.
+// Caps the lines and words one run may execute, and skips its pauses (0:
+// no cap); the fuzz target sets it.
 void setProgramStepLimit(long steps);
 
 } // namespace vel
