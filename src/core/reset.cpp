@@ -185,6 +185,8 @@ void frm_Ostrel::initializeCalculator(int mode)
     RhoKey(*this);
     TempRiseKey(*this);
     v.XReg = Value(0);
+    uint8_t firstRow = 1;
+    TempCoRes(*this, firstRow);
 
     v.XLabel.clear();
     v.PushPending = false;
