@@ -33,37 +33,19 @@ void layUnitsFaces(frm_Ostrel &w)
     }
 }
 
+void resolveAndLay(frm_Ostrel &w, void (*resolver)(Host &))
+{
+    resolver(w);
+    layUnitsFaces(w);
+}
+
 } // namespace
 
-void frm_Ostrel::ResolveUnits()
-{
-    vel::ResolveUnits(*this);
-    layUnitsFaces(*this);
-}
-
-void frm_Ostrel::resolveF3_1Units()
-{
-    vel::resolveF3_1Units(*this);
-    layUnitsFaces(*this);
-}
-
-void frm_Ostrel::ResolveF0_3Units()
-{
-    vel::ResolveF0_3Units(*this);
-    layUnitsFaces(*this);
-}
-
-void frm_Ostrel::ResolveF3_3Units()
-{
-    vel::ResolveF3_3Units(*this);
-    layUnitsFaces(*this);
-}
-
-void frm_Ostrel::resolvePW_1Units()
-{
-    vel::resolvePW_1Units(*this);
-    layUnitsFaces(*this);
-}
+void frm_Ostrel::ResolveUnits() { resolveAndLay(*this, vel::ResolveUnits); }
+void frm_Ostrel::resolveF3_1Units() { resolveAndLay(*this, vel::resolveF3_1Units); }
+void frm_Ostrel::ResolveF0_3Units() { resolveAndLay(*this, vel::ResolveF0_3Units); }
+void frm_Ostrel::ResolveF3_3Units() { resolveAndLay(*this, vel::ResolveF3_3Units); }
+void frm_Ostrel::resolvePW_1Units() { resolveAndLay(*this, vel::resolvePW_1Units); }
 
 void frm_Ostrel::ResolveUnitsWord(UnitsWordId word)
 {
