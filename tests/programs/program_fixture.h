@@ -44,11 +44,8 @@ protected:
     std::vector<QString> messageTexts()
     {
         std::vector<QString> out;
-        for (const Message &m : platform.ui_.messages) {
+        for (const Message &m : platform.ui_.messages)
             out.push_back(m.text);
-            if (qEnvironmentVariableIsSet("VEL_SHOW_MESSAGES"))
-                qWarning("%s | %s", qPrintable(m.title), qPrintable(m.text));
-        }
         platform.ui_.messages.clear();
         return out;
     }

@@ -214,6 +214,29 @@ TEST_F(ProgramTest, KillLeavesProgramModeForTheRestOfTheRun)
     EXPECT_EQ(x(), 2.0);
 }
 
+TEST_F(ProgramTest, ResetKeywordsKeepTheRunGoingInProgramMode)
+{
+    load("# n\nlbl init\nname a go\nname b all\nend\n"
+         "lbl go\nn = 7\ncset\n5\nend\n"
+         "lbl all\nn = 7\naset\n6\nend\n");
+    v.MemReg[3] = Value(3.0);
+    press("go");
+    EXPECT_TRUE(messageTexts().empty());
+    EXPECT_TRUE(v.ProgramModeOn);
+    EXPECT_EQ(v.MemReg[3].toDouble(), 0.0);
+    EXPECT_EQ(w.programState().VarValues[1], 7.0);
+    EXPECT_EQ(x(), 5.0);
+    EXPECT_EQ(y(), 7.0); // the stack kept
+    press("all");
+    EXPECT_TRUE(messageTexts().empty());
+    EXPECT_TRUE(v.ProgramModeOn);
+    EXPECT_EQ(v.KeypadId, Keypad::Program);
+    EXPECT_EQ(w.programState().VarValues[1], 0.0);
+    EXPECT_EQ(entries(), 1);
+    EXPECT_EQ(x(), 6.0);
+    EXPECT_FALSE(w.programState().ResetFromProgram);
+}
+
 TEST_F(ProgramTest, LeavingProgramModeRebuildsTheLetterDrills)
 {
     w.TablesKeypad();
