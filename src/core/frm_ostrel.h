@@ -6,6 +6,7 @@
 #include "core/entrybox.h"
 #include "core/captions.h"
 #include "core/keyhost.h"
+#include "core/quizpanel.h"
 #include "core/tapelist.h"
 #include "core/settingsfile.h"
 #include "core/varpub.h"
@@ -337,6 +338,7 @@ public:
     // the seam left it.
     std::function<bool(const QString &op, double arg)> keyOperationHook;
     bool keyOperation(const char *op, double arg = -1) override;
+    QuizWindow &quizWindow() override { return quizPanel_; }
     QAction *mnuStd = nullptr;
 
     // ---- Keypads: Engineering to Tables builders and the Convert memory ----
@@ -465,6 +467,10 @@ public:
 
 private:
     void setUpFocus();
+
+private:
+    // The face the arithmetic quiz gives the window while it runs.
+    QuizPanel quizPanel_{*this};
 };
 
 } // namespace vel

@@ -4,6 +4,7 @@
 // always on top, the Convert keypad's marks, the program loader and the
 // test hook that sees each operation a key reaches.
 #include "core/dialoghost.h"
+#include "mathfn/quiz.h"
 
 namespace vel {
 
@@ -18,6 +19,8 @@ public:
     virtual void mnuProgram_Click() = 0;
     // Asks the test hook whether to run an operation (name and argument).
     virtual bool keyOperation(const char *op, double arg = -1) = 0;
+    // The window as the arithmetic quiz changes it.
+    virtual QuizWindow &quizWindow() = 0;
 };
 
 } // namespace vel

@@ -2,6 +2,7 @@
 // snapshot into "undo.rec"; Shift+Ctrl+Alt reads that snapshot back.
 #include "converters/converters.h"
 #include "core/frm_ostrel.h"
+#include "mathfn/quiz.h"
 #include "engineering/keyfunctions.h"
 #include "engineering/solvers.h"
 #include "mathfn/keyfunctions.h"
@@ -147,8 +148,10 @@ void frm_Ostrel::initializeCalculator(int mode)
 
     skipIndex([&] {
         v.Stack.resize(size_t(std::max<int16_t>(v.StackDepth, 0)) + 1);
-        if (v.KeyStepActive)
-            TeachMath(*this, 6);
+        if (quizRunning(v)) {
+            TeachMath(quizWindow(), 6);
+            ResetDisplay();
+        }
         std::fill(v.Stack.begin(), v.Stack.end(), Value(0));
     });
     if (lstDisplayReg->count() > padding) {

@@ -7,6 +7,8 @@
 #include "core/state/convertmemory.h"
 #include "core/state/dialogexchange.h"
 #include "core/state/dialogmemory.h"
+#include "core/state/engkeys.h"
+#include "core/state/quiz.h"
 #include "core/state/scikeys.h"
 #include "core/state/settings.h"
 #include "core/state/solverstate.h"
@@ -161,6 +163,10 @@ struct VarPub {
     // The engineering dialogs' solvers and what their windows keep between openings.
     SolverState Solvers;
     DialogMemory CalcDialogs;
+    // ---- Engineering keys: operand cycles and working values ----
+    EngineeringKeys eng;
+    // ---- The arithmetic quiz ----
+    QuizState quiz;
 };
 
 } // namespace vel

@@ -2,8 +2,12 @@
 // labels and factors, and the tooltips of the keys that show those units.
 #include "engineering/units.h"
 
+#include "core/dialoghost.h"
 #include "core/host.h"
 #include "core/varpub.h"
+#include "platform/numtext.h"
+#include "platform/platform.h"
+#include "platform/vberror.h"
 
 #include <array>
 
@@ -339,6 +343,25 @@ void ResolveCm(Host &h)
     toDisplayMicro(v.units.PwrSupCapCapLabel);
     v.units.CapacitanceFactor = factorOf(v.units.PwrSupCapUnits, 6, kCapacitanceFactor);
     v.units.FrequencyFactor = factorOf(v.units.PwrSupCapUnits, 11, kFrequencyFactor);
+}
+
+bool askSaveUnitsDefault(DialogHost &h, int32_t &word, int32_t &saved, int32_t bits, int record, int field)
+{
+    if (h.msgBox(QStringLiteral("Would you like to save these units as default?"), Mb::YesNo, QStringLiteral("SAVE!")) !=
+        Mb::Yes)
+        return false;
+    try {
+        const Value stored = h.SaveUnitsDefault(saved, bits, record, field);
+        if (!stored.isEmpty()) {
+            word = cLng(stored.toDouble());
+            saved = 0;
+        }
+    } catch (const VbError &e) {
+        // The settings file could not be read or written: nothing changes.
+        h.msgBox(QStringLiteral("Error number %1").arg(e.number()), Mb::Critical, QStringLiteral("SAVE!"));
+        return false;
+    }
+    return true;
 }
 
 } // namespace vel

@@ -234,18 +234,23 @@ void powerKey(KeyPress &p)
         PowerKey(p.w, e);
 }
 
-// Button 7 teaches by the modifier; in a keystroke program only the plain
-// and Ctrl+Alt steps.
+// Button 7 starts a quiz by the modifier; while one runs, the plain press
+// answers and Ctrl+Alt ends it.
 void teachMath(KeyPress &p)
 {
     const int s = p.v.ShiftState;
     int sel = -1;
-    if (p.v.KeyStepActive)
+    if (quizRunning(p.v))
         sel = (s == Mod::None || s == Mod::CtrlAlt) ? s : -1;
     else
         sel = s == Mod::None ? 2 : s == Mod::Shift ? 3 : -1;
     if (sel >= 0 && p.op(sel))
-        TeachMath(p.w, uint8_t(sel));
+        TeachMath(p.w.quizWindow(), uint8_t(sel));
+}
+
+void teachMathOperation(KeyPress &p)
+{
+    TeachMath(p.w.quizWindow(), uint8_t(p.arg));
 }
 
 void findDia(KeyPress &p)
@@ -400,8 +405,8 @@ const KeyRoute kRoutes[] = {
     {Standard, 8, Mod::Alt, "Calander", selector<Calander>, A::Fixed, 6},
     {Standard, 8, Mod::ShiftCtrl, "Calander", selector<Calander>, A::Fixed, 7},
     {Standard, 9, Any, "Calander", selector<Calander>, A::Modifier},
-    {Standard, 10, Mod::None, "TeachMath", selector<TeachMath>, A::Fixed, 4},
-    {Standard, 10, Mod::Shift, "TeachMath", selector<TeachMath>, A::Fixed, 5},
+    {Standard, 10, Mod::None, "TeachMath", teachMathOperation, A::Fixed, 4},
+    {Standard, 10, Mod::Shift, "TeachMath", teachMathOperation, A::Fixed, 5},
     {Standard, 11, Any, "RoundKey", plain<RoundKey>},
     {Standard, 12, Any, "PolarRectKey", plain<PolarRectKey>},
     {Standard, 13, Any, "LnOnePlusKey", plain<LnOnePlusKey>},

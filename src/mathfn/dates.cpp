@@ -2,6 +2,7 @@
 // dates plus days or weeks. Dates are written mm.ddyyyy.
 #include "core/host.h"
 #include "core/varpub.h"
+#include "engineering/collect.h"
 #include "mathfn/keyfunctions.h"
 #include "mathfn/keysupport.h"
 #include "platform/numtext.h"
@@ -109,10 +110,8 @@ QString DateS(const QString &m, const QString &d, const QString &y)
 void Calander(Host &h, uint8_t selector)
 {
     VarPub &v = h.vp();
-    if (v.PendingReset & kDateResetBit) {
+    if (collect::takeReset(v, kDateResetBit))
         v.dates.Date1 = QDate();
-        v.PendingReset -= kDateResetBit;
-    }
     v.RawDisplayOnce = true;
     bool readingDate2 = false;
     try {

@@ -2,6 +2,7 @@
 // dimensions over several presses and gives its volume in board feet.
 #include "core/host.h"
 #include "core/varpub.h"
+#include "engineering/collect.h"
 #include "mathfn/keyfunctions.h"
 #include "mathfn/keysupport.h"
 #include "mathfn/mathfunctions.h"
@@ -68,10 +69,8 @@ void F2DandBF(Host &h)
 {
     VarPub &v = h.vp();
     try {
-        if (v.PendingReset & kBoardResetBit) {
+        if (collect::takeReset(v, kBoardResetBit))
             v.board.BoardCodeSum = 0;
-            v.PendingReset -= kBoardResetBit;
-        }
         if (xValue(v) == 0)
             raise(2);
         if (v.KeypadId == Keypad::Tables && v.ShiftState != 0)

@@ -2,6 +2,7 @@
 // and sample standard deviations.
 #include "core/host.h"
 #include "core/varpub.h"
+#include "engineering/collect.h"
 #include "mathfn/keyfunctions.h"
 #include "mathfn/keysupport.h"
 #include "mathfn/mathfunctions.h"
@@ -42,10 +43,8 @@ double deviation(int16_t n, double sum, double sumSquares)
 void StatKey(Host &h, uint8_t modifier)
 {
     VarPub &v = h.vp();
-    if (v.PendingReset & kStatResetBit) {
+    if (collect::takeReset(v, kStatResetBit))
         clearSums(v);
-        v.PendingReset -= kStatResetBit;
-    }
     const double x = xValue(v);
     const double y = yValue(v);
     switch (modifier) {

@@ -3,6 +3,7 @@
 // parts given fix the triangle.
 #include "core/host.h"
 #include "core/varpub.h"
+#include "engineering/collect.h"
 #include "mathfn/keyfunctions.h"
 #include "mathfn/keysupport.h"
 #include "platform/platform.h"
@@ -29,14 +30,6 @@ Angle angleMode(const VarPub &v)
     if (!v.DegMode)
         return Angle::Rad;
     return v.GradMode ? Angle::Grad : Angle::Deg;
-}
-
-bool takeResetBit(VarPub &v, uint32_t bit)
-{
-    if (!(v.PendingReset & bit))
-        return false;
-    v.PendingReset -= bit;
-    return true;
 }
 
 // The three triangle angles from the angle mode to radians, in place.
@@ -266,7 +259,7 @@ void enterTriangle(Host &h)
 void TriangleSolver(Host &h, int16_t &button)
 {
     VarPub &v = h.vp();
-    if (takeResetBit(v, kTriResetBit)) {
+    if (collect::takeReset(v, kTriResetBit)) {
         v.tri.TriCodeSum = 0;
         v.tri.TriSavedDepth = 0;
     }
@@ -355,7 +348,7 @@ void TriangleSolver(Host &h, int16_t &button)
 void RtTriangle(Host &h, int16_t &button)
 {
     VarPub &v = h.vp();
-    if (takeResetBit(v, kRtResetBit)) {
+    if (collect::takeReset(v, kRtResetBit)) {
         v.tri.RtCodeSum = 0;
         v.tri.RtSavedDepth = 0;
     }

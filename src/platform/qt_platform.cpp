@@ -25,6 +25,7 @@
 #include <QPrinterInfo>
 #include <QMessageBox>
 #include <QRandomGenerator>
+#include <QThread>
 #include <QSaveFile>
 #include <QScreen>
 #include <QSettings>
@@ -216,6 +217,7 @@ private:
 class QtClock : public Clock {
 public:
     QDateTime now() override { return QDateTime::currentDateTime(); }
+    void pause(int milliseconds) override { QThread::msleep(unsigned(milliseconds)); }
 };
 
 class QtRandom : public Random {

@@ -119,7 +119,7 @@ TEST(DispatchTable, QuizKeysFollowTheModifierWhileAQuizRuns)
     };
     for (const Case &c : cases) {
         KeypadFixture f;
-        f.v.KeyStepActive = true;
+        f.v.quiz.mode = 2; // a quiz runs
         f.press(Keypad::Standard, c.button, c.shift);
         EXPECT_EQ(f.calls, c.expected) << c.shift;
     }
