@@ -29,6 +29,7 @@ QString registerName(const QString &typed)
 void frm_Ostrel::setUpRegisters()
 {
     connect(cmdF12, &QPushButton::clicked, this, [this] { cmdF12_Click(); });
+    connect(cmdF11, &QPushButton::clicked, this, [this] { cmdF11_Click(); });
     setUpResetKey();
 }
 
