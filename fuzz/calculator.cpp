@@ -3,13 +3,32 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <cstdlib>
 
 namespace vel::fuzz {
 
+namespace {
+
+// A folder in memory where the system has one: the program syncs every file
+// it saves, which on a disk costs more than the rest of an input.
+QString folderTemplate()
+{
+    const QString shm = QStringLiteral("/dev/shm");
+    return QFileInfo(shm).isDir() && QFileInfo(shm).isWritable() ? shm + QStringLiteral("/veltrane-fuzz-XXXXXX")
+                                                                 : QString();
+}
+
+} // namespace
+
 Calculator::Calculator()
+    : folder_(folderTemplate().isEmpty() ? QTemporaryDir() : QTemporaryDir(folderTemplate())),
+      platform_(folder_.path() + QLatin1Char('/'))
 {
     ensureApplication();
     window_ = std::make_unique<frm_Ostrel>(platform_);
@@ -57,19 +76,28 @@ void Calculator::reset()
     VarPub &v = w.vp();
     platform_.permissive_.inputs.clear();
     platform_.settings_.values = startStore_;
-    // The program's own ways back: out of the memory array, modifiers
-    // released, the Standard keypad, then Reset of stack, tape and registers.
+    // Out of the memory array, modifiers released, the Standard keypad: the
+    // program's own ways back.
     if (v.MemoryArrayMode)
         w.ToggleMemoryArray();
-    w.EndModifier();
+    if (v.ShiftState != 0 || v.ModifierLatched)
+        w.EndModifier();
     if (v.KeypadId != startState_.KeypadId)
         w.mnuStd_Click();
-    v.ShiftState = Mod::Alt;
-    v.ModifierLatched = false;
-    w.cmdReset_Click();
-    // What Reset leaves alone: the settings, the display format and the
-    // variables that only start-up sets.
+    // Then what Reset clears, and the variables only start-up sets: set
+    // directly, since Reset's own way costs a keypad rebuild and a file.
     v = startState_;
+    w.lstDisplayReg->clear();
+    for (int i = 0; i < v.TapePadding; ++i)
+        w.lstDisplayReg->addLine(QString());
+    w.lstStack->clear();
+    for (QLabel *l : w.lblStkReg)
+        l->hide();
+    w.cmdDown->setEnabled(false);
+    w.cmdXchgY->setEnabled(false);
+    w.cmdLastx->setEnabled(false);
+    w.cmdFunctions[13]->setEnabled(true);
+    w.txtLastx->setText(QStringLiteral("0"));
     w.setEntryText(QString());
     for (QLineEdit *box : w.txtReg_m) {
         box->setText(QString());
@@ -80,14 +108,14 @@ void Calculator::reset()
         const QSignalBlocker block(w.optFix[startState_.FormatOption]);
         w.optFix[startState_.FormatOption]->setChecked(true);
     }
+    const QString settingsName = QString::fromLatin1(kSettingsFileName);
     for (const QString &file : QDir(v.DataFolder).entryList(QDir::Files))
-        QFile::remove(v.DataFolder + file);
-    writeDataFile(QString::fromLatin1(kSettingsFileName), startSettings_);
-    // Nothing runs the event loop: deferred deletes are done here, and the
-    // rest of the posted events now and then.
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    if (++inputs_ % 512 == 0)
-        QCoreApplication::sendPostedEvents();
+        if (file != settingsName)
+            QFile::remove(v.DataFolder + file);
+    if (readDataFile(settingsName) != startSettings_)
+        writeDataFile(settingsName, startSettings_);
+    // Nothing runs the event loop: what the last input posted is done here.
+    QCoreApplication::sendPostedEvents();
 }
 
 } // namespace vel::fuzz

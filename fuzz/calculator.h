@@ -6,6 +6,7 @@
 #include "fuzz_platform.h"
 
 #include <QByteArray>
+#include <QTemporaryDir>
 #include <memory>
 
 namespace vel::fuzz {
@@ -25,12 +26,12 @@ private:
     static Calculator &instance();
     void reset();
 
+    QTemporaryDir folder_; // declared first: the platform's files live in it
     FuzzPlatform platform_;
     std::unique_ptr<frm_Ostrel> window_;
     VarPub startState_;
     QByteArray startSettings_;
     std::map<QString, QString> startStore_;
-    long inputs_ = 0;
 };
 
 } // namespace vel::fuzz

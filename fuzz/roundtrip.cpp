@@ -110,29 +110,31 @@ void saveRoundTrip(const uint8_t *data, size_t size)
     }
     checkInvariants(v);
 
-    // Saved under new names, then a calculator started over reads them.
+    // Saved over files already there (so that no default name is offered).
+    Calculator::writeDataFile(QStringLiteral("rt"), {});
+    Calculator::writeDataFile(QStringLiteral("rr"), {});
     inputs = {QStringLiteral("rt")};
     w.mnuSaveTape_Click();
     inputs = {QStringLiteral("rr")};
     w.mnuSaveMem_Click();
     const Saved tape = Saved::of(w, true);
     const Saved registers = Saved::of(w, false);
-    const QByteArray tapeFile = Calculator::readDataFile(QStringLiteral("rt"));
-    const QByteArray registerFile = Calculator::readDataFile(QStringLiteral("rr"));
-    if (tapeFile.isEmpty() || registerFile.isEmpty())
-        fail("a file saved");
 
-    frm_Ostrel &r = Calculator::fresh();
-    Calculator::writeDataFile(QStringLiteral("rt"), tapeFile);
-    Calculator::writeDataFile(QStringLiteral("rr"), registerFile);
+    // Retrieving the tape resets the calculator first; a last x no file can
+    // hold shows a retrieve that did nothing.
+    frm_Ostrel &r = w;
+    r.vp().LastX = Value(QStringLiteral("not read"));
     inputs = {QStringLiteral("rt")};
     r.mnuTape_Click();
     checkInvariants(r.vp());
     if (!(Saved::of(r, true) == tape))
         fail("the running tape");
 
-    Calculator::fresh();
-    Calculator::writeDataFile(QStringLiteral("rr"), registerFile);
+    // The registers emptied, then the register file read.
+    for (int b = 0; b < 24; ++b) {
+        r.vp().MemReg[size_t(RegisterOfButton(b))] = Value(0.0);
+        r.vp().MemRegName[size_t(b)] = QStringLiteral("    ");
+    }
     inputs = {QStringLiteral("rr")};
     r.mnuRetMem_Click();
     if (!(Saved::of(r, false) == registers))

@@ -20,9 +20,11 @@ dpkg -s clang-14 libclang-rt-14-dev >/dev/null 2>&1 || {
 if [ ! -f "$build/CMakeCache.txt" ]; then
   BUILD_DIR=$build bash scripts/setup-sanitizer.sh -DVEL_SANITIZE="${FUZZ_SANITIZE:-ON}"
 fi
-# name:corpus folder:largest input:share of the time (in tenths of the mean)
-targets=(numberReaders:numbers:256:4 entryKeys:entrykeys:4096:11 settingsReader:settings:4096:10
-         tapeFileReader:tapefiles:4096:10 saveRoundTrip:roundtrip:2048:15)
+# name:corpus folder:largest input:share of the time (in tenths of the mean):
+# entropic scheduling (its bookkeeping costs the window targets a third of
+# their rate, for the many features each of their inputs reaches)
+targets=(numberReaders:numbers:256:4:1 entryKeys:entrykeys:4096:11:0 settingsReader:settings:4096:10:0
+         tapeFileReader:tapefiles:4096:10:0 saveRoundTrip:roundtrip:2048:15:0)
 names=()
 for t in "${targets[@]}"; do names+=("fuzz_${t%%:*}"); done
 cmake --build "$build" -j"$(nproc)" --target "${names[@]}"
@@ -31,7 +33,7 @@ export QT_QPA_PLATFORM=offscreen
 export LSAN_OPTIONS="suppressions=$PWD/fuzz/lsan.supp"
 rates=()
 for t in "${targets[@]}"; do
-  IFS=: read -r name corpus maxlen share <<<"$t"
+  IFS=: read -r name corpus maxlen share entropic <<<"$t"
   time=$(( seconds * share / 10 ))
   work=$build/corpus-$corpus
   mkdir -p "$work"
@@ -39,7 +41,7 @@ for t in "${targets[@]}"; do
   status=0
   # Inputs grow past the seeds' lengths as the coverage levels off, up to the limit.
   ./"$build"/fuzz/fuzz_"$name" -max_total_time="$time" -seed="${FUZZ_SEED:-1}" -timeout=10 -max_len="$maxlen" \
-    -print_final_stats=1 -artifact_prefix="$build"/artifacts/"$name"- "$work" fuzz/corpus/"$corpus" \
+    -entropic="$entropic" -print_final_stats=1 -artifact_prefix="$build"/artifacts/"$name"- "$work" fuzz/corpus/"$corpus" \
     > "$build"/"$name".log 2>&1 || status=$?
   grep -E '^(Done|==|SUMMARY)' "$build"/"$name".log || true
   if [ "$status" -ne 0 ]; then

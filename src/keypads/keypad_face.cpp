@@ -54,16 +54,13 @@ void frm_Ostrel::applyKeypadFace(const ButtonFace *face)
         b->setVisible(f.visible);
         if (f.enabled != KeyEnabled::Keep)
             b->setEnabled(f.enabled == KeyEnabled::Enable);
-        QFont font(QStringLiteral("Arial"));
-        font.setPointSize(10);
-        font.setBold(false);
+        // One font set, whole: each change of a button's font relays it out.
+        QFont font(QString::fromLatin1(f.font));
+        font.setPointSize(f.size);
+        font.setBold(f.bold);
         font.setUnderline(false);
         b->setFont(font);
         setColour(b, KeyColour::Face);
-        font.setFamily(QString::fromLatin1(f.font));
-        font.setPointSize(f.size);
-        font.setBold(f.bold);
-        b->setFont(font);
         setColour(b, f.colour);
     }
     for (int i = 0; i < 24; ++i) {
