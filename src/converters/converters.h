@@ -5,8 +5,8 @@
 
 namespace vel {
 
+class DialogHost;
 class Host;
-class frm_Ostrel;
 
 // The Convert key's memory: 0 show the button's converter, 1 show it and copy
 // the new factor to register 2 afterwards, 2 done (nothing to show). Index -1
@@ -17,32 +17,32 @@ uint8_t ConvertFactorKey(Host &h, int16_t &index);
 // XReg with its unit or label in XLabel, or an empty XLabel and "ZZZ" when
 // cancelled; a chart returns nothing.
 namespace show {
-void frmForce(frm_Ostrel &w);
-void frmViscosity(frm_Ostrel &w);
-void frmPower(frm_Ostrel &w);
-void frmTime(frm_Ostrel &w);
-void frmTorque(frm_Ostrel &w);
-void frmFuel(frm_Ostrel &w);
-void frmSpdAndAccel(frm_Ostrel &w);
-void frmPressure(frm_Ostrel &w);
-void frmMass(frm_Ostrel &w);
-void frmVolume(frm_Ostrel &w);
-void frmArea(frm_Ostrel &w);
-void frmlength(frm_Ostrel &w);
-void frmMag(frm_Ostrel &w);
-void frmEnergyAT(frm_Ostrel &w);
-void frmCandle(frm_Ostrel &w);
-void frmDB(frm_Ostrel &w);
-void frmWav4rm(frm_Ostrel &w);
-void frmConstants(frm_Ostrel &w);
-void frmPrefixes(frm_Ostrel &w);
-void frmSpecGrav(frm_Ostrel &w);
-void frmWireNails(frm_Ostrel &w);
-void frmUNF(frm_Ostrel &w);
-void frmNails(frm_Ostrel &w);
-void frmUNC(frm_Ostrel &w);
-void frmASP(frm_Ostrel &w);
-void frmWS(frm_Ostrel &w);
+void frmForce(DialogHost &h);
+void frmViscosity(DialogHost &h);
+void frmPower(DialogHost &h);
+void frmTime(DialogHost &h);
+void frmTorque(DialogHost &h);
+void frmFuel(DialogHost &h);
+void frmSpdAndAccel(DialogHost &h);
+void frmPressure(DialogHost &h);
+void frmMass(DialogHost &h);
+void frmVolume(DialogHost &h);
+void frmArea(DialogHost &h);
+void frmlength(DialogHost &h);
+void frmMag(DialogHost &h);
+void frmEnergyAT(DialogHost &h);
+void frmCandle(DialogHost &h);
+void frmDB(DialogHost &h);
+void frmWav4rm(DialogHost &h);
+void frmConstants(DialogHost &h);
+void frmPrefixes(DialogHost &h);
+void frmSpecGrav(DialogHost &h);
+void frmWireNails(DialogHost &h);
+void frmUNF(DialogHost &h);
+void frmNails(DialogHost &h);
+void frmUNC(DialogHost &h);
+void frmASP(DialogHost &h);
+void frmWS(DialogHost &h);
 } // namespace show
 
 } // namespace vel

@@ -1,7 +1,7 @@
 // The about box.
 #include "converters/frmabout.h"
 
-#include "core/frm_ostrel.h"
+#include "core/dialoghost.h"
 #include "core/version.h"
 #include "platform/platform.h"
 
@@ -159,10 +159,10 @@ bool frmAbout::GetKeyValue(const QString &KeyName, const QString &SubKeyRef, QSt
     return true;
 }
 
-void frm_Ostrel::frmAbout_Show()
+void show::frmAbout(DialogHost &h)
 {
-    frmAbout about(platform_, this);
-    platform_.ui().showModal(&about);
+    vel::frmAbout about(h.platform(), h.dialogParent());
+    h.platform().ui().showModal(&about);
 }
 
 } // namespace vel

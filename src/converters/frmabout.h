@@ -10,6 +10,7 @@ class QPushButton;
 
 namespace vel {
 
+class DialogHost;
 class Platform;
 
 class frmAbout : public QDialog {
@@ -36,5 +37,9 @@ private:
 
     Platform &platform_;
 };
+
+namespace show {
+void frmAbout(DialogHost &h);
+} // namespace show
 
 } // namespace vel

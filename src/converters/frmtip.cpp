@@ -1,7 +1,7 @@
 // The tip of the day window.
 #include "converters/frmtip.h"
 
-#include "core/frm_ostrel.h"
+#include "core/dialoghost.h"
 #include "core/varpub.h"
 #include "platform/charset.h"
 #include "platform/platform.h"
@@ -272,12 +272,10 @@ void frmTip::chkLoadTipsAtStartup_Click()
                                   chkLoadTipsAtStartup->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
-void frm_Ostrel::frmTip_Show()
+void show::frmTip(DialogHost &h)
 {
-    if (!tipMemory_)
-        tipMemory_ = std::make_shared<TipMemory>();
-    frmTip tip(platform_, vp_, *tipMemory_, this);
-    platform_.ui().showModal(&tip);
+    vel::frmTip tip(h.platform(), h.vp(), h.vp().tip, h.dialogParent());
+    h.platform().ui().showModal(&tip);
 }
 
 } // namespace vel

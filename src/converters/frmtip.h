@@ -1,9 +1,10 @@
 #pragma once
 // The tip of the day: one hint drawn at random from the tips file, a button
 // for the next one, and the switch that shows the window at start-up.
+#include "core/state/tipmemory.h"
+
 #include <QDialog>
 #include <QStringList>
-#include <vector>
 
 class QCheckBox;
 class QLabel;
@@ -11,15 +12,9 @@ class QPushButton;
 
 namespace vel {
 
+class DialogHost;
 class Platform;
 struct VarPub;
-
-// What the tip window remembers for the whole run: the tip on show and the
-// tips already seen, so that a later opening does not repeat them.
-struct TipMemory {
-    int CurrentTipIndex = 0;
-    std::vector<unsigned char> TipShown = std::vector<unsigned char>(127, 0);
-};
 
 class frmTip : public QDialog {
 public:
@@ -54,5 +49,10 @@ private:
     VarPub &vp_;
     TipMemory &memory_;
 };
+
+namespace show {
+// Shows the tip window modally; what it remembers stays in the state.
+void frmTip(DialogHost &h);
+} // namespace show
 
 } // namespace vel

@@ -214,6 +214,13 @@ void frm_Ostrel::cmdMath_Click(int index)
         return;
     }
     ClearModifier();
+    // With x alone (or nothing) on the stack the result becomes the only
+    // entry instead of falling below the empty mark.
+    if (v.StackDepth <= 1) {
+        v.StackDepth = 1;
+        v.PushPending = true;
+        v.XIsSet = true;
+    }
     cmdEnter_Click();
 }
 

@@ -79,7 +79,11 @@ void frm_Ostrel::mnuCopy_Click()
     clip.setText(vp_.XReg.toString());
 }
 
-void frm_Ostrel::mnuPaste_Click()
+void frm_Ostrel::mnuPaste_Click() { pasteText(platform_.clipboard().text()); }
+
+void frm_Ostrel::pasteSelection() { pasteText(platform_.clipboard().selectionText()); }
+
+void frm_Ostrel::pasteText(const QString &clip)
 {
     VarPub &v = vp_;
     try {
@@ -88,7 +92,7 @@ void frm_Ostrel::mnuPaste_Click()
         if (!entryText().isEmpty())
             cmdEnter_Click();
         // A text that is not taken leaves x as it was.
-        const std::optional<QString> text = pastedText(platform_.clipboard().text());
+        const std::optional<QString> text = pastedText(clip);
         if (!text)
             return;
         v.XReg = Value(*text);

@@ -116,12 +116,12 @@ Value AngleModeLabel(const VarPub &v, int caption)
 
 void ClearDialogResults(VarPub &v)
 {
-    for (Value &d : v.DialogValues)
+    for (Value &d : v.dialog.DialogValues)
         d = Value(QString());
-    v.DialogResult1 = Value(QString());
-    v.DialogResult2 = Value(QString());
+    v.dialog.DialogResult1 = Value(QString());
+    v.dialog.DialogResult2 = Value(QString());
     v.XLabel.clear();
-    v.DialogState = 0;
+    v.dialog.DialogState = 0;
 }
 
 void ShowCharLimitMessage(Host &h, const QString &boxText)
@@ -149,10 +149,10 @@ void frm_Ostrel::PositionDialog(float width, float height)
     const float left = float(pos().x()) * twips;
     const float half = float(frameGeometry().height()) * twips / 2;
     if (top + half + height > screenH - 800)
-        v.DialogTop = half < height ? screenH - 800 - height : top;
+        v.dialog.DialogTop = half < height ? screenH - 800 - height : top;
     else
-        v.DialogTop = top + half;
-    v.DialogLeft = left + width > screenW ? screenW - width : left;
+        v.dialog.DialogTop = top + half;
+    v.dialog.DialogLeft = left + width > screenW ? screenW - width : left;
 }
 
 } // namespace vel

@@ -1,5 +1,6 @@
 // The display formatter: FIX, SCI and ENG notation, digit grouping, the
 // temporary formats and the digits key.
+#include "core/formatter.h"
 #include "core/frm_ostrel.h"
 #include "platform/numtext.h"
 #include "platform/platform.h"
@@ -22,114 +23,7 @@ QString digitsCaption(int n)
     return QStringLiteral("Display(%1)").arg(n);
 }
 
-// Restores DisplayMode however numDisplay leaves.
-struct ModeGuard {
-    int16_t &mode;
-    int16_t saved;
-    ~ModeGuard() { mode = saved; }
-};
-
 } // namespace
-
-QString frm_Ostrel::numDisplay(const Value &value)
-{
-    VarPub &v = vp_;
-    v.CurrentProc = QStringLiteral("numDisplay");
-    ModeGuard guard{v.DisplayMode, v.DisplayMode};
-    const int d = v.DisplayDigits;
-    int n = d;
-    const int excess = std::max(0, int(v.XLabel.size()) - 6);
-    const double x = value.toDouble();
-    const QChar sep(ushort(v.DecimalSep));
-
-    if (v.DisplayMode == 0 && (std::fabs(x) > 1e14 || (x != 0 && std::fabs(x) < std::pow(10.0, -d))))
-        v.DisplayMode = 1;
-    if (v.DisplayMode == 2 && !v.XLabel.isEmpty() && d > 8)
-        n = d - 4 - excess;
-    if (v.DisplayMode == 1 && !v.XLabel.isEmpty() && d > 10)
-        n = d - 2 - excess;
-    // A very long label leaves no room for decimals; show the mantissa bare.
-    n = std::max(n, 0);
-
-    if (v.DisplayMode == 0 && v.RawDisplayOnce) {
-        v.RawDisplayOnce = false;
-        return value.isText() ? value.text() : numToText(x);
-    }
-
-    QString out;
-    if (v.DisplayMode == 0) {
-        const double r = roundHalfEven(x, d);
-        const double i = std::trunc(r);
-        const double f = roundHalfEven(std::fabs(x - i), d);
-        QString intText = v.DecimalSep == 44 ? formatBlankGroups(int64_t(i))
-                                             : formatThousands(int64_t(i), numLocale().thousands);
-        if (x < 0 && i == 0)
-            intText = QStringLiteral("-0");
-        if (d == 0) {
-            out = intText;
-        } else if (d == 1) {
-            out = intText + sep + fractionDigits(f, 1);
-        } else if (v.HmsDisplay) {
-            const QString ms = fractionDigits(roundHalfEven(f, 5), 5);
-            out = intText + QLatin1Char(':') + ms.left(2) + QLatin1Char(' ') + ms.mid(2, 2) + QLatin1Char('.') +
-                  ms.mid(4, 1);
-        } else {
-            out = intText + GroupDigits(sep + fractionDigits(f, d)).mid(1);
-        }
-    } else if (v.DisplayMode == 1) {
-        out = formatSci(x, n);
-        if (sep != QLatin1Char('.'))
-            out.replace(QLatin1Char('.'), sep);
-    } else {
-        out = EngNotation(x, QString(n, QLatin1Char('0')));
-    }
-    v.HmsDisplay = false;
-    return out;
-}
-
-QString frm_Ostrel::GroupDigits(const QString &fraction)
-{
-    const int d = vp_.DisplayDigits;
-    if (d == 0)
-        return {};
-    if (d == 1)
-        return fraction;
-    QString out = QStringLiteral("0") + fraction.left(1);
-    const QString digits = fraction.mid(1);
-    for (qsizetype i = 0; i < digits.size(); i += 3) {
-        if (i > 0)
-            out += QLatin1Char(' ');
-        out += digits.mid(i, 3);
-    }
-    return out;
-}
-
-QString frm_Ostrel::EngNotation(double value, const QString &zeros)
-{
-    int e = 0;
-    if (value != 0) {
-        while (std::fabs(value) >= 1000) {
-            value /= 1000;
-            ++e;
-        }
-        while (std::fabs(value) < 0.999999999999999) {
-            value *= 1000;
-            --e;
-        }
-    }
-    const QString mantissa = formatFixed(value, int(zeros.size()), QChar(ushort(vp_.DecimalSep)));
-    const int E = 3 * e;
-    QString exponent;
-    if (E >= 10)
-        exponent = QStringLiteral("e+%1").arg(E);
-    else if (E <= -10)
-        exponent = QStringLiteral("e-%1").arg(-E);
-    else if (E >= 0)
-        exponent = QStringLiteral("e+0%1").arg(E);
-    else
-        exponent = QStringLiteral("e-0%1").arg(-E);
-    return mantissa + exponent;
-}
 
 void frm_Ostrel::DspFmat(const Value &value)
 {
@@ -163,16 +57,7 @@ void frm_Ostrel::DspFmat(const Value &value)
 
 void frm_Ostrel::AutoEngDisplay()
 {
-    VarPub &v = vp_;
-    if (v.XReg.is("ZZZ") || v.XReg.isBaseNumber())
-        return;
-    const double x = v.XReg.toDouble();
-    if (x == 0) {
-        v.DisplayDigits = 2;
-    } else if (std::fabs(x) >= 10000 || std::fabs(x) < 1) {
-        v.DisplayMode = 2;
-        v.DisplayDigits = 3;
-    }
+    vel::AutoEngDisplay(vp_);
 }
 
 void frm_Ostrel::SaveDisplay(int digits)
@@ -239,7 +124,9 @@ void frm_Ostrel::cmdDigits_Click()
             n = cInt(v.XReg.toDouble());
             takeXOff();
         } else {
+            // The typed text is consumed whatever follows.
             setEntryText(QString());
+            abandonEmptyEntry();
             n = cInt(std::floor(textToNum(typed)));
         }
         setEntryText(QString());

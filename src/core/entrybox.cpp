@@ -1,8 +1,12 @@
 #include "core/entrybox.h"
 
 #include <QAction>
+#include <QDropEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QMimeData>
+#include <QMouseEvent>
 
 namespace vel {
 
@@ -71,6 +75,11 @@ void EntryBox::keyPressEvent(QKeyEvent *e)
     const int ascii = keyAsciiOf(e);
     if (ascii == 0 || key == Qt::Key_Backspace)
         return;
+    typeCharacter(ascii);
+}
+
+void EntryBox::typeCharacter(int ascii)
+{
     const int out = keys_.txtXreg_KeyPress(ascii);
     if (out >= 32 && out != 127) {
         setText(text() + QChar(out));
@@ -97,6 +106,35 @@ void EntryBox::contextMenuEvent(QContextMenuEvent *e)
 {
     // The right button is the help key, not the line edit's menu.
     e->ignore();
+}
+
+// The line edit would put these texts into the box as they stand, past the
+// rules of an entry.
+void EntryBox::mouseReleaseEvent(QMouseEvent *e)
+{
+    if (e->button() == Qt::MiddleButton) {
+        e->accept();
+        keys_.pasteSelection();
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(e);
+}
+
+void EntryBox::dropEvent(QDropEvent *e)
+{
+    const QString dropped = e->mimeData() ? e->mimeData()->text() : QString();
+    e->acceptProposedAction();
+    keys_.pasteText(dropped);
+}
+
+void EntryBox::inputMethodEvent(QInputMethodEvent *e)
+{
+    // Composed characters are typed one by one.
+    const QString committed = e->commitString();
+    e->accept();
+    for (QChar c : committed)
+        if (c.unicode() < 256)
+            typeCharacter(c.unicode());
 }
 
 } // namespace vel

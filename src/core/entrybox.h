@@ -15,6 +15,10 @@ public:
     virtual void txtXreg_KeyUp(int keyCode, int shift) = 0;
     // The Return key: the window's default button.
     virtual void defaultButton() = 0;
+    // Text that arrives other than by keys (the middle button's X selection,
+    // a drop) is pasted the way Paste takes the clipboard's text.
+    virtual void pasteSelection() = 0;
+    virtual void pasteText(const QString &text) = 0;
 };
 
 class EntryBox : public QLineEdit {
@@ -29,8 +33,14 @@ protected:
     void keyPressEvent(QKeyEvent *e) override;
     void keyReleaseEvent(QKeyEvent *e) override;
     void contextMenuEvent(QContextMenuEvent *e) override;
+    void mouseReleaseEvent(QMouseEvent *e) override;
+    void dropEvent(QDropEvent *e) override;
+    void inputMethodEvent(QInputMethodEvent *e) override;
 
 private:
+    // A character through the key-press rules, appended if they take it.
+    void typeCharacter(int ascii);
+
     EntryKeys &keys_;
 };
 

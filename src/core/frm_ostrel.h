@@ -5,7 +5,7 @@
 // program's names; they are spread over the files of this folder by concern.
 #include "core/entrybox.h"
 #include "core/captions.h"
-#include "core/host.h"
+#include "core/dialoghost.h"
 #include "core/tapelist.h"
 #include "core/settingsfile.h"
 #include "core/varpub.h"
@@ -28,19 +28,24 @@ class QMenu;
 namespace vel {
 
 class Platform;
-struct TipMemory;
 struct ButtonFace;
 
 // The register (1 to 24) that memory-array button 0 to 23 shows; 0 otherwise.
 int RegisterOfButton(int button);
 
-class frm_Ostrel : public QMainWindow, public Host, public EntryKeys {
+class frm_Ostrel : public QMainWindow, public DialogHost, public EntryKeys {
     Q_OBJECT
 public:
     explicit frm_Ostrel(Platform &platform, QWidget *parent = nullptr);
     ~frm_Ostrel() override;
 
-    Platform &platform() { return platform_; }
+    // DialogHost
+    Platform &platform() override { return platform_; }
+    QWidget *dialogParent() override { return this; }
+    void lstDisplayReg_DblClick() override;
+    void PositionDialog(float width, float height) override;
+    Value SaveUnitsDefault(int32_t oldBits, int32_t newBits, int record, int which) override;
+    void ResolveUnitsWord(UnitsWordId word) override;
 
     // Host
     VarPub &vp() override { return vp_; }
@@ -53,12 +58,12 @@ public:
     void SaveDisplay(int digits) override;
     void ResetDisplay() override;
     void AutoEngDisplay() override;
-    QString numDisplay(const Value &value) override;
     QString entryText() const override;
     void setEntryText(const QString &text) override;
     void focusEntry() override;
     void SaveTaxRate(const QString &rateText) override;
     QDate today() override;
+    void LetterDrillKeypad() override;
 
     // Stack keys.
     void cmdDown_Click();
@@ -68,8 +73,6 @@ public:
 
     // Display formatter.
     void DspFmat(const Value &value);
-    QString GroupDigits(const QString &fraction);
-    QString EngNotation(double value, const QString &zeros);
     void optFix_Click(int index);
     void cmdDigits_Click();
     void cmdDigits_KeyDown(int keyCode, int shift);
@@ -81,7 +84,6 @@ public:
     void ShowLastXY();
     void PlaceStackLabels();
     static QString StripTrailing(const QString &text);
-    void lstDisplayReg_DblClick();
     void lstStack_DblClick();
     // The stored (code page 437) text of tape line i.
     QString tapeLine(int i) const;
@@ -103,6 +105,8 @@ public:
     int txtXreg_KeyPress(int keyAscii) override;
     void txtXreg_KeyUp(int keyCode, int shift) override;
     void defaultButton() override { cmdEnter_Click(); }
+    void pasteSelection() override;
+    void pasteText(const QString &text) override;
 
     // Seams to the keypads, memory registers, programs and files (built by
     // their own features; until then they do nothing).
@@ -175,13 +179,6 @@ public:
     void mnuTip_Click();
     void mnuSave_Click();
     void ToggleTopMost();
-    // Replaces one dialog's group bits in a units word of the settings file
-    // (which: 1 L2, 2 L1, 3 C) and answers the field's new value; empty for
-    // another selector. Raises 53 when the file cannot be read, 75 when it
-    // cannot be written and 6 when the stored value is out of range.
-    Value SaveUnitsDefault(int32_t oldBits, int32_t newBits, int record, int which);
-    // Places a dialog of the given size (twips) beside the main window.
-    void PositionDialog(float width, float height);
     // The read-modify-write halves of every settings writer; a failure is
     // reported to the user and answers false.
     bool GetSettingsRecord(int n, SettingsRecord &record);
@@ -195,7 +192,6 @@ public:
     void resolvePW_1Units();
     void ResolveF0_3Units();
     void ResolveF3_3Units();
-    void frmTip_Show();
     void cmdView_Click();
     void optDeg_Click();
     void optGrad_Click();
@@ -418,18 +414,12 @@ private:
     // ---- Print, clipboard, help menu, angle mode and view ----
 public:
     void cmdView_KeyDown(int keyCode, int shift);
-    // The about box; shown by its own feature.
-    void frmAbout_Show();
 
 private:
     // The view's own wiring, once the window is laid out.
     void setUpView();
     void refreshReadouts();
     bool ViewFocusReady = false;
-
-    // ---- Tip of the day ----
-    // The tips seen in this run, kept across openings of the tip window.
-    std::shared_ptr<TipMemory> tipMemory_;
 };
 
 } // namespace vel

@@ -1,4 +1,5 @@
 // The Help submenu's topics, the about box and the maker's web pages.
+#include "converters/frmabout.h"
 #include "core/frm_ostrel.h"
 
 #include "core/dialogservices.h"
@@ -30,7 +31,7 @@ void frm_Ostrel::mnuHelpSupport_Click() { platform_.help().showContext(2100); }
 
 void frm_Ostrel::mnuAbout_Click()
 {
-    frmAbout_Show();
+    show::frmAbout(*this);
     BuildMenuKeypad(vp_.KeypadId);
 }
 

@@ -24,7 +24,6 @@ public:
     virtual void SaveDisplay(int digits) = 0;
     virtual void ResetDisplay() = 0;
     virtual void AutoEngDisplay() = 0;
-    virtual QString numDisplay(const Value &value) = 0;
     // The entry box: its text (as typed), the focus with the caret at its end.
     virtual QString entryText() const = 0;
     virtual void setEntryText(const QString &text) = 0;
@@ -35,6 +34,8 @@ public:
     virtual void SaveTaxRate(const QString &rateText) = 0;
     // Today from the platform clock (the date keys).
     virtual QDate today() = 0;
+    // Lays the letter drills on the function buttons (Shift on the drill key).
+    virtual void LetterDrillKeypad() = 0;
 };
 
 } // namespace vel

@@ -235,6 +235,7 @@ int frm_Ostrel::txtXreg_KeyPress(int k)
             v.EntryBase = QString(QChar(k));
             if (!CheckBaseSyntax(*this, t)) {
                 setEntryText(QString());
+                abandonEmptyEntry();
                 return 0;
             }
             v.BaseNumberDone = true;

@@ -48,10 +48,16 @@ void frm_Ostrel::cmdBackSpace_Click()
 
 void frm_Ostrel::abandonEmptyEntry()
 {
-    // An entry deleted to nothing is no entry: Enter then pushes x once,
-    // instead of pushing past a stale slot.
-    if (entryText().isEmpty())
-        vp_.PushPending = false;
+    // An entry emptied to nothing (deleted, consumed by a key or refused) is
+    // no entry: Enter then pushes x once, instead of pushing past a stale slot.
+    if (!entryText().isEmpty())
+        return;
+    VarPub &v = vp_;
+    v.PushPending = false;
+    v.EntryActive = false;
+    v.ExpEntered = false;
+    v.BaseDigitEntry = false;
+    v.BaseNumberDone = false;
 }
 
 void frm_Ostrel::cmdChs_Click()

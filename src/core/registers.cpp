@@ -67,6 +67,7 @@ void frm_Ostrel::cmdSTO_Click()
         if (n < 0 || n > 24) {
             msgBox(QStringLiteral("Tne registers are 1 to 24 only!"), Mb::Critical, QStringLiteral("Out of Range!"));
             setEntryText(QString());
+            abandonEmptyEntry();
             focusEntry();
             return;
         }
@@ -188,6 +189,7 @@ void frm_Ostrel::MemRegKey(int index)
             takeXOff();
         }
         setEntryText(QString());
+        abandonEmptyEntry();
         v.MemReg[size_t(r)] = value;
         showRegister(r);
         ClearModifier();

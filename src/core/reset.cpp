@@ -3,6 +3,7 @@
 #include "converters/converters.h"
 #include "core/frm_ostrel.h"
 #include "engineering/keyfunctions.h"
+#include "engineering/solvers.h"
 #include "mathfn/keyfunctions.h"
 #include "platform/numtext.h"
 #include "platform/vberror.h"
@@ -172,6 +173,9 @@ void frm_Ostrel::initializeCalculator(int mode)
         cmdSTO->setEnabled(true);
 
     // With x at 0 the key functions that keep operands of their own forget them.
+    uint8_t noRow = 0;
+    calcBm(*this, noRow);
+    calcH(*this, noRow);
     RhoKey(*this);
     TempRiseKey(*this);
     v.XReg = Value(0);
@@ -206,15 +210,15 @@ void frm_Ostrel::initializeCalculator(int mode)
     if (!keepConvertMemory) {
         MarkConvertButton(-1);
         v.KeyUsedSinceReset = false;
-        v.ConvertKeyMask = 0;
-        v.ConvertFactor = 0;
+        v.convert.ConvertKeyMask = 0;
+        v.convert.ConvertFactor = 0;
         int16_t none = -1;
         ConvertFactorKey(*this, none);
         for (int i = 3; i < 24; ++i) {
             QFont f = cmdFunctions[size_t(i)]->font();
             f.setUnderline(false);
             cmdFunctions[size_t(i)]->setFont(f);
-            v.ConvertFactors[size_t(i)] = 0;
+            v.convert.ConvertFactors[size_t(i)] = 0;
         }
     }
 

@@ -1,5 +1,6 @@
 // The settings file's writers and the File-menu switches: every writer reads
 // its record, changes its own field and writes the record back at once.
+#include "converters/frmtip.h"
 #include "core/frm_ostrel.h"
 
 #include "platform/numtext.h"
@@ -138,7 +139,7 @@ void frm_Ostrel::mnuTip_Click()
         // Stored before the window opens, so that the choice made in its
         // check box is the one that stays.
         store.setValue(section, key, QStringLiteral("1"));
-        frmTip_Show();
+        show::frmTip(*this);
         mnuTip->setChecked(store.value(section, key, QStringLiteral("0")).trimmed().toInt() != 0);
     } else {
         mnuTip->setChecked(false);

@@ -1,5 +1,6 @@
 // Start-up and the main window's life cycle: Load, Activate, Deactivate and
 // Unload, the data folder, the window height and the screen test.
+#include "converters/frmtip.h"
 #include "core/frm_ostrel.h"
 
 #include "platform/numtext.h"
@@ -421,7 +422,7 @@ void frm_Ostrel::Form_Load()
             mnuTip->setChecked(false);
         } else {
             const Value x = v.XReg;
-            frmTip_Show();
+            show::frmTip(*this);
             v.XReg = x;
             const QString after = platform_.settings().value(QStringLiteral("Options"),
                                                              QStringLiteral("Show Tips at Startup"), QStringLiteral("0"));

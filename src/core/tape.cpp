@@ -1,4 +1,5 @@
 // The running tape, the stack list and its markers, and the read-outs.
+#include "core/formatter.h"
 #include "core/frm_ostrel.h"
 #include "mathfn/basenum.h"
 #include "platform/charset.h"
@@ -10,22 +11,11 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <optional>
 
 namespace vel {
 
 namespace {
-
-constexpr int kTapeWidth = 23;
-
-QString blanks(qsizetype n)
-{
-    return n > 0 ? QString(n, QLatin1Char(' ')) : QString();
-}
-
-QString padRight(const QString &s, qsizetype width)
-{
-    return s + blanks(width - s.size());
-}
 
 // "0.000e+00" and its relatives with the locale's separator.
 QString sciText(const Value &value, int decimals, int16_t decimalSep)
@@ -34,36 +24,6 @@ QString sciText(const Value &value, int decimals, int16_t decimalSep)
     if (decimalSep != 46)
         t.replace(QLatin1Char('.'), QChar(ushort(decimalSep)));
     return t;
-}
-
-int groupSize(QChar letter)
-{
-    switch (letter.unicode()) {
-    case 'b': return 8;
-    case 'h': return 4;
-    case 'd': return 5;
-    default: return 3;
-    }
-}
-
-int groupLimit(QChar letter)
-{
-    switch (letter.unicode()) {
-    case 'b': return 64;
-    case 'h': return 16;
-    case 'd': return 25;
-    default: return 24;
-    }
-}
-
-int breakColumn(QChar letter)
-{
-    switch (letter.unicode()) {
-    case 'b': return 12;
-    case 'h': return 13;
-    case 'd': return 17;
-    default: return 20;
-    }
 }
 
 } // namespace
@@ -82,81 +42,14 @@ void frm_Ostrel::SetUpDisplay(const QString &text)
 {
     VarPub &v = vp_;
     v.CurrentProc = QStringLiteral("SetUpDisplay");
-    if (!v.AddingFromDialog)
+    if (!v.dialog.AddingFromDialog)
         focusEntry();
-    // Add2Display uses the label once; keep it for the lines that follow.
-    const QString label = v.XLabel;
-
-    if (!text.startsWith(QLatin1Char('#'))) {
-        if (label.isEmpty()) {
-            Add2Display(text);
-        } else if (label.size() >= 2 && text.size() >= 20) {
-            Add2Display(text);
+    const QStringList lines = tapeEntryLines(*this, text);
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (i > 0)
             DisplayChg();
-            Add2Display(padRight(label, kTapeWidth));
-        } else {
-            Add2Display(label + blanks(kTapeWidth - (label.size() + text.size())) + text);
-        }
-        return;
+        Add2Display(lines[i]);
     }
-
-    const QChar letter = text.back();
-    QString digits = text.mid(1, text.size() - 2);
-    // An unset word size means the full 64 bits, never zero digits.
-    const int wordSize = v.WordSize > 0 ? int(v.WordSize) : 64;
-    if (wordSize != 64) {
-        QString bits;
-        switch (letter.unicode()) {
-        case 'b': bits = digits; break;
-        case 'h': bits = Hex2Bin(*this, digits); break;
-        case 'o': bits = Oct2Bin(digits); break;
-        default: bits = Hex2Bin(*this, Dec2Hex(*this, decimalToBig(digits))); break;
-        }
-        if (bits.size() > wordSize) {
-            bits = bits.right(wordSize);
-            qsizetype z = 0;
-            while (z < bits.size() && bits[z] == QLatin1Char('0'))
-                ++z;
-            bits = bits.mid(z);
-        }
-        switch (letter.unicode()) {
-        case 'b': digits = bits; break;
-        case 'h': digits = Bin2Hex(*this, bits); break;
-        case 'd': digits = Bin2Dec(*this, bits); break;
-        default: digits = Dec2Oct(*this, Bin2Dec(*this, bits)); break;
-        }
-    }
-    if (digits.isEmpty())
-        digits = QStringLiteral("0");
-    v.XReg = Value(QLatin1Char('#') + digits + letter);
-
-    const int g = groupSize(letter);
-    QString shown = digits;
-    if (digits.size() > g && digits.size() <= groupLimit(letter)) {
-        QString grouped;
-        const qsizetype first = digits.size() % g == 0 ? g : digits.size() % g;
-        grouped = digits.left(first);
-        for (qsizetype i = first; i < digits.size(); i += g)
-            grouped += QLatin1Char(' ') + digits.mid(i, g);
-        if (grouped.size() >= 6)
-            shown = grouped;
-    }
-    QString rest = QLatin1Char('#') + shown + letter;
-
-    qsizetype length = rest.size() + (label.isEmpty() ? 0 : label.size() + 1);
-    const int w = breakColumn(letter);
-    while (length > kTapeWidth) {
-        const qsizetype blank = rest.indexOf(QLatin1Char(' '), w);
-        const qsizetype cut = blank < 0 ? rest.size() : blank + 1;
-        Add2Display(rest.left(cut));
-        rest = rest.mid(cut);
-        length = rest.size();
-        DisplayChg();
-    }
-    if (label.isEmpty())
-        Add2Display(rest);
-    else
-        Add2Display(label + blanks(kTapeWidth - (label.size() + rest.size())) + rest);
 }
 
 void frm_Ostrel::Add2Display(const QString &line)
@@ -221,7 +114,7 @@ void frm_Ostrel::redrawStackList()
         if (entry.isBaseNumber() || (entry.isText() && !tryTextToNum(entry.text(), &number))) {
             const int w = i <= 9 ? 11 : (i <= 99 ? 10 : 9);
             const QString t = entry.text();
-            line += (t.size() > w ? QStringLiteral(" ") : blanks(w - t.size())) + t;
+            line += (t.size() > w ? QStringLiteral(" ") : QString(w - t.size(), QLatin1Char(' '))) + t;
         } else if (i <= 9) {
             line += QStringLiteral("   ") + sciText(entry, 2, v.DecimalSep);
         } else if (i <= 99) {
@@ -305,15 +198,17 @@ QString frm_Ostrel::StripTrailing(const QString &text)
 void frm_Ostrel::lstDisplayReg_DblClick()
 {
     VarPub &v = vp_;
+    // The line, its value and a dialog's value are taken before a typed
+    // number is entered: that Enter writes and selects a line of its own.
+    const int row = lstDisplayReg->currentRow();
+    const Value handedX = v.XReg;
+    const QString handedLabel = v.XLabel;
     QString line;
     qsizetype p = 0;
+    std::optional<Value> recalled;
     runSteps({
         [&] { v.CurrentProc = QStringLiteral("lstDisplayReg"); },
-        [&] {
-            if (!entryText().isEmpty())
-                cmdEnter_Click();
-        },
-        [&] { line = tapeLine(lstDisplayReg->currentRow()); },
+        [&] { line = tapeLine(row); },
         [&] {
             if (v.BinaryMode)
                 while (line.startsWith(QLatin1Char('#')) && line.endsWith(QLatin1Char(' ')))
@@ -321,18 +216,32 @@ void frm_Ostrel::lstDisplayReg_DblClick()
         },
         [&] { p = line.lastIndexOf(QStringLiteral("  ")) + 1; },
         [&] {
-            if (v.AddingFromDialog) {
+            if (v.dialog.AddingFromDialog)
+                return;
+            // Retrieved tapes keep the live alignment (the tape reader puts
+            // each value there).
+            const int index = row + 1 - v.TapePadding;
+            if (index < 0 || size_t(index) >= v.TapeValues.size())
+                vel::raise(ErrSubscript);
+            recalled = v.TapeValues[size_t(index)];
+        },
+        [&] {
+            if (entryText().isEmpty())
+                return;
+            v.XLabel.clear();
+            cmdEnter_Click();
+        },
+        [&] {
+            if (v.dialog.AddingFromDialog) {
+                v.XReg = handedX;
+                v.XLabel = handedLabel;
                 pushRecalled();
                 return;
             }
-            // Retrieved tapes keep the live alignment (the tape reader puts
-            // each value there).
-            const int index = lstDisplayReg->currentRow() + 1 - v.TapePadding;
             runSteps({
                 [&] {
-                    if (index < 0 || size_t(index) >= v.TapeValues.size())
-                        vel::raise(ErrSubscript);
-                    v.XReg = v.TapeValues[size_t(index)];
+                    if (recalled)
+                        v.XReg = *recalled;
                 },
                 [&] { v.XLabel = p == 0 ? QStringLiteral("Rtrv") : line.mid(p - 1); },
                 [&] { cmdEnter->setFocus(); },
@@ -371,23 +280,28 @@ void frm_Ostrel::lstStack_DblClick()
     VarPub &v = vp_;
     if (!lstStack->currentItem())
         return;
+    // The entry clicked is read before a typed number is entered, which
+    // redraws the list and selects its last row.
+    std::optional<Value> recalled;
     runSteps({
         [&] {
-            if (!entryText().isEmpty())
-                cmdEnter_Click();
-        },
-        [&] {
-            const QListWidgetItem *item = lstStack->currentItem();
-            if (!item)
-                vel::raise(ErrSubscript);
-            const QString line = item->data(Qt::UserRole).toString();
+            const QString line = lstStack->currentItem()->data(Qt::UserRole).toString();
             qsizetype k = line.left(5).indexOf(QLatin1Char(' ')) + 1;
             if (k == 0)
                 k = 6;
             const int entry = cInt(valOf(line.left(k - 1)));
             if (entry < 0 || entry >= v.StackDepth)
                 vel::raise(ErrSubscript);
-            v.XReg = v.Stack[size_t(entry)];
+            recalled = v.Stack[size_t(entry)];
+        },
+        [&] {
+            if (!entryText().isEmpty())
+                cmdEnter_Click();
+        },
+        [&] {
+            if (!recalled)
+                vel::raise(ErrSubscript);
+            v.XReg = *recalled;
             v.XLabel = QStringLiteral("Rtrv");
             cmdEnter->setFocus();
             pushRecalled();

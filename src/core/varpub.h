@@ -1,6 +1,13 @@
 #pragma once
 // The shared state of the calculator: one plain struct owned by the main
-// window and handed to every computation that reads or writes it.
+// window and handed to every computation that reads or writes it. The
+// calculator's own state is here; a subsystem's working values sit in a
+// small struct of its own (core/state/), held here by one member.
+#include "core/state/convertmemory.h"
+#include "core/state/dialogexchange.h"
+#include "core/state/dialogmemory.h"
+#include "core/state/solverstate.h"
+#include "core/state/tipmemory.h"
 #include "platform/value.h"
 
 #include <QDate>
@@ -72,7 +79,6 @@ struct VarPub {
     bool TapeLinesMaxSet = false;
     bool TapeRestored = false;
     bool LargeLayout = false;
-    bool AddingFromDialog = false;
 
     // Keyboard and modifiers.
     uint8_t ShiftState = 0;
@@ -115,31 +121,20 @@ struct VarPub {
     bool WindowActivated = false;
 
     // Dialog exchange.
-    uint8_t DialogState = 0;
-    Value DialogResult1;
-    Value DialogResult2;
-    std::array<Value, 7> DialogValues{};
-    float DialogLeft = 0;
-    float DialogTop = 0;
+    DialogExchange dialog;
 
     // Data folder (ends with the separator).
     QString DataFolder;
 
-    // Function keys: the dispatcher, keypad history and the Convert keys' memory.
+    // Function keys: the dispatcher and keypad history.
     bool KeyUsedSinceReset = false;
     std::vector<uint8_t> KeypadHistory; // most recent first, at most 255 codes
     int16_t KeypadHistoryCount = 0;
-    double ConvertFactor = 0;
-    std::array<double, 24> ConvertFactors{};
-    std::array<QString, 24> ConvertLabels{};
-    std::array<QString, 24> ConvertTips{};
-    std::array<QString, 24> ConvertPlainTips{};
-    int32_t ConvertKeyMask = 0;
-    bool NoConvertMark = false;
-    bool TempConvertStored = false;
-    bool ForceTempMode = false;
-    bool ForceDensityMode = false;
     bool LoadProgramDirect = false;
+    // The Convert keys' memory.
+    ConvertMemory convert;
+    // The tip window's memory for the run.
+    TipMemory tip;
     // Settings file, start-up and dialog services.
     QString SettingsPath;
     int16_t SettingsVersion = 0;
@@ -190,6 +185,9 @@ struct VarPub {
     // Two-variable statistics.
     int16_t StatCount = 0;
     double StatSumX = 0, StatSumY = 0, StatSumX2 = 0, StatSumY2 = 0, StatSumXY = 0;
+    // The same sums taken about the first point, for the deviations.
+    double StatOriginX = 0, StatOriginY = 0;
+    double StatDevX = 0, StatDevY = 0, StatDevX2 = 0, StatDevY2 = 0;
     // Date arithmetic: Date1, invalid when empty.
     QDate Date1;
 
@@ -227,6 +225,10 @@ struct VarPub {
     std::array<QString, 24> EngUnitsTips{};
     std::array<QString, 24> MagUnitsTips{};
     std::array<QString, 24> MagUnitsCaptions{};
+
+    // The engineering dialogs' solvers and what their windows keep between openings.
+    SolverState Solvers;
+    DialogMemory CalcDialogs;
 };
 
 } // namespace vel

@@ -4,24 +4,24 @@
 // nothing after the dialog; the dialog enters its own rows while it is open.
 namespace vel {
 
-class frm_Ostrel;
+class DialogHost;
 
 namespace show {
-void frmCmpdInt(frm_Ostrel &w);
-void frmResFreq(frm_Ostrel &w);
-void frmOhmsLaw(frm_Ostrel &w);
-void frmpoly(frm_Ostrel &w);
-void frmFo(frm_Ostrel &w);
-void frmZn(frm_Ostrel &w);
-void frmParaRes(frm_Ostrel &w);
-void frmSeriesRes(frm_Ostrel &w);
-void frmRt(frm_Ostrel &w);
-void frmArc(frm_Ostrel &w);
-void frmLvsLo(frm_Ostrel &w);
-void frmLvsMu(frm_Ostrel &w);
-void frmBm(frm_Ostrel &w);
-void frmCcore(frm_Ostrel &w);
-void frmHdc(frm_Ostrel &w);
+void frmCmpdInt(DialogHost &h);
+void frmResFreq(DialogHost &h);
+void frmOhmsLaw(DialogHost &h);
+void frmpoly(DialogHost &h);
+void frmFo(DialogHost &h);
+void frmZn(DialogHost &h);
+void frmParaRes(DialogHost &h);
+void frmSeriesRes(DialogHost &h);
+void frmRt(DialogHost &h);
+void frmArc(DialogHost &h);
+void frmLvsLo(DialogHost &h);
+void frmLvsMu(DialogHost &h);
+void frmBm(DialogHost &h);
+void frmCcore(DialogHost &h);
+void frmHdc(DialogHost &h);
 } // namespace show
 
 } // namespace vel

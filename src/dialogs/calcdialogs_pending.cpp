@@ -3,20 +3,15 @@
 
 namespace vel::show {
 
-void frmCmpdInt(frm_Ostrel &) {}
-void frmResFreq(frm_Ostrel &) {}
-void frmOhmsLaw(frm_Ostrel &) {}
-void frmpoly(frm_Ostrel &) {}
-void frmFo(frm_Ostrel &) {}
-void frmZn(frm_Ostrel &) {}
-void frmParaRes(frm_Ostrel &) {}
-void frmSeriesRes(frm_Ostrel &) {}
-void frmRt(frm_Ostrel &) {}
-void frmArc(frm_Ostrel &) {}
-void frmLvsLo(frm_Ostrel &) {}
-void frmLvsMu(frm_Ostrel &) {}
-void frmBm(frm_Ostrel &) {}
-void frmCcore(frm_Ostrel &) {}
-void frmHdc(frm_Ostrel &) {}
+void frmCmpdInt(DialogHost &) {}
+void frmpoly(DialogHost &) {}
+void frmZn(DialogHost &) {}
+void frmParaRes(DialogHost &) {}
+void frmSeriesRes(DialogHost &) {}
+void frmRt(DialogHost &) {}
+void frmArc(DialogHost &) {}
+void frmLvsLo(DialogHost &) {}
+void frmBm(DialogHost &) {}
+void frmCcore(DialogHost &) {}
 
 } // namespace vel::show

@@ -4,18 +4,18 @@
 // Each is modal; its follow-up runs after it closes.
 namespace vel {
 
-class frm_Ostrel;
+class DialogHost;
 
 namespace show {
-void frmPwrSupCap(frm_Ostrel &w);
-void frmResistivity(frm_Ostrel &w);
-void frmTempRise(frm_Ostrel &w);
-void frmQ(frm_Ostrel &w);
-void frmMTL(frm_Ostrel &w);
-void frmLs(frm_Ostrel &w);
-void frmAWG(frm_Ostrel &w);
-void frmPL(frm_Ostrel &w);
-void frmColors(frm_Ostrel &w);
+void frmPwrSupCap(DialogHost &h);
+void frmResistivity(DialogHost &h);
+void frmTempRise(DialogHost &h);
+void frmQ(DialogHost &h);
+void frmMTL(DialogHost &h);
+void frmLs(DialogHost &h);
+void frmAWG(DialogHost &h);
+void frmPL(DialogHost &h);
+void frmColors(DialogHost &h);
 } // namespace show
 
 } // namespace vel

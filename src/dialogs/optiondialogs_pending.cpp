@@ -3,14 +3,12 @@
 
 namespace vel::show {
 
-void frmPwrSupCap(frm_Ostrel &) {}
-void frmResistivity(frm_Ostrel &) {}
-void frmTempRise(frm_Ostrel &) {}
-void frmQ(frm_Ostrel &) {}
-void frmMTL(frm_Ostrel &) {}
-void frmLs(frm_Ostrel &) {}
-void frmAWG(frm_Ostrel &) {}
-void frmPL(frm_Ostrel &) {}
-void frmColors(frm_Ostrel &) {}
+void frmResistivity(DialogHost &) {}
+void frmTempRise(DialogHost &) {}
+void frmQ(DialogHost &) {}
+void frmMTL(DialogHost &) {}
+void frmAWG(DialogHost &) {}
+void frmPL(DialogHost &) {}
+void frmColors(DialogHost &) {}
 
 } // namespace vel::show

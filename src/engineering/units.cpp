@@ -46,11 +46,12 @@ constexpr Labels3 kQFreq{"Hz", "KHz", "MHz"};
 // UnitsPW_1
 constexpr Labels4 kResResistance{"mOhms", " Ohms", "KOhms", "MOhms"};
 constexpr Labels4 kResFreq{"Hz", "KHz", "MHz", "GHz"};
-// Factors: the scans start above the base unit, which leaves 1.
+// Factors: each scan starts at the group's base unit, so that a factor always
+// belongs to the same bit as the label (the lowest set bit of the group).
 constexpr std::array<double, 4> kResistanceFactor{0.001, 1, 1000, 1000000};
-constexpr std::array<double, 4> kCapacitanceFactor{0.001, 1e-6, 1e-9, 1e-12};
-constexpr std::array<double, 2> kInductanceFactor{0.001, 1e-6};
-constexpr std::array<double, 3> kFrequencyFactor{1000, 1000000, 1000000000};
+constexpr std::array<double, 5> kCapacitanceFactor{1, 0.001, 1e-6, 1e-9, 1e-12};
+constexpr std::array<double, 3> kInductanceFactor{1, 0.001, 1e-6};
+constexpr std::array<double, 4> kFrequencyFactor{1, 1000, 1000000, 1000000000};
 
 constexpr int32_t bitValue(int bit)
 {
@@ -327,17 +328,17 @@ void ResolveSRCUnits(Host &h)
     toDisplayMicro(v.ResIndLabel);
     const int32_t p = v.ResonanceUnits;
     v.ResistanceFactor = factorOf(p, 0, kResistanceFactor);
-    v.CapacitanceFactor = factorOf(p, 5, kCapacitanceFactor);
-    v.InductanceFactor = factorOf(p, 10, kInductanceFactor);
-    v.FrequencyFactor = factorOf(p, 13, kFrequencyFactor);
+    v.CapacitanceFactor = factorOf(p, 4, kCapacitanceFactor);
+    v.InductanceFactor = factorOf(p, 9, kInductanceFactor);
+    v.FrequencyFactor = factorOf(p, 12, kFrequencyFactor);
 }
 
 void ResolveCm(Host &h)
 {
     VarPub &v = h.vp();
     toDisplayMicro(v.PwrSupCapCapLabel);
-    v.CapacitanceFactor = factorOf(v.PwrSupCapUnits, 7, kCapacitanceFactor);
-    v.FrequencyFactor = factorOf(v.PwrSupCapUnits, 12, kFrequencyFactor);
+    v.CapacitanceFactor = factorOf(v.PwrSupCapUnits, 6, kCapacitanceFactor);
+    v.FrequencyFactor = factorOf(v.PwrSupCapUnits, 11, kFrequencyFactor);
 }
 
 } // namespace vel

@@ -83,7 +83,7 @@ void frm_Ostrel::mnuConvert_Click()
     std::array<std::pair<bool, bool>, 24> marks;
     for (int i = 0; i < 24; ++i) {
         const QFont f = cmdFunctions[size_t(i)]->font();
-        marks[size_t(i)] = {f.bold(), f.underline() || (v.ConvertKeyMask & (1 << i))};
+        marks[size_t(i)] = {f.bold(), f.underline() || (v.convert.ConvertKeyMask & (1 << i))};
     }
     applyKeypadFace(kConvert.data());
     for (int i = 0; i < 24; ++i) {
@@ -92,8 +92,8 @@ void frm_Ostrel::mnuConvert_Click()
         f.setBold(marks[size_t(i)].first);
         f.setUnderline(marks[size_t(i)].second);
         b->setFont(f);
-        if (!v.ConvertPlainTips[size_t(i)].isEmpty())
-            b->setToolTip(v.ConvertTips[size_t(i)]);
+        if (!v.convert.ConvertPlainTips[size_t(i)].isEmpty())
+            b->setToolTip(v.convert.ConvertTips[size_t(i)]);
     }
 }
 
@@ -110,11 +110,11 @@ void frm_Ostrel::MarkConvertButton(int k)
         b->setFont(f);
     };
     if (k > 2) {
-        if (v.NoConvertMark)
+        if (v.convert.NoConvertMark)
             return;
         RememberedConvertKey = k;
         setMark(k, false, true);
-        v.ConvertKeyMask |= int32_t(1) << k;
+        v.convert.ConvertKeyMask |= int32_t(1) << k;
     } else if (k == 0) {
         k = RememberedConvertKey;
     }

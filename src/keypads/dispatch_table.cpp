@@ -132,7 +132,7 @@ void inlineKey(KeyPress &p)
 
 // A calculator dialog or chart: hand x and the modifier over, show it, let
 // the units follow, and enter nothing after it. The hand-back always runs.
-void calcDialog(KeyPress &p, const char *name, void (*show)(frm_Ostrel &), void (*resolver)(Host &) = nullptr,
+void calcDialog(KeyPress &p, const char *name, void (*show)(DialogHost &), void (*resolver)(Host &) = nullptr,
                 const char *resolverName = nullptr)
 {
     p.steps({
@@ -150,7 +150,7 @@ void calcDialog(KeyPress &p, const char *name, void (*show)(frm_Ostrel &), void 
 }
 
 // A converter or list table: always on top is dropped only while it shows.
-void converterDialog(KeyPress &p, const char *name, void (*show)(frm_Ostrel &))
+void converterDialog(KeyPress &p, const char *name, void (*show)(DialogHost &))
 {
     p.steps({
         [&] { p.w.ToggleTopMost(); },
@@ -368,8 +368,8 @@ void constantsKey(KeyPress &p)
         if (tables)
             return;
         p.w.MarkConvertButton(16);
-        v.ConvertFactor = v.XReg.toDouble();
-        v.ConvertFactors[16] = v.ConvertFactor;
+        v.convert.ConvertFactor = v.XReg.toDouble();
+        v.convert.ConvertFactors[16] = v.convert.ConvertFactor;
     }
 }
 
@@ -391,7 +391,7 @@ void convertKey(KeyPress &p)
         return;
     }
     if (i == 5 && v.ShiftState == Mod::Ctrl) {
-        v.NoConvertMark = true;
+        v.convert.NoConvertMark = true;
         v.ShiftState = 0;
         p.w.SetModifierIndicators(0);
         converterDialog(p, "frmSpecGrav", show::frmSpecGrav);
@@ -408,21 +408,21 @@ void convertKey(KeyPress &p)
     switch (i) {
     case 3:
         p.steps({
-            [&] { v.ForceTempMode = true; },
+            [&] { v.convert.ForceTempMode = true; },
             [&] { converterDialog(p, "frmForce", show::frmForce); },
-            [&] { v.ForceTempMode = false; },
+            [&] { v.convert.ForceTempMode = false; },
         });
         if (!v.XLabel.isEmpty()) {
-            v.TempConvertStored = true;
+            v.convert.TempConvertStored = true;
             p.w.MarkConvertButton(3);
         }
         break;
     case 4: converterDialog(p, "frmViscosity", show::frmViscosity); break;
     case 5:
         p.steps({
-            [&] { v.ForceDensityMode = true; },
+            [&] { v.convert.ForceDensityMode = true; },
             [&] { converterDialog(p, "frmForce", show::frmForce); },
-            [&] { v.ForceDensityMode = false; },
+            [&] { v.convert.ForceDensityMode = false; },
         });
         break;
     case 6: converterDialog(p, "frmPower", show::frmPower); break;

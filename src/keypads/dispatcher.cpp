@@ -113,8 +113,8 @@ void frm_Ostrel::DialogHandover(int flag)
         if (!dialogHandedOver_)
             ToggleTopMost();
         dialogHandedOver_ = true;
-        v.DialogResult1 = v.XReg;
-        v.DialogState = v.ShiftState;
+        v.dialog.DialogResult1 = v.XReg;
+        v.dialog.DialogState = v.ShiftState;
         v.ShiftState = 0;
     } else if (flag == 0) {
         v.XReg = Value(QStringLiteral("ZZZ"));
@@ -206,8 +206,8 @@ void frm_Ostrel::cmdFunctions_Click(int index)
     if (!p.toEndSteps) {
         p.steps({
             [&] {
-                if (p.convertKeyAction == 1 && !v.XLabel.isEmpty() && !p.failed) {
-                    v.MemReg[2] = Value(v.ConvertFactor);
+                if (p.convertKeyAction == 1 && !v.XLabel.isEmpty() && !p.failed && !v.convert.NoConvertMark) {
+                    v.MemReg[2] = Value(v.convert.ConvertFactor);
                     showRegister(2);
                     cmdSTO->setEnabled(true);
                 }
@@ -215,8 +215,8 @@ void frm_Ostrel::cmdFunctions_Click(int index)
             [&] {
                 if (v.KeypadId != Keypad::Convert)
                     return;
-                if (v.NoConvertMark) {
-                    v.NoConvertMark = false;
+                if (v.convert.NoConvertMark) {
+                    v.convert.NoConvertMark = false;
                     return;
                 }
                 // A failed conversion leaves the button's memory alone.
@@ -227,12 +227,12 @@ void frm_Ostrel::cmdFunctions_Click(int index)
                 QPushButton *b = cmdFunctions[size_t(i)];
                 if (i != 3 && i != 16) {
                     MarkConvertButton(i);
-                    v.ConvertLabels[size_t(i)] = v.XLabel;
-                    v.ConvertFactors[size_t(i)] = v.ConvertFactor;
+                    v.convert.ConvertLabels[size_t(i)] = v.XLabel;
+                    v.convert.ConvertFactors[size_t(i)] = v.convert.ConvertFactor;
                     RestoreKeypad();
                 }
-                v.ConvertPlainTips[size_t(i)] = b->toolTip();
-                b->setToolTip(v.ConvertTips[size_t(i)]);
+                v.convert.ConvertPlainTips[size_t(i)] = b->toolTip();
+                b->setToolTip(v.convert.ConvertTips[size_t(i)]);
             },
         });
     }

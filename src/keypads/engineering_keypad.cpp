@@ -138,8 +138,8 @@ void frm_Ostrel::layKeypadTips()
             cmdFunctions[size_t(i)]->setToolTip(QString::fromUtf8(tip));
     if (vp_.KeypadId == Keypad::Convert)
         for (int i = 0; i < 24; ++i)
-            if (!vp_.ConvertPlainTips[size_t(i)].isEmpty())
-                cmdFunctions[size_t(i)]->setToolTip(vp_.ConvertTips[size_t(i)]);
+            if (!vp_.convert.ConvertPlainTips[size_t(i)].isEmpty())
+                cmdFunctions[size_t(i)]->setToolTip(vp_.convert.ConvertTips[size_t(i)]);
 }
 
 void frm_Ostrel::UnitsFollowUp(void (frm_Ostrel::*resolver)())

@@ -71,7 +71,7 @@ private:
     frm_Ostrel &w_;
 };
 
-using ShowDialog = void (*)(frm_Ostrel &);
+using ShowDialog = void (*)(DialogHost &);
 
 ShowDialog optionDialog(const QString &name)
 {

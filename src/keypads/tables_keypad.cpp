@@ -2,13 +2,43 @@
 #include "core/frm_ostrel.h"
 #include "keypads/keypad_face.h"
 
+#include <QAction>
 #include <QLabel>
+#include <QPushButton>
 #include <QRadioButton>
 
 namespace vel {
 
 namespace {
 using namespace face;
+
+// The letters on the memory-array layout of the buttons.
+const KeypadFace kLetterDrills = {{
+    {"W/X", "Small Fonts", 7, false, KeyColour::Face, " Letter W drill is 0.3860\" Ø and Letter X drill is 0.3970\" Ø "}, // 0
+    {"V", "Small Fonts", 7, false, KeyColour::Face, " Letter V drill is 0.3770\" Ø "}, // 1
+    {"U", "Small Fonts", 7, false, KeyColour::Face, " Letter U drill is 0.3680\" Ø "}, // 2
+    {"L", "Small Fonts", 7, false, KeyColour::Face, " Letter L drill is 0.2900\" Ø "}, // 3
+    {"H", "Small Fonts", 7, false, KeyColour::Face, " Letter H drill is 0.2660\" Ø "}, // 4
+    {"G", "Small Fonts", 7, false, KeyColour::Face, " Letter G drill is 0.2610\" Ø "}, // 5
+    {"Q", "Small Fonts", 7, false, KeyColour::Face, " Letter Q drill is 0.3320\" Ø "}, // 6
+    {"M", "Small Fonts", 7, false, KeyColour::Face, " Letter M drill is 0.2950\" Ø "}, // 7
+    {"P", "Small Fonts", 7, false, KeyColour::Face, " Letter P drill is 0.3230\" Ø "}, // 8
+    {"O", "Small Fonts", 7, false, KeyColour::Face, " Letter O drill is 0.3160\" Ø "}, // 9
+    {"N", "Small Fonts", 7, false, KeyColour::Face, " Letter N drill is 0.3020\" Ø "}, // 10
+    {"E", "Small Fonts", 7, false, KeyColour::Face, " Letter E drill is 0.2500\" Ø "}, // 11
+    {"D", "Small Fonts", 7, false, KeyColour::Face, " Letter D drill is 0.2460\" Ø "}, // 12
+    {"C", "Small Fonts", 7, false, KeyColour::Face, " Letter C drill is 0.2420\" Ø "}, // 13
+    {"B", "Small Fonts", 7, false, KeyColour::Face, " Letter B drill is 0.2380\" Ø "}, // 14
+    {"A", "Small Fonts", 7, false, KeyColour::Face, " Letter A drill is 0.2340\" Ø "}, // 15
+    {"T", "Small Fonts", 7, false, KeyColour::Face, " Letter T drill is 0.3580\" Ø "}, // 16
+    {"S", "Small Fonts", 7, false, KeyColour::Face, " Letter S drill is 0.3480\" Ø "}, // 17
+    {"R", "Small Fonts", 7, false, KeyColour::Face, " Letter R drill is 0.3390\" Ø "}, // 18
+    {"Y/Z", "Small Fonts", 7, false, KeyColour::Face, " Letter Y drill is 0.4040\" Ø and Letter Z drill is 0.4130\" Ø "}, // 19
+    {"K", "Small Fonts", 7, false, KeyColour::Face, " Letter K drill is 0.2810\" Ø "}, // 20
+    {"J", "Small Fonts", 7, false, KeyColour::Face, " Letter J drill is 0.2770\" Ø "}, // 21
+    {"I", "Small Fonts", 7, false, KeyColour::Face, " Letter I drill is 0.2720\" Ø "}, // 22
+    {"F", "Small Fonts", 7, false, KeyColour::Face, " Letter F drill is 0.2570\" Ø "}, // 23
+}};
 
 const KeypadFace kTables = {{
     {"1/x", "Arial", 10, false, F,
@@ -89,6 +119,28 @@ void frm_Ostrel::TablesKeypad()
     v.TablesActive = true;
     ResetCnvrtLabel();
     applyKeypadFace(kTables.data());
+}
+
+void frm_Ostrel::LetterDrillKeypad()
+{
+    VarPub &v = vp_;
+    v.KeypadId = Keypad::LetterDrills;
+    v.TablesActive = false;
+    cmdF11->setEnabled(false);
+    cmdF12->setEnabled(false);
+    for (QAction *m : {mnuStd, mnuEngNormal, mnuEngBinary, mnuMag, mnuTrig, mnuConvert})
+        if (m)
+            m->setEnabled(true);
+    lblName->setText(QStringLiteral("Letter Drills"));
+    QFont f = lblCnvrt->font();
+    f.setPointSize(8);
+    f.setBold(true);
+    lblCnvrt->setFont(f);
+    lblCnvrt->setText(QStringLiteral("F9 or KP\nto Exit!"));
+    lblCnvrt->setToolTip(QString());
+    lblCnvrt->show();
+    applyKeypadFace(kLetterDrills.data());
+    v.XReg = Value(QStringLiteral("ZZZ"));
 }
 
 } // namespace vel

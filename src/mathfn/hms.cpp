@@ -22,8 +22,13 @@ double HmsConvert(VarPub &v, double h, bool toHours)
 {
     const bool negative = h < 0;
     h = std::fabs(h);
-    const double w = fixTrunc(h);
-    const double f = roundHalfEven(h - w, 14);
+    double w = fixTrunc(h);
+    double f = roundHalfEven(h - w, 14);
+    // A fraction that rounds to a whole unit carries into the whole part.
+    if (f >= 1) {
+        w += 1;
+        f -= 1;
+    }
     double result = 0;
     if (toHours) {
         const double s = FracPart(f * 100) * 100;
@@ -31,9 +36,18 @@ double HmsConvert(VarPub &v, double h, bool toHours)
         result = w + (m + s / 60) / 60;
     } else {
         const double t = roundHalfEven(f * 60, 14);
-        const double s = FracPart(t) * 60 / 10000;
-        const double m = fixTrunc(t);
-        result = w + m / 100 + s;
+        double s = FracPart(t) * 60;
+        double m = fixTrunc(t);
+        // Never 60 seconds or 60 minutes: they carry into the unit above.
+        if (s >= 60) {
+            s -= 60;
+            m += 1;
+        }
+        if (m >= 60) {
+            m -= 60;
+            w += 1;
+        }
+        result = w + m / 100 + s / 10000;
         v.DisplayMode = 0;
     }
     return negative ? -result : result;

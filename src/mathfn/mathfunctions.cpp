@@ -79,6 +79,10 @@ double Sec(double x) { return Div(1, std::cos(x)); }
 double Csc(double x) { return Div(1, std::sin(x)); }
 double Cot(double x) { return Div(1, std::tan(x)); }
 
+// The inverse functions near the edges of their domains use the library's
+// functions or forms without cancellation: 1 - x squared loses the digits
+// that matter there.
+
 double ArcSin(Host &h, double x)
 {
     if (std::fabs(x) > 1) {
@@ -88,7 +92,7 @@ double ArcSin(Host &h, double x)
     }
     if (std::fabs(x) == 1)
         return Sgn(x) * (kPi15 / 2);
-    return Atn(x / Sqr(-x * x + 1));
+    return std::asin(x);
 }
 
 double ArcCos(Host &h, double x)
@@ -103,29 +107,45 @@ double ArcCos(Host &h, double x)
         return 0;
     if (x == -1)
         return 4 * Atn(1);
-    return Atn(-x / Sqr(-x * x + 1)) + 2 * Atn(1);
+    return std::acos(x);
 }
+
+namespace {
+// sqrt(x^2 - 1) for abs(x) >= 1, without cancellation near 1.
+double rootSquareLessOne(double x)
+{
+    const double a = std::fabs(x);
+    return std::sqrt((a - 1) * (a + 1));
+}
+} // namespace
 
 double ArcSec(double x)
 {
     if (std::fabs(x) < 1)
         raise(ErrIllegalCall);
-    // At +-1 the inner term is the limit +-pi/2, not a division by zero.
-    if (std::fabs(x) == 1)
-        return 2 * Atn(1) - Sgn(x) * (2 * Atn(1));
-    return 2 * Atn(1) - Atn(Sgn(x) / Sqr(x * x - 1));
+    if (std::fabs(x) >= 2)
+        return std::acos(1 / x);
+    // At +-1 the angle is 0 or pi, not a division by zero.
+    const double a = Atn(rootSquareLessOne(x));
+    return x > 0 ? a : 4 * Atn(1) - a;
 }
 
 double ArcCsc(double x)
 {
     if (std::fabs(x) < 1)
         raise(ErrIllegalCall);
-    if (std::fabs(x) == 1)
-        return Sgn(x) * (2 * Atn(1));
-    return Atn(Sgn(x) / Sqr(x * x - 1));
+    if (std::fabs(x) >= 2)
+        return std::asin(1 / x);
+    return Sgn(x) * (2 * Atn(1) - Atn(rootSquareLessOne(x)));
 }
 
-double ArcCot(double x) { return 2 * Atn(1) - Atn(x); }
+double ArcCot(double x)
+{
+    // Beyond 1 the difference of two angles near pi/2 would cancel.
+    if (std::fabs(x) > 1)
+        return x > 0 ? Atn(1 / x) : 4 * Atn(1) + Atn(1 / x);
+    return 2 * Atn(1) - Atn(x);
+}
 
 double Sinh(double x)
 {
@@ -190,9 +210,7 @@ double ArcCosh(double x)
 {
     if (x < 1)
         raise(ErrIllegalCall);
-    if (x > 1e150)
-        return Log(x) + Log(2);
-    return Log(Sqr(Pow(x, 2) - 1) + x);
+    return std::acosh(x);
 }
 
 double ArcTanh(double x)
@@ -212,7 +230,8 @@ double ArcSech(double x)
         raise(ErrDivByZero);
     if (x < 0 || x > 1)
         raise(ErrIllegalCall);
-    return Log((Sqr(1 - x * x) + 1) / x);
+    // log((1 + sqrt(1 - x^2)) / x), both terms positive.
+    return std::log1p(std::sqrt((1 - x) * (1 + x))) - std::log(x);
 }
 
 double ArcCsch(double x)
@@ -243,6 +262,46 @@ double DegToRad(double x) { return Checked(x * kPi15 / 180); }
 
 double RadToDeg(double x) { return Checked(x * 180 / kPi15); }
 
+namespace {
+
+// pi / 180 and pi / 200 to the digits of a long double.
+constexpr long double kRadPerDegree = 0.01745329251994329576923690768488612713443L;
+constexpr long double kRadPerGrad = 0.01570796326794896619231321691639751442099L;
+
+void sinCosQuarters(double angle, double quarter, long double perUnit, double &s, double &c)
+{
+    if (!std::isfinite(angle)) {
+        s = c = std::nan("");
+        return;
+    }
+    // Both steps are exact: the remainder needs no more digits than the angle.
+    const double a = std::fmod(angle, 4 * quarter);
+    const double q = std::nearbyint(a / quarter);
+    const double r = a - q * quarter;
+    // The remainder's sine and cosine from extra digits, rounded once: 30
+    // degrees gives 0.5, and 45 degrees the same sine and cosine.
+    const long double radians = static_cast<long double>(r) * perUnit;
+    const double sr = double(std::sin(radians)), cr = double(std::cos(radians));
+    switch (int(q) & 3) {
+    case 0: s = sr, c = cr; break;
+    case 1: s = cr, c = -sr; break;
+    case 2: s = -sr, c = -cr; break;
+    default: s = -cr, c = sr; break;
+    }
+}
+
+} // namespace
+
+void SinCosDegrees(double angle, double &s, double &c)
+{
+    sinCosQuarters(angle, 90, kRadPerDegree, s, c);
+}
+
+void SinCosGrads(double angle, double &s, double &c)
+{
+    sinCosQuarters(angle, 100, kRadPerGrad, s, c);
+}
+
 double PolarToRect(VarPub &v, double r, double &angle)
 {
     const double m = std::fabs(r);
@@ -252,8 +311,10 @@ double PolarToRect(VarPub &v, double r, double &angle)
     }
     if (v.GradMode)
         angle = angle * 36 / 40;
-    v.AuxDouble = m * std::sin(DegToRad(angle));
-    return m * std::cos(DegToRad(angle));
+    double s = 0, c = 0;
+    SinCosDegrees(angle, s, c);
+    v.AuxDouble = m * s;
+    return m * c;
 }
 
 double RectToPolar(VarPub &v, double x, double y)
@@ -273,7 +334,8 @@ double RectToPolar(VarPub &v, double x, double y)
     }
     if (x == 0 && y < 0)
         angle = -angle;
-    const double magnitude = Sqr(Checked(Pow(x, 2) + Pow(y, 2)));
+    // Scaled, so that a magnitude within range never overflows on the way.
+    const double magnitude = Checked(std::hypot(x, y));
     v.AuxDouble = angle;
     return magnitude;
 }

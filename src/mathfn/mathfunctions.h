@@ -54,6 +54,11 @@ double ArcCoth(double x);
 double Log10(double x);
 double DegToRad(double x);
 double RadToDeg(double x);
+// Sine and cosine of an angle in degrees or in grads. Whole and quarter
+// turns come off exactly, so that 180 degrees gives a sine of 0 and 90 a
+// cosine of 0; what is left is turned into radians with the full pi.
+void SinCosDegrees(double angle, double &s, double &c);
+void SinCosGrads(double angle, double &s, double &c);
 // Returns the x part and leaves the y part in AuxDouble; in grads mode the
 // caller's angle is turned into degrees.
 double PolarToRect(VarPub &v, double r, double &angle);

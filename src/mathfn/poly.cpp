@@ -15,7 +15,7 @@ namespace {
 
 using namespace vb;
 
-double coefficient(const VarPub &v, int i) { return v.DialogValues[size_t(i)].toDouble(); }
+double coefficient(const VarPub &v, int i) { return v.dialog.DialogValues[size_t(i)].toDouble(); }
 
 // The roots of a·x² + b·x + c.
 void Quadratic(VarPub &v, double c, double b, double a)
@@ -29,16 +29,16 @@ void Quadratic(VarPub &v, double c, double b, double a)
     if (!complex && h < 0)
         d = -d;
     const double first = h + d;
-    v.DialogValues[1] = Value(first);
-    v.DialogValues[0] = Value(0);
+    v.dialog.DialogValues[1] = Value(first);
+    v.dialog.DialogValues[0] = Value(0);
     if (complex) {
-        v.DialogValues[0] = Value(d);
-        v.DialogValues[2] = Value(h);
+        v.dialog.DialogValues[0] = Value(d);
+        v.dialog.DialogValues[2] = Value(h);
     } else if (first == 0) {
         // A double root at 0: the product of the roots cannot give the second.
-        v.DialogValues[2] = Value(h - d + 0.0);
+        v.dialog.DialogValues[2] = Value(h - d + 0.0);
     } else {
-        v.DialogValues[2] = Value(Div(c, first * a));
+        v.dialog.DialogValues[2] = Value(Div(c, first * a));
     }
 }
 
@@ -56,7 +56,7 @@ void CalcPoly(Host &h, uint8_t &degree, double &x)
         f += coefficient(v, 2) * Pow(x, 2);
     if (degree == 3)
         f += coefficient(v, 3) * Pow(x, 3);
-    v.DialogValues[4] = Value(Checked(f));
+    v.dialog.DialogValues[4] = Value(Checked(f));
 }
 
 void SolvePoly(Host &h, Value &degree)
@@ -86,7 +86,7 @@ void SolvePoly(Host &h, Value &degree)
         const double x1 = Checked(y - Div(b, 3 * a));
         const double ba = Div(b, a);
         Quadratic(v, Checked(x1 * (x1 + ba) + Div(c, a)), x1 + ba, 1);
-        v.DialogValues[3] = Value(x1);
+        v.dialog.DialogValues[3] = Value(x1);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "mathfn/keyfunctions.h"
 #include "mathfn/keysupport.h"
 #include "mathfn/mathfunctions.h"
+#include "platform/vberror.h"
 
 #include <cmath>
 
@@ -24,18 +25,25 @@ Angle angleMode(const VarPub &v)
     return v.GradMode ? Angle::Grad : Angle::Deg;
 }
 
-// x in the current angle mode as radians; grads go through degrees (times
-// 0.9, or times 36 / 40 for the secant key).
-double argument(const VarPub &v, bool secantGrads = false)
+struct SinCos {
+    double s, c;
+};
+
+// Sine and cosine of x in the current angle mode; degrees and grads are
+// reduced by whole and quarter turns exactly, so that 180 degrees has a sine
+// of exactly 0 and 90 degrees a cosine of exactly 0.
+SinCos sinCos(const VarPub &v)
 {
     const double x = xValue(v);
-    switch (angleMode(v)) {
-    case Angle::Rad: return x;
-    case Angle::Deg: return DegToRad(x);
-    case Angle::Grad: return DegToRad(secantGrads ? x * 36 / 40 : x * 0.9);
-    }
-    return x;
+    SinCos r{std::sin(x), std::cos(x)};
+    if (angleMode(v) == Angle::Deg)
+        SinCosDegrees(x, r.s, r.c);
+    else if (angleMode(v) == Angle::Grad)
+        SinCosGrads(x, r.s, r.c);
+    return r;
 }
+
+bool inRadians(const VarPub &v) { return angleMode(v) == Angle::Rad; }
 
 // An inverse's radians in the current angle mode.
 double fromRadians(const VarPub &v, double r)
@@ -72,7 +80,7 @@ void circularKey(Host &h, Plain plain, Inverse inverse, const Labels &labels, bo
     VarPub &v = h.vp();
     switch (v.ShiftState) {
     case Mod::None:
-        setResult(v, plain(argument(v)), QString::fromUtf16(labels.plain));
+        setResult(v, plain(v), QString::fromUtf16(labels.plain));
         break;
     case Mod::Shift: {
         const double r = fromRadians(v, inverse(xValue(v)));
@@ -92,8 +100,7 @@ void circularKey(Host &h, Plain plain, Inverse inverse, const Labels &labels, bo
 
 // Secant, cosecant and cotangent: labels built from the unit word.
 template <typename Plain, typename Inverse>
-void reciprocalKey(Host &h, Plain plain, Inverse inverse, const char *prefix, const char *gradWord,
-                   bool secantGrads)
+void reciprocalKey(Host &h, Plain plain, Inverse inverse, const char *prefix, const char *gradWord)
 {
     VarPub &v = h.vp();
     QString unit;
@@ -104,7 +111,7 @@ void reciprocalKey(Host &h, Plain plain, Inverse inverse, const char *prefix, co
     }
     switch (v.ShiftState) {
     case Mod::None:
-        setResult(v, plain(argument(v, secantGrads)), QString::fromLatin1(prefix) + unit + QLatin1Char(')'));
+        setResult(v, plain(v), QString::fromLatin1(prefix) + unit + QLatin1Char(')'));
         break;
     case Mod::Shift:
         setResult(v, fromRadians(v, inverse(xValue(v))), unit);
@@ -134,7 +141,7 @@ void hyperbolicKey(Host &h, const Fn (&fns)[4], const char *const (&labels)[4])
 void SinKey(Host &h)
 {
     circularKey(
-        h, [](double a) { return std::sin(a); },
+        h, [](const VarPub &v) { return sinCos(v).s; },
         [&h](double x) {
             h.vp().AuxDouble = 0;
             return ArcSin(h, x);
@@ -145,20 +152,56 @@ void SinKey(Host &h)
 void CosKey(Host &h)
 {
     circularKey(
-        h, [](double a) { return std::cos(a); }, [&h](double x) { return ArcCos(h, x); },
+        h, [](const VarPub &v) { return sinCos(v).c; }, [&h](double x) { return ArcCos(h, x); },
         {u"cos(x)", u"ACos(R)", u"ACos(ø)", u"Acos(G)"}, true);
 }
+
+namespace {
+// At its poles (90 degrees, 100 grads) the tangent is beyond every number.
+double tangent(const VarPub &v)
+{
+    if (inRadians(v))
+        return std::tan(xValue(v));
+    const SinCos a = sinCos(v);
+    if (a.c == 0)
+        raise(ErrOverflow);
+    return a.s / a.c;
+}
+} // namespace
 
 void TanKey(Host &h)
 {
     circularKey(
-        h, [](double a) { return std::tan(a); }, [](double x) { return vb::Atn(x); },
-        {u"tan(x)", u"ATan(R)", u"ATan(ø)", u"Atan(Grad)"}, false);
+        h, tangent, [](double x) { return vb::Atn(x); }, {u"tan(x)", u"ATan(R)", u"ATan(ø)", u"Atan(Grad)"}, false);
 }
 
-void SecKey(Host &h) { reciprocalKey(h, Sec, ArcSec, "Sec(", "Grad", true); }
-void CscKey(Host &h) { reciprocalKey(h, Csc, ArcCsc, "Csc(", "Grad", false); }
-void CotKey(Host &h) { reciprocalKey(h, Cot, ArcCot, "Cot(", "Grads", false); }
+// The reciprocal functions divide by zero at their poles, as in radians.
+void SecKey(Host &h)
+{
+    reciprocalKey(
+        h, [](const VarPub &v) { return inRadians(v) ? Sec(xValue(v)) : vb::Div(1, sinCos(v).c); }, ArcSec, "Sec(",
+        "Grad");
+}
+
+void CscKey(Host &h)
+{
+    reciprocalKey(
+        h, [](const VarPub &v) { return inRadians(v) ? Csc(xValue(v)) : vb::Div(1, sinCos(v).s); }, ArcCsc, "Csc(",
+        "Grad");
+}
+
+void CotKey(Host &h)
+{
+    reciprocalKey(
+        h,
+        [](const VarPub &v) {
+            if (inRadians(v))
+                return Cot(xValue(v));
+            const SinCos a = sinCos(v);
+            return vb::Div(a.c, a.s);
+        },
+        ArcCot, "Cot(", "Grads");
+}
 
 void SinhKey(Host &h)
 {

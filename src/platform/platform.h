@@ -86,6 +86,9 @@ public:
     virtual ~Clipboard() = default;
     virtual QString text() = 0;
     virtual void setText(const QString &text) = 0;
+    // The text selected last (the X selection, pasted by the middle button);
+    // empty where the system keeps none.
+    virtual QString selectionText() { return {}; }
 };
 
 class Help {

@@ -215,6 +215,7 @@ class QtClipboard : public Clipboard {
 public:
     QString text() override { return QGuiApplication::clipboard()->text(); }
     void setText(const QString &text) override { QGuiApplication::clipboard()->setText(text); }
+    QString selectionText() override { return QGuiApplication::clipboard()->text(QClipboard::Selection); }
 };
 
 class QtSound : public Sound {

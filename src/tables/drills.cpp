@@ -1,17 +1,11 @@
 // Number and letter drills, machine-screw diameters and tap drills.
-#include "core/frm_ostrel.h"
 #include "core/host.h"
 #include "core/varpub.h"
-#include "keypads/keypad_face.h"
 #include "platform/numtext.h"
 #include "platform/platform.h"
 #include "platform/vberror.h"
 #include "tables/keyfunctions.h"
-#include "tables/letterdrills.h"
 
-#include <QAction>
-#include <QLabel>
-#include <QPushButton>
 #include <cmath>
 
 namespace vel {
@@ -21,34 +15,6 @@ namespace {
 // Number drills #1 to #78, inches.
 constexpr float kNumberDrill[] = {0.228f, 0.221f, 0.213f, 0.209f, 0.2055f, 0.204f, 0.201f, 0.199f, 0.196f, 0.1935f, 0.191f, 0.189f, 0.185f, 0.182f, 0.18f, 0.177f, 0.173f, 0.1695f, 0.166f, 0.161f, 0.159f, 0.157f, 0.154f, 0.152f, 0.1495f, 0.147f, 0.144f, 0.1405f, 0.136f, 0.1285f, 0.12f, 0.116f, 0.113f, 0.111f, 0.11f, 0.1065f, 0.104f, 0.1015f, 0.0995f, 0.098f, 0.096f, 0.0935f, 0.089f, 0.086f, 0.082f, 0.081f, 0.0785f, 0.076f, 0.073f, 0.07f, 0.067f, 0.0635f, 0.0595f, 0.055f, 0.052f, 0.0465f, 0.043f, 0.042f, 0.041f, 0.04f, 0.039f, 0.038f, 0.037f, 0.036f, 0.035f, 0.033f, 0.032f, 0.031f, 0.0292f, 0.028f, 0.026f, 0.025f, 0.024f, 0.0225f, 0.021f, 0.02f, 0.018f, 0.016f};
 static_assert(std::size(kNumberDrill) == 78);
-
-// The letters on the memory-array layout of the buttons.
-const KeypadFace kLetterDrills = {{
-    {"W/X", "Small Fonts", 7, false, KeyColour::Face, " Letter W drill is 0.3860\" Ø and Letter X drill is 0.3970\" Ø "}, // 0
-    {"V", "Small Fonts", 7, false, KeyColour::Face, " Letter V drill is 0.3770\" Ø "}, // 1
-    {"U", "Small Fonts", 7, false, KeyColour::Face, " Letter U drill is 0.3680\" Ø "}, // 2
-    {"L", "Small Fonts", 7, false, KeyColour::Face, " Letter L drill is 0.2900\" Ø "}, // 3
-    {"H", "Small Fonts", 7, false, KeyColour::Face, " Letter H drill is 0.2660\" Ø "}, // 4
-    {"G", "Small Fonts", 7, false, KeyColour::Face, " Letter G drill is 0.2610\" Ø "}, // 5
-    {"Q", "Small Fonts", 7, false, KeyColour::Face, " Letter Q drill is 0.3320\" Ø "}, // 6
-    {"M", "Small Fonts", 7, false, KeyColour::Face, " Letter M drill is 0.2950\" Ø "}, // 7
-    {"P", "Small Fonts", 7, false, KeyColour::Face, " Letter P drill is 0.3230\" Ø "}, // 8
-    {"O", "Small Fonts", 7, false, KeyColour::Face, " Letter O drill is 0.3160\" Ø "}, // 9
-    {"N", "Small Fonts", 7, false, KeyColour::Face, " Letter N drill is 0.3020\" Ø "}, // 10
-    {"E", "Small Fonts", 7, false, KeyColour::Face, " Letter E drill is 0.2500\" Ø "}, // 11
-    {"D", "Small Fonts", 7, false, KeyColour::Face, " Letter D drill is 0.2460\" Ø "}, // 12
-    {"C", "Small Fonts", 7, false, KeyColour::Face, " Letter C drill is 0.2420\" Ø "}, // 13
-    {"B", "Small Fonts", 7, false, KeyColour::Face, " Letter B drill is 0.2380\" Ø "}, // 14
-    {"A", "Small Fonts", 7, false, KeyColour::Face, " Letter A drill is 0.2340\" Ø "}, // 15
-    {"T", "Small Fonts", 7, false, KeyColour::Face, " Letter T drill is 0.3580\" Ø "}, // 16
-    {"S", "Small Fonts", 7, false, KeyColour::Face, " Letter S drill is 0.3480\" Ø "}, // 17
-    {"R", "Small Fonts", 7, false, KeyColour::Face, " Letter R drill is 0.3390\" Ø "}, // 18
-    {"Y/Z", "Small Fonts", 7, false, KeyColour::Face, " Letter Y drill is 0.4040\" Ø and Letter Z drill is 0.4130\" Ø "}, // 19
-    {"K", "Small Fonts", 7, false, KeyColour::Face, " Letter K drill is 0.2810\" Ø "}, // 20
-    {"J", "Small Fonts", 7, false, KeyColour::Face, " Letter J drill is 0.2770\" Ø "}, // 21
-    {"I", "Small Fonts", 7, false, KeyColour::Face, " Letter I drill is 0.2720\" Ø "}, // 22
-    {"F", "Small Fonts", 7, false, KeyColour::Face, " Letter F drill is 0.2570\" Ø "}, // 23
-}};
 
 // Tap drills of machine screws -2 (000) to 14: threads per inch and the
 // number drill for each; 0 TPI where the size takes any.
@@ -87,36 +53,12 @@ constexpr int kWrongThreads = 12;
 
 } // namespace
 
-void LetterDrillKeypad(frm_Ostrel &w)
-{
-    VarPub &v = w.vp();
-    v.KeypadId = Keypad::LetterDrills;
-    v.TablesActive = false;
-    w.cmdF11->setEnabled(false);
-    w.cmdF12->setEnabled(false);
-    for (QAction *m : {w.mnuStd, w.mnuEngNormal, w.mnuEngBinary, w.mnuMag, w.mnuTrig, w.mnuConvert})
-        if (m)
-            m->setEnabled(true);
-    w.lblName->setText(QStringLiteral("Letter Drills"));
-    QFont f = w.lblCnvrt->font();
-    f.setPointSize(8);
-    f.setBold(true);
-    w.lblCnvrt->setFont(f);
-    w.lblCnvrt->setText(QStringLiteral("F9 or KP\nto Exit!"));
-    w.lblCnvrt->setToolTip(QString());
-    w.lblCnvrt->show();
-    w.applyKeypadFace(kLetterDrills.data());
-    v.XReg = Value(QStringLiteral("ZZZ"));
-}
-
 float NumberDrill(Host &h, uint8_t drill)
 {
     VarPub &v = h.vp();
     if (v.ShiftState == Mod::Shift) {
-        if (auto *w = dynamic_cast<frm_Ostrel *>(&h))
-            LetterDrillKeypad(*w);
-        else
-            v.XReg = Value(QStringLiteral("ZZZ"));
+        h.LetterDrillKeypad();
+        v.XReg = Value(QStringLiteral("ZZZ"));
         return 0;
     }
     float d = 0;

@@ -1,6 +1,9 @@
 // Copy and Paste of x through the clipboard.
 #include "core/fixture.h"
 
+#include <QInputMethodEvent>
+#include <QMimeData>
+
 namespace vel::test {
 namespace {
 
@@ -128,6 +131,51 @@ TEST_F(ClipboardTest, CommandsDropALatchedModifier)
     ASSERT_EQ(v.ShiftState, Mod::Ctrl);
     w.mnuCopy_Click();
     EXPECT_FALSE(w.shaCtrl->isVisibleTo(&w));
+}
+
+// Text that reaches the entry box other than by keys (the middle button's X
+// selection, a drop) is taken as Paste takes it, or not at all; composed
+// characters are typed.
+TEST_F(ClipboardTest, MiddleClickDropAndComposedTextFollowTheEntryRules)
+{
+    enter(QStringLiteral("11"));
+    enter(QStringLiteral("22"));
+    platform.clipboard_.selection = QStringLiteral("7");
+    QTest::mouseClick(w.txtXreg, Qt::MiddleButton);
+    EXPECT_EQ(entries(), 3);
+    EXPECT_EQ(x(), 7);
+    EXPECT_EQ(y(), 22);
+    EXPECT_TRUE(lastLine().startsWith(QStringLiteral("Paste")));
+    EXPECT_TRUE(entry().isEmpty());
+
+    platform.clipboard_.selection = QStringLiteral("1+2\nOSTREL");
+    QTest::mouseClick(w.txtXreg, Qt::MiddleButton);
+    EXPECT_EQ(entries(), 3);
+    EXPECT_TRUE(entry().isEmpty());
+
+    auto drop = [this](const QString &text) {
+        QMimeData data;
+        data.setText(text);
+        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(w.txtXreg, &enter);
+        QDropEvent event(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(w.txtXreg, &event);
+    };
+    drop(QStringLiteral("abc"));
+    EXPECT_EQ(entries(), 3);
+    EXPECT_TRUE(entry().isEmpty());
+    drop(QStringLiteral("2.5"));
+    EXPECT_EQ(entries(), 4);
+    EXPECT_EQ(x(), 2.5);
+
+    QInputMethodEvent composed;
+    composed.setCommitString(QStringLiteral("42"));
+    QCoreApplication::sendEvent(w.txtXreg, &composed);
+    EXPECT_EQ(entry(), QStringLiteral("42"));
+    w.cmdEnter_Click();
+    EXPECT_EQ(entries(), 5);
+    EXPECT_EQ(x(), 42);
+    EXPECT_EQ(y(), 2.5);
 }
 
 } // namespace

@@ -82,13 +82,13 @@ TEST(DialogServicesTest, AngleModeLabelAndDigits)
         EXPECT_EQ(v.DisplayDigits, std::max(digits, 4));
         EXPECT_EQ(v.SavedDisplayDigits, digits);
     }
-    v.DialogState = 100;
+    v.dialog.DialogState = 100;
     v.XLabel = QStringLiteral("Hz");
-    v.DialogResult1 = vel::Value(3.0);
+    v.dialog.DialogResult1 = vel::Value(3.0);
     vel::ClearDialogResults(v);
-    EXPECT_EQ(v.DialogState, 0);
+    EXPECT_EQ(v.dialog.DialogState, 0);
     EXPECT_TRUE(v.XLabel.isEmpty());
-    EXPECT_EQ(v.DialogResult1, vel::Value(QString()));
+    EXPECT_EQ(v.dialog.DialogResult1, vel::Value(QString()));
 }
 
 TEST(DialogServicesTest, CharLimitMessageAndUrl)
@@ -117,12 +117,12 @@ TEST(DialogServicesTest, PositionDialogKeepsTheDialogOnScreen)
     // Room below: beside the window's middle, at its left.
     w.move(100, 20);
     w.PositionDialog(3000, 2000);
-    EXPECT_EQ(w.vp().DialogTop, 300 + half);
-    EXPECT_EQ(w.vp().DialogLeft, 1500);
+    EXPECT_EQ(w.vp().dialog.DialogTop, 300 + half);
+    EXPECT_EQ(w.vp().dialog.DialogLeft, 1500);
     // Near the bottom and right edges: a tall dialog ends 800 twips above the
     // bottom, a wide one is aligned to the right edge.
     w.move(800, 400);
     w.PositionDialog(6000, 9000);
-    EXPECT_EQ(w.vp().DialogTop, 10500 - 800 - 9000);
-    EXPECT_EQ(w.vp().DialogLeft, 15000 - 6000);
+    EXPECT_EQ(w.vp().dialog.DialogTop, 10500 - 800 - 9000);
+    EXPECT_EQ(w.vp().dialog.DialogLeft, 15000 - 6000);
 }

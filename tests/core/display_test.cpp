@@ -70,6 +70,25 @@ TEST_F(CalcTest, HmsOneShotShowsHoursMinutesSecondsOnce)
     EXPECT_EQ(w.numDisplay(Value(-0.3025)), QStringLiteral("-0:30 25.0"));
 }
 
+// Seconds that round to 60.0 carry into the minutes, and 60 minutes into
+// the hours.
+TEST_F(CalcTest, HmsOneShotCarriesRoundedSecondsAndMinutes)
+{
+    const struct {
+        double value;
+        const char *shown;
+    } cases[] = {
+        {0.59599964, "1:00 00.0"}, {2.5959999964, "3:00 00.0"}, {-0.59599964, "-1:00 00.0"},
+        {0.0059996, "0:01 00.0"},  {1.2959996, "1:30 00.0"},    {0.5959, "0:59 59.0"},
+        {1.0005999, "1:00 06.0"},  {0.59594, "0:59 59.4"},
+    };
+    v.DisplayDigits = 5;
+    for (const auto &c : cases) {
+        v.HmsDisplay = true;
+        EXPECT_EQ(w.numDisplay(Value(c.value)), QLatin1String(c.shown)) << c.value;
+    }
+}
+
 TEST_F(CalcTest, RawOneShotWaitsForFixedNotation)
 {
     v.RawDisplayOnce = true;

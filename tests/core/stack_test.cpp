@@ -1,7 +1,9 @@
 // Enter and the stack keys, including the entries Enter must refuse.
 #include "fixture.h"
 
+#include <functional>
 #include <limits>
+#include <vector>
 
 namespace vel::test {
 namespace {
@@ -256,6 +258,88 @@ TEST_F(CalcTest, KeepFullPrecisionSurvivesTheRoundedBoxText)
     w.cmdEnter_Click();
     EXPECT_EQ(x(), 0.25);
     v.KeepFullPrecision = false;
+}
+
+// Every path that empties the entry box ends the entry: the next Enter
+// duplicates x instead of pushing past a stale slot.
+TEST_F(CalcTest, EveryPathThatEmptiesTheBoxEndsTheEntry)
+{
+    struct Case {
+        const char *name;
+        const char *typed;
+        std::function<void(frm_Ostrel &)> key;
+        int messages;
+    } cases[] = {
+        {"digits refused", "13", [](frm_Ostrel &w) { w.cmdDigits_Click(); }, 1},
+        {"digits of a point", ".", [](frm_Ostrel &w) { w.cmdDigits_Click(); }, 1},
+        {"REG refused", "25", [](frm_Ostrel &w) { w.cmdSTO_Click(); }, 1},
+        {"array save", "3.5",
+         [](frm_Ostrel &w) {
+             w.ToggleMemoryArray();
+             w.vp().ShiftState = Mod::Shift;
+             w.cmdFunctions_Click(w.ButtonOfRegister(3));
+             w.ToggleMemoryArray();
+         },
+         0},
+        {"base digit refused", "",
+         [](frm_Ostrel &w) {
+             w.vp().BinaryMode = true;
+             QTest::keyClicks(w.txtXreg, QStringLiteral("#19o"));
+             w.vp().BinaryMode = false;
+         },
+         1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        TestPlatform p;
+        frm_Ostrel win(p);
+        VarPub &vv = win.vp();
+        for (const char *n : {"1", "5"}) {
+            QTest::keyClicks(win.txtXreg, QLatin1String(n));
+            win.cmdEnter_Click();
+        }
+        for (int i = 0; i < c.messages; ++i)
+            p.ui_.answers.push_back(Mb::OK);
+        QTest::keyClicks(win.txtXreg, QLatin1String(c.typed));
+        c.key(win);
+        EXPECT_EQ(p.ui_.messages.size(), size_t(c.messages));
+        EXPECT_TRUE(win.txtXreg->text().isEmpty());
+        EXPECT_FALSE(vv.PushPending);
+        EXPECT_FALSE(vv.EntryActive);
+        win.cmdEnter_Click();
+        std::vector<double> stack;
+        for (int i = 1; i < vv.StackDepth; ++i)
+            stack.push_back(vv.Stack[size_t(i)].toDouble());
+        EXPECT_EQ(stack, (std::vector<double>{1, 5, 5}));
+        win.cmdMath_Click(3);
+        EXPECT_EQ(vv.Stack[size_t(vv.StackDepth - 1)].toDouble(), 10);
+    }
+}
+
+// With x alone on the stack an arithmetic key's result (y counts as 0) is
+// the only entry, listed and with the stack keys working.
+TEST_F(CalcTest, ArithmeticWithASingleEntryKeepsTheResultAsTheOnlyEntry)
+{
+    const double want[4] = {0, 0, -5, 5};
+    for (int key = 0; key < 4; ++key) {
+        SCOPED_TRACE(key);
+        TestPlatform p;
+        frm_Ostrel win(p);
+        VarPub &vv = win.vp();
+        QTest::keyClicks(win.txtXreg, QStringLiteral("5"));
+        win.cmdMath_Click(key);
+        ASSERT_EQ(vv.StackDepth, 2);
+        EXPECT_EQ(vv.Stack[1].toDouble(), want[key]);
+        EXPECT_EQ(win.lstStack->count(), 1);
+        EXPECT_TRUE(win.cmdDown->isEnabled());
+        win.cmdDown_Click();
+        EXPECT_EQ(vv.StackDepth, 1);
+    }
+    enter(QStringLiteral("5"));
+    w.cmdMath_Click(2);
+    EXPECT_EQ(lastLine(), QStringLiteral("-") + QString(17, QLatin1Char(' ')) + QStringLiteral("-5.00"));
+    EXPECT_EQ(entries(), 1);
+    EXPECT_EQ(x(), -5);
 }
 
 } // namespace

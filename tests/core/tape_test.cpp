@@ -139,17 +139,60 @@ TEST_F(CalcTest, DoubleClickOnAPaddingLineDoesNotFail)
 TEST_F(CalcTest, DialogPostsValuesWithLabelsWhileOpen)
 {
     enter(QStringLiteral("1"));
-    v.AddingFromDialog = true;
+    v.dialog.AddingFromDialog = true;
     for (int i = 0; i < 3; ++i) {
         v.XReg = Value(10.0 * (i + 1));
         v.XLabel = QStringLiteral("R%1").arg(i);
         w.lstDisplayReg_DblClick();
     }
-    v.AddingFromDialog = false;
+    v.dialog.AddingFromDialog = false;
     EXPECT_EQ(entries(), 4);
     EXPECT_EQ(x(), 30);
     EXPECT_TRUE(lastLine().startsWith(QStringLiteral("R2")));
     EXPECT_EQ(lastLine().size(), 23);
+}
+
+// A number being typed is entered first; the value recalled is still the
+// one clicked, not the row that Enter selects.
+TEST_F(CalcTest, DoubleClickWhileTypingRecallsTheClickedValue)
+{
+    for (const char *n : {"11", "22", "33"})
+        enter(QLatin1String(n));
+    type(QStringLiteral("5"));
+    int row = -1;
+    for (int i = 0; i < w.tapeLineCount(); ++i)
+        if (w.tapeLine(i).trimmed() == QStringLiteral("22.00"))
+            row = i;
+    ASSERT_GE(row, 0);
+    w.lstDisplayReg->setCurrentRow(row);
+    w.lstDisplayReg_DblClick();
+    EXPECT_EQ(entries(), 5);
+    EXPECT_EQ(x(), 22);
+    EXPECT_EQ(y(), 5);
+
+    type(QStringLiteral("6"));
+    w.lstStack->setCurrentRow(0); // entry 1: 11
+    w.lstStack_DblClick();
+    EXPECT_EQ(entries(), 7);
+    EXPECT_EQ(x(), 11);
+    EXPECT_EQ(y(), 6);
+    EXPECT_TRUE(lastLine().startsWith(QStringLiteral("Rtrv")));
+}
+
+// A dialog's value keeps its label even when a number was being typed.
+TEST_F(CalcTest, DialogValueAfterATypedNumberKeepsItsLabel)
+{
+    type(QStringLiteral("4"));
+    v.dialog.AddingFromDialog = true;
+    v.XReg = Value(10.0);
+    v.XLabel = QStringLiteral("Rs");
+    w.lstDisplayReg_DblClick();
+    v.dialog.AddingFromDialog = false;
+    EXPECT_EQ(entries(), 2);
+    EXPECT_EQ(x(), 10);
+    EXPECT_EQ(y(), 4);
+    EXPECT_TRUE(lastLine().startsWith(QStringLiteral("Rs")));
+    EXPECT_EQ(lastLine(1).trimmed(), QStringLiteral("4.00"));
 }
 
 TEST_F(CalcTest, StackDoubleClickPushesTheSelectedEntry)

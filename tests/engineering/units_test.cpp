@@ -1,4 +1,5 @@
 // The units resolvers: word bits to parts, labels, factors and key faces.
+#include "support/unit_bits.h"
 #include "core/captions.h"
 #include "core/settingsfile.h"
 #include "engineering/units.h"
@@ -13,22 +14,6 @@ namespace {
 using Resolver = void (*)(Host &);
 using Word = int32_t VarPub::*;
 using Label = QString VarPub::*;
-
-constexpr int32_t bits(std::initializer_list<int> list)
-{
-    int32_t w = 0;
-    for (int b : list)
-        w |= int32_t(uint32_t(1) << b);
-    return w;
-}
-
-constexpr int32_t range(int first, int last)
-{
-    int32_t w = 0;
-    for (int b = first; b <= last; ++b)
-        w |= int32_t(uint32_t(1) << b);
-    return w;
-}
 
 struct LabelGroup {
     Word word;
@@ -265,8 +250,8 @@ TEST(UnitsResolvers, ResonanceFactors)
         {bits({2, 6, 11, 14}), 1000, 1e-6, 1e-6, 1e6},
         {bits({3, 7, 15}), 1e6, 1e-9, 1, 1e9},
         {bits({8}), 1, 1e-12, 1, 1},
-        // The base unit is not scanned: a higher bit set with it gives the factor.
-        {bits({4, 6, 9, 11, 12, 14}), 1, 1e-6, 1e-6, 1e6},
+        // Two bits in a group: the factor follows the lowest, as the label does.
+        {bits({4, 6, 9, 11, 12, 14}), 1, 1, 1, 1},
     };
     KeypadFixture f;
     for (const Case &c : cases) {
@@ -288,7 +273,7 @@ TEST(UnitsResolvers, FilterCapacitorFactors)
     };
     const Case cases[] = {
         {bits({6, 11}), 1, 1},          {bits({7, 12}), 0.001, 1000}, {bits({8, 13}), 1e-6, 1e6},
-        {bits({9, 14}), 1e-9, 1e9},     {bits({10}), 1e-12, 1},       {bits({6, 8, 11, 13}), 1e-6, 1e6},
+        {bits({9, 14}), 1e-9, 1e9},     {bits({10}), 1e-12, 1},       {bits({6, 8, 11, 13}), 1, 1},
     };
     KeypadFixture f;
     for (const Case &c : cases) {

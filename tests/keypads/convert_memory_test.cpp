@@ -2,72 +2,73 @@
 // F10 or Shift with a click on F12, and the constants key of the Tables
 // keypad.
 #include "keypad_fixture.h"
+#include "converters/frmconverter.h"
 
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
-#include <map>
+#include <QRadioButton>
+#include <deque>
 
 using namespace vel;
 using namespace vel::test;
 
 namespace {
 
-// Converters answer as the user would: x times the factor, with the To
-// unit's symbol. A stored factor is used on a plain click, as the
-// converters' own memory key does.
-struct Converter {
-    int button;
-    double factor;
-    const char *label;
-    const char *tip;
-};
-
-const std::map<QString, Converter> kConverters = {
-    {QStringLiteral("frmPower"), {6, 1000, "W", " kilowatt to W "}},
-    {QStringLiteral("frmMass"), {12, 0.5, "kg", " pound to kg "}},
-    {QStringLiteral("frmViscosity"), {4, 2, "cP", " poise to cP "}},
-    {QStringLiteral("frmConstants"), {16, 3, "c", " light "}},
+// The conversions the user picks in the real converter windows, in order:
+// From caption and To symbol, or an empty From to cancel.
+struct Pick {
+    const char *from;
+    const char *to;
 };
 
 struct ConvertFixture : KeypadFixture {
     std::vector<QString> opened; // converter windows shown
-    bool cancel = false;
+    std::deque<Pick> picks;
 
     ConvertFixture()
     {
         w.keyOperationHook = [this](const QString &op, double arg) {
             calls.emplace_back(op, arg);
-            if (op == QStringLiteral("ConvertFactorKey")) {
-                const int k = int(arg);
-                if (v.ShiftState == 0 && v.ConvertFactors[size_t(k)] != 0) {
-                    v.XReg = Value(v.XReg.toDouble() * v.ConvertFactors[size_t(k)]);
-                    v.XLabel = v.ConvertLabels[size_t(k)];
-                    return false; // done, no converter
-                }
-                return true;
-            }
-            auto it = kConverters.find(op);
-            if (it == kConverters.end())
-                return allowed.count(op) > 0;
-            opened.push_back(op);
-            if (cancel) {
-                v.XReg = Value(QStringLiteral("ZZZ"));
-                v.XLabel.clear();
+            // The constants table is not built yet: it answers 3 labelled "c".
+            if (op == QStringLiteral("frmConstants")) {
+                opened.push_back(op);
+                v.XReg = Value(3.0);
+                v.XLabel = QStringLiteral("c");
                 return false;
             }
-            const Converter &c = it->second;
-            if (op == QStringLiteral("frmConstants")) {
-                v.XReg = Value(c.factor);
-            } else {
-                v.XReg = Value(v.XReg.toDouble() * c.factor);
-                v.ConvertFactor = c.factor;
-            }
-            v.XLabel = QString::fromLatin1(c.label);
-            v.ConvertTips[size_t(c.button)] = QString::fromLatin1(c.tip);
-            return false;
+            return op == QStringLiteral("ConvertFactorKey") || op.startsWith(QStringLiteral("frm")) ||
+                   allowed.count(op) > 0;
         };
+        p.ui_.onModal = [this](QDialog *d) {
+            opened.push_back(d->objectName());
+            auto *f = qobject_cast<QDialog *>(d);
+            const Pick pick = picks.empty() ? Pick{nullptr, nullptr} : picks.front();
+            if (!picks.empty())
+                picks.pop_front();
+            if (!pick.from) {
+                f->reject();
+                return int(QDialog::Rejected);
+            }
+            clickOption(d, QString::fromUtf8(pick.from), false);
+            clickOption(d, QString::fromUtf8(pick.to), true);
+            static_cast<frmConverter *>(d)->cmdOK->click();
+            if (d->result() != QDialog::Accepted)
+                f->reject();
+            return d->result();
+        };
+    }
+    // The first enabled option with this caption on the From or the To side.
+    static void clickOption(QDialog *d, const QString &caption, bool to)
+    {
+        for (QRadioButton *b : d->findChildren<QRadioButton *>()) {
+            if (b->text() == caption && b->parentWidget()->objectName().endsWith(to ? "_To" : "_From")) {
+                b->click();
+                return;
+            }
+        }
+        ADD_FAILURE() << "no option " << caption.toStdString();
     }
     QPushButton *button(int i) { return w.cmdFunctions[size_t(i)]; }
     std::vector<int> underlined()
@@ -86,10 +87,15 @@ struct ConvertFixture : KeypadFixture {
                 b.push_back(i);
         return b;
     }
-    void convert(int i, int shift = 0)
+    // Power: kcal/sec to W (4184); mass: kilogram to g (1000).
+    void convert(int i, int shift = 0, const QString &x = QStringLiteral("2"))
     {
+        if (i == 6)
+            picks.push_back({"kcal/sec", "W"});
+        else if (i == 12)
+            picks.push_back({"kilogram", "g"});
         w.mnuConvert_Click();
-        enter(QStringLiteral("2"));
+        enter(x);
         press(Keypad::Convert, i, shift);
     }
 };
@@ -98,18 +104,18 @@ TEST(ConvertMemory, ConversionMarksTheButtonAndAPlainClickRepeatsIt)
 {
     ConvertFixture f;
     f.convert(6);
-    EXPECT_EQ(f.x().toDouble(), 2000);
+    EXPECT_EQ(f.x().toDouble(), 8368);
     EXPECT_EQ(f.underlined(), std::vector<int>{6});
     EXPECT_EQ(f.bold(), std::vector<int>{6});
-    EXPECT_EQ(f.v.ConvertKeyMask, 1 << 6);
-    EXPECT_EQ(f.button(6)->toolTip(), QStringLiteral(" kilowatt to W "));
-    EXPECT_EQ(f.v.ConvertLabels[6], QStringLiteral("W"));
-    EXPECT_EQ(f.v.ConvertFactors[6], 1000);
+    EXPECT_EQ(f.v.convert.ConvertKeyMask, 1 << 6);
+    EXPECT_EQ(f.button(6)->toolTip(), QStringLiteral(" kcal/sec to W "));
+    EXPECT_EQ(f.v.convert.ConvertLabels[6], QStringLiteral("W"));
+    EXPECT_EQ(f.v.convert.ConvertFactors[6], 4184);
 
     f.press(Keypad::Convert, 6);
-    EXPECT_EQ(f.x().toDouble(), 2000000);
-    EXPECT_EQ(f.opened.size(), 1u); // no dialog the second time
-    EXPECT_EQ(f.lastTapeLine(), KeypadFixture::line(QStringLiteral("W"), f.w.numDisplay(Value(2000000.0))));
+    EXPECT_EQ(f.x().toDouble(), 8368.0 * 4184);
+    EXPECT_EQ(f.opened.size(), 1u); // no window the second time
+    EXPECT_EQ(f.lastTapeLine(), KeypadFixture::line(QStringLiteral("W"), f.w.numDisplay(Value(8368.0 * 4184))));
 
     // Another keypad clears the marks; the Convert keypad lays them again.
     f.w.mnuStd_Click();
@@ -118,7 +124,7 @@ TEST(ConvertMemory, ConversionMarksTheButtonAndAPlainClickRepeatsIt)
     f.w.mnuConvert_Click();
     EXPECT_EQ(f.underlined(), std::vector<int>{6});
     EXPECT_EQ(f.bold(), std::vector<int>{6});
-    EXPECT_EQ(f.button(6)->toolTip(), QStringLiteral(" kilowatt to W "));
+    EXPECT_EQ(f.button(6)->toolTip(), QStringLiteral(" kcal/sec to W "));
 }
 
 TEST(ConvertMemory, LaterConversionTakesTheBoldMark)
@@ -128,13 +134,13 @@ TEST(ConvertMemory, LaterConversionTakesTheBoldMark)
     f.convert(12);
     EXPECT_EQ(f.underlined(), (std::vector<int>{6, 12}));
     EXPECT_EQ(f.bold(), std::vector<int>{12});
-    EXPECT_EQ(f.v.ConvertKeyMask, (1 << 6) | (1 << 12));
+    EXPECT_EQ(f.v.convert.ConvertKeyMask, (1 << 6) | (1 << 12));
 }
 
 TEST(ConvertMemory, StoredMaskIsShownAsUnderlines)
 {
     ConvertFixture f;
-    f.v.ConvertKeyMask = (1 << 4) | (1 << 9);
+    f.v.convert.ConvertKeyMask = (1 << 4) | (1 << 9);
     f.w.mnuMag_Click();
     f.w.mnuConvert_Click();
     EXPECT_EQ(f.underlined(), (std::vector<int>{4, 9}));
@@ -145,13 +151,14 @@ TEST(ConvertMemory, StoredMaskIsShownAsUnderlines)
 TEST(ConvertMemory, SpecificGravityAndCancelledConvertersMarkNothing)
 {
     ConvertFixture f;
-    f.convert(5, Mod::Ctrl); // the specific-gravity table, cancelled by the fake
-    f.cancel = true;
-    f.convert(6);
+    f.convert(5, Mod::Ctrl); // the specific-gravity table, not built yet
+    f.picks.push_back({nullptr, nullptr});
+    f.w.mnuConvert_Click();
+    f.enter(QStringLiteral("2"));
+    f.press(Keypad::Convert, 6);
     EXPECT_TRUE(f.underlined().empty());
-    EXPECT_EQ(f.v.ConvertKeyMask, 0);
-    EXPECT_FALSE(f.v.NoConvertMark);
-    f.cancel = false;
+    EXPECT_EQ(f.v.convert.ConvertKeyMask, 0);
+    EXPECT_FALSE(f.v.convert.NoConvertMark);
     f.convert(6);
     EXPECT_EQ(f.underlined(), std::vector<int>{6});
 }
@@ -177,7 +184,7 @@ TEST(RepeatConvert, F10RepeatsTheBoldButtonAndReturns)
         (f.w.*c.build)();
         f.enter(QStringLiteral("8"));
         f.w.txtXreg_KeyDown(Qt::Key_F10, 0);
-        EXPECT_EQ(f.x().toDouble(), 4);
+        EXPECT_EQ(f.x().toDouble(), 8000);
         EXPECT_EQ(f.v.KeypadId, c.code);
         EXPECT_EQ(f.w.lblName->text(), QString::fromLatin1(c.name));
         EXPECT_EQ(f.v.TablesActive, c.code == Keypad::Tables);
@@ -223,7 +230,7 @@ TEST(RepeatConvert, FromTheLetterDrillsReturnsToTables)
     f.w.cmdF12->setEnabled(false);
     f.enter(QStringLiteral("3"));
     f.w.txtXreg_KeyDown(Qt::Key_F10, 0);
-    EXPECT_EQ(f.x().toDouble(), 3000);
+    EXPECT_EQ(f.x().toDouble(), 12552);
     EXPECT_EQ(f.v.KeypadId, Keypad::Tables);
     EXPECT_EQ(f.w.lblName->text(), QStringLiteral("Tables"));
     EXPECT_TRUE(f.v.TablesActive);
@@ -243,7 +250,7 @@ TEST(RepeatConvert, ShiftClickOnF12RepeatsWithoutTheMemoryArrayClick)
     f.enter(QStringLiteral("5"));
     QSignalSpy clicked(f.w.cmdF12, &QPushButton::clicked);
     QTest::mouseClick(f.w.cmdF12, Qt::LeftButton, Qt::ShiftModifier);
-    EXPECT_EQ(f.x().toDouble(), 5000);
+    EXPECT_EQ(f.x().toDouble(), 20920);
     EXPECT_EQ(f.v.KeypadId, Keypad::Trigonometry);
     EXPECT_EQ(clicked.count(), 0);
     // A plain click is the F12 button's own.
@@ -251,7 +258,7 @@ TEST(RepeatConvert, ShiftClickOnF12RepeatsWithoutTheMemoryArrayClick)
     QTest::mouseClick(f.w.cmdF12, Qt::LeftButton);
     EXPECT_EQ(clicked.count(), 1);
     EXPECT_TRUE(f.calls.empty());
-    EXPECT_EQ(f.x().toDouble(), 5000);
+    EXPECT_EQ(f.x().toDouble(), 20920);
 }
 
 // The Tables keypad shows no marks; its constants key always opens the table
@@ -266,14 +273,130 @@ TEST(TablesConstants, ChosenConstantIsNoStoredConversion)
     EXPECT_EQ(f.opened, (std::vector<QString>{QStringLiteral("frmConstants"), QStringLiteral("frmConstants")}));
     EXPECT_EQ(f.entries(), 3);
     EXPECT_EQ(f.x().toDouble(), 3);
-    EXPECT_EQ(f.v.ConvertFactors[16], 0);
-    EXPECT_EQ(f.v.ConvertKeyMask, 0);
+    EXPECT_EQ(f.v.convert.ConvertFactors[16], 0);
+    EXPECT_EQ(f.v.convert.ConvertKeyMask, 0);
     EXPECT_TRUE(f.bold().empty());
     // On the Convert keypad the same key keeps the constant as its memory.
     f.w.mnuConvert_Click();
     f.press(Keypad::Convert, 16);
-    EXPECT_EQ(f.v.ConvertFactors[16], 3);
+    EXPECT_EQ(f.v.convert.ConvertFactors[16], 3);
     EXPECT_EQ(f.bold(), std::vector<int>{16});
+}
+
+// ---- The keys through their real converter windows ----
+
+TEST(ConvertKeys, AltAlsoStoresTheFactorInRegisterTwo)
+{
+    ConvertFixture f;
+    f.convert(12, Mod::Alt);
+    EXPECT_EQ(f.x().toDouble(), 2000);
+    EXPECT_EQ(f.v.MemReg[2].toDouble(), 1000);
+    EXPECT_EQ(f.w.txtReg_m[1]->text(), QStringLiteral("1.0e+03"));
+    EXPECT_TRUE(f.w.cmdSTO->isEnabled());
+    // Alt opens the window even though the key holds a conversion; a
+    // cancelled one leaves register 2 alone.
+    f.picks.push_back({nullptr, nullptr});
+    f.enter(QStringLiteral("5"));
+    f.press(Keypad::Convert, 12, Mod::Alt);
+    EXPECT_EQ(f.opened.size(), 2u);
+    EXPECT_EQ(f.v.MemReg[2].toDouble(), 1000);
+    EXPECT_EQ(f.x().toDouble(), 5);
+}
+
+TEST(ConvertKeys, ShiftPicksANewConversionAndCancelKeepsTheOld)
+{
+    ConvertFixture f;
+    f.convert(6);
+    f.picks.push_back({nullptr, nullptr});
+    f.enter(QStringLiteral("1"));
+    f.press(Keypad::Convert, 6, Mod::Shift);
+    EXPECT_EQ(f.opened.size(), 2u);
+    EXPECT_EQ(f.x().toDouble(), 1);
+    f.press(Keypad::Convert, 6); // still repeats the old one
+    EXPECT_EQ(f.x().toDouble(), 4184);
+    EXPECT_EQ(f.opened.size(), 2u);
+    f.picks.push_back({"watt", "kcal/s"});
+    f.press(Keypad::Convert, 6, Mod::Shift);
+    EXPECT_EQ(f.x().toDouble(), 1);
+    EXPECT_EQ(f.button(6)->toolTip(), QStringLiteral(" watt to kcal/s "));
+    EXPECT_EQ(f.v.convert.ConvertLabels[6], QStringLiteral("kcal/s"));
+}
+
+TEST(ConvertKeys, ResetForgetsTheConversions)
+{
+    ConvertFixture f;
+    f.convert(6);
+    f.v.convert.TempConvertStored = true;
+    f.w.cmdReset_Click();
+    EXPECT_FALSE(f.v.convert.TempConvertStored);
+    EXPECT_EQ(f.v.convert.ConvertFactors[6], 0);
+    EXPECT_TRUE(f.underlined().empty());
+    f.convert(6);
+    EXPECT_EQ(f.opened.size(), 2u);
+    EXPECT_EQ(f.x().toDouble(), 8368);
+}
+
+TEST(ConvertKeys, TemperatureKeyRepeatsItsScales)
+{
+    ConvertFixture f;
+    f.picks.push_back({"Celsius", "°F"});
+    f.w.mnuConvert_Click();
+    f.enter(QStringLiteral("100"));
+    f.press(Keypad::Convert, 3);
+    EXPECT_EQ(f.x().toDouble(), 212);
+    EXPECT_EQ(f.lastTapeLine(), KeypadFixture::line(QStringLiteral("\xf8" "F"), f.w.numDisplay(Value(212.0))));
+    EXPECT_EQ(f.button(3)->toolTip(), QStringLiteral(" °C to °F "));
+    EXPECT_EQ(f.underlined(), std::vector<int>{3});
+    f.enter(QStringLiteral("0"));
+    f.press(Keypad::Convert, 3);
+    EXPECT_EQ(f.x().toDouble(), 32);
+    EXPECT_EQ(f.opened.size(), 1u);
+    // Shift forgets the pair at once: after Cancel the key opens its window again.
+    f.picks.push_back({nullptr, nullptr});
+    f.press(Keypad::Convert, 3, Mod::Shift);
+    f.picks.push_back({nullptr, nullptr});
+    f.press(Keypad::Convert, 3);
+    EXPECT_EQ(f.opened.size(), 3u);
+}
+
+TEST(ConvertKeys, CtrlOnAConverterKeyIsRefused)
+{
+    for (int shift : {int(Mod::Ctrl), int(Mod::ShiftAlt)}) {
+        ConvertFixture f;
+        f.p.ui_.answers.push_back(Mb::OK);
+        f.w.mnuConvert_Click();
+        f.enter(QStringLiteral("2"));
+        const int before = f.entries();
+        f.press(Keypad::Convert, 8, shift);
+        EXPECT_TRUE(f.opened.empty());
+        EXPECT_EQ(f.entries(), before);
+        ASSERT_EQ(f.p.ui_.messages.size(), 1u);
+        EXPECT_TRUE(f.p.ui_.messages[0].text.startsWith(
+            QStringLiteral("That Extended key (or keys) not valid for that function,")));
+    }
+}
+
+// Between an economy and a consumption unit no factor repeats the
+// conversion: it is entered, and the key keeps what it held.
+TEST(ConvertKeys, FuelEconomyToConsumptionKeepsTheKeysMemory)
+{
+    ConvertFixture f;
+    f.picks.push_back({"kilometers per liter", "mpg"});
+    f.w.mnuConvert_Click();
+    f.enter(QStringLiteral("1"));
+    f.press(Keypad::Convert, 9);
+    EXPECT_EQ(f.x().toDouble(), 2.352145833);
+    f.picks.push_back({"kilometers per liter", "l/100km"});
+    f.enter(QStringLiteral("20"));
+    f.press(Keypad::Convert, 9, Mod::Alt);
+    EXPECT_EQ(f.x().toDouble(), 5);
+    EXPECT_TRUE(f.v.MemReg[2].isEmpty());
+    EXPECT_EQ(f.v.convert.ConvertFactors[9], 2.352145833);
+    EXPECT_EQ(f.button(9)->toolTip(), QStringLiteral(" kilometers per liter to mpg "));
+    EXPECT_FALSE(f.v.convert.NoConvertMark);
+    f.enter(QStringLiteral("2"));
+    f.press(Keypad::Convert, 9);
+    EXPECT_EQ(f.x().toDouble(), 2 * 2.352145833);
 }
 
 } // namespace

@@ -166,7 +166,7 @@ TEST(FunctionKeyErrors, FailedConversionStoresNothing)
     KeypadFixture f;
     f.enter(QStringLiteral("5"));
     f.v.MemReg[2] = Value(42.0);
-    f.v.ConvertFactor = 2.54;
+    f.v.convert.ConvertFactor = 2.54;
     f.w.keyOperationHook = [&](const QString &op, double) {
         if (op == QStringLiteral("ConvertFactorKey") || op == QStringLiteral("ToggleTopMost"))
             return true;
@@ -175,8 +175,8 @@ TEST(FunctionKeyErrors, FailedConversionStoresNothing)
     f.p.ui_.answers.push_back(Mb::OK);
     f.press(Keypad::Convert, 15, Mod::Alt);
     EXPECT_EQ(f.p.ui_.messages.size(), 1u);
-    EXPECT_TRUE(f.v.ConvertLabels[15].isEmpty());
-    EXPECT_EQ(f.v.ConvertFactors[15], 0.0);
+    EXPECT_TRUE(f.v.convert.ConvertLabels[15].isEmpty());
+    EXPECT_EQ(f.v.convert.ConvertFactors[15], 0.0);
     EXPECT_EQ(f.v.MemReg[2], Value(42.0));
 }
 
@@ -188,15 +188,15 @@ TEST(FunctionKeyErrors, ConfirmedConversionIsRemembered)
         if (op == QStringLiteral("frmlength")) {
             f.v.XReg = Value(12.7);
             f.v.XLabel = QStringLiteral("cm");
-            f.v.ConvertFactor = 2.54;
-            f.v.ConvertTips[15] = QStringLiteral(" inch to cm ");
+            f.v.convert.ConvertFactor = 2.54;
+            f.v.convert.ConvertTips[15] = QStringLiteral(" inch to cm ");
             return false;
         }
         return true;
     };
     f.press(Keypad::Convert, 15);
-    EXPECT_EQ(f.v.ConvertLabels[15], QStringLiteral("cm"));
-    EXPECT_EQ(f.v.ConvertFactors[15], 2.54);
+    EXPECT_EQ(f.v.convert.ConvertLabels[15], QStringLiteral("cm"));
+    EXPECT_EQ(f.v.convert.ConvertFactors[15], 2.54);
     EXPECT_EQ(f.w.cmdFunctions[15]->toolTip(), QStringLiteral(" inch to cm "));
     EXPECT_EQ(f.entries(), 1);
     EXPECT_EQ(f.x().toDouble(), 12.7);
@@ -302,8 +302,8 @@ TEST(InlineKeys, ConvertKeypadMemoryUntouched)
     f.press(Keypad::Convert, 1);
     EXPECT_EQ(f.x().toDouble(), 4.0);
     for (int i = 0; i < 3; ++i) {
-        EXPECT_TRUE(f.v.ConvertLabels[size_t(i)].isEmpty());
-        EXPECT_TRUE(f.v.ConvertPlainTips[size_t(i)].isEmpty());
+        EXPECT_TRUE(f.v.convert.ConvertLabels[size_t(i)].isEmpty());
+        EXPECT_TRUE(f.v.convert.ConvertPlainTips[size_t(i)].isEmpty());
     }
 }
 

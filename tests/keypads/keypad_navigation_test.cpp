@@ -212,8 +212,8 @@ TEST(DialogHandover, PairsTheAlwaysOnTopToggles)
     f.v.XReg = Value(12.5);
     f.v.ShiftState = Mod::Alt;
     f.w.DialogHandover(-1);
-    EXPECT_EQ(f.v.DialogResult1, Value(12.5));
-    EXPECT_EQ(f.v.DialogState, Mod::Alt);
+    EXPECT_EQ(f.v.dialog.DialogResult1, Value(12.5));
+    EXPECT_EQ(f.v.dialog.DialogState, Mod::Alt);
     EXPECT_EQ(f.v.ShiftState, 0);
     f.w.DialogHandover(-1); // a second hand-over does not drop it twice
     f.w.DialogHandover(7);  // any other flag does nothing
@@ -241,8 +241,8 @@ TEST(DialogHandover, FailingDialogStillHandsBackAndEntersNothing)
     EXPECT_EQ(f.p.ui_.messages.size(), 1u);
     EXPECT_EQ(f.entries(), 1);
     EXPECT_EQ(f.tapeText().size(), lines);
-    EXPECT_EQ(f.v.DialogState, Mod::Ctrl);
-    EXPECT_EQ(f.v.DialogResult1.toDouble(), 50.0);
+    EXPECT_EQ(f.v.dialog.DialogState, Mod::Ctrl);
+    EXPECT_EQ(f.v.dialog.DialogResult1.toDouble(), 50.0);
 }
 
 } // namespace

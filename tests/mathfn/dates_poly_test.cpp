@@ -165,13 +165,13 @@ TEST(SolvePoly, RealRootsAndComplexPairs)
         SCOPED_TRACE(c.name);
         Presses p;
         for (int i = 0; i < 4; ++i)
-            p.state.DialogValues[size_t(i)] = Value(c.a[i]);
+            p.state.dialog.DialogValues[size_t(i)] = Value(c.a[i]);
         Value degree(c.degree);
         SolvePoly(p, degree);
         for (int i = 0; i < 4; ++i) {
             if (i == 1 && c.want[0] != 0)
                 continue; // real plus imaginary part, not shown
-            EXPECT_NEAR(p.state.DialogValues[size_t(i)].toDouble(), c.want[i], 1e-12) << i;
+            EXPECT_NEAR(p.state.dialog.DialogValues[size_t(i)].toDouble(), c.want[i], 1e-12) << i;
         }
     }
 }
@@ -179,13 +179,13 @@ TEST(SolvePoly, RealRootsAndComplexPairs)
 TEST(SolvePoly, LinearRootGoesToX)
 {
     Presses p;
-    p.state.DialogValues[0] = Value(4);
-    p.state.DialogValues[1] = Value(QStringLiteral("2"));
+    p.state.dialog.DialogValues[0] = Value(4);
+    p.state.dialog.DialogValues[1] = Value(QStringLiteral("2"));
     Value degree(1);
     SolvePoly(p, degree);
     EXPECT_EQ(p.x(), -2);
 
-    p.state.DialogValues[1] = Value(0);
+    p.state.dialog.DialogValues[1] = Value(0);
     EXPECT_THROW(SolvePoly(p, degree), VbError);
 }
 
@@ -198,15 +198,15 @@ TEST(CalcPoly, EvaluatesFromTheConstantUp)
     } cases[] = {{1, 2, 5}, {2, 2, 17}, {3, 2, 49}, {3, -1, 1 - 2 + 3 - 4}};
     for (const auto &c : cases) {
         Presses p;
-        p.state.DialogValues = {Value(1), Value(2), Value(QStringLiteral("3")), Value(4), Value(), Value(), Value()};
+        p.state.dialog.DialogValues = {Value(1), Value(2), Value(QStringLiteral("3")), Value(4), Value(), Value(), Value()};
         uint8_t degree = uint8_t(c.degree);
         double x = c.x;
         CalcPoly(p, degree, x);
-        EXPECT_EQ(p.state.DialogValues[4].toDouble(), c.want) << c.degree << " " << c.x;
+        EXPECT_EQ(p.state.dialog.DialogValues[4].toDouble(), c.want) << c.degree << " " << c.x;
     }
     Presses p;
     uint8_t degree = 4;
     double x = 1;
     CalcPoly(p, degree, x);
-    EXPECT_TRUE(p.state.DialogValues[4].isEmpty());
+    EXPECT_TRUE(p.state.dialog.DialogValues[4].isEmpty());
 }

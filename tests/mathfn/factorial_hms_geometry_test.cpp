@@ -1,4 +1,4 @@
-#include "fake_host.h"
+#include "support/fake_host.h"
 #include "mathfn/hms.h"
 #include "mathfn/keyfunctions.h"
 #include "platform/numtext.h"
@@ -114,6 +114,10 @@ TEST(Hms, Conversions)
         {1, 0.999999, 0, "0.59599964", "h:mm ss.d"},
         {1, -1.5, 0, "-1.3", "h:mm ss.d"},
         {2, 0.3045, 1.4530, "2.1615", "h:mm ss.d+"},
+        // A sum of a whole hour never shows 60 minutes.
+        {2, 0.0001, 0.5959, "1", "h:mm ss.d+"},
+        {2, 0.003, 0.593, "1", "h:mm ss.d+"},
+        {2, 0.0001, 2.5959, "3", "h:mm ss.d+"},
     };
     for (const Case &c : cases) {
         FakeHost h;

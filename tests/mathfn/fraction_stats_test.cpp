@@ -3,6 +3,8 @@
 #include "platform/vberror.h"
 
 #include <gtest/gtest.h>
+#include <cmath>
+#include <vector>
 
 using namespace vel;
 using vel::test::Presses;
@@ -223,4 +225,47 @@ TEST(StatKey, XAloneIsReplacedByTheCountedX)
     p.press([](Host &h) { StatKey(h, 0); }, Value(5));
     EXPECT_EQ(p.state.StackDepth, 2);
     EXPECT_EQ(p.state.XLabel, QStringLiteral("\u00E4+(1)"));
+}
+
+// Data far from zero: the sums about the origin would cancel to nothing.
+TEST(StatKey, DeviationsOfDataFarFromZero)
+{
+    const struct {
+        std::vector<double> xs;
+        int removeLast; // points taken out again with Ctrl
+        double want;
+    } cases[] = {
+        {{1e9, 1e9 + 1, 1e9 + 2}, 0, 1},
+        {{1e9, 1e9 + 1, 1e9 + 2, 1e9 + 7}, 1, 1},
+        {{-3e12, -3e12 + 2, -3e12 + 4}, 0, 2},
+        {{1e9 + 0.5, 1e9 + 0.5}, 0, 0},
+        {{1, 2, 3}, 0, 1},
+    };
+    for (const auto &c : cases) {
+        Presses p;
+        for (double x : c.xs)
+            point(p, -x, x);
+        for (int i = 0; i < c.removeLast; ++i)
+            point(p, -c.xs[c.xs.size() - 1 - size_t(i)], c.xs[c.xs.size() - 1 - size_t(i)], Mod::Ctrl);
+        show(p, Mod::CtrlAlt);
+        ASSERT_EQ(p.entered.size(), 1u);
+        EXPECT_EQ(p.entered[0].x.toDouble(), c.want) << c.xs[0];
+        EXPECT_EQ(p.x(), c.want) << c.xs[0];
+    }
+
+    // The sums shown are the plain sums, as before.
+    Presses p;
+    for (double x : {1e9, 1e9 + 1, 1e9 + 2})
+        point(p, 0, x);
+    show(p, Mod::Shift);
+    EXPECT_EQ(p.x(), 3e9 + 3);
+    show(p, Mod::ShiftCtrl);
+    EXPECT_DOUBLE_EQ(p.x(), 3e18 + 6e9 + 5);
+
+    // A reset data set starts again from its own first point.
+    show(p, Mod::ShiftCtrlAlt);
+    for (double x : {7.0, 9.0})
+        point(p, 0, x);
+    show(p, Mod::CtrlAlt);
+    EXPECT_EQ(p.x(), std::sqrt(2.0));
 }

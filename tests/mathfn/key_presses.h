@@ -1,7 +1,7 @@
 #pragma once
 // Presses of one key as the dispatcher makes them: x is committed as the top
 // entry, the key runs, and its outcome is entered or pushed.
-#include "fake_host.h"
+#include "support/fake_host.h"
 
 #include <functional>
 

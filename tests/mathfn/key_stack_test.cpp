@@ -102,7 +102,7 @@ TEST_F(KeyStack, PolarAndRectangularConversionsReplaceBothOperands)
     push(30); // angle, degrees
     push(2);  // magnitude
     press(PolarRectKey, 0);
-    EXPECT_EQ(stack(), (std::vector<double>{0.9999999999999991, 1.7320508075688779}));
+    EXPECT_EQ(stack(), (std::vector<double>{1, 1.7320508075688772}));
     EXPECT_EQ(tail(2)[0].left(7), QStringLiteral("P>R(jy)"));
     EXPECT_EQ(tail(2)[1].left(6), QStringLiteral("P>R(x)"));
 
@@ -110,9 +110,19 @@ TEST_F(KeyStack, PolarAndRectangularConversionsReplaceBothOperands)
     push(4);
     push(3);
     press(PolarRectKey, 1);
-    EXPECT_EQ(stack(), (std::vector<double>{0.9999999999999991, 1.7320508075688779, 0.9272952180016122, 5}));
+    EXPECT_EQ(stack(), (std::vector<double>{1, 1.7320508075688772, 0.9272952180016122, 5}));
     EXPECT_EQ(tail(2)[0].left(8), QStringLiteral("R>P(Rad)"));
     EXPECT_EQ(tail(2)[1], QStringLiteral("R>P(r) 5.00"));
+}
+
+TEST_F(KeyStack, RectangularToPolarOfHugeCoordinates)
+{
+    v.DegMode = false;
+    push(1e200);
+    push(1e200);
+    press(PolarRectKey, 1);
+    EXPECT_EQ(stack(), (std::vector<double>{M_PI / 4, 1.4142135623730951e200}));
+    EXPECT_TRUE(p.ui_.messages.empty());
 }
 
 TEST_F(KeyStack, PolarConversionWithXAloneGivesBothParts)

@@ -1,4 +1,4 @@
-#include "fake_host.h"
+#include "support/fake_host.h"
 #include "mathfn/mathfunctions.h"
 #include "platform/vberror.h"
 
@@ -39,7 +39,7 @@ TEST(MathFunctions, ArcSinAndArcCosSpecialValuesAndRange)
     h.state.AuxDouble = 0;
     EXPECT_EQ(ArcSin(h, 2), 0);
     EXPECT_EQ(h.state.AuxDouble, 1);
-    EXPECT_EQ(ArcCos(h, 0.5), 1.0471975511965976);
+    EXPECT_EQ(ArcCos(h, 0.5), 1.0471975511965979); // pi / 3
     EXPECT_EQ(h.state.AuxDouble, 0); // ArcCos clears the flag
     EXPECT_EQ(ArcCos(h, 1.5), 0);
     EXPECT_EQ(h.state.AuxDouble, 1);
@@ -56,7 +56,7 @@ TEST(MathFunctions, ReciprocalInversesIncludingPlusMinusOne)
     EXPECT_EQ(ArcSec(-1), M_PI);
     EXPECT_EQ(ArcCsc(1), M_PI / 2);
     EXPECT_EQ(ArcCsc(-1), -M_PI / 2);
-    EXPECT_EQ(ArcSec(2), 1.0471975511965976);
+    EXPECT_EQ(ArcSec(2), 1.0471975511965979);
     EXPECT_EQ(ArcCot(0), M_PI / 2);
     EXPECT_NEAR(ArcCot(-1e300), M_PI, 1e-15);
 }
@@ -128,9 +128,9 @@ TEST(MathFunctions, PolarToRectByAngleMode)
     double angle = 50;
     v.DegMode = true;
     v.GradMode = true;
-    EXPECT_EQ(PolarToRect(v, 2, angle), 1.4142135623730963);
+    EXPECT_EQ(PolarToRect(v, 2, angle), M_SQRT2);
     EXPECT_EQ(angle, 45); // the caller's angle is left in degrees
-    EXPECT_EQ(v.AuxDouble, 1.4142135623730938);
+    EXPECT_EQ(v.AuxDouble, M_SQRT2);
 
     v.GradMode = false;
     angle = 0;
@@ -156,6 +156,10 @@ TEST(MathFunctions, RectToPolarQuadrantsAndAxes)
         {true, false, -1, 1, 1.4142135623730951, 134.99999999999994},
         {true, false, -1, -1, 1.4142135623730951, -134.99999999999994},
         {false, false, 3, 4, 5, 0.9272952180016122},
+        // Magnitudes whose squares would leave the range of a number.
+        {false, false, 1e200, 1e200, 1.4142135623730951e200, M_PI / 4},
+        {false, false, -3e300, 4e300, 5e300, std::atan(-4.0 / 3) + kPi},
+        {false, false, 3e-200, 4e-200, 5e-200, 0.9272952180016122},
     };
     for (const Case &c : cases) {
         VarPub v;

@@ -1,4 +1,4 @@
-#include "fake_host.h"
+#include "support/fake_host.h"
 #include "mathfn/keyfunctions.h"
 #include "platform/vberror.h"
 
@@ -290,4 +290,16 @@ TEST(SalesTax, RateTheFileCannotHoldWholeIsRefusedNotCut)
         EXPECT_EQ(h.state.TaxRate, 7.75) << rate;
         EXPECT_TRUE(h.taxRates.empty()) << rate;
     }
+}
+
+// A key's extra result is written on the tape as the main window writes it,
+// without the window: label on the left, the number right-aligned in FIX.
+TEST(StandardKeys, PercentPlusMinusWritesItsTapeLine)
+{
+    FakeHost h;
+    h.load(10, 200, Mod::Ctrl);
+    PercentKey(h);
+    ASSERT_EQ(h.tape.size(), 1u);
+    EXPECT_EQ(h.tape[0], QStringLiteral("+%               220.00"));
+    EXPECT_EQ(h.tape[0].size(), 23);
 }

@@ -1,4 +1,4 @@
-#include "fake_host.h"
+#include "support/fake_host.h"
 #include "mathfn/keyfunctions.h"
 #include "platform/vberror.h"
 
@@ -37,7 +37,7 @@ TEST(TrigKeys, CircularFunctionsAndInversesInEachAngleMode)
 {
     const double p = 3.14159265358979;
     const TrigCase cases[] = {
-        {"sin", SinKey, Deg, 0, 30, 0.49999999999999956, u"sin(x)"},
+        {"sin", SinKey, Deg, 0, 30, 0.5, u"sin(x)"},
         {"sin", SinKey, Grad, 0, 100, 1, u"sin(x)"},
         {"sin", SinKey, Rad, 0, 1, std::sin(1.0), u"sin(x)"},
         {"asin", SinKey, Rad, 1, 0.5, 0.5235987755982989, u"ASin(R)"},
@@ -52,18 +52,18 @@ TEST(TrigKeys, CircularFunctionsAndInversesInEachAngleMode)
         {"atan", TanKey, Deg, 1, 1, 45.00000000000004, u"ATan(ø)"},
         {"atan", TanKey, Grad, 1, 1, 50.00000000000005, u"Atan(Grad)"},
         {"sec", SecKey, Rad, 0, 0, 1, u"Sec(rad)"},
-        {"sec", SecKey, Deg, 0, 60, 1.9999999999999964, u"Sec(ø)"},
-        {"sec", SecKey, Grad, 0, 50, 1.4142135623730938, u"Sec(Grad)"},
-        {"asec", SecKey, Rad, 1, 2, 1.0471975511965976, u"rad"},
+        {"sec", SecKey, Deg, 0, 60, 2, u"Sec(ø)"},
+        {"sec", SecKey, Grad, 0, 50, 1 / M_SQRT1_2, u"Sec(Grad)"},
+        {"asec", SecKey, Rad, 1, 2, 1.0471975511965979, u"rad"},
         {"asec", SecKey, Rad, 1, 1, 0, u"rad"},
         {"asec", SecKey, Deg, 1, -1, 180.00000000000017, u"ø"},
-        {"csc", CscKey, Deg, 0, 30, 2.0000000000000018, u"Csc(ø)"},
-        {"csc", CscKey, Grad, 0, 50, 1.4142135623730963, u"Csc(Grad)"},
+        {"csc", CscKey, Deg, 0, 30, 2, u"Csc(ø)"},
+        {"csc", CscKey, Grad, 0, 50, 1 / M_SQRT1_2, u"Csc(Grad)"},
         {"csc", CscKey, Rad, 0, p / 2, 1, u"Csc(rad)"},
         {"acsc", CscKey, Grad, 1, 1, 100.0000000000001, u"Grad"},
-        {"cot", CotKey, Deg, 0, 45, 1.0000000000000018, u"Cot(ø)"},
+        {"cot", CotKey, Deg, 0, 45, 1, u"Cot(ø)"},
         {"cot", CotKey, Rad, 0, 1, 1 / std::tan(1.0), u"Cot(rad)"},
-        {"cot", CotKey, Grad, 0, 50, 1.0000000000000018, u"Cot(Grads)"},
+        {"cot", CotKey, Grad, 0, 50, 1, u"Cot(Grads)"},
         {"acot", CotKey, Grad, 1, 1, 50.00000000000005, u"Grads"},
         {"R:D", AngleConvKey, Rad, 0, p, 180, u"Deg"},
         {"R:D", AngleConvKey, Rad, 1, 180, p, u"Rad"},
@@ -190,4 +190,127 @@ TEST(TrigKeys, UnservedModifiersGiveXXX)
             EXPECT_EQ(h.state.StackDepth, 3) << k.name;
             EXPECT_TRUE(h.entered.empty()) << k.name;
         }
+}
+
+// Near the edges of their domains (and far out) the inverse keys keep every
+// digit of the double argument; references to 20 digits.
+TEST(TrigKeys, InverseKeysAreAccurateNearTheirDomainEdges)
+{
+    struct Case {
+        const char *name;
+        Key key;
+        int shift;
+        double x;
+        double want;
+    } cases[] = {
+        {"acos", CosKey, 1, 0.9999999, 0.00044721359910904123707},
+        {"acos", CosKey, 1, -0.9999999, 3.1411454399906841972},
+        {"acos", CosKey, 1, 0.999999999999, 1.4141979198683932128e-6},
+        {"asin", SinKey, 1, 0.9999999, 1.570349113195787578},
+        {"asin", SinKey, 1, -0.999999999999, -1.5707949125969767508},
+        {"asec", SecKey, 1, 1.000001, 0.0014142129730596529048},
+        {"asec", SecKey, 1, -1.000001, 3.1401784406167335856},
+        {"asec", SecKey, 1, 1e10, 1.5707963266948966192},
+        {"acsc", CscKey, 1, 1.000001, 1.5693821138218369663},
+        {"acsc", CscKey, 1, -1.000001, -1.5693821138218369663},
+        {"acsc", CscKey, 1, 1e200, 1.0000000000000000303e-200},
+        {"acot", CotKey, 1, 1e10, 1.0e-10},
+        {"acot", CotKey, 1, -1e10, 3.1415926534897932385},
+        {"acot", CotKey, 1, 1e200, 1.0000000000000000303e-200},
+        {"acosh", CoshKey, 1, 1.0000001, 0.00044721359190373472707},
+        {"acosh", CoshKey, 1, 1.000000000001, 1.4142764231805423937e-6},
+        {"acosh", CoshKey, 1, 1e200, 461.21016577936908208},
+        {"asech", SinhKey, 3, 0.999999, 0.0014142141516494594586},
+        {"asech", SinhKey, 3, 0.999999999999, 1.4141979198688646017e-6},
+        {"asech", SinhKey, 3, 1e-300, 691.46867507877365049},
+        {"atanh", TanhKey, 1, -0.999999, -7.2543286192476693673},
+        {"atanh", TanhKey, 1, 0.9999999999999, 15.313221246314329389},
+        {"acoth", TanhKey, 3, 1.000001, 7.2543291193031805052},
+        {"acoth", TanhKey, 3, -1.0000000000001, -15.313776493456392959},
+        {"asinh", SinhKey, 1, -1e-9, -1.0000000000000000621e-9},
+        {"asinh", SinhKey, 1, 1e200, 461.21016577936908208},
+        {"acsch", CoshKey, 3, 3e-8, 18.015215635844201405},
+    };
+    for (const Case &c : cases) {
+        FakeHost h;
+        h.state.DegMode = false;
+        h.load(c.x, 0, c.shift);
+        c.key(h);
+        EXPECT_NEAR(h.x(), c.want, std::fabs(c.want) * 1e-15) << c.name << "(" << c.x << ")";
+        EXPECT_TRUE(h.messages.empty()) << c.name;
+    }
+}
+
+// Degrees and grads come off by whole and quarter turns exactly: the values
+// at exact angles are exact, and the poles are refused.
+TEST(TrigKeys, ExactAnglesInDegreesAndGrads)
+{
+    struct Case {
+        const char *name;
+        Key key;
+        Mode mode;
+        double x;
+        double want;
+    } cases[] = {
+        {"sin", SinKey, Deg, 180, 0},      {"sin", SinKey, Deg, 30, 0.5},     {"sin", SinKey, Deg, 150, 0.5},
+        {"sin", SinKey, Deg, -30, -0.5},   {"sin", SinKey, Deg, 390, 0.5},    {"sin", SinKey, Deg, 3.6e9, 0},
+        {"sin", SinKey, Deg, 90, 1},       {"sin", SinKey, Deg, 225, -M_SQRT1_2},
+        {"cos", CosKey, Deg, 90, 0},       {"cos", CosKey, Deg, 60, 0.5},     {"cos", CosKey, Deg, 270, 0},
+        {"cos", CosKey, Deg, 180, -1},     {"cos", CosKey, Deg, -120, -0.5},
+        {"tan", TanKey, Deg, 45, 1},       {"tan", TanKey, Deg, 135, -1},     {"tan", TanKey, Deg, 180, 0},
+        {"sec", SecKey, Deg, 180, -1},     {"sec", SecKey, Deg, 60, 2},       {"csc", CscKey, Deg, 90, 1},
+        {"csc", CscKey, Deg, 30, 2},       {"cot", CotKey, Deg, 90, 0},       {"cot", CotKey, Deg, 45, 1},
+        {"sin", SinKey, Grad, 200, 0},     {"cos", CosKey, Grad, 100, 0},     {"tan", TanKey, Grad, 50, 1},
+        {"sin", SinKey, Grad, 100, 1},     {"cos", CosKey, Grad, 400, 1},     {"cot", CotKey, Grad, 150, -1},
+    };
+    for (const Case &c : cases) {
+        FakeHost h;
+        setMode(h.state, c.mode);
+        h.load(c.x, 0, 0);
+        c.key(h);
+        EXPECT_EQ(h.x(), c.want) << c.name << " mode " << c.mode << " x " << c.x;
+    }
+
+    struct Pole {
+        const char *name;
+        Key key;
+        Mode mode;
+        double x;
+        int err; // the key's own: beyond range, or its division by zero
+    } poles[] = {
+        {"tan", TanKey, Deg, 90, 6},   {"tan", TanKey, Deg, -270, 6}, {"tan", TanKey, Grad, 100, 6},
+        {"sec", SecKey, Deg, 90, 11},  {"sec", SecKey, Grad, 300, 11}, {"cot", CotKey, Deg, 180, 11},
+        {"cot", CotKey, Deg, 0, 11},   {"csc", CscKey, Deg, 180, 11},  {"csc", CscKey, Grad, -200, 11},
+    };
+    for (const Pole &c : poles) {
+        FakeHost h;
+        setMode(h.state, c.mode);
+        h.load(c.x, 0, 0);
+        int err = 0;
+        try {
+            c.key(h);
+        } catch (const VbError &e) {
+            err = e.number();
+        }
+        EXPECT_EQ(err, c.err) << c.name << " mode " << c.mode << " x " << c.x;
+    }
+}
+
+// Every angle agrees with the radian functions: the quarter turns land in
+// the right quadrant with the right sign.
+TEST(TrigKeys, DegreesAndGradsAgreeWithRadiansAllRound)
+{
+    for (Mode mode : {Deg, Grad}) {
+        const double perUnit = M_PI / (mode == Deg ? 180 : 200);
+        for (double a = -800; a <= 800; a += 3.75) {
+            for (const auto &[key, fn] : {std::pair<Key, double (*)(double)>{SinKey, std::sin},
+                                          std::pair<Key, double (*)(double)>{CosKey, std::cos}}) {
+                FakeHost h;
+                setMode(h.state, mode);
+                h.load(a, 0, 0);
+                key(h);
+                EXPECT_NEAR(h.x(), fn(a * perUnit), 1e-13) << "mode " << mode << " angle " << a;
+            }
+        }
+    }
 }

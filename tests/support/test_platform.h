@@ -73,7 +73,9 @@ class TestClipboard : public Clipboard {
 public:
     QString text() override { return content; }
     void setText(const QString &t) override { content = t; }
+    QString selectionText() override { return selection; }
     QString content;
+    QString selection;
 };
 
 class TestHelp : public Help {

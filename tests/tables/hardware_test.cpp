@@ -1,5 +1,5 @@
 // Resistance, half sizes, bundles, sheet gauges, drills and screws on a bare host.
-#include "mathfn/fake_host.h"
+#include "support/fake_host.h"
 #include "platform/vberror.h"
 #include "tables/keyfunctions.h"
 #include "tables/wiretables.h"

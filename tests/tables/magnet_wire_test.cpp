@@ -1,5 +1,5 @@
 // Magnet-wire tables, searches, area fits and the AWG key on a bare host.
-#include "mathfn/fake_host.h"
+#include "support/fake_host.h"
 #include "platform/numtext.h"
 #include "tables/keyfunctions.h"
 #include "tables/wiretables.h"

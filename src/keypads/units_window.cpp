@@ -65,4 +65,15 @@ void frm_Ostrel::resolvePW_1Units()
     layUnitsFaces(*this);
 }
 
+void frm_Ostrel::ResolveUnitsWord(UnitsWordId word)
+{
+    switch (word) {
+    case UnitsWordId::UnitsWord: ResolveUnits(); break;
+    case UnitsWordId::UnitsF3_1: resolveF3_1Units(); break;
+    case UnitsWordId::UnitsPW_1: resolvePW_1Units(); break;
+    case UnitsWordId::UnitsF0_3: ResolveF0_3Units(); break;
+    case UnitsWordId::UnitsF3_3: ResolveF3_3Units(); break;
+    }
+}
+
 } // namespace vel

@@ -1,0 +1,29 @@
+// The helpers every DialogHost shares.
+#include "core/dialoghost.h"
+#include "core/formatter.h"
+#include "core/varpub.h"
+
+namespace vel {
+
+void DialogHost::AddToXreg(const Value &value, const QString &label)
+{
+    VarPub &v = vp();
+    const bool posting = v.dialog.AddingFromDialog;
+    v.dialog.AddingFromDialog = true;
+    v.XReg = value;
+    v.XLabel = label;
+    lstDisplayReg_DblClick();
+    v.dialog.AddingFromDialog = posting;
+}
+
+ConvertMemory &DialogHost::convertMemory()
+{
+    return vp().convert;
+}
+
+QString DialogHost::numDisplay(const Value &value)
+{
+    return vel::numDisplay(vp(), value);
+}
+
+} // namespace vel

@@ -1,0 +1,274 @@
+// The display formatter and the layout of an entry's running-tape lines.
+#include "core/formatter.h"
+#include "core/host.h"
+#include "core/varpub.h"
+#include "mathfn/basenum.h"
+#include "platform/numtext.h"
+
+#include <cmath>
+
+namespace vel {
+
+namespace {
+
+constexpr int kTapeWidth = 23;
+
+QString blanks(qsizetype n)
+{
+    return n > 0 ? QString(n, QLatin1Char(' ')) : QString();
+}
+
+QString padRight(const QString &s, qsizetype width)
+{
+    return s + blanks(width - s.size());
+}
+
+// h.mmss rounded to tenths of a second, with 60 seconds carried into the
+// minutes and 60 minutes into the hours.
+void carryHms(double &hours, double &fraction, bool negative)
+{
+    const int64_t digits = std::llround(roundHalfEven(fraction, 5) * 1e5);
+    int64_t minutes = digits / 1000;
+    int64_t tenths = digits % 1000;
+    if (tenths >= 600) {
+        tenths -= 600;
+        ++minutes;
+    }
+    if (minutes >= 60) {
+        minutes -= 60;
+        hours += negative ? -1 : 1;
+    }
+    fraction = double(minutes * 1000 + tenths) / 1e5;
+}
+
+int groupSize(QChar letter)
+{
+    switch (letter.unicode()) {
+    case 'b': return 8;
+    case 'h': return 4;
+    case 'd': return 5;
+    default: return 3;
+    }
+}
+
+int groupLimit(QChar letter)
+{
+    switch (letter.unicode()) {
+    case 'b': return 64;
+    case 'h': return 16;
+    case 'd': return 25;
+    default: return 24;
+    }
+}
+
+int breakColumn(QChar letter)
+{
+    switch (letter.unicode()) {
+    case 'b': return 12;
+    case 'h': return 13;
+    case 'd': return 17;
+    default: return 20;
+    }
+}
+
+// Restores DisplayMode however numDisplay leaves.
+struct ModeGuard {
+    int16_t &mode;
+    int16_t saved;
+    ~ModeGuard() { mode = saved; }
+};
+
+} // namespace
+
+QString numDisplay(VarPub &v, const Value &value)
+{
+    v.CurrentProc = QStringLiteral("numDisplay");
+    ModeGuard guard{v.DisplayMode, v.DisplayMode};
+    const int d = v.DisplayDigits;
+    int n = d;
+    const int excess = std::max(0, int(v.XLabel.size()) - 6);
+    const double x = value.toDouble();
+    const QChar sep(ushort(v.DecimalSep));
+
+    if (v.DisplayMode == 0 && (std::fabs(x) > 1e14 || (x != 0 && std::fabs(x) < std::pow(10.0, -d))))
+        v.DisplayMode = 1;
+    if (v.DisplayMode == 2 && !v.XLabel.isEmpty() && d > 8)
+        n = d - 4 - excess;
+    if (v.DisplayMode == 1 && !v.XLabel.isEmpty() && d > 10)
+        n = d - 2 - excess;
+    // A very long label leaves no room for decimals; show the mantissa bare.
+    n = std::max(n, 0);
+
+    if (v.DisplayMode == 0 && v.RawDisplayOnce) {
+        v.RawDisplayOnce = false;
+        return value.isText() ? value.text() : numToText(x);
+    }
+
+    QString out;
+    if (v.DisplayMode == 0) {
+        const double r = roundHalfEven(x, d);
+        double i = std::trunc(r);
+        double f = roundHalfEven(std::fabs(x - i), d);
+        if (v.HmsDisplay && d > 1)
+            carryHms(i, f, x < 0);
+        QString intText = v.DecimalSep == 44 ? formatBlankGroups(int64_t(i))
+                                             : formatThousands(int64_t(i), numLocale().thousands);
+        if (x < 0 && i == 0)
+            intText = QStringLiteral("-0");
+        if (d == 0) {
+            out = intText;
+        } else if (d == 1) {
+            out = intText + sep + fractionDigits(f, 1);
+        } else if (v.HmsDisplay) {
+            const QString ms = fractionDigits(roundHalfEven(f, 5), 5);
+            out = intText + QLatin1Char(':') + ms.left(2) + QLatin1Char(' ') + ms.mid(2, 2) + QLatin1Char('.') +
+                  ms.mid(4, 1);
+        } else {
+            out = intText + GroupDigits(v, sep + fractionDigits(f, d)).mid(1);
+        }
+    } else if (v.DisplayMode == 1) {
+        out = formatSci(x, n);
+        if (sep != QLatin1Char('.'))
+            out.replace(QLatin1Char('.'), sep);
+    } else {
+        out = EngNotation(v, x, QString(n, QLatin1Char('0')));
+    }
+    v.HmsDisplay = false;
+    return out;
+}
+
+QString GroupDigits(const VarPub &v, const QString &fraction)
+{
+    const int d = v.DisplayDigits;
+    if (d == 0)
+        return {};
+    if (d == 1)
+        return fraction;
+    QString out = QStringLiteral("0") + fraction.left(1);
+    const QString digits = fraction.mid(1);
+    for (qsizetype i = 0; i < digits.size(); i += 3) {
+        if (i > 0)
+            out += QLatin1Char(' ');
+        out += digits.mid(i, 3);
+    }
+    return out;
+}
+
+QString EngNotation(const VarPub &v, double value, const QString &zeros)
+{
+    int e = 0;
+    if (value != 0) {
+        while (std::fabs(value) >= 1000) {
+            value /= 1000;
+            ++e;
+        }
+        while (std::fabs(value) < 0.999999999999999) {
+            value *= 1000;
+            --e;
+        }
+    }
+    const QString mantissa = formatFixed(value, int(zeros.size()), QChar(ushort(v.DecimalSep)));
+    const int E = 3 * e;
+    QString exponent;
+    if (E >= 10)
+        exponent = QStringLiteral("e+%1").arg(E);
+    else if (E <= -10)
+        exponent = QStringLiteral("e-%1").arg(-E);
+    else if (E >= 0)
+        exponent = QStringLiteral("e+0%1").arg(E);
+    else
+        exponent = QStringLiteral("e-0%1").arg(-E);
+    return mantissa + exponent;
+}
+
+void AutoEngDisplay(VarPub &v)
+{
+    if (v.XReg.is("ZZZ") || v.XReg.isBaseNumber())
+        return;
+    const double x = v.XReg.toDouble();
+    if (x == 0) {
+        v.DisplayDigits = 2;
+    } else if (std::fabs(x) >= 10000 || std::fabs(x) < 1) {
+        v.DisplayMode = 2;
+        v.DisplayDigits = 3;
+    }
+}
+
+QStringList tapeEntryLines(Host &h, const QString &text)
+{
+    VarPub &v = h.vp();
+    const QString label = v.XLabel;
+    QStringList lines;
+
+    if (!text.startsWith(QLatin1Char('#'))) {
+        if (label.isEmpty()) {
+            lines.append(text);
+        } else if (label.size() >= 2 && text.size() >= 20) {
+            lines.append(text);
+            lines.append(padRight(label, kTapeWidth));
+        } else {
+            lines.append(label + blanks(kTapeWidth - (label.size() + text.size())) + text);
+        }
+        return lines;
+    }
+
+    const QChar letter = text.back();
+    QString digits = text.mid(1, text.size() - 2);
+    // An unset word size means the full 64 bits, never zero digits.
+    const int wordSize = v.WordSize > 0 ? int(v.WordSize) : 64;
+    if (wordSize != 64) {
+        QString bits;
+        switch (letter.unicode()) {
+        case 'b': bits = digits; break;
+        case 'h': bits = Hex2Bin(h, digits); break;
+        case 'o': bits = Oct2Bin(digits); break;
+        default: bits = Hex2Bin(h, Dec2Hex(h, decimalToBig(digits))); break;
+        }
+        if (bits.size() > wordSize) {
+            bits = bits.right(wordSize);
+            qsizetype z = 0;
+            while (z < bits.size() && bits[z] == QLatin1Char('0'))
+                ++z;
+            bits = bits.mid(z);
+        }
+        switch (letter.unicode()) {
+        case 'b': digits = bits; break;
+        case 'h': digits = Bin2Hex(h, bits); break;
+        case 'd': digits = Bin2Dec(h, bits); break;
+        default: digits = Dec2Oct(h, Bin2Dec(h, bits)); break;
+        }
+    }
+    if (digits.isEmpty())
+        digits = QStringLiteral("0");
+    v.XReg = Value(QLatin1Char('#') + digits + letter);
+
+    const int g = groupSize(letter);
+    QString shown = digits;
+    if (digits.size() > g && digits.size() <= groupLimit(letter)) {
+        QString grouped;
+        const qsizetype first = digits.size() % g == 0 ? g : digits.size() % g;
+        grouped = digits.left(first);
+        for (qsizetype i = first; i < digits.size(); i += g)
+            grouped += QLatin1Char(' ') + digits.mid(i, g);
+        if (grouped.size() >= 6)
+            shown = grouped;
+    }
+    QString rest = QLatin1Char('#') + shown + letter;
+
+    qsizetype length = rest.size() + (label.isEmpty() ? 0 : label.size() + 1);
+    const int w = breakColumn(letter);
+    while (length > kTapeWidth) {
+        const qsizetype blank = rest.indexOf(QLatin1Char(' '), w);
+        const qsizetype cut = blank < 0 ? rest.size() : blank + 1;
+        lines.append(rest.left(cut));
+        rest = rest.mid(cut);
+        length = rest.size();
+    }
+    if (label.isEmpty())
+        lines.append(rest);
+    else
+        lines.append(label + blanks(kTapeWidth - (label.size() + rest.size())) + rest);
+    return lines;
+}
+
+} // namespace vel

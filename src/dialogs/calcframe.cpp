@@ -1,0 +1,633 @@
+// The calculator dialog frame: life cycle, row keys, accepting rows, the
+// answers, the Use/Calc column, "&Add to Xreg", units and their default.
+#include "dialogs/calcframe.h"
+
+#include "core/dialogservices.h"
+#include "core/host.h"
+#include "core/varpub.h"
+#include "platform/numtext.h"
+#include "platform/platform.h"
+#include "platform/vberror.h"
+
+namespace vel {
+
+namespace {
+
+QString u8(const char *text) { return QString::fromUtf8(text); }
+
+const QString kEnterCaption = QStringLiteral("Enter <---");
+const QString kExitCaption = QStringLiteral("&Exit");
+const QString kAddCaption = QStringLiteral("&Add to Xreg");
+const QString kClearCaption = QStringLiteral("&Clear");
+const QString kDefaultCaption = QStringLiteral("&Default");
+const QString kEnterTip = QStringLiteral(" Same as The Enter key ");
+const QString kDefaultTip = QStringLiteral(" Set Selected Units as Default ");
+
+// The rows that take the two answers of a four-row pass, by given mask.
+bool answerRows(uint8_t mask, int &first, int &second)
+{
+    switch (mask) {
+    case 3: first = 2, second = 3; return true;
+    case 5: first = 1, second = 3; return true;
+    case 6: first = 0, second = 3; return true;
+    case 9: first = 2, second = 1; return true;
+    case 10: first = 2, second = 0; return true;
+    case 12: first = 1, second = 0; return true;
+    default: return false;
+    }
+}
+
+// What the function keys tell for a failed calculation.
+QString failureText(int err)
+{
+    switch (err) {
+    case ErrIllegalCall: return QStringLiteral("Illegal operation - check for negitive numbers!");
+    case ErrOverflow: return QStringLiteral("Number outside of range: \u00b1 1.8e308, & \u00b1 4.9e-324");
+    case ErrDivByZero: return QStringLiteral("Division by zero - be sure all variables are defined!");
+    default: return QStringLiteral("Error number %1").arg(err);
+    }
+}
+
+} // namespace
+
+int32_t groupMask(const GroupSpec &g)
+{
+    int32_t mask = 0;
+    for (size_t k = 0; k < g.options.size(); ++k)
+        mask |= int32_t(uint32_t(1) << (g.firstBit + int(k)));
+    return mask;
+}
+
+bool saveUnitsAsDefault(DialogHost &h, const UnitsBinding &units, int32_t bits)
+{
+    if (h.msgBox(QStringLiteral("Would you like to save these units as default?"), Mb::YesNo, QStringLiteral("SAVE!")) !=
+        Mb::Yes)
+        return false;
+    VarPub &v = h.vp();
+    try {
+        const Value field = h.SaveUnitsDefault(v.*units.saved, bits, units.record, units.field);
+        if (!field.isEmpty()) {
+            v.*units.word = cLng(field.toDouble());
+            v.*units.saved = 0;
+        }
+    } catch (const VbError &e) {
+        h.msgBox(QStringLiteral("Error number %1").arg(e.number()), Mb::Critical, QStringLiteral("SAVE!"));
+        return false;
+    }
+    return true;
+}
+
+CalcFrame::CalcFrame(const CalcDialogSpec &spec, DialogHost &host) : spec_(spec), host_(host)
+{
+    rows_.resize(spec.rows.size());
+    for (size_t i = 0; i < rows_.size(); ++i)
+        rows_[i].unit = u8(spec.rows[i].unit);
+    groupSel_.assign(spec.groups.size(), -1);
+    groupBits_.assign(spec.groups.size(), 0);
+    for (const GroupSpec &g : spec.groups)
+        optionEnabled_.emplace_back(g.options.size(), true);
+    selectedCalc_ = rowCount();
+    cmdCalc_ = {kEnterCaption, u8(spec.cmdCalcTip)};
+    cmdXreg_ = {kAddCaption, QStringLiteral(" Add solution to Xreg ")};
+    cmdDefault_ = {kDefaultCaption, kDefaultTip};
+    if (spec.keptAnswerRow)
+        answerRow_ = vp().CalcDialogs.*spec.keptAnswerRow;
+}
+
+VarPub &CalcFrame::vp() { return host_.vp(); }
+
+QString CalcFrame::columnHeading() const
+{
+    return spec_.column == ColumnKind::Use ? QStringLiteral("Use") : QStringLiteral("Calc");
+}
+
+QString CalcFrame::exitTip() const
+{
+    return QStringLiteral(" Quit the ") + u8(spec_.title) + QStringLiteral(" Calculator ");
+}
+
+FocusRequest CalcFrame::takeFocus()
+{
+    const FocusRequest f = focus_;
+    focus_ = {};
+    return f;
+}
+
+void CalcFrame::Form_Load()
+{
+    VarPub &v = vp();
+    loadingUnits_ = 255;
+    const int32_t word = v.*spec_.units.word;
+    for (size_t g = 0; g < spec_.groups.size(); ++g) {
+        const GroupSpec &gs = spec_.groups[g];
+        for (size_t k = 0; k < gs.options.size(); ++k) {
+            if (word & int32_t(uint32_t(1) << (gs.firstBit + int(k)))) {
+                selectOption(int(g), int(k));
+                break;
+            }
+        }
+    }
+    afterUnitsLoaded();
+    loadingUnits_ = 0;
+    resolveGuard_ = true;
+
+    // The modifier of the opening click names the row x goes into; the
+    // combinations that name none open the dialog empty.
+    int row = -1;
+    switch (v.dialog.DialogState) {
+    case 1: row = 0; break;
+    case 2: row = 1; break;
+    case 4: row = 2; break;
+    case 6: row = 3; break;
+    case 7: row = rowCount() > 4 ? 4 : -1; break;
+    default: break;
+    }
+    if (row < 0) {
+        v.dialog.DialogState = 0;
+        selectedCalc_ = rowCount();
+    } else {
+        rows_[size_t(row)].text = v.dialog.DialogResult1.toString();
+        v.dialog.DialogState = uint8_t(10 + row);
+        if (spec_.column == ColumnKind::Calc)
+            selectedCalc_ = -1;
+    }
+    v.dialog.DialogResult1 = Value();
+    cmdXreg_ = {kExitCaption, exitTip()};
+}
+
+void CalcFrame::Form_Activate()
+{
+    // Activation comes again after every message box: the pre-fill is entered once.
+    if (activated_)
+        return;
+    activated_ = true;
+    focusRow(0);
+    VarPub &v = vp();
+    if (v.dialog.DialogState > 6 && v.dialog.DialogState < 50)
+        txtVal_KeyPress(v.dialog.DialogState - 10, 13);
+}
+
+int CalcFrame::txtVal_KeyPress(int i, int key)
+{
+    if (i < 0 || i >= rowCount())
+        return 0;
+    VarPub &v = vp();
+    Row &r = rows_[size_t(i)];
+    cmdDefault_ = {kClearCaption, QStringLiteral(" Reset Calculator ")};
+    if (key == 9 || key == 13) {
+        if (!r.text.isEmpty() && !HandleText(i))
+            return 0; // refused: the row keeps the focus
+        currentRow_ = -1;
+        v.ExpEntered = false;
+        v.ExpSignEntered = false;
+        NextField(i);
+        return 0;
+    }
+    // The limit message says Esc still works, and so does Backspace.
+    if (r.text.size() == 15 && key != 8 && key != 27) {
+        ShowCharLimitMessage(host_, r.text);
+        currentRow_ = i;
+        return 0;
+    }
+    const QString answer = FilterDialogKey(v, key, r.text);
+    currentRow_ = i;
+    if (answer == QLatin1String("1e")) {
+        r.text = answer;
+        return 0;
+    }
+    if (answer == QLatin1String("esc")) {
+        r.text.clear();
+        return 0;
+    }
+    if (answer == QLatin1String("chs"))
+        return 0;
+    return answer.toInt();
+}
+
+void CalcFrame::setRowText(int i, const QString &text)
+{
+    if (i >= 0 && i < rowCount() && rows_[size_t(i)].enabled)
+        rows_[size_t(i)].text = text;
+}
+
+// A row must hold a whole number, and not 0, which the solvers take as their
+// reset: a refused row keeps the focus and the pass goes on without it.
+bool CalcFrame::checkRow(int i, double &number)
+{
+    const QString name = u8(spec_.rows[size_t(i)].name);
+    QString problem;
+    if (!tryTextToNum(rows_[size_t(i)].text, &number))
+        problem = name + QStringLiteral(" is not a complete number: please complete or correct it.");
+    else if (number == 0)
+        problem = name + QStringLiteral(" cannot be 0: please enter a value other than 0.");
+    if (problem.isEmpty())
+        return true;
+    host_.msgBox(problem, Mb::Exclamation, QStringLiteral("Invalid Entry!"));
+    focusRow(i);
+    return false;
+}
+
+bool CalcFrame::HandleText(int i)
+{
+    Row &r = rows_[size_t(i)];
+    if (!r.accepted.isEmpty())
+        return true;
+    double number = 0;
+    if (!checkRow(i, number))
+        return false;
+    VarPub &v = vp();
+    // Kept to undo the row when the solver fails.
+    const uint8_t oldState = v.dialog.DialogState, oldMask = givenMask_;
+    const int16_t oldTaken = rowsTaken_;
+    const Value oldResult = v.dialog.DialogResult1;
+
+    uint8_t code = spec_.rows[size_t(i)].code;
+    r.accepted = r.text;
+    r.enabled = false;
+    r.value = Value(number);
+    givenMask_ = uint8_t(givenMask_ + code);
+    ++rowsTaken_;
+    if (spec_.column == ColumnKind::Use) {
+        if (givenMask_ > code)
+            v.dialog.DialogResult1 = Value(int(givenMask_));
+        if (rowsTaken_ > 1)
+            v.dialog.DialogState = 100;
+    } else if (rowsTaken_ >= spec_.rowsNeeded) {
+        v.dialog.DialogState = 100;
+    }
+    if (spec_.column == ColumnKind::Calc && v.dialog.DialogState == 100 && v.dialog.DialogResult1.isEmptyText()) {
+        // The solver takes the rows accepted, not a sum it may have kept
+        // from a failed pass.
+        int mask = 0;
+        for (int j = 0; j < rowCount(); ++j)
+            if (!rows_[size_t(j)].accepted.isEmpty())
+                mask += spec_.rows[size_t(j)].code;
+        v.dialog.DialogResult1 = Value(mask);
+    }
+    v.XReg = Value(r.text);
+    if (i < int(v.dialog.DialogValues.size()))
+        v.dialog.DialogValues[size_t(i)] = r.value;
+    try {
+        spec_.solver(host_, code);
+    } catch (const VbError &e) {
+        r.accepted.clear();
+        r.enabled = true;
+        r.value = Value();
+        givenMask_ = oldMask;
+        rowsTaken_ = oldTaken;
+        v.dialog.DialogState = oldState;
+        v.dialog.DialogResult1 = oldResult;
+        solverFailed(e.number());
+        focusRow(i);
+        return false;
+    }
+    if (v.dialog.DialogState == 100)
+        ShowResults();
+    currentRow_ = -1;
+    return true;
+}
+
+void CalcFrame::solverFailed(int err)
+{
+    host_.msgBox(failureText(err), Mb::Critical, QString::fromLatin1(spec_.objectName) + QStringLiteral(" Error!"));
+}
+
+void CalcFrame::ShowResults()
+{
+    if (spec_.column == ColumnKind::Use)
+        showTwoAnswers();
+    else
+        showOneAnswer();
+}
+
+void CalcFrame::showTwoAnswers()
+{
+    VarPub &v = vp();
+    int first = 0, second = 0;
+    if (!answerRows(givenMask_, first, second) || !v.dialog.DialogResult1.isNumber() || !v.dialog.DialogResult2.isNumber())
+        return; // the solver had no pair to solve
+    rowsTaken_ = int16_t(first);
+    secondAnswerRow_ = int16_t(second);
+    v.dialog.DialogValues[size_t(first)] = v.dialog.DialogResult1;
+    v.dialog.DialogValues[size_t(second)] = v.dialog.DialogResult2;
+    rows_[size_t(first)].value = v.dialog.DialogResult1;
+    rows_[size_t(second)].value = v.dialog.DialogResult2;
+    const uint8_t digits = v.DisplayDigits;
+    EnsureMinDisplayDigits(v);
+    v.XReg = v.dialog.DialogResult1;
+    rows_[size_t(first)].text = host_.numDisplay(v.XReg);
+    v.XReg = v.dialog.DialogResult2;
+    rows_[size_t(second)].text = host_.numDisplay(v.XReg);
+    v.DisplayDigits = digits;
+    v.dialog.DialogResult1 = Value(QString());
+    v.dialog.DialogResult2 = Value(QString());
+    answersShown();
+}
+
+void CalcFrame::showOneAnswer()
+{
+    VarPub &v = vp();
+    if (!v.dialog.DialogResult1.isNumber())
+        return; // no answer yet
+    // The answer goes into the last empty row, or, when every row holds a
+    // text, into the one row the pass did not accept.
+    int row = -1;
+    for (int j = 0; j < rowCount(); ++j)
+        if (rows_[size_t(j)].text.isEmpty())
+            row = j;
+    if (row < 0)
+        for (int j = 0; j < rowCount(); ++j)
+            if (rows_[size_t(j)].accepted.isEmpty())
+                row = j;
+    if (row < 0)
+        return;
+    answerRow_ = int16_t(row);
+    if (spec_.keptAnswerRow)
+        v.CalcDialogs.*spec_.keptAnswerRow = answerRow_;
+    const double answer = v.dialog.DialogResult1.toDouble();
+    const uint8_t digits = v.DisplayDigits;
+    EnsureMinDisplayDigits(v);
+    Row &r = rows_[size_t(row)];
+    if (row == spec_.turnsRow) {
+        r.value = Value(roundHalfEven(answer, 1));
+        r.text = r.value.toString();
+    } else {
+        r.value = Value(answer);
+        v.XReg = r.value;
+        r.text = host_.numDisplay(v.XReg);
+    }
+    v.DisplayDigits = digits;
+    v.dialog.DialogResult1 = Value();
+    answersShown();
+}
+
+void CalcFrame::answersShown()
+{
+    VarPub &v = vp();
+    v.ExpEntered = false;
+    v.ExpSignEntered = false;
+    headingVisible_ = true;
+    for (Row &r : rows_) {
+        r.calcVisible = true;
+        r.enabled = false;
+    }
+    selectedCalc_ = rowCount();
+    cmdCalc_ = {kExitCaption, exitTip()};
+    cmdXreg_ = {kAddCaption, QStringLiteral(" Add solution to the Running Tape Display ")};
+    focus_ = {FocusRequest::XregButton, 0};
+}
+
+void CalcFrame::NextField(int i)
+{
+    const int n = rowCount();
+    for (int step = 1; step <= n; ++step) {
+        const int j = (i + step) % n;
+        if (rows_[size_t(j)].text.isEmpty()) {
+            focusRow(j);
+            currentRow_ = j;
+            return;
+        }
+    }
+    currentRow_ = i + 1;
+}
+
+void CalcFrame::txtVal_GotFocus(int i)
+{
+    if (rows_.empty() || !rows_[0].calcVisible || selectedCalc_ != rowCount())
+        return;
+    optCalc_Click(i);
+    if (spec_.column == ColumnKind::Use)
+        NextField(i);
+    else
+        focus_ = {FocusRequest::CalcOption, i};
+}
+
+void CalcFrame::txtVal_LostFocus(int)
+{
+    vp().ExpEntered = false;
+    vp().ExpSignEntered = false;
+}
+
+void CalcFrame::optCalc_Click(int i)
+{
+    const int n = rowCount();
+    if (i < 0 || i >= n) {
+        selectedCalc_ = n;
+        return;
+    }
+    VarPub &v = vp();
+    selectedCalc_ = i;
+    if (spec_.column == ColumnKind::Use) {
+        // Keep row i: the other rows start again.
+        for (int j = 0; j < n; ++j) {
+            if (j == i)
+                continue;
+            Row &r = rows_[size_t(j)];
+            r.text.clear();
+            r.accepted.clear();
+            r.enabled = true;
+        }
+        givenMask_ = spec_.rows[size_t(i)].code;
+        focusRow((i + 1) % n);
+    } else {
+        // Solve for row i from all the others.
+        int mask = 0;
+        for (int j = 0; j < n; ++j) {
+            if (j == i)
+                continue;
+            mask += spec_.rows[size_t(j)].code;
+            rows_[size_t(j)].accepted.clear();
+            rows_[size_t(j)].enabled = true;
+        }
+        v.dialog.DialogResult1 = Value(mask);
+        rows_[size_t(i)].text.clear();
+        rows_[size_t(i)].accepted.clear();
+        rows_[size_t(i)].enabled = false;
+        currentRow_ = i;
+        focus_ = {FocusRequest::CalcOption, i};
+    }
+    // Only the chosen row's option stays in view.
+    for (int j = 0; j < n; ++j)
+        rows_[size_t(j)].calcVisible = j == i;
+    cmdXreg_ = {kExitCaption, exitTip()};
+    cmdCalc_ = {kEnterCaption, kEnterTip};
+    if (spec_.nextFieldAfterKeep)
+        NextField(i);
+}
+
+QString CalcFrame::unitLabel(const GroupSpec &g, int k) const
+{
+    const QString caption = u8(g.options[size_t(k)]);
+    switch (g.label) {
+    case UnitLabel::Caption: return caption;
+    case UnitLabel::Ohms: return caption.size() == 4 ? caption : caption.left(1) + caption.right(4);
+    case UnitLabel::Paren: {
+        const qsizetype open = caption.lastIndexOf(QLatin1Char('('));
+        return open < 0 ? caption : caption.mid(open + 1, caption.size() - open - 2);
+    }
+    }
+    return caption;
+}
+
+void CalcFrame::unitOption_Click(int group, int k)
+{
+    const GroupSpec &g = spec_.groups[size_t(group)];
+    if (k < 0 || k >= int(g.options.size()))
+        return;
+    groupSel_[size_t(group)] = k;
+    groupBits_[size_t(group)] = int32_t(uint32_t(1) << (g.firstBit + k));
+    onUnitOption(group, k);
+    if (!loadingUnits()) {
+        resolveGuard_ = false;
+        UpdateUnits();
+        Clear();
+    }
+    for (int r : g.rows) {
+        rows_[size_t(r)].unit = unitLabel(g, k);
+        if (spec_.column == ColumnKind::Use)
+            rows_[size_t(r)].text.clear();
+    }
+}
+
+// The dialog's groups are replaced in the word, never added or subtracted,
+// so no bit can reach another dialog's groups.
+void CalcFrame::UpdateUnits()
+{
+    VarPub &v = vp();
+    int32_t mask = 0, bits = 0;
+    for (size_t g = 0; g < spec_.groups.size(); ++g) {
+        mask |= groupMask(spec_.groups[g]);
+        bits |= groupBits_[g];
+    }
+    int32_t &word = v.*spec_.units.word;
+    word = (word & ~mask) | bits;
+    if (!resolveGuard_) {
+        resolveGuard_ = true;
+        host_.ResolveUnitsWord(spec_.units.family);
+    }
+}
+
+void CalcFrame::cmdCalc_Click()
+{
+    if (cmdCalc_.caption == kExitCaption) {
+        close_ = true;
+        return;
+    }
+    // With no row to act on, the button does nothing.
+    if (currentRow_ >= 0 && currentRow_ < rowCount())
+        txtVal_KeyPress(currentRow_, 13);
+}
+
+void CalcFrame::cmdXreg_Click()
+{
+    if (cmdXreg_.caption == kExitCaption) {
+        close_ = true;
+        return;
+    }
+    addToXreg();
+}
+
+QString CalcFrame::tapeLabel(int r) const
+{
+    const RowSpec &rs = spec_.rows[size_t(r)];
+    if (spec_.tapeLabel == TapeLabel::NameUnit)
+        return u8(rs.name) + QLatin1Char('(') + rows_[size_t(r)].unit + QLatin1Char(')');
+    return rows_[size_t(r)].unit;
+}
+
+void CalcFrame::addToXreg()
+{
+    VarPub &v = vp();
+    std::vector<int> order;
+    int first = answerRow_, second = -1;
+    if (spec_.column == ColumnKind::Use) {
+        first = rowsTaken_;
+        second = secondAnswerRow_;
+    }
+    for (int j = 0; j < rowCount(); ++j)
+        if (j != first && j != second)
+            order.push_back(j);
+    order.push_back(first);
+    if (second >= 0 && second != first)
+        order.push_back(second);
+
+    v.dialog.AddingFromDialog = true;
+    for (int r : order) {
+        if (r < 0 || r >= rowCount())
+            continue;
+        const Row &row = rows_[size_t(r)];
+        // The number the row shows, never its display text.
+        Value value = row.value;
+        double typed = 0;
+        if (value.isEmpty()) {
+            if (!tryTextToNum(row.text, &typed))
+                continue;
+            value = Value(typed);
+        }
+        v.XReg = value;
+        const RowSpec &rs = spec_.rows[size_t(r)];
+        v.XLabel = tapeLabel(r);
+        if (spec_.mapTapeLabel)
+            MapUnitSymbol(v);
+        if (rs.tapeLabel)
+            v.XLabel = QString::fromLatin1(rs.tapeLabel);
+        host_.lstDisplayReg_DblClick();
+    }
+    v.dialog.AddingFromDialog = false;
+    if (spec_.forgetAnswerRowAfterAdd) {
+        if (spec_.column == ColumnKind::Use)
+            rowsTaken_ = 0;
+        else
+            answerRow_ = 0;
+    }
+    focus_ = {FocusRequest::CalcButton, 0};
+}
+
+void CalcFrame::cmdDefault_Click()
+{
+    if (cmdDefault_.caption == kClearCaption) {
+        Clear();
+        return;
+    }
+    int32_t bits = 0;
+    for (int32_t b : groupBits_)
+        bits |= b;
+    saveUnitsAsDefault(host_, spec_.units, bits);
+    focusRow(0);
+}
+
+void CalcFrame::F1()
+{
+    if (spec_.helpId)
+        host_.platform().help().showContext(spec_.helpId);
+}
+
+void CalcFrame::Clear()
+{
+    VarPub &v = vp();
+    for (Row &r : rows_) {
+        r.text.clear();
+        r.accepted.clear();
+        r.value = Value();
+        r.enabled = true;
+        r.calcVisible = false;
+    }
+    selectedCalc_ = rowCount();
+    if (spec_.clearHidesHeading)
+        headingVisible_ = false;
+    v.XReg = Value(0);
+    rowsTaken_ = 0;
+    uint8_t code = 0;
+    spec_.solver(host_, code);
+    ClearDialogResults(v);
+    givenMask_ = 0;
+    if (spec_.column == ColumnKind::Use)
+        v.dialog.DialogResult1 = Value(0);
+    currentRow_ = -1;
+    focusRow(0);
+    cmdCalc_ = {kEnterCaption, kEnterTip};
+    cmdXreg_ = {kExitCaption, exitTip()};
+    cmdDefault_ = {kDefaultCaption, kDefaultTip};
+}
+
+} // namespace vel

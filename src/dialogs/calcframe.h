@@ -1,0 +1,204 @@
+#pragma once
+// The calculator dialog frame as a model: rows, their accepted texts, the
+// given mask, the current row, the Use/Calc column, the unit groups bound to
+// a units word, the three state buttons and the focus. It holds no widget; a
+// thin view (calcview.h) draws it and feeds it the user's keys and clicks.
+// Each dialog is a description (CalcDialogSpec); one that departs more
+// derives from CalcFrame and overrides its hooks.
+#include "core/dialoghost.h"
+#include "core/state/dialogmemory.h"
+#include "platform/value.h"
+
+#include <QString>
+#include <cstdint>
+#include <vector>
+
+namespace vel {
+
+struct VarPub;
+
+// The units word, its dialog's resolved and saved parts, and where a
+// default is stored.
+struct UnitsBinding {
+    UnitsWordId family;
+    int32_t VarPub::*word;
+    int32_t VarPub::*part;
+    int32_t VarPub::*saved;
+    int record;
+    int field; // SaveUnitsDefault's selector
+};
+
+// Piece of the frame that differs between the two families of dialogs.
+enum class ColumnKind {
+    Use,  // four rows, two answers placed by the given mask; keep a row and solve again
+    Calc, // one answer in the empty row; choose the row to solve for
+};
+
+enum class UnitLabel {
+    Paren,   // the text inside the caption's last parentheses
+    Caption, // the whole caption
+    Ohms,    // "Ohms" as is, else first letter and last four ("kOhms")
+};
+
+struct RowSpec {
+    const char *name;     // the quantity's symbol
+    const char *unit;     // design unit caption
+    uint8_t code;         // the row's bit code
+    const char *tapeLabel = nullptr; // fixed tape label (code page 437), for a row without unit
+};
+
+struct GroupSpec {
+    const char *frameCaption;
+    const char *optionName; // the option array's name ("OptX")
+    int firstBit;
+    std::vector<const char *> options;
+    std::vector<int> rows; // the rows whose unit label the group writes
+    UnitLabel label = UnitLabel::Paren;
+};
+
+enum class TapeLabel { Unit, NameUnit };
+
+// Every bit of a group.
+int32_t groupMask(const GroupSpec &g);
+// The "SAVE!" question; on Yes the bits replace the dialog's groups in the
+// word's field of the settings file, and the word takes the field. True when saved.
+bool saveUnitsAsDefault(DialogHost &host, const UnitsBinding &units, int32_t bits);
+
+struct CalcDialogSpec {
+    const char *objectName; // "frmOhmsLaw"
+    const char *caption;    // window caption
+    const char *title;      // the name in " Quit the ... Calculator "
+    ColumnKind column = ColumnKind::Use;
+    std::vector<RowSpec> rows;
+    std::vector<GroupSpec> groups; // in the order the load selects them
+    UnitsBinding units;
+    void (*solver)(Host &, uint8_t &) = nullptr;
+    int helpId = 0;          // 0: no help key
+    int rowsNeeded = 2;      // accepted rows that make the solver solve
+    int turnsRow = -1;       // its answer is rounded to one decimal
+    bool clearHidesHeading = false;
+    TapeLabel tapeLabel = TapeLabel::Unit;
+    bool mapTapeLabel = true;        // unit symbols turned into the tape's code page
+    bool nextFieldAfterKeep = false; // a kept row moves the focus on
+    bool forgetAnswerRowAfterAdd = false; // the next "&Add to Xreg" takes row 0 as the answer
+    const char *nameLabelName = "Label1";
+    const char *cmdCalcTip = " Same as Enter key ";
+    int16_t DialogMemory::*keptAnswerRow = nullptr;
+};
+
+// Where the keyboard focus is to go after an event.
+struct FocusRequest {
+    enum Kind { None, Row, CalcOption, CalcButton, XregButton, DefaultButton } kind = None;
+    int index = 0;
+};
+
+class CalcFrame {
+public:
+    CalcFrame(const CalcDialogSpec &spec, DialogHost &host);
+    virtual ~CalcFrame() = default;
+
+    const CalcDialogSpec &spec() const { return spec_; }
+    int rowCount() const { return int(spec_.rows.size()); }
+
+    // Events, named as the dialog's procedures.
+    void Form_Load();
+    void Form_Activate();
+    void Form_Unload() { Clear(); }
+    // A key typed in row i: answers the key code the box is to take (8 for
+    // Backspace), 0 when the key is dropped.
+    int txtVal_KeyPress(int i, int key);
+    // The box's text after it took a key or a paste.
+    void setRowText(int i, const QString &text);
+    void txtVal_GotFocus(int i);
+    void txtVal_LostFocus(int i);
+    void optCalc_Click(int i);
+    void unitOption_Click(int group, int k);
+    void cmdCalc_Click();
+    void cmdXreg_Click();
+    void cmdDefault_Click();
+    void F1();
+    void Clear();
+
+    struct Row {
+        QString text;
+        bool enabled = true;
+        QString accepted; // empty while the row is open
+        bool calcVisible = false;
+        QString unit;
+        Value value; // the number the row holds once accepted or answered
+    };
+    struct Button {
+        QString caption;
+        QString tip;
+    };
+
+    // What the view draws.
+    const Row &row(int i) const { return rows_[size_t(i)]; }
+    bool headingVisible() const { return headingVisible_; }
+    // The chosen row of the Use/Calc column; rowCount() for none (the hidden
+    // option), -1 while no option is selected at all.
+    int selectedCalc() const { return selectedCalc_; }
+    int groupSelection(int g) const { return groupSel_[size_t(g)]; }
+    bool optionEnabled(int g, int k) const { return optionEnabled_[size_t(g)][size_t(k)]; }
+    int32_t groupBits(int g) const { return groupBits_[size_t(g)]; }
+    const Button &cmdCalc() const { return cmdCalc_; }
+    const Button &cmdXreg() const { return cmdXreg_; }
+    const Button &cmdDefault() const { return cmdDefault_; }
+    QString columnHeading() const;
+    // The focus the last event asks for; taking it clears it.
+    FocusRequest takeFocus();
+    bool closeRequested() const { return close_; }
+    int currentRow() const { return currentRow_; }
+    uint8_t givenMask() const { return givenMask_; }
+
+protected:
+    // Hooks of the dialogs that depart from the frame.
+    virtual void afterUnitsLoaded() {}
+    // Runs first in a unit option's click (after its bits are recorded).
+    virtual void onUnitOption(int /*group*/, int /*k*/) {}
+
+    VarPub &vp();
+    void setOptionEnabled(int g, int k, bool on) { optionEnabled_[size_t(g)][size_t(k)] = on; }
+    // Selects option k of group g from code: its click procedure runs.
+    void selectOption(int g, int k) { unitOption_Click(g, k); }
+    bool loadingUnits() const { return loadingUnits_ == 255; }
+    DialogHost &host() { return host_; }
+
+private:
+    bool HandleText(int i);
+    bool checkRow(int i, double &number);
+    void ShowResults();
+    void showTwoAnswers();
+    void showOneAnswer();
+    void answersShown();
+    void NextField(int i);
+    void UpdateUnits();
+    void addToXreg();
+    QString tapeLabel(int r) const;
+    QString unitLabel(const GroupSpec &g, int k) const;
+    QString exitTip() const;
+    void solverFailed(int err);
+    void focusRow(int i) { focus_ = {FocusRequest::Row, i}; }
+
+    const CalcDialogSpec &spec_;
+    DialogHost &host_;
+    std::vector<Row> rows_;
+    bool headingVisible_ = false;
+    int selectedCalc_ = 0;
+    std::vector<int> groupSel_;
+    std::vector<int32_t> groupBits_;
+    std::vector<std::vector<bool>> optionEnabled_;
+    Button cmdCalc_, cmdXreg_, cmdDefault_;
+    uint8_t givenMask_ = 0;
+    int16_t rowsTaken_ = 0;   // accepted rows; in the Use column the first answer row once shown
+    int16_t answerRow_ = 0;
+    int16_t secondAnswerRow_ = 0;
+    int currentRow_ = -1;
+    uint8_t loadingUnits_ = 0;
+    bool resolveGuard_ = true;
+    bool activated_ = false;
+    bool close_ = false;
+    FocusRequest focus_;
+};
+
+} // namespace vel

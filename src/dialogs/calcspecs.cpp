@@ -1,0 +1,189 @@
+// The calculator dialogs: each is a description of the frame.
+#include "dialogs/calcspecs.h"
+
+#include "core/varpub.h"
+#include "dialogs/calcdialogs.h"
+#include "dialogs/calcview.h"
+#include "engineering/solvers.h"
+#include "platform/platform.h"
+
+namespace vel {
+
+namespace {
+
+const std::vector<const char *> kHertz{"hertz (Hz)", "kilohertz (kHz)", "megahertz (MHz)", "gigahertz (GHz)"};
+const std::vector<const char *> kOhms{"milliOhms", "Ohms", "kiloOhms", "MegaOhms"};
+
+// H in ampere-turns ties the path length to the length in its name; a word
+// without any H unit opens in oersteds, which it then holds, so that the
+// label and the solver agree.
+class HdcFrame : public CalcFrame {
+public:
+    using CalcFrame::CalcFrame;
+
+protected:
+    static constexpr int kLength = 0, kForce = 1;
+
+    void afterUnitsLoaded() override
+    {
+        if (groupSelection(kForce) >= 0)
+            return;
+        selectOption(kForce, 0);
+        vp().UnitsWord |= 1;
+        host().ResolveUnitsWord(UnitsWordId::UnitsWord);
+    }
+
+    void onUnitOption(int group, int k) override
+    {
+        if (group != kForce)
+            return;
+        const int lengths = int(spec().groups[kLength].options.size());
+        if (k >= 1) {
+            selectOption(kLength, k - 1);
+            for (int j = 0; j < lengths; ++j)
+                setOptionEnabled(kLength, j, false);
+        } else {
+            for (int j = 0; j < lengths; ++j)
+                setOptionEnabled(kLength, j, true);
+        }
+    }
+};
+
+} // namespace
+
+const CalcDialogSpec &ohmsLawSpec()
+{
+    static const CalcDialogSpec spec{
+        .objectName = "frmOhmsLaw",
+        .caption = "Ohms Law Calculator",
+        .title = "Ohms Law",
+        .column = ColumnKind::Use,
+        .rows = {{"P", "W", 1}, {"I", "A", 2}, {"E", "V", 4}, {"R", "Ohms", 8}},
+        .groups = {{"Power (P)", "OptFreq", 16, {"milliwatts (mW)", "watts (W)", "kilowatts (kW)", "megawatts (MW)"}, {0}},
+                   {"Current (I)", "OptCap", 20, {"microamps (µA)", "milliamps (mA)", "amperes (A)"}, {1}},
+                   {"Voltage (E)", "OptL", 23, {"microvolts (µV)", "millivolts (mV)", "volts (V)", "kilovolts (kV)"}, {2}},
+                   {"Resistance (R)", "OptX", 27, kOhms, {3}, UnitLabel::Ohms}},
+        .units = {UnitsWordId::UnitsF0_3, &VarPub::UnitsF0_3, &VarPub::OhmsUnits, &VarPub::OhmsUnitsSaved, 3, 2},
+        .solver = calcOhms,
+        .helpId = 1310,
+        .nameLabelName = "lblNom",
+    };
+    return spec;
+}
+
+const CalcDialogSpec &resFreqSpec()
+{
+    static const CalcDialogSpec spec{
+        .objectName = "frmResFreq",
+        .caption = "Resonant Frequency Calculator",
+        .title = "Resonant Frequency",
+        .column = ColumnKind::Use,
+        .rows = {{"X", "Ohms", 1}, {"C", "F", 2}, {"L", "H", 4}, {"F", "Hz", 8}},
+        .groups = {{"Reactance (X)", "OptX", 0, kOhms, {0}, UnitLabel::Ohms},
+                   {"Capacitance (C)", "OptCap", 4,
+                    {"farads (F)", "millifarads (mF)", "microfarads (µF)", "nanofarads (nF)", "picofarads (pF)"}, {1}},
+                   {"Inductance (L)", "OptL", 9, {"henries (H)", "millihenries (mH)", "microhenries (µH)"}, {2}},
+                   {"frequency (F)", "OptFreq", 12, kHertz, {3}}},
+        .units = {UnitsWordId::UnitsPW_1, &VarPub::UnitsPW_1, &VarPub::ResonanceUnits, &VarPub::ResonanceUnitsSaved, 1, 3},
+        .solver = calcResf,
+        .helpId = 1340,
+        .clearHidesHeading = true,
+        .tapeLabel = TapeLabel::NameUnit,
+    };
+    return spec;
+}
+
+const CalcDialogSpec &geoMeanSpec()
+{
+    static const CalcDialogSpec spec{
+        .objectName = "frmFo",
+        .caption = "Calculate Geometic Mean",
+        .title = "Geometric Mean",
+        .column = ColumnKind::Use,
+        .rows = {{"Fo", "Hz", 1}, {"BW", "Hz", 2}, {"FL", "Hz", 4}, {"FU", "Hz", 8}},
+        .groups = {{"frequency (F)", "OptFreq", 27, kHertz, {0, 1, 2, 3}}},
+        .units = {UnitsWordId::UnitsWord, &VarPub::UnitsWord, &VarPub::FoUnits, &VarPub::FoUnitsSaved, 1, 2},
+        .solver = calcGeoMean,
+        .tapeLabel = TapeLabel::NameUnit,
+        .mapTapeLabel = false,
+        .nextFieldAfterKeep = true,
+        .forgetAnswerRowAfterAdd = true,
+    };
+    return spec;
+}
+
+const CalcDialogSpec &lvsMuSpec()
+{
+    static const CalcDialogSpec spec{
+        .objectName = "frmLvsMu",
+        .caption = "Inductance using Permeability (µ) Calculator",
+        .title = "Inductance using µ",
+        .column = ColumnKind::Calc,
+        .rows = {{"L", "H", 4}, {"n", "turns", 16}, {"Ae", "cm²", 8}, {"le", "cm", 2}, {"µ", "", 1, "(\xe6)"}},
+        .groups = {{"Area", "OptH", 0, {"cm²", "mm²", "m²", "in²"}, {2}, UnitLabel::Caption},
+                   {"Path length", "OptLe", 4, {"cm", "mm", "m", "inches"}, {3}, UnitLabel::Caption},
+                   {"Inductance", "OptIdc", 8, {"Hy", "mH", "µH"}, {0}, UnitLabel::Caption}},
+        .units = {UnitsWordId::UnitsF3_1, &VarPub::UnitsF3_1, &VarPub::LvsMuUnits, &VarPub::LvsMuUnitsSaved, 1, 1},
+        .solver = calcLmu,
+        .rowsNeeded = 4,
+        .turnsRow = 1,
+        .clearHidesHeading = true,
+        .forgetAnswerRowAfterAdd = true,
+        .keptAnswerRow = &DialogMemory::LvsMuAnswerRow,
+    };
+    return spec;
+}
+
+const CalcDialogSpec &hdcSpec()
+{
+    static const CalcDialogSpec spec{
+        .objectName = "frmHdc",
+        .caption = "Magnetizing Force (H) Calculator",
+        .title = "Magnetizing Force",
+        .column = ColumnKind::Calc,
+        .rows = {{"H", "Oersteds", 1}, {"n", "turns", 2}, {"I", "Amps", 4}, {"le", "cm", 8}},
+        .groups = {{"le", "OptLe", 5, {"cm", "mm", "meters", "inches"}, {3}, UnitLabel::Caption},
+                   {"H", "OptH", 0, {"Oersteds", "A·T/cm", "A·T/mm", "A·T/meter", "A·T/inch"}, {0}, UnitLabel::Caption},
+                   {"I", "OptIdc", 9, {"Amps", "mA"}, {2}, UnitLabel::Caption}},
+        .units = {UnitsWordId::UnitsWord, &VarPub::UnitsWord, &VarPub::HdcUnits, &VarPub::HdcUnitsSaved, 1, 2},
+        .solver = calcH,
+        .rowsNeeded = 3,
+        .turnsRow = 1,
+        .cmdCalcTip = " Same as the Enter key ",
+        .keptAnswerRow = &DialogMemory::HdcAnswerRow,
+    };
+    return spec;
+}
+
+std::vector<const CalcDialogSpec *> allCalcDialogSpecs()
+{
+    return {&ohmsLawSpec(), &resFreqSpec(), &geoMeanSpec(), &lvsMuSpec(), &hdcSpec()};
+}
+
+std::unique_ptr<CalcFrame> makeCalcFrame(const CalcDialogSpec &spec, DialogHost &host)
+{
+    if (&spec == &hdcSpec())
+        return std::make_unique<HdcFrame>(spec, host);
+    return std::make_unique<CalcFrame>(spec, host);
+}
+
+void runCalcDialog(const CalcDialogSpec &spec, DialogHost &host)
+{
+    const std::unique_ptr<CalcFrame> frame = makeCalcFrame(spec, host);
+    frame->Form_Load();
+    CalcDialogView view(*frame, host);
+    host.platform().ui().showModal(&view);
+    view.unload();
+}
+
+namespace show {
+
+void frmOhmsLaw(DialogHost &h) { runCalcDialog(ohmsLawSpec(), h); }
+void frmResFreq(DialogHost &h) { runCalcDialog(resFreqSpec(), h); }
+void frmFo(DialogHost &h) { runCalcDialog(geoMeanSpec(), h); }
+void frmLvsMu(DialogHost &h) { runCalcDialog(lvsMuSpec(), h); }
+void frmHdc(DialogHost &h) { runCalcDialog(hdcSpec(), h); }
+
+} // namespace show
+
+} // namespace vel

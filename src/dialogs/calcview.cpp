@@ -1,0 +1,342 @@
+// The window of a calculator dialog, drawn from its frame.
+#include "dialogs/calcview.h"
+
+#include "core/dialoghost.h"
+#include "core/varpub.h"
+#include "dialogs/calcframe.h"
+
+#include <QButtonGroup>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace vel {
+
+namespace {
+
+QString plainCaption(QString caption) { return caption.remove(QLatin1Char('&')); }
+
+template <class W>
+W *named(W *w, const QString &name, const QString &accessible)
+{
+    w->setObjectName(name);
+    w->setAccessibleName(accessible);
+    return w;
+}
+
+// The key code a row's key procedure sees; 0 for keys the box handles itself
+// (caret moves, Delete, shortcuts).
+int rowKeyCode(const QKeyEvent *e)
+{
+    switch (e->key()) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: return 9;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return 13;
+    case Qt::Key_Escape: return 27;
+    case Qt::Key_Backspace: return 8;
+    default: break;
+    }
+    if (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return 0;
+    const QString t = e->text();
+    return t.size() == 1 && t[0].unicode() >= 32 ? t[0].unicode() : 0;
+}
+
+} // namespace
+
+void placeDialog(QDialog &dialog, DialogHost &host)
+{
+    constexpr float twips = 15; // per pixel
+    dialog.adjustSize();
+    host.PositionDialog(float(dialog.width()) * twips, float(dialog.height()) * twips);
+    const VarPub &v = host.vp();
+    dialog.move(int(v.dialog.DialogLeft / twips), int(v.dialog.DialogTop / twips));
+}
+
+CalcDialogView::CalcDialogView(CalcFrame &frame, DialogHost &host)
+    : QDialog(host.dialogParent()), frame_(frame), host_(host)
+{
+    const CalcDialogSpec &spec = frame.spec();
+    const int n = frame.rowCount();
+    setObjectName(QString::fromLatin1(spec.objectName));
+    setWindowTitle(QString::fromUtf8(spec.caption));
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+
+    auto *rowsGrid = new QGridLayout;
+    rowsGrid->setHorizontalSpacing(8);
+    rowsGrid->setVerticalSpacing(6);
+    Label5 = named(new QLabel(QStringLiteral("Values"), this), QStringLiteral("Label5"), QStringLiteral("Values"));
+    Label2 = named(new QLabel(QStringLiteral("Units"), this), QStringLiteral("Label2"), QStringLiteral("Units"));
+    Label4 = named(new QLabel(frame.columnHeading(), this), QStringLiteral("Label4"), frame.columnHeading());
+    for (QLabel *l : {Label5, Label2, Label4}) {
+        QFont f = l->font();
+        f.setBold(true);
+        l->setFont(f);
+    }
+    Label5->setAlignment(Qt::AlignCenter);
+    Label4->setAlignment(Qt::AlignCenter);
+    rowsGrid->addWidget(Label5, 0, 1);
+    rowsGrid->addWidget(Label2, 0, 2);
+    rowsGrid->addWidget(Label4, 0, 3);
+
+    calcGroup_ = new QButtonGroup(this);
+    for (int i = 0; i <= n; ++i) {
+        auto *opt = named(new QRadioButton(this), QStringLiteral("optCalc_%1").arg(i),
+                          i < n ? frame.columnHeading() + QLatin1Char(' ') + QString::fromUtf8(spec.rows[size_t(i)].name)
+                                : QStringLiteral("No row chosen"));
+        calcGroup_->addButton(opt, i);
+        optCalc.push_back(opt);
+        connect(opt, &QRadioButton::toggled, this, [this, i](bool on) {
+            if (on && !refreshing_) {
+                frame_.optCalc_Click(i);
+                after();
+            }
+        });
+        if (i == n) {
+            opt->hide();
+            break;
+        }
+        const QString name = QString::fromUtf8(spec.rows[size_t(i)].name);
+        auto *sym = named(new QLabel(name, this), QStringLiteral("%1_%2").arg(QLatin1String(spec.nameLabelName)).arg(i), name);
+        QFont f = sym->font();
+        f.setBold(true);
+        f.setPointSize(f.pointSize() + 1);
+        sym->setFont(f);
+        sym->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        auto *box = named(new QLineEdit(this), QStringLiteral("txtVal_%1").arg(i), name);
+        box->setMinimumWidth(150);
+        box->setAlignment(Qt::AlignRight);
+        // Accepted rows and answers are read-only, not faint.
+        QPalette pal = box->palette();
+        pal.setColor(QPalette::Disabled, QPalette::Text, pal.color(QPalette::Active, QPalette::Text));
+        pal.setColor(QPalette::Disabled, QPalette::Base, pal.color(QPalette::Active, QPalette::Window).lighter(104));
+        box->setPalette(pal);
+        box->installEventFilter(this);
+        connect(box, &QLineEdit::textEdited, this, [this, i](const QString &t) { frame_.setRowText(i, t); });
+        auto *unit = named(new QLabel(this), QStringLiteral("lblUnits_%1").arg(i), QString());
+        unit->setMinimumWidth(64);
+        Label1.push_back(sym);
+        txtVal.push_back(box);
+        lblUnits.push_back(unit);
+        rowsGrid->addWidget(sym, i + 1, 0);
+        rowsGrid->addWidget(box, i + 1, 1);
+        rowsGrid->addWidget(unit, i + 1, 2);
+        rowsGrid->addWidget(opt, i + 1, 3, Qt::AlignCenter);
+    }
+    rowsGrid->setRowStretch(n + 1, 1);
+
+    auto *unitsGrid = new QGridLayout;
+    unitsGrid->setSpacing(6);
+    const int perColumn = spec.groups.size() > 2 ? 2 : 1;
+    for (size_t g = 0; g < spec.groups.size(); ++g) {
+        const GroupSpec &gs = spec.groups[g];
+        const QString caption = QString::fromUtf8(gs.frameCaption);
+        auto *box = named(new QGroupBox(caption, this), QStringLiteral("Frame%1").arg(g + 1), caption);
+        auto *col = new QVBoxLayout(box);
+        col->setSpacing(2);
+        auto *group = new QButtonGroup(this);
+        std::vector<QRadioButton *> opts;
+        for (size_t k = 0; k < gs.options.size(); ++k) {
+            const QString text = QString::fromUtf8(gs.options[k]);
+            auto *opt = named(new QRadioButton(text, box), QStringLiteral("%1_%2").arg(QLatin1String(gs.optionName)).arg(k), text);
+            group->addButton(opt, int(k));
+            col->addWidget(opt);
+            opts.push_back(opt);
+            connect(opt, &QRadioButton::toggled, this, [this, g, k](bool on) {
+                if (on && !refreshing_) {
+                    frame_.unitOption_Click(int(g), int(k));
+                    after();
+                }
+            });
+        }
+        col->addStretch(1);
+        frames.push_back(box);
+        options.push_back(opts);
+        unitGroups_.push_back(group);
+        unitsGrid->addWidget(box, int(g) / perColumn, int(g) % perColumn);
+    }
+
+    cmdCalc = named(new QPushButton(this), QStringLiteral("cmdCalc"), QString());
+    cmdXreg = named(new QPushButton(this), QStringLiteral("cmdXreg"), QString());
+    cmdDefault = named(new QPushButton(this), QStringLiteral("cmdDefault"), QString());
+    auto *buttons = new QHBoxLayout;
+    for (QPushButton *b : {cmdCalc, cmdXreg, cmdDefault}) {
+        b->setAutoDefault(false);
+        b->setDefault(false);
+        b->setMinimumWidth(100);
+        buttons->addWidget(b);
+    }
+    connect(cmdCalc, &QPushButton::clicked, this, [this] { frame_.cmdCalc_Click(); after(); });
+    connect(cmdXreg, &QPushButton::clicked, this, [this] { frame_.cmdXreg_Click(); after(); });
+    connect(cmdDefault, &QPushButton::clicked, this, [this] { frame_.cmdDefault_Click(); after(); });
+
+    auto *top = new QHBoxLayout;
+    top->addLayout(rowsGrid, 1);
+    if (!spec.groups.empty())
+        top->addLayout(unitsGrid);
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(14, 12, 14, 12);
+    outer->setSpacing(12);
+    outer->addLayout(top);
+    outer->addLayout(buttons);
+    setLayout(outer);
+    refresh();
+    placeDialog(*this, host);
+}
+
+void CalcDialogView::refresh()
+{
+    refreshing_ = true;
+    const int n = frame_.rowCount();
+    for (int i = 0; i < n; ++i) {
+        const CalcFrame::Row &r = frame_.row(i);
+        QLineEdit *box = txtVal[size_t(i)];
+        if (box->text() != r.text)
+            box->setText(r.text);
+        if (!r.enabled && box->hasFocus())
+            box->clearFocus();
+        box->setEnabled(r.enabled);
+        lblUnits[size_t(i)]->setText(r.unit);
+        lblUnits[size_t(i)]->setAccessibleName(r.unit.isEmpty() ? QStringLiteral("no unit") : r.unit);
+        optCalc[size_t(i)]->setVisible(r.calcVisible);
+    }
+    Label4->setVisible(frame_.headingVisible());
+    calcGroup_->setExclusive(false);
+    for (int i = 0; i <= n; ++i)
+        optCalc[size_t(i)]->setChecked(i == frame_.selectedCalc());
+    calcGroup_->setExclusive(true);
+    for (size_t g = 0; g < options.size(); ++g) {
+        unitGroups_[g]->setExclusive(false);
+        for (size_t k = 0; k < options[g].size(); ++k) {
+            options[g][k]->setChecked(int(k) == frame_.groupSelection(int(g)));
+            options[g][k]->setEnabled(frame_.optionEnabled(int(g), int(k)));
+        }
+        unitGroups_[g]->setExclusive(true);
+    }
+    auto setButton = [](QPushButton *b, const CalcFrame::Button &s) {
+        b->setText(s.caption);
+        b->setToolTip(s.tip);
+        b->setAccessibleName(plainCaption(s.caption));
+    };
+    setButton(cmdCalc, frame_.cmdCalc());
+    setButton(cmdXreg, frame_.cmdXreg());
+    setButton(cmdDefault, frame_.cmdDefault());
+
+    const FocusRequest f = frame_.takeFocus();
+    switch (f.kind) {
+    case FocusRequest::Row:
+        if (f.index >= 0 && f.index < n && txtVal[size_t(f.index)]->isEnabled())
+            txtVal[size_t(f.index)]->setFocus();
+        break;
+    case FocusRequest::CalcOption: optCalc[size_t(f.index)]->setFocus(); break;
+    case FocusRequest::CalcButton: cmdCalc->setFocus(); break;
+    case FocusRequest::XregButton: cmdXreg->setFocus(); break;
+    case FocusRequest::DefaultButton: cmdDefault->setFocus(); break;
+    case FocusRequest::None: break;
+    }
+    refreshing_ = false;
+}
+
+void CalcDialogView::after()
+{
+    refresh();
+    if (frame_.closeRequested())
+        done(QDialog::Accepted);
+}
+
+int CalcDialogView::rowOf(QObject *watched) const
+{
+    for (size_t i = 0; i < txtVal.size(); ++i)
+        if (txtVal[i] == watched)
+            return int(i);
+    return -1;
+}
+
+bool CalcDialogView::eventFilter(QObject *watched, QEvent *event)
+{
+    const int row = rowOf(watched);
+    if (row < 0)
+        return QDialog::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::KeyPress: {
+        auto *e = static_cast<QKeyEvent *>(event);
+        if (e->key() == Qt::Key_F1) {
+            frame_.F1();
+            after();
+            return true;
+        }
+        const int key = rowKeyCode(e);
+        if (key == 0)
+            return false;
+        QLineEdit *box = txtVal[size_t(row)];
+        const int take = frame_.txtVal_KeyPress(row, key);
+        if (take == 8)
+            box->backspace();
+        else if (take > 0)
+            box->insert(QString(QChar(take)));
+        if (take > 0)
+            frame_.setRowText(row, box->text());
+        after();
+        return true;
+    }
+    case QEvent::FocusIn:
+        if (!refreshing_) {
+            frame_.txtVal_GotFocus(row);
+            after();
+        }
+        break;
+    case QEvent::FocusOut: frame_.txtVal_LostFocus(row); break;
+    default: break;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void CalcDialogView::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_F1:
+        frame_.F1();
+        after();
+        return;
+    case Qt::Key_Escape: return; // the dialog closes by its Exit button
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        // Enter presses the button that has the focus, never a default one.
+        if (auto *b = qobject_cast<QPushButton *>(focusWidget()))
+            b->click();
+        return;
+    default: QDialog::keyPressEvent(event);
+    }
+}
+
+void CalcDialogView::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    frame_.Form_Activate();
+    after();
+}
+
+void CalcDialogView::unload()
+{
+    if (!unloaded_) {
+        unloaded_ = true;
+        frame_.Form_Unload();
+    }
+}
+
+void CalcDialogView::done(int result)
+{
+    unload();
+    QDialog::done(result);
+}
+
+} // namespace vel

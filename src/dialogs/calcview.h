@@ -1,0 +1,65 @@
+#pragma once
+// The window of a calculator dialog: draws a CalcFrame and hands it the
+// user's keys and clicks. Tab and Enter in a row go to the row's key
+// procedure, Esc empties the row, F1 reaches the frame from any control and
+// Enter never presses a default button.
+#include <QDialog>
+#include <vector>
+
+class QButtonGroup;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace vel {
+
+class CalcFrame;
+class DialogHost;
+
+// Sizes a dialog to its contents and moves it where the main window places
+// its dialogs.
+void placeDialog(QDialog &dialog, DialogHost &host);
+
+class CalcDialogView : public QDialog {
+public:
+    CalcDialogView(CalcFrame &frame, DialogHost &host);
+
+    std::vector<QLabel *> Label1;  // the quantities' symbols
+    std::vector<QLineEdit *> txtVal;
+    std::vector<QLabel *> lblUnits;
+    std::vector<QRadioButton *> optCalc; // one per row, and the hidden one
+    QLabel *Label5 = nullptr; // "Values"
+    QLabel *Label2 = nullptr; // "Units"
+    QLabel *Label4 = nullptr; // "Use" or "Calc"
+    std::vector<QGroupBox *> frames;
+    std::vector<std::vector<QRadioButton *>> options;
+    QPushButton *cmdCalc = nullptr;
+    QPushButton *cmdXreg = nullptr;
+    QPushButton *cmdDefault = nullptr;
+
+    // Draws the frame's state and moves the focus where it asks.
+    void refresh();
+    // The dialog's Unload, once, however it closes.
+    void unload();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void done(int result) override;
+
+private:
+    void after();
+    int rowOf(QObject *watched) const;
+
+    CalcFrame &frame_;
+    DialogHost &host_;
+    QButtonGroup *calcGroup_ = nullptr;
+    std::vector<QButtonGroup *> unitGroups_;
+    bool refreshing_ = false;
+    bool unloaded_ = false;
+};
+
+} // namespace vel

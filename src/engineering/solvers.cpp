@@ -1,0 +1,457 @@
+// The public solvers of the engineering calculator dialogs.
+#include "engineering/solvers.h"
+
+#include "core/host.h"
+#include "core/varpub.h"
+#include "engineering/units.h"
+#include "mathfn/mathfunctions.h"
+#include "platform/vberror.h"
+
+#include <cfloat>
+#include <cmath>
+#include <initializer_list>
+#include <utility>
+
+namespace vel {
+
+namespace {
+
+using vb::Div;
+using vb::Sqr;
+
+constexpr double kPi = kPi15;
+constexpr double kTwoPi = kTwoPi15;
+// 0.4 pi as the program holds it, in single precision.
+constexpr float kFourTenthsPi = 1.2566370614359161f;
+
+// A value stored in a single-precision field: out of its range is overflow.
+float sng(double x)
+{
+    x = vb::Checked(x);
+    if (std::fabs(x) > double(FLT_MAX))
+        raise(ErrOverflow);
+    return float(x);
+}
+
+double dbl(double x) { return vb::Checked(x); }
+
+// Reset's pending bit: the solver forgets its rows once.
+void lazyReset(VarPub &v, uint32_t bit, uint8_t &sum)
+{
+    if (v.PendingReset & bit) {
+        sum = 0;
+        v.PendingReset &= ~bit;
+    }
+}
+
+double store(float, double x) { return sng(x); }
+double store(double, double x) { return dbl(x); }
+
+// The start of every call: Reset's pending bit (0: none), x = 0 starting
+// over (unless a code-0 call is to go on), then the row's code added to the
+// sum and x, times its scale, kept in the row's field. False when the call
+// ends there.
+template <class T>
+bool takeRow(VarPub &v, uint32_t resetBit, uint8_t &sum, uint8_t code,
+             std::initializer_list<std::pair<uint8_t, T *>> fields, double scale = 1, bool codeZeroGoesOn = false)
+{
+    if (resetBit)
+        lazyReset(v, resetBit, sum);
+    const double x = v.XReg.toDouble();
+    if (x == 0 && !(codeZeroGoesOn && code == 0)) {
+        sum = 0;
+        return false;
+    }
+    sum = uint8_t(sum + code);
+    for (const auto &[c, field] : fields)
+        if (c == code)
+            *field = T(store(T(), x * scale));
+    return true;
+}
+
+// The code sum handed in by the dialog while all its givens are in.
+uint8_t handedSum(const VarPub &v) { return uint8_t(int(std::lround(v.dialog.DialogResult1.toDouble())) & 0xFF); }
+
+bool handedSumPresent(const VarPub &v) { return v.dialog.DialogState == 100 && !v.dialog.DialogResult1.isEmptyText(); }
+
+// The factor of the lowest bit set in a group, 1 without one.
+template <size_t N>
+double groupFactor(int32_t part, int first, const double (&factors)[N])
+{
+    const int k = unitsChoice(part, first, int(N));
+    return k < 0 ? 1.0 : factors[k];
+}
+
+} // namespace
+
+void calcOhms(Host &h, uint8_t &code)
+{
+    VarPub &v = h.vp();
+    SolverState &s = v.Solvers;
+    if (!takeRow<double>(v, SolverReset::Ohms, s.OhmsSum, code,
+                         {{1, &s.OhmsP}, {2, &s.OhmsI}, {4, &s.OhmsE}, {8, &s.OhmsR}}))
+        return;
+    static const double power[] = {0.001, 1, 1000, 1000000};
+    static const double current[] = {0.000001, 0.001, 1};
+    static const double voltage[] = {0.000001, 0.001, 1, 1000};
+    static const double resistance[] = {0.001, 1, 1000, 1000000};
+    const double Pf = groupFactor(v.OhmsUnits, 16, power);
+    const double If = groupFactor(v.OhmsUnits, 20, current);
+    const double Ef = groupFactor(v.OhmsUnits, 23, voltage);
+    const double Rf = groupFactor(v.OhmsUnits, 27, resistance);
+    if (v.dialog.DialogState == 100)
+        s.OhmsSum = handedSum(v);
+
+    const double P = s.OhmsP * Pf, I = s.OhmsI * If, E = s.OhmsE * Ef, R = s.OhmsR * Rf;
+    double a1 = 0, a2 = 0;
+    switch (s.OhmsSum) {
+    case 3:
+        a1 = s.OhmsE = dbl(Div(Div(P, I), Ef));
+        a2 = s.OhmsR = dbl(Div(Div(P, dbl(I * I)), Rf));
+        break;
+    case 5:
+        a1 = s.OhmsI = dbl(Div(Div(P, E), If));
+        a2 = s.OhmsR = dbl(Div(Div(dbl(E * E), P), Rf));
+        break;
+    case 6:
+        a1 = s.OhmsP = dbl(Div(dbl(I * E), Pf));
+        a2 = s.OhmsR = dbl(Div(Div(E, I), Rf));
+        break;
+    case 9:
+        a1 = s.OhmsE = dbl(Div(Sqr(dbl(P * R)), Ef));
+        a2 = s.OhmsI = dbl(Div(Sqr(Div(P, R)), If));
+        break;
+    case 10:
+        a1 = s.OhmsE = dbl(Div(dbl(I * R), Ef));
+        a2 = s.OhmsP = dbl(Div(dbl(dbl(I * I) * R), Pf));
+        break;
+    case 12:
+        a1 = s.OhmsI = dbl(Div(Div(E, R), If));
+        a2 = s.OhmsP = dbl(Div(Div(dbl(E * E), R), Pf));
+        break;
+    default: return;
+    }
+    v.dialog.DialogResult1 = Value(a1);
+    v.dialog.DialogResult2 = Value(a2);
+}
+
+void calcResf(Host &h, uint8_t &code)
+{
+    VarPub &v = h.vp();
+    SolverState &s = v.Solvers;
+    ResolveSRCUnits(h);
+    const double Xf = v.ResistanceFactor, Cf = v.CapacitanceFactor, Lf = v.InductanceFactor,
+                 Ff = v.FrequencyFactor;
+    const double scale = code == 1 ? Xf : code == 2 ? Cf : code == 4 ? Lf : Ff;
+    if (!takeRow<double>(v, SolverReset::Resf, s.ResfSum, code,
+                         {{1, &s.ResX}, {2, &s.ResC}, {4, &s.ResL}, {8, &s.ResF}}, scale))
+        return;
+    if (v.dialog.DialogState == 100)
+        s.ResfSum = handedSum(v);
+
+    double &X = s.ResX, &C = s.ResC, &L = s.ResL, &f = s.ResF;
+    const double pi2 = kPi * kPi;
+    double a1 = 0, a2 = 0;
+    switch (s.ResfSum) {
+    case 3:
+        f = Div(1, dbl(X * kTwoPi * C));
+        L = Div(1, dbl(4 * f * f * pi2 * C));
+        a1 = Div(L, Lf);
+        a2 = Div(f, Ff);
+        break;
+    case 5:
+        f = Div(X, dbl(kTwoPi * L));
+        C = Div(1, dbl(4 * f * f * pi2 * L));
+        a1 = Div(C, Cf);
+        a2 = Div(f, Ff);
+        break;
+    case 6:
+        f = Div(1, dbl(2 * Sqr(dbl(C * L)) * kPi));
+        X = dbl(f * kTwoPi * L);
+        a1 = Div(X, Xf);
+        a2 = Div(f, Ff);
+        break;
+    case 9:
+        L = Div(X, dbl(f * kTwoPi));
+        C = Div(1, dbl(f * kTwoPi * X));
+        a1 = Div(L, Lf);
+        a2 = Div(C, Cf);
+        break;
+    case 10: {
+        const double w = dbl(f * kTwoPi);
+        L = Div(1, dbl(w * w * C));
+        X = dbl(w * L);
+        a1 = Div(L, Lf);
+        a2 = Div(X, Xf);
+        break;
+    }
+    case 12: {
+        const double w = dbl(f * kTwoPi);
+        X = dbl(w * L);
+        C = Div(1, dbl(w * w * L));
+        a1 = Div(C, Cf);
+        a2 = Div(X, Xf);
+        break;
+    }
+    default: return;
+    }
+    v.dialog.DialogResult1 = Value(dbl(a1));
+    v.dialog.DialogResult2 = Value(dbl(a2));
+}
+
+void calcGeoMean(Host &h, uint8_t &code)
+{
+    VarPub &v = h.vp();
+    SolverState &s = v.Solvers;
+    if (!takeRow<double>(v, SolverReset::GeoMean, s.GeoSum, code,
+                         {{1, &s.GeoFo}, {2, &s.GeoBW}, {4, &s.GeoFL}, {8, &s.GeoFU}})) {
+        v.XLabel = QStringLiteral("Reset Fo");
+        return;
+    }
+    if (v.dialog.DialogState == 100)
+        s.GeoSum = handedSum(v);
+
+    double &Fo = s.GeoFo, &BW = s.GeoBW, &FL = s.GeoFL, &FU = s.GeoFU;
+    double a1 = 0, a2 = 0;
+    switch (s.GeoSum) {
+    case 3:
+        FL = dbl((Sqr(dbl(4 * Fo * Fo + BW * BW)) - BW) / 2);
+        FU = dbl(FL + BW);
+        a1 = FL;
+        a2 = FU;
+        break;
+    case 5:
+        FU = Div(dbl(Fo * Fo), FL);
+        BW = dbl(FU - FL);
+        a1 = BW;
+        a2 = FU;
+        break;
+    case 6:
+        FU = dbl(FL + BW);
+        Fo = Sqr(dbl(FU * FL));
+        a1 = Fo;
+        a2 = FU;
+        break;
+    case 9:
+        FL = Div(dbl(Fo * Fo), FU);
+        BW = dbl(FU - FL);
+        a1 = FL;
+        a2 = BW;
+        break;
+    case 10:
+        FL = dbl(FU - BW);
+        Fo = Sqr(dbl(FU * FL));
+        a1 = FL;
+        a2 = Fo;
+        break;
+    case 12:
+        BW = dbl(FU - FL);
+        Fo = Sqr(dbl(FU * FL));
+        a1 = BW;
+        a2 = Fo;
+        break;
+    default: return;
+    }
+    s.GeoSum = 0;
+    v.dialog.DialogResult1 = Value(a1);
+    v.dialog.DialogResult2 = Value(a2);
+}
+
+void calcBm(Host &h, uint8_t &code)
+{
+    VarPub &v = h.vp();
+    SolverState &s = v.Solvers;
+    if (!takeRow<float>(v, 0, s.BmSum, code,
+                        {{1, &s.BmBm}, {2, &s.BmE}, {4, &s.BmF}, {8, &s.BmAe}, {16, &s.BmN}}))
+        return;
+
+    const int32_t p = v.BmUnits;
+    // Without a flux unit the factor starts from gausses.
+    float U = 1;
+    auto markSquared = [](QString &label, int at) {
+        if (label.size() > at)
+            label[at] = QChar(0xFD);
+    };
+    switch (unitsChoice(p, 11, 4)) {
+    case 1: U = 10000; break;
+    case 2: U = 10; break;
+    case 3:
+        U = 0.155f;
+        markSquared(v.BmFluxLabel, 4);
+        break;
+    default: break;
+    }
+    switch (unitsChoice(p, 15, 4)) {
+    case 0: markSquared(v.BmAreaLabel, 2); break;
+    case 1:
+        U = U / 100;
+        markSquared(v.BmAreaLabel, 2);
+        break;
+    case 2:
+        U = float(U / 0.0001);
+        markSquared(v.BmAreaLabel, 1);
+        break;
+    case 3:
+        U = float(U / 0.15500031000062);
+        markSquared(v.BmAreaLabel, 2);
+        break;
+    default: break;
+    }
+    if (unitsChoice(p, 19, 2) == 1)
+        U = U * 1000;
+    switch (unitsChoice(p, 21, 2)) {
+    case 0: v.WaveformFactor = 4.44f; break;
+    case 1: v.WaveformFactor = 4.0f; break;
+    default: break;
+    }
+    if (handedSumPresent(v))
+        s.BmSum = handedSum(v);
+
+    const double K = v.WaveformFactor, u = U;
+    const double Bm = s.BmBm, E = s.BmE, f = s.BmF, Ae = s.BmAe, n = s.BmN;
+    float answer = 0;
+    switch (s.BmSum) {
+    case 15: answer = s.BmN = sng(Div(1e8 * E, dbl(K * u * Bm * Ae * f))); break;
+    case 23: answer = s.BmAe = sng(Div(1e8 * E, dbl(K * u * Bm * n * f))); break;
+    case 27: answer = s.BmF = sng(Div(1e8 * E, dbl(K * u * Bm * Ae * n))); break;
+    case 29: answer = s.BmE = sng(1e-8 * K * u * Bm * Ae * f * n); break;
+    case 30: answer = s.BmBm = sng(Div(1e8 * E, dbl(K * u * n * Ae * f))); break;
+    default: return;
+    }
+    v.dialog.DialogResult1 = Value(double(answer));
+    s.BmSum = 0;
+}
+
+void calcH(Host &h, uint8_t &code)
+{
+    VarPub &v = h.vp();
+    SolverState &s = v.Solvers;
+    const double x = v.XReg.toDouble();
+    if (x == 0) {
+        s.HSum = 0;
+        return;
+    }
+    const int32_t p = v.HdcUnits;
+    float k = kFourTenthsPi;
+    if (p & (1 << 10))
+        k = k / 1000;
+    if (p & 1) {
+        if (p & (1 << 6))
+            k = k * 10;
+        if (p & (1 << 7))
+            k = k / 100;
+        if (p & (1 << 8))
+            k = float(k / 2.54);
+    } else {
+        k = k / kFourTenthsPi;
+        if (v.HdcForceLabel.size() > 1)
+            v.HdcForceLabel[1] = QChar(0xF9);
+    }
+    takeRow<float>(v, 0, s.HSum, code, {{1, &s.HH}, {4, &s.HI}, {8, &s.HLe}});
+    if (code == 2)
+        s.HN = x;
+    if (v.dialog.DialogState == 50) {
+        s.HSum = 0;
+    } else if (v.dialog.DialogState == 100) {
+        if (v.dialog.DialogResult1.isEmptyText())
+            v.dialog.DialogResult1 = Value(QStringLiteral("0"));
+        if (v.dialog.DialogResult1.toDouble() != 0)
+            s.HSum = handedSum(v);
+    }
+
+    const double H = s.HH, I = s.HI, le = s.HLe, n = s.HN, kk = k;
+    Value answer;
+    switch (s.HSum) {
+    case 7: answer = Value(double(s.HLe = sng(Div(kk * n * I, H)))); break;
+    case 11: answer = Value(double(s.HI = sng(Div(le * H, dbl(kk * n))))); break;
+    case 13: answer = Value(s.HN = dbl(Div(le * H, dbl(kk * I)))); break;
+    case 14: answer = Value(double(s.HH = sng(Div(dbl(kk * n * I), le)))); break;
+    default: return;
+    }
+    v.dialog.DialogResult1 = answer;
+    s.HSum = 0;
+}
+
+void calcInd(Host &h, uint8_t &code)
+{
+    VarPub &v = h.vp();
+    SolverState &s = v.Solvers;
+    // A call with code 0 stores nothing and goes on.
+    if (!takeRow<float>(v, SolverReset::Ind, s.IndSum, code, {{1, &s.IndL}, {2, &s.IndN}, {4, &s.IndAL}}, 1, true))
+        return;
+    const int ind = unitsChoice(v.LvsLoUnits, 18, 4);
+    if (ind >= 0)
+        s.IndUnit = ind;
+    const int al = unitsChoice(v.LvsLoUnits, 22, 3);
+    if (al >= 0)
+        s.IndALUnit = al;
+    if (v.dialog.DialogState == 100)
+        s.IndSum = handedSum(v);
+    if (s.IndSum != 3 && s.IndSum != 5 && s.IndSum != 6)
+        return;
+    if (s.IndUnit < 0 || s.IndALUnit < 0) {
+        // No unit known yet: nothing to work in.
+        s.IndSum = 0;
+        return;
+    }
+    // The AL unit names the working inductance unit (nH, µH, mH: 3, 2, 1)
+    // and the turns scale.
+    static const int working[] = {3, 2, 1};
+    static const double scale[] = {1, 1e4, 1e6};
+    const int w = working[s.IndALUnit];
+    const double sc = scale[s.IndALUnit];
+    const double toWorking = std::pow(1000.0, w - s.IndUnit);
+    float answer = 0;
+    switch (s.IndSum) {
+    case 3: answer = s.IndAL = sng(Div(s.IndL * toWorking * sc, double(s.IndN) * s.IndN)); break;
+    case 5: answer = s.IndN = sng(Sqr(Div(s.IndL * toWorking * sc, s.IndAL))); break;
+    default: answer = s.IndL = sng(Div(double(s.IndAL) * s.IndN * s.IndN / sc, toWorking)); break;
+    }
+    if (v.dialog.DialogState == 100)
+        v.dialog.DialogResult1 = Value(double(answer));
+    s.IndSum = 0;
+}
+
+void calcLmu(Host &h, uint8_t &code)
+{
+    VarPub &v = h.vp();
+    SolverState &s = v.Solvers;
+    if (!takeRow<float>(v, SolverReset::Lmu, s.LmuSum, code,
+                        {{1, &s.LmuMu}, {2, &s.LmuLe}, {4, &s.LmuL}, {8, &s.LmuAe}, {16, &s.LmuN}}))
+        return;
+    float k = float(1e-8 * double(kFourTenthsPi));
+    switch (unitsChoice(v.LvsMuUnits, 0, 4)) {
+    case 1: k = k / 100; break;
+    case 2: k = float(k / 0.0001); break;
+    case 3: k = float(k * 2.54 * 2.54); break;
+    default: break;
+    }
+    switch (unitsChoice(v.LvsMuUnits, 4, 4)) {
+    case 1: k = k * 10; break;
+    case 2: k = float(k * 0.01); break;
+    case 3: k = float(k / 2.54); break;
+    default: break;
+    }
+    switch (unitsChoice(v.LvsMuUnits, 8, 3)) {
+    case 1: k = k * 1000; break;
+    case 2: k = k * 1000000; break;
+    default: break;
+    }
+    if (handedSumPresent(v))
+        s.LmuSum = handedSum(v);
+
+    const double mu = s.LmuMu, le = s.LmuLe, L = s.LmuL, Ae = s.LmuAe, n = s.LmuN, kk = k;
+    float answer = 0;
+    switch (s.LmuSum) {
+    case 15: answer = s.LmuN = sng(Sqr(Div(L * le, dbl(kk * Ae * mu)))); break;
+    case 23: answer = s.LmuAe = sng(Div(L * le, dbl(n * n * kk * mu))); break;
+    case 27: answer = s.LmuL = sng(Div(dbl(n * n * kk * Ae * mu), le)); break;
+    case 29: answer = s.LmuLe = sng(Div(dbl(n * n * kk * Ae * mu), L)); break;
+    case 30: answer = s.LmuMu = sng(Div(L * le, dbl(n * n * kk * Ae))); break;
+    default: return;
+    }
+    v.dialog.DialogResult1 = Value(double(answer));
+    s.LmuSum = 0;
+}
+
+} // namespace vel

@@ -1,0 +1,605 @@
+// The converter windows: every converter through its real window (result,
+// tape label, tooltip and factor), the frame's rules for OK, Cancel and the
+// remembered From unit, the groups, and the faults mended on the way.
+#include "converters/converters.h"
+#include "converters/frmconverter.h"
+#include "converters/unit_tables.h"
+#include "support/fake_host.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <cmath>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace vel::test {
+namespace {
+
+using namespace conv;
+
+// Opens converter `which` as its key does.
+void openWindow(FakeHost &h, int which)
+{
+    ConvertMemory &m = h.state.convert;
+    switch (which) {
+    case id::Power: show::frmPower(h); break;
+    case id::Time: show::frmTime(h); break;
+    case id::Force: show::frmForce(h); break;
+    case id::Temperature:
+        m.ForceTempMode = true;
+        show::frmForce(h);
+        m.ForceTempMode = false;
+        break;
+    case id::Density:
+        m.ForceDensityMode = true;
+        show::frmForce(h);
+        m.ForceDensityMode = false;
+        break;
+    case id::Volume: show::frmVolume(h); break;
+    case id::Mass: show::frmMass(h); break;
+    case id::Energy: show::frmEnergyAT(h); break;
+    case id::Magnetic: show::frmMag(h); break;
+    case id::Viscosity: show::frmViscosity(h); break;
+    case id::Pressure: show::frmPressure(h); break;
+    case id::Waveform: show::frmWav4rm(h); break;
+    case id::Decibel: show::frmDB(h); break;
+    case id::Torque: show::frmTorque(h); break;
+    case id::Fuel: show::frmFuel(h); break;
+    case id::Light: show::frmCandle(h); break;
+    case id::SpeedAccel: show::frmSpdAndAccel(h); break;
+    case id::Area: show::frmArea(h); break;
+    case id::Length: show::frmlength(h); break;
+    default: FAIL() << "no converter " << which;
+    }
+}
+
+// The option of a unit, found by its caption in the window's characters.
+QRadioButton *option(frmConverter &f, int which, const QString &caption, bool to)
+{
+    const ConverterSpec &spec = converter(which);
+    for (size_t g = 0; g < spec.groups.size(); ++g) {
+        const auto &units = spec.groups[g].units;
+        for (size_t u = 0; u < units.size(); ++u) {
+            if (QString::fromUtf8(to ? units[u].to : units[u].from) == caption)
+                return to ? f.toOption(int(g), int(u)) : f.fromOption(int(g), int(u));
+        }
+    }
+    ADD_FAILURE() << "no unit " << caption.toStdString();
+    return nullptr;
+}
+
+// Runs one opening of a converter: the script clicks; a window the script
+// leaves open is closed by its close box.
+void run(FakeHost &h, int which, const std::function<void(frmConverter &)> &script)
+{
+    h.testPlatform().ui_.onModal = [&](QDialog *d) {
+        auto &f = *static_cast<frmConverter *>(d);
+        bool finished = false;
+        QObject::connect(&f, &QDialog::finished, [&finished] { finished = true; });
+        script(f);
+        if (!finished) {
+            f.show();
+            f.close();
+        }
+        return f.result();
+    };
+    openWindow(h, which);
+}
+
+// From unit, To unit, OK.
+bool convertIn(FakeHost &h, int which, const QString &from, const QString &to, double x)
+{
+    h.state.XReg = Value(x);
+    bool accepted = false;
+    h.testPlatform().ui_.onModal = [&](QDialog *d) {
+        auto &f = *static_cast<frmConverter *>(d);
+        option(f, which, from, false)->click();
+        option(f, which, to, true)->click();
+        f.cmdOK->click();
+        accepted = f.result() == QDialog::Accepted;
+        if (!accepted)
+            f.cmdCancel->click();
+        return f.result();
+    };
+    openWindow(h, which);
+    return accepted;
+}
+
+struct Row {
+    int which;
+    const char *from;
+    const char *to; // the To symbol as the window shows it
+    double x;
+    double result;
+    const char *label; // the tape label, Latin-1 code units (code page 437)
+    int ulps = 0;      // 0: bit for bit
+    double rel = 0;    // a rounded figure: within this relative error
+    double factor = NAN; // NAN: result / x (bit for bit when x is 1)
+};
+
+double ulpsApart(double a, double b)
+{
+    return std::fabs(a - b) / (std::nextafter(std::fabs(b), INFINITY) - std::fabs(b));
+}
+
+void expectNear(double actual, double expected, int ulps, double rel)
+{
+    if (rel > 0)
+        EXPECT_NEAR(actual, expected, std::fabs(expected) * rel);
+    else if (ulps > 0)
+        EXPECT_LE(ulpsApart(actual, expected), ulps) << actual << " vs " << expected;
+    else
+        EXPECT_EQ(actual, expected);
+}
+
+const double kSqrt2 = std::sqrt(2.0);
+
+const Row kRows[] = {
+    // Power and time.
+    {id::Power, "watt", "hp", 1, 1 / 745.69987, "hp"},
+    {id::Power, "horse power", "550ft-lb/s", 5, 5, "550ft-lb/s", 0, 0, 1},
+    {id::Power, "kcal/min", "cal/m", 1, 1000, "cal/m", 4},
+    {id::Power, "kcal/sec", "kcal/m", 1, 60, "kcal/m", 0, 1e-8, 4184 / 69.733333},
+    {id::Time, "day", "hr", 2, 48, "hr"},
+    {id::Time, "week", "d", 1, 7, "d"},
+    {id::Time, "second", "µs", 1, 1e6, "\xe6s"},
+    {id::Time, "mean month", "s", 1, 2629746, "s"},
+    {id::Time, "calander year", "d", 1, 365, "d"},
+    {id::Time, "year (sr)", "s", 1, 31558149.8, "s"},
+    // Force, temperature and density.
+    {id::Force, "kip", "lbf", 1, 1000, "lbf", 4},
+    {id::Force, "joule/meter", "N", 3, 3, "N", 0, 0, 1},
+    {id::Temperature, "Celsius", "°F", 100, 212, "\xf8" "F"},
+    {id::Temperature, "Fahrenheit", "°C", 32, 0, "\xf8" "C"},
+    {id::Temperature, "Celsius", "°K", 0, 273.15, "\xf8K"},
+    {id::Temperature, "Reaumur", "°C", 80, 100, "\xf8" "C"},
+    {id::Temperature, "Kelvin", "°r", 0, 0, "\xf8r"},
+    {id::Temperature, "Rankine", "°R", 491.67, 0, "\xf8R"},
+    {id::Density, "gram/centimeter³", "kg/cu m", 1, 1000, "kg/cu m"},
+    // Volume and mass.
+    {id::Volume, "liter", "dm³", 2, 2, "dm^3", 0, 0, 1},
+    {id::Volume, "gallon(liq)", "l", 1, 3.785411784, "l", 2},
+    {id::Volume, "cubic inch", "m³", 1, 1.6387064e-05, "m^3"},
+    {id::Volume, "gallon(dry)", "m³", 1, 0.00440488377086, "m^3"},
+    {id::Volume, "peck", "gal.d", 1, 2, "gal.d"},
+    {id::Volume, "cubic meter", "ste", 7, 7, "ste", 0, 0, 1},
+    {id::Mass, "pound (a)", "kg", 1, 0.45359237, "kg"},
+    {id::Mass, "hyl", "kg", 1, 9.80665, "kg"},
+    {id::Mass, "doppelzentner", "qnt", 4, 4, "qnt", 0, 0, 1},
+    {id::Mass, "tonne", "tn.m", 4, 4, "tn.m", 0, 0, 1},
+    // Energy.
+    {id::Energy, "kilowatt hour", "J", 1, 3600000, "J"},
+    {id::Energy, "kilocalorie", "cal", 1, 1000, "cal", 2},
+    {id::Energy, "rydberg", "ev", 1, 13.6054, "ev", 0, 1e-6},
+    {id::Energy, "watt/cm²", "w/m²", 1, 10000, "w/m\xfd"},
+    // Magnetic quantities.
+    {id::Magnetic, "teslas", "g", 1, 10000, "g", 2},
+    {id::Magnetic, "A·T/inch", "A·T/m", 1, 0.49474 / 0.012566, "A\xf9T/m"},
+    {id::Magnetic, "Oersteds", "A·T/m", 1, 1 / 0.012566, "A\xf9T/m"},
+    {id::Magnetic, "Weber/A·T m", "µ", 1, 795770, "\xe6"},
+    {id::Magnetic, "Gausses", "W/in²", 1, 0.0001 / 1550, "W/in\xfd"},
+    // Viscosity and pressure.
+    {id::Viscosity, "poise", "cps", 1, 100, "cps", 2},
+    {id::Viscosity, "stoke", "cst", 1, 100, "cst", 2},
+    {id::Viscosity, "slug/foot sec", "lbm/ft s", 1, 47.880258 / 1.4881639, "lbm/ft s"},
+    {id::Viscosity, "centistoke", "m²/s", 1, 0.000001, "m\xfd/s"},
+    {id::Pressure, "atmosphere", "lbf/in²", 1, 14.69595, "lbf/in\xfd", 0, 1e-6},
+    {id::Pressure, "bar", "mm hg", 1, 750.0615, "mm hg", 0, 1e-7},
+    {id::Pressure, "pascal", "n/m²", 1, 1, "n/m\xfd"},
+    // Waveforms and decibels.
+    {id::Waveform, "peak", "rms", 1, 1 / kSqrt2, "rms"},
+    {id::Waveform, "peak", "avg", 1, 0.63662, "avg", 0, 1e-5},
+    {id::Waveform, "peak", "pk-pk", 1, 2, "pk-pk", 2},
+    {id::Waveform, "RMS", "pk", 1, kSqrt2, "pk", 2},
+    {id::Decibel, "nepers", "dB", 1, 8.686, "dB"},
+    {id::Decibel, "bel", "np", 1, 10 / 8.686, "np"},
+    {id::Decibel, "decibel", "B", 20, 2, "B"},
+    {id::Decibel, "decibel", "B", -30, -3, "B"},
+    // Torque and fuel.
+    {id::Torque, "foot-pound", "in-lbs", 1, 1.35581800031187 / 0.112984833333791, "in-lbs"},
+    {id::Torque, "kiloNewton-meter", "N-m", 1, 1000, "N-m"},
+    {id::Torque, "kilogram-meter", "kg-mm", 1, 1000, "kg-mm", 2},
+    {id::Fuel, "liters per 100km", "mpg", 10, 23.52145833, "mpg", 4, 0, 0},
+    {id::Fuel, "mile per gallon", "l/100km", 30, 7.84048611, "l/100km", 4, 0, 0},
+    {id::Fuel, "kilometers per liter", "l/100km", 20, 5, "l/100km", 4, 0, 0},
+    {id::Fuel, "gallons(UK) per 100km", "l/100km", 5, 22.7304, "l/100km", 0, 1e-5, 235.2145833 / 51.7399751},
+    {id::Fuel, "gallons per 100km", "km/g", 10, 10, "km/g", 4, 0, 0},
+    {id::Fuel, "miles per Gallon (UK)", "mpg", 1, 0.832674132978059, "mpg"},
+    // Light.
+    {id::Light, "candlepower", "lm", 1, 12.566, "lm"},
+    {id::Light, "lux", "ft-c", 1, 1 / 10.7639104, "ft-c", 2},
+    {id::Light, "footcandle", "lx", 1, 10.7639104, "lx"},
+    {id::Light, "kilolux", "nox", 1, 1e6, "nox", 0, 1e-12},
+    {id::Light, "lambert", "cd/m²", 1, 3183.0989, "cd/m\xfd", 0, 1e-7},
+    {id::Light, "Footlambert", "cd/m²", 1, 3.42626, "cd/m\xfd", 0, 1e-6},
+    {id::Light, "stilb", "kcd/m²", 1, 10, "kcd/m\xfd"},
+    // Speed, acceleration and area.
+    {id::SpeedAccel, "miles per hour", "km/hr", 60, 96.56063922751488, "km/hr", 0, 0, 0.44704 / 0.27777778},
+    {id::SpeedAccel, "grav", "ft/s²", 1, 32.17404855643044, "ft/s\xfd"},
+    {id::SpeedAccel, "light-seconds per hour", "m/s", 1, 299792458.0 / 3600, "m/s"},
+    {id::Area, "acre", "ha", 1, 0.40468564224, "ha", 2},
+    {id::Area, "sqr feet", "sab", 3, 3, "sab", 0, 0, 1},
+    {id::Area, "sqr mile", "sct", 3, 3, "sct", 0, 0, 1},
+    {id::Area, "cho (J)", "acre", 1, 2.45, "acre", 2},
+    {id::Area, "sqr meters", "Å²", 1, 1e20, " \x8f\xfd", 2},
+    // Length.
+    {id::Length, "mile(st)", "km", 1, 1.609344, "km"},
+    {id::Length, "inch", "v", 100, 2.99466, "v", 0, 1e-12, 0.0254 * 1.179},
+    {id::Length, "meter", "Å", 1, 1e10, " \x8f", 2},
+    {id::Length, "meter", "µ", 1, 1e6, "\xe6", 2},
+    {id::Length, "em", "pt", 5, 5, "pt", 0, 0, 1},
+    {id::Length, "rod", "pl", 5, 5, "pl", 0, 0, 1},
+    {id::Length, "light year", "pc", 1, 9460730472580800 / 3.0857e+16, "pc"},
+    {id::Length, "sazhen(R)", "ar", 1, 3, "ar", 2},
+};
+
+TEST(Converters, EveryConverterThroughItsWindow)
+{
+    bool seen[id::Count] = {};
+    for (const Row &r : kRows) {
+        const QString from = QString::fromUtf8(r.from);
+        const QString to = QString::fromUtf8(r.to);
+        SCOPED_TRACE(std::string(converter(r.which).name) + ": " + r.from + " to " + r.to);
+        seen[r.which] = true;
+        FakeHost h;
+        h.state.convert.ConvertFactor = -1; // what the last conversion left
+        ASSERT_TRUE(convertIn(h, r.which, from, to, r.x));
+        ASSERT_TRUE(h.state.XReg.isNumber());
+        expectNear(h.state.XReg.number(), r.result, r.ulps, r.rel);
+        EXPECT_EQ(h.state.XLabel, QString::fromLatin1(r.label));
+        const ConverterSpec &spec = converter(r.which);
+        const double factor = h.state.convert.ConvertFactor;
+        const QString &tip = h.state.convert.ConvertTips[size_t(spec.key)];
+        if (r.factor == 0) {
+            // No factor repeats it: the key keeps what it held.
+            EXPECT_EQ(factor, -1);
+            EXPECT_TRUE(tip.isEmpty());
+            continue;
+        }
+        // A temperature is named by its scale's symbol.
+        QString named = from;
+        if (r.which == id::Temperature) {
+            for (const Unit &u : spec.groups[0].units)
+                if (from == QString::fromUtf8(u.from))
+                    named = QString::fromUtf8(u.to);
+        }
+        EXPECT_EQ(tip, QStringLiteral(" ") + named + QStringLiteral(" to ") + to + QStringLiteral(" "));
+        if (r.which == id::Temperature)
+            EXPECT_EQ(factor, -1); // a temperature repeats by its unit pair
+        else if (!std::isnan(r.factor))
+            EXPECT_EQ(factor, r.factor);
+        else if (r.x == 1)
+            EXPECT_EQ(factor, h.state.XReg.number());
+        else
+            EXPECT_NEAR(factor * r.x, h.state.XReg.number(), std::fabs(h.state.XReg.number()) * 1e-15);
+    }
+    for (int i = 0; i < id::Count; ++i)
+        EXPECT_TRUE(seen[i]) << converter(i).name;
+}
+
+TEST(Converters, TemperatureTooltipNamesTheScales)
+{
+    FakeHost h;
+    ASSERT_TRUE(convertIn(h, id::Temperature, QStringLiteral("Celsius"), QStringLiteral("°F"), 100));
+    EXPECT_EQ(h.state.convert.ConvertTips[3], QStringLiteral(" °C to °F "));
+    EXPECT_EQ(h.state.convert.FromUnitName, QStringLiteral("°C"));
+}
+
+// The windows as drawn: captions, frames, options in the array's numbering,
+// placeholders never shown, every control named as drawn.
+TEST(Converters, WindowsAreBuiltFromTheirTables)
+{
+    for (int which = 0; which < id::Count; ++which) {
+        const ConverterSpec &spec = converter(which);
+        SCOPED_TRACE(spec.name);
+        FakeHost h;
+        frmConverter f(h, which);
+        EXPECT_EQ(f.objectName(), QString::fromLatin1(spec.name));
+        EXPECT_EQ(f.windowTitle(), QString::fromUtf8(spec.caption));
+        EXPECT_EQ(f.cmdOK->text(), QString::fromLatin1(spec.ok));
+        EXPECT_EQ(f.cmdDef != nullptr, spec.definitions != nullptr);
+        EXPECT_EQ(size_t(f.findChildren<QLabel *>(QStringLiteral("UNIT NAME")).size()),
+                  spec.headings ? spec.groups.size() : 0u);
+        f.layout()->activate();
+        for (size_t g = 0; g < spec.groups.size(); ++g) {
+            const UnitGroup &group = spec.groups[g];
+            const int n = group.n;
+            ASSERT_EQ(f.groups[g].options.size(), size_t(2 * n));
+            for (int i = 0; i < 2 * n; ++i) {
+                QRadioButton *b = f.groups[g].options[size_t(i)];
+                const int u = i < n ? i : 2 * n - 1 - i;
+                EXPECT_EQ(b->objectName(), QStringLiteral("%1_%2").arg(QString::fromLatin1(group.arrayName)).arg(i));
+                EXPECT_EQ(b->isVisibleTo(&f), u < int(group.units.size()));
+                if (u >= int(group.units.size()))
+                    continue;
+                EXPECT_EQ(b->text(), QString::fromUtf8(i < n ? group.units[size_t(u)].from : group.units[size_t(u)].to));
+                EXPECT_EQ(b->accessibleName(), b->text());
+                EXPECT_EQ(b->parentWidget(), i < n ? f.groups[g].fromFrame : f.groups[g].toFrame);
+                // A unit's To symbol stands in the row of its name.
+                if (i < n) {
+                    EXPECT_EQ(b->geometry().top(), f.toOption(int(g), u)->geometry().top());
+                }
+            }
+        }
+    }
+}
+
+TEST(Converters, VolumeHidesItsPlaceholders)
+{
+    FakeHost h;
+    frmConverter f(h, id::Volume);
+    EXPECT_EQ(f.fromOption(0, 50)->text(), QStringLiteral("acre foot"));
+    for (int i : {51, 52, 53, 54, 55, 56})
+        EXPECT_FALSE(f.groups[0].options[size_t(i)]->isVisibleTo(&f));
+}
+
+// ---- The frame's rules ----
+
+TEST(ConverterFrame, OkWaitsForAFromAndADifferentToOfThisOpening)
+{
+    struct Case {
+        const char *name;
+        std::vector<std::pair<const char *, bool>> clicks; // caption, To side
+    } cases[] = {
+        {"nothing chosen", {}},
+        {"a From alone", {{"watt", false}}},
+        // Two From units leave no To unit of this opening: no stale conversion.
+        {"two From units", {{"watt", false}, {"lusec", false}}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        FakeHost h;
+        h.state.XReg = Value(2.0);
+        h.state.convert.Windows[id::Power].ToUnit[0] = 11; // left by an earlier opening
+        run(h, id::Power, [&](frmConverter &f) {
+            for (const auto &[caption, to] : c.clicks)
+                option(f, id::Power, QString::fromUtf8(caption), to)->click();
+            f.cmdOK->click();
+            EXPECT_EQ(f.result(), QDialog::Rejected); // still open
+            EXPECT_EQ(h.state.XReg.toDouble(), 2);
+            EXPECT_TRUE(h.state.convert.ConvertTips[6].isEmpty());
+        });
+    }
+}
+
+TEST(ConverterFrame, ChoosingAUnitDisablesItsMirror)
+{
+    FakeHost h;
+    frmConverter f(h, id::Power);
+    f.fromOption(0, 4)->click();
+    EXPECT_FALSE(f.toOption(0, 4)->isEnabled());
+    f.toOption(0, 4)->click(); // cannot be clicked
+    EXPECT_FALSE(f.toOption(0, 4)->isChecked());
+    f.toOption(0, 11)->click();
+    EXPECT_FALSE(f.fromOption(0, 11)->isEnabled());
+    f.fromOption(0, 2)->click(); // the To side is enabled again, but its mirror
+    EXPECT_TRUE(f.toOption(0, 4)->isEnabled());
+    EXPECT_FALSE(f.toOption(0, 2)->isEnabled());
+    EXPECT_TRUE(f.toOption(0, 11)->isChecked());
+}
+
+TEST(ConverterFrame, AClickOnTheChosenOptionChangesNothing)
+{
+    FakeHost h;
+    h.state.XReg = Value(1.0);
+    run(h, id::Power, [&](frmConverter &f) {
+        f.fromOption(0, 4)->click();
+        f.toOption(0, 11)->click();
+        f.fromOption(0, 4)->click(); // already chosen
+        f.cmdOK->click();
+    });
+    EXPECT_EQ(h.state.XReg.toDouble(), 1 / 745.69987);
+}
+
+TEST(ConverterFrame, OkRemembersTheFromUnitAndCancelForgetsIt)
+{
+    FakeHost h;
+    ASSERT_TRUE(convertIn(h, id::Pressure, QStringLiteral("bar"), QStringLiteral("atm"), 1));
+    run(h, id::Pressure, [&](frmConverter &f) {
+        EXPECT_TRUE(option(f, id::Pressure, QStringLiteral("bar"), false)->isChecked());
+        EXPECT_FALSE(option(f, id::Pressure, QStringLiteral("bar"), true)->isEnabled());
+        // One To click now converts from the reselected unit.
+        h.state.XReg = Value(2.0);
+        option(f, id::Pressure, QStringLiteral("pas"), true)->click();
+        f.cmdOK->click();
+        EXPECT_EQ(f.result(), QDialog::Accepted);
+    });
+    EXPECT_EQ(h.state.XReg.toDouble(), 200000);
+    run(h, id::Pressure, [](frmConverter &f) { f.cmdCancel->click(); });
+    EXPECT_TRUE(h.state.XReg.is("ZZZ"));
+    EXPECT_TRUE(h.state.XLabel.isEmpty());
+    run(h, id::Pressure, [](frmConverter &f) {
+        for (QRadioButton *b : f.groups[0].options)
+            EXPECT_FALSE(b->isChecked());
+    });
+}
+
+// The close box is Cancel: nothing entered, nothing stored, no From unit
+// remembered.
+TEST(ConverterFrame, CloseBoxIsCancel)
+{
+    FakeHost h;
+    h.state.XReg = Value(5.0);
+    h.state.convert.ConvertFactor = 7;
+    run(h, id::Mass, [](frmConverter &f) {
+        f.fromOption(0, 18)->click();
+        f.toOption(0, 3)->click();
+        f.close();
+    });
+    EXPECT_TRUE(h.state.XReg.is("ZZZ"));
+    EXPECT_TRUE(h.state.XLabel.isEmpty());
+    EXPECT_EQ(h.state.convert.ConvertFactor, 7);
+    EXPECT_TRUE(h.state.convert.ConvertTips[12].isEmpty());
+    EXPECT_FALSE(h.state.convert.Windows[id::Mass].ReselectFrom);
+}
+
+// A second click naming another unit arms OK and gives it the focus; a
+// refused OK sends the focus to Cancel, except in the area window.
+TEST(ConverterFrame, FocusFollowsTheChoices)
+{
+    for (int which : {int(id::Power), int(id::Area)}) {
+        SCOPED_TRACE(converter(which).name);
+        FakeHost h;
+        frmConverter f(h, which);
+        f.show();
+        f.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+        f.fromOption(0, 5)->setFocus();
+        f.cmdOK->click();
+        EXPECT_EQ(QApplication::focusWidget(), which == id::Area ? static_cast<QWidget *>(f.fromOption(0, 5))
+                                                                 : static_cast<QWidget *>(f.cmdCancel));
+        f.fromOption(0, 5)->click();
+        f.toOption(0, 7)->click();
+        EXPECT_EQ(QApplication::focusWidget(), f.cmdOK);
+        f.cmdCancel->click();
+    }
+}
+
+TEST(ConverterFrame, DefinitionsChangeNothing)
+{
+    const std::pair<int, const char *> cases[] = {
+        {id::Volume, "(J) = Japanese and (R) = Russian"},
+        {id::Mass, "(C) = Chinese (J) = Japanese and (R) = Russian\r(t) = troy and (a) = avoirdupois"},
+        {id::Area, "(J) = Japanese and (R) = Russian"},
+        {id::Length, "(J) = Japanese and (R) = Russian\r\n(s) = surveyor or gunter and (e) = engineer or "
+                     "ramden\r(st) = statute, (n) = nautical and (i.n.) = international nautical\rIAU is "
+                     "international astronomical units"},
+    };
+    for (const auto &[which, text] : cases) {
+        SCOPED_TRACE(converter(which).name);
+        FakeHost h;
+        h.state.XReg = Value(1.0);
+        run(h, which, [&](frmConverter &f) {
+            f.fromOption(0, 0)->click();
+            f.toOption(0, 1)->click();
+            f.cmdDef->click();
+            f.cmdOK->click();
+            EXPECT_EQ(f.result(), QDialog::Accepted);
+        });
+        ASSERT_EQ(h.messages.size(), 1u);
+        EXPECT_EQ(h.messages[0].text, QString::fromLatin1(text));
+        EXPECT_EQ(h.messages[0].title, QStringLiteral("Some Definitions"));
+        EXPECT_EQ(h.messages[0].style, 0);
+        EXPECT_TRUE(h.state.XReg.toDouble() != 1);
+    }
+}
+
+// ---- Converters with several groups ----
+
+TEST(ConverterGroups, TheFirstClickPicksTheQuantityForTheOpening)
+{
+    for (int which : {int(id::Energy), int(id::Magnetic), int(id::Viscosity), int(id::Light), int(id::SpeedAccel)}) {
+        SCOPED_TRACE(converter(which).name);
+        FakeHost h;
+        h.state.XReg = Value(1.0);
+        const int count = int(converter(which).groups.size());
+        run(h, which, [&](frmConverter &f) {
+            f.fromOption(0, 1)->click();
+            for (int g = 1; g < count; ++g)
+                for (QRadioButton *b : f.groups[size_t(g)].options) {
+                    EXPECT_FALSE(b->isEnabled());
+                    EXPECT_FALSE(b->isChecked());
+                }
+            f.toOption(0, 0)->click();
+            f.cmdOK->click();
+            EXPECT_EQ(f.result(), QDialog::Accepted);
+        });
+        // The next opening starts with every group enabled and nothing chosen.
+        run(h, which, [&](frmConverter &f) {
+            for (const auto &g : f.groups)
+                for (QRadioButton *b : g.options) {
+                    EXPECT_FALSE(b->isChecked());
+                    EXPECT_EQ(b->isEnabled(), b->isVisibleTo(&f));
+                }
+            f.cmdCancel->click();
+        });
+    }
+}
+
+// frmForce keeps one From unit per mode: a unit chosen for a temperature is
+// never reselected as a force or a density.
+TEST(ConverterGroups, ForceWindowRemembersAFromUnitPerMode)
+{
+    FakeHost h;
+    ASSERT_TRUE(convertIn(h, id::Temperature, QStringLiteral("Rankine"), QStringLiteral("°C"), 0));
+    for (int which : {int(id::Density), int(id::Force)}) {
+        run(h, which, [&](frmConverter &f) {
+            for (QRadioButton *b : f.groups[0].options)
+                EXPECT_FALSE(b->isChecked());
+            f.cmdCancel->click();
+        });
+    }
+    run(h, id::Temperature, [&](frmConverter &f) {
+        EXPECT_TRUE(f.fromOption(0, Rankine)->isChecked());
+        EXPECT_EQ(f.fromOption(0, Rankine)->text(), QStringLiteral("Rankine"));
+        f.cmdCancel->click();
+    });
+}
+
+// ---- Fuel ----
+
+TEST(Fuel, ZeroWithAConsumptionUnitIsRefusedAndTheWindowStaysOpen)
+{
+    const std::pair<const char *, const char *> cases[] = {
+        {"liters per 100km", "mpg"},
+        {"mile per gallon", "l/100km"},
+        {"gallons per 100km", "l/100km"},
+    };
+    for (const auto &[from, to] : cases) {
+        SCOPED_TRACE(from);
+        FakeHost h;
+        h.state.XReg = Value(0.0);
+        run(h, id::Fuel, [&](frmConverter &f) {
+            option(f, id::Fuel, QString::fromUtf8(from), false)->click();
+            option(f, id::Fuel, QString::fromUtf8(to), true)->click();
+            f.cmdOK->click();
+            EXPECT_NE(f.result(), QDialog::Accepted);
+            f.cmdCancel->click();
+        });
+        ASSERT_EQ(h.messages.size(), 1u);
+        EXPECT_EQ(h.messages[0].text, QStringLiteral("Division by zero - be sure all variables are defined!"));
+        EXPECT_EQ(h.messages[0].icon(), Mb::Critical);
+        EXPECT_TRUE(h.state.XReg.is("ZZZ"));
+    }
+    // Between two economy units 0 is 0.
+    FakeHost h;
+    ASSERT_TRUE(convertIn(h, id::Fuel, QStringLiteral("mile per gallon"), QStringLiteral("km/l"), 0));
+    EXPECT_EQ(h.state.XReg.toDouble(), 0);
+}
+
+TEST(Fuel, EconomyToConsumptionIsConvertedButNotRepeatable)
+{
+    FakeHost h;
+    h.state.convert.ConvertFactor = 4;
+    h.state.convert.ConvertTips[9] = QStringLiteral(" held ");
+    ASSERT_TRUE(convertIn(h, id::Fuel, QStringLiteral("kilometers per liter"), QStringLiteral("l/100km"), 20));
+    EXPECT_EQ(h.state.XReg.toDouble(), 5);
+    EXPECT_EQ(h.state.XLabel, QStringLiteral("l/100km"));
+    EXPECT_EQ(h.state.convert.ConvertFactor, 4);
+    EXPECT_TRUE(h.state.convert.NoConvertMark);
+    EXPECT_EQ(h.state.convert.ConvertTips[9], QStringLiteral(" held "));
+}
+
+// A result no double holds is refused, not entered as infinity.
+TEST(Converters, OverflowIsReported)
+{
+    FakeHost h;
+    h.state.XReg = Value(1e300);
+    run(h, id::Length, [&](frmConverter &f) {
+        option(f, id::Length, QStringLiteral("exameter"), false)->click();
+        option(f, id::Length, QStringLiteral("am"), true)->click();
+        f.cmdOK->click();
+        EXPECT_NE(f.result(), QDialog::Accepted);
+        f.cmdCancel->click();
+    });
+    ASSERT_EQ(h.messages.size(), 1u);
+    EXPECT_EQ(h.messages[0].text, QStringLiteral("Number outside of range: \u00b1 1.8e308, & \u00b1 4.9e-324"));
+}
+
+} // namespace
+} // namespace vel::test

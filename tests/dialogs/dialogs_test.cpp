@@ -1,0 +1,318 @@
+// The calculator and units dialogs opened through their keys, driven by
+// keys and clicks in their windows while the test platform shows them.
+#include "dialogs/calcview.h"
+#include "dialogs/unitsoptions.h"
+#include "engineering/solvers.h"
+#include "keypads/keypad_fixture.h"
+#include "support/unit_bits.h"
+
+#include <QtEndian>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+namespace vel::test {
+namespace {
+
+struct DialogKeys : KeypadFixture {
+    // Runs while the dialog is shown; the dialog closes afterwards as by Exit.
+    std::function<void(CalcDialogView &)> script;
+    std::function<void(UnitsOptionsDialog &)> optionsScript;
+    QString shown;
+
+    DialogKeys()
+    {
+        allowed = {"frmOhmsLaw", "frmResFreq", "frmFo", "frmLvsMu", "frmHdc", "frmLs", "frmPwrSupCap",
+                   "ResolveF0_3Units", "resolvePW_1Units", "ResolveUnits", "resolveF3_1Units"};
+        p.ui_.onModal = [this](QDialog *d) {
+            shown = d->objectName();
+            d->show();
+            if (auto *view = dynamic_cast<CalcDialogView *>(d); view && script)
+                script(*view);
+            if (auto *options = dynamic_cast<UnitsOptionsDialog *>(d); options && optionsScript)
+                optionsScript(*options);
+            return d->result();
+        };
+        // Watts, amperes, volts, ohms; resonance in ohms, µF, mH, Hz; cm², cm, mH.
+        v.UnitsF0_3 = bits({17, 22, 25, 28});
+        v.UnitsPW_1 = bits({1, 6, 10, 12});
+        v.UnitsF3_1 = bits({0, 4, 9});
+        v.UnitsWord = bits({0, 5, 9, 27});
+        w.ResolveF0_3Units();
+        w.resolvePW_1Units();
+        w.resolveF3_1Units();
+        w.ResolveUnits();
+    }
+
+    // With VEL_SHOTS set to a folder, each dialog is saved there as drawn.
+    static void saveShot(QWidget &d)
+    {
+        const QByteArray dir = qgetenv("VEL_SHOTS");
+        if (dir.isEmpty())
+            return;
+        QTest::qWait(150);
+        d.grab().save(QString::fromLocal8Bit(dir) + QLatin1Char('/') + d.objectName() + QStringLiteral(".png"));
+    }
+
+    void open(int keypad, int button, int shift, double x)
+    {
+        enter(QString::number(x));
+        press(keypad, button, shift);
+    }
+
+    void settingsFile()
+    {
+        v.SettingsPath = p.dataRoot() + QStringLiteral("Settings.dat");
+        QFile f(v.SettingsPath);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(3 * 1250, char(0xAB)));
+    }
+    QByteArray settingsBytes() const
+    {
+        QFile f(v.SettingsPath);
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+        return f.readAll();
+    }
+};
+
+void typeRow(CalcDialogView &d, int row, const char *text)
+{
+    QTest::keyClicks(d.txtVal[size_t(row)], QString::fromLatin1(text));
+    QTest::keyClick(d.txtVal[size_t(row)], Qt::Key_Return);
+}
+
+TEST(CalculatorDialogs, OhmsLawFromItsKeyWithCtrlPrefill)
+{
+    DialogKeys f;
+    f.v.DisplayDigits = 2;
+    f.script = [&](CalcDialogView &d) {
+        EXPECT_EQ(d.txtVal[1]->text(), QStringLiteral("2")); // Ctrl: the current I
+        EXPECT_FALSE(d.txtVal[1]->isEnabled());
+        typeRow(d, 0, "10");
+        DialogKeys::saveShot(d);
+        EXPECT_EQ(d.txtVal[2]->text(), QStringLiteral("5.000 0"));
+        EXPECT_EQ(d.txtVal[3]->text(), QStringLiteral("2.500 0"));
+        EXPECT_TRUE(d.Label4->isVisible());
+        EXPECT_EQ(d.cmdXreg->text(), QStringLiteral("&Add to Xreg"));
+        d.cmdXreg->click();
+        EXPECT_TRUE(d.isVisible()); // stays open
+        d.cmdCalc->click();         // "&Exit"
+        EXPECT_FALSE(d.isVisible());
+    };
+    f.open(Keypad::Engineering, 7, Mod::Ctrl, 2);
+    EXPECT_EQ(f.shown, QStringLiteral("frmOhmsLaw"));
+    ASSERT_GE(f.entries(), 4);
+    const double expected[] = {10, 2, 5, 2.5};
+    for (int i = 0; i < 4; ++i)
+        EXPECT_DOUBLE_EQ(f.v.Stack[size_t(f.v.StackDepth - 4 + i)].toDouble(), expected[i]);
+    const auto tape = f.tapeText();
+    const char *labels[] = {"W", "A", "V", "Ohms"};
+    for (int i = 0; i < 4; ++i)
+        EXPECT_TRUE(tape[tape.size() - 4 + size_t(i)].startsWith(QLatin1String(labels[i])))
+            << tape[tape.size() - 4 + size_t(i)].toStdString();
+    EXPECT_EQ(f.v.DisplayDigits, 2);
+    EXPECT_EQ(f.v.dialog.DialogState, 0);
+}
+
+TEST(CalculatorDialogs, ResonanceEntersCodePageLabelsAndUnitChangeReresolves)
+{
+    DialogKeys f;
+    f.script = [&](CalcDialogView &d) {
+        typeRow(d, 1, "1");
+        typeRow(d, 2, "1");
+        EXPECT_TRUE(d.txtVal[3]->text().startsWith(QStringLiteral("5,032.9")));
+        DialogKeys::saveShot(d);
+        d.cmdXreg->click();
+        // A unit change clears every row and resolves the word at once.
+        d.options[3][1]->click(); // kilohertz
+        for (QLineEdit *row : d.txtVal)
+            EXPECT_TRUE(row->text().isEmpty());
+        EXPECT_EQ(d.lblUnits[3]->text(), QStringLiteral("kHz"));
+        EXPECT_EQ(f.v.ResFreqLabel, QStringLiteral("KHz"));
+        EXPECT_EQ(f.v.UnitsPW_1 & range(12, 15), bits({13}));
+        d.cmdXreg->click(); // "&Exit"
+    };
+    f.open(Keypad::Engineering, 6, Mod::None, 0);
+    const auto tape = f.tapeText();
+    ASSERT_GE(tape.size(), 4u);
+    EXPECT_TRUE(tape[tape.size() - 4].startsWith(QStringLiteral("C(") + QChar(0xE6) + QStringLiteral("F)")));
+    EXPECT_TRUE(tape[tape.size() - 3].startsWith(QStringLiteral("L(mH)")));
+}
+
+TEST(CalculatorDialogs, PermeabilityAnswerInSinglePrecision)
+{
+    DialogKeys f;
+    f.script = [&](CalcDialogView &d) {
+        typeRow(d, 0, "1");
+        typeRow(d, 1, "10");
+        typeRow(d, 2, "1");
+        typeRow(d, 3, "10");
+        EXPECT_EQ(d.Label4->text(), QStringLiteral("Calc"));
+        DialogKeys::saveShot(d);
+        d.cmdXreg->click();
+        d.cmdCalc->click();
+    };
+    f.open(Keypad::Magnetics, 6, Mod::None, 0);
+    const double mu = f.x().toDouble();
+    EXPECT_NEAR(mu, 7957.747, 5e-4);
+    EXPECT_EQ(mu, double(float(mu)));
+    EXPECT_TRUE(f.lastTapeLine().startsWith(QStringLiteral("(") + QChar(0xE6) + QStringLiteral(")")));
+}
+
+TEST(CalculatorDialogs, KeysInARowAndHelpFromAnyControl)
+{
+    DialogKeys f;
+    f.script = [&](CalcDialogView &d) {
+        QTest::keyClicks(d.txtVal[0], QStringLiteral("12"));
+        QTest::keyClick(d.txtVal[0], Qt::Key_Escape);
+        EXPECT_TRUE(d.txtVal[0]->text().isEmpty());
+        EXPECT_TRUE(d.isVisible());
+        QTest::keyClicks(d.txtVal[0], QStringLiteral("7"));
+        QTest::keyClick(d.txtVal[0], Qt::Key_Tab); // Tab accepts as Enter does
+        EXPECT_FALSE(d.txtVal[0]->isEnabled());
+        // Enter on a unit option presses no button; F1 there opens help only.
+        QTest::keyClick(d.options[3][0], Qt::Key_Return);
+        QTest::keyClick(d.options[3][0], Qt::Key_F1);
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_EQ(d.txtVal[0]->text(), QStringLiteral("7"));
+        EXPECT_TRUE(d.options[3][1]->isChecked());
+        d.cmdXreg->click();
+    };
+    f.open(Keypad::Engineering, 7, Mod::None, 0);
+    EXPECT_EQ(f.p.help_.shown, std::vector<int>{1310});
+}
+
+TEST(CalculatorDialogs, DefaultRewritesOnlyItsField)
+{
+    DialogKeys f;
+    f.settingsFile();
+    const QByteArray before = f.settingsBytes();
+    f.p.ui_.answers = {Mb::Yes, Mb::Yes};
+    f.script = [&](CalcDialogView &d) {
+        d.options[3][2]->click(); // kiloOhms
+        d.cmdDefault->click();
+        d.cmdDefault->click(); // asked again: still one bit per group
+        d.cmdXreg->click();
+    };
+    f.open(Keypad::Engineering, 7, Mod::None, 0);
+    const QByteArray after = f.settingsBytes();
+    ASSERT_EQ(after.size(), before.size());
+    const int field = 2 * 1250; // record 3, its first 32-bit integer
+    for (int i = 0; i < after.size(); ++i) {
+        if (i < field || i >= field + 4) {
+            ASSERT_EQ(after[i], before[i]) << i;
+        }
+    }
+    const int32_t stored = qFromLittleEndian<int32_t>(after.constData() + field);
+    EXPECT_EQ(stored & range(16, 30), bits({17, 22, 25, 29}));
+    EXPECT_EQ(f.v.UnitsF0_3, stored);
+}
+
+TEST(CalculatorDialogs, GeometricMeanAndMagnetizingForceFromTheirKeys)
+{
+    DialogKeys f;
+    f.script = [&](CalcDialogView &d) {
+        EXPECT_EQ(d.txtVal[1]->text(), QStringLiteral("100")); // Ctrl: BW
+        typeRow(d, 0, "1000");
+        EXPECT_TRUE(d.txtVal[2]->text().startsWith(QStringLiteral("951.24")));
+        EXPECT_TRUE(d.txtVal[3]->text().startsWith(QStringLiteral("1,051.24")));
+        EXPECT_EQ(d.lblUnits[2]->text(), QStringLiteral("Hz"));
+        DialogKeys::saveShot(d);
+        d.cmdCalc->click();
+    };
+    f.open(Keypad::Engineering, 11, Mod::Ctrl, 100);
+    EXPECT_EQ(f.shown, QStringLiteral("frmFo"));
+
+    f.script = [&](CalcDialogView &d) {
+        EXPECT_TRUE(d.txtVal[0]->text().isEmpty()); // Shift+Ctrl names no row
+        typeRow(d, 1, "100");
+        typeRow(d, 2, "1");
+        typeRow(d, 3, "10");
+        EXPECT_TRUE(d.txtVal[0]->text().startsWith(QStringLiteral("12.566")));
+        EXPECT_EQ(d.lblUnits[0]->text(), QStringLiteral("Oersteds"));
+        DialogKeys::saveShot(d);
+        d.cmdCalc->click();
+    };
+    f.open(Keypad::Magnetics, 22, Mod::ShiftCtrl, 5);
+    EXPECT_EQ(f.shown, QStringLiteral("frmHdc"));
+}
+
+TEST(CalculatorDialogs, ResetMakesEverySolverStartOver)
+{
+    DialogKeys f;
+    f.v.Solvers.BmSum = 6;
+    f.v.Solvers.HSum = 6;
+    f.v.Solvers.OhmsSum = 1;
+    f.w.cmdReset_Click();
+    EXPECT_EQ(f.v.Solvers.BmSum, 0);
+    EXPECT_EQ(f.v.Solvers.HSum, 0);
+    // The others forget at their next call.
+    f.v.XReg = Value(2);
+    uint8_t code = 2;
+    calcOhms(f.w, code);
+    EXPECT_EQ(f.v.Solvers.OhmsSum, 2);
+}
+
+TEST(UnitsDialogs, CoilLengthUnitsOkAndCancel)
+{
+    DialogKeys f;
+    f.v.KeypadId = Keypad::Magnetics;
+    f.optionsScript = [](UnitsOptionsDialog &d) {
+        d.options[0][2]->click(); // cm
+        DialogKeys::saveShot(d);
+        d.cmdOK->click();
+    };
+    f.v.ShiftState = Mod::Ctrl;
+    f.w.cmdFunctions_MouseDown(13, 2, Mod::Ctrl);
+    EXPECT_EQ(f.shown, QStringLiteral("frmLs"));
+    EXPECT_EQ(f.v.UnitsWord & range(23, 26), bits({25}));
+    EXPECT_EQ(f.v.LsLengthLabel, QStringLiteral("cm"));
+
+    const int32_t word = f.v.UnitsWord;
+    f.optionsScript = [](UnitsOptionsDialog &d) {
+        d.options[0][3]->click();
+        d.cmdCancel->click();
+    };
+    f.v.ShiftState = Mod::Ctrl;
+    f.w.cmdFunctions_MouseDown(13, 2, Mod::Ctrl);
+    EXPECT_EQ(f.v.UnitsWord, word);
+}
+
+TEST(UnitsDialogs, FilterCapacitorUnitsReplaceOnlyTheirGroups)
+{
+    DialogKeys f;
+    f.settingsFile();
+    f.v.KeypadId = Keypad::Engineering;
+    f.optionsScript = [](UnitsOptionsDialog &d) {
+        EXPECT_EQ(d.cmdDefault->text(), QStringLiteral("default"));
+        d.options[0][2]->click(); // microfarads
+        d.options[1][1]->click(); // kilohertz
+        DialogKeys::saveShot(d);
+        d.cmdOK->click();
+    };
+    f.v.ShiftState = Mod::Ctrl;
+    f.w.cmdFunctions_MouseDown(9, 2, Mod::Ctrl);
+    EXPECT_EQ(f.v.UnitsF0_3 & range(6, 14), bits({8, 12}));
+    EXPECT_EQ(f.v.UnitsF0_3 & range(16, 30), bits({17, 22, 25, 28}));
+    EXPECT_EQ(f.v.PwrSupCapFreqLabel, QStringLiteral("kHz"));
+
+    // Saved twice: the stored field holds one bit per group.
+    for (int pass = 0; pass < 2; ++pass) {
+        f.p.ui_.answers = {Mb::Yes};
+        f.optionsScript = [](UnitsOptionsDialog &d) {
+            d.options[0][3]->click();
+            d.cmdDefault->click();
+        };
+        f.v.ShiftState = Mod::Ctrl;
+        f.w.cmdFunctions_MouseDown(9, 2, Mod::Ctrl);
+    }
+    const QByteArray file = f.settingsBytes();
+    const int32_t stored = qFromLittleEndian<int32_t>(file.constData() + 2 * 1250);
+    EXPECT_EQ(stored & range(6, 14), bits({9, 12}));
+}
+
+} // namespace
+} // namespace vel::test

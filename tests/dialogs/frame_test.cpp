@@ -1,0 +1,327 @@
+// The calculator dialog frame's own rules, once over every dialog description.
+#include "support/unit_bits.h"
+#include "dialogs/calcspecs.h"
+#include "dialogs/frame_fixture.h"
+#include "platform/numtext.h"
+
+#include <cmath>
+
+namespace vel::test {
+namespace {
+
+struct Example {
+    const CalcDialogSpec *spec;
+    int32_t units;                              // the word, in the dialog's groups
+    std::vector<std::pair<int, const char *>> given;
+    std::vector<std::pair<int, double>> answers; // row, value
+};
+
+const std::vector<Example> &examples()
+{
+    static const std::vector<Example> e = {
+        {&ohmsLawSpec(), bits({17, 22, 25, 28}), {{0, "10"}, {1, "2"}}, {{2, 5}, {3, 2.5}}},
+        {&resFreqSpec(), bits({1, 6, 10, 12}), {{1, "1"}, {2, "1"}}, {{0, 31.6228}, {3, 5032.92}}},
+        {&geoMeanSpec(), bits({27}), {{0, "1000"}, {1, "100"}}, {{2, 951.249}, {3, 1051.249}}},
+        {&lvsMuSpec(), bits({0, 4, 9}), {{0, "1"}, {1, "10"}, {2, "1"}, {3, "10"}}, {{4, 7957.747}}},
+        {&hdcSpec(), bits({0, 5, 9}), {{1, "100"}, {2, "1"}, {3, "10"}}, {{0, 12.566}}},
+    };
+    return e;
+}
+
+struct Frame {
+    DialogTestHost host;
+    VarPub &v = host.state;
+    std::unique_ptr<CalcFrame> frame;
+
+    explicit Frame(const Example &e, uint8_t state = 0, Value x = Value())
+    {
+        v.*e.spec->units.word = e.units;
+        host.resolve(e.spec->units.family);
+        v.dialog.DialogState = state;
+        v.dialog.DialogResult1 = x;
+        frame = makeCalcFrame(*e.spec, host);
+        frame->Form_Load();
+        frame->Form_Activate();
+    }
+    CalcFrame &operator*() { return *frame; }
+    CalcFrame *operator->() { return frame.get(); }
+    const std::vector<Message> &messages() { return host.messages; }
+};
+
+TEST(DialogFrame, EveryDialogSolvesItsExample)
+{
+    for (const Example &e : examples()) {
+        SCOPED_TRACE(e.spec->objectName);
+        Frame d(e);
+        d.v.DisplayDigits = 2;
+        EXPECT_EQ(d->cmdXreg().caption, QStringLiteral("&Exit"));
+        EXPECT_FALSE(d->headingVisible());
+        for (const auto &[row, text] : e.given)
+            enterRow(*d, row, QString::fromLatin1(text));
+        for (const auto &[row, value] : e.answers) {
+            ASSERT_TRUE(d->row(row).value.isNumber()) << row;
+            EXPECT_NEAR(d->row(row).value.number(), value, 1e-3 * std::fabs(value)) << row;
+            EXPECT_FALSE(d->row(row).text.isEmpty());
+        }
+        EXPECT_TRUE(d.messages().empty());
+        EXPECT_EQ(d.v.DisplayDigits, 2); // raised to 4 only for the answers
+        EXPECT_TRUE(d->headingVisible());
+        EXPECT_EQ(d->cmdCalc().caption, QStringLiteral("&Exit"));
+        EXPECT_EQ(d->cmdXreg().caption, QStringLiteral("&Add to Xreg"));
+        EXPECT_EQ(d->takeFocus().kind, FocusRequest::XregButton);
+
+        // Every row goes on the stack as a number, the answers last.
+        d->cmdXreg_Click();
+        ASSERT_EQ(d.host.entered.size(), size_t(d->rowCount()));
+        for (const Entered &added : d.host.entered)
+            EXPECT_TRUE(added.x.isNumber());
+        const auto &lastAnswer = e.answers.back();
+        EXPECT_NEAR(d.host.entered.back().x.number(), lastAnswer.second, 1e-3 * std::fabs(lastAnswer.second));
+        EXPECT_FALSE(d.v.dialog.AddingFromDialog);
+    }
+}
+
+TEST(DialogFrame, RowKeysAndTheCharacterLimit)
+{
+    for (const Example &e : examples()) {
+        SCOPED_TRACE(e.spec->objectName);
+        Frame d(e);
+        typeInto(*d, 0, QStringLiteral("123456789012345"));
+        EXPECT_EQ(d->cmdDefault().caption, QStringLiteral("&Clear"));
+        typeInto(*d, 0, QStringLiteral("6"));
+        ASSERT_EQ(d.messages().size(), 1u);
+        EXPECT_EQ(d.messages()[0].title, QStringLiteral("Character Limit Reached!"));
+        EXPECT_EQ(d->row(0).text.size(), 15);
+        // Backspace and Esc still work at the limit.
+        typeInto(*d, 0, QString(QChar(8)));
+        EXPECT_EQ(d->row(0).text, QStringLiteral("12345678901234"));
+        typeInto(*d, 0, QString(QChar(27)));
+        EXPECT_TRUE(d->row(0).text.isEmpty());
+        // Only digits, one separator, one exponent with one sign.
+        typeInto(*d, 0, QStringLiteral("e"));
+        EXPECT_EQ(d->row(0).text, QStringLiteral("1e"));
+        typeInto(*d, 0, QStringLiteral("x-\\-5"));
+        EXPECT_EQ(d->row(0).text, QStringLiteral("1e-5"));
+        typeInto(*d, 0, QString(QChar(27)) + QStringLiteral("-2..5E"));
+        EXPECT_EQ(d->row(0).text, QStringLiteral("2.5e"));
+        EXPECT_EQ(d.messages().size(), 1u);
+    }
+}
+
+TEST(DialogFrame, IncompleteOrZeroRowsAreRefusedByName)
+{
+    for (const Example &e : examples()) {
+        SCOPED_TRACE(e.spec->objectName);
+        for (const char *text : {"1e", ".", "1e-", "0", "0.0"}) {
+            Frame d(e);
+            d->takeFocus();
+            enterRow(*d, 1, QString::fromLatin1(text));
+            ASSERT_EQ(d.messages().size(), 1u) << text;
+            EXPECT_EQ(d.messages()[0].title, QStringLiteral("Invalid Entry!"));
+            EXPECT_TRUE(d.messages()[0].text.startsWith(QString::fromUtf8(e.spec->rows[1].name) + QLatin1Char(' ')));
+            EXPECT_TRUE(d->row(1).accepted.isEmpty());
+            EXPECT_TRUE(d->row(1).enabled);
+            const FocusRequest focus = d->takeFocus();
+            EXPECT_EQ(focus.kind, FocusRequest::Row);
+            EXPECT_EQ(focus.index, 1);
+        }
+    }
+}
+
+TEST(DialogFrame, EnterMovesToTheNextEmptyRowAndWraps)
+{
+    for (const Example &e : examples()) {
+        SCOPED_TRACE(e.spec->objectName);
+        Frame d(e);
+        const int last = d->rowCount() - 1;
+        d->takeFocus();
+        d->txtVal_KeyPress(last, 13); // empty: skipped without a message
+        FocusRequest focus = d->takeFocus();
+        EXPECT_EQ(focus.kind, FocusRequest::Row);
+        EXPECT_EQ(focus.index, 0);
+        EXPECT_EQ(d->currentRow(), 0);
+        enterRow(*d, 0, QStringLiteral("3"));
+        focus = d->takeFocus();
+        EXPECT_EQ(focus.index, 1);
+        EXPECT_TRUE(d.messages().empty());
+        // "Enter <---" with no row to act on does nothing.
+        Frame fresh(e);
+        fresh->cmdCalc_Click();
+        EXPECT_TRUE(fresh->row(0).accepted.isEmpty());
+        EXPECT_FALSE(fresh->closeRequested());
+    }
+}
+
+TEST(DialogFrame, ModifierPrefillsItsRowOnce)
+{
+    for (const Example &e : examples()) {
+        SCOPED_TRACE(e.spec->objectName);
+        const int n = int(e.spec->rows.size());
+        const std::pair<uint8_t, int> cases[] = {{1, 0}, {2, 1}, {4, 2}, {6, 3}, {7, n > 4 ? 4 : -1}, {3, -1}, {5, -1}};
+        for (const auto &[state, row] : cases) {
+            Frame d(e, state, Value(3.0));
+            d->Form_Activate(); // activation after a message box: entered once only
+            for (int i = 0; i < n; ++i) {
+                EXPECT_EQ(d->row(i).text, i == row ? QStringLiteral("3") : QString()) << int(state);
+                EXPECT_EQ(d->row(i).accepted.isEmpty(), i != row) << int(state);
+            }
+            EXPECT_EQ(d->givenMask(), row < 0 ? 0 : e.spec->rows[size_t(row)].code);
+        }
+    }
+}
+
+TEST(DialogFrame, UnitChangeReplacesTheGroupAndClears)
+{
+    for (const Example &e : examples()) {
+        SCOPED_TRACE(e.spec->objectName);
+        Frame d(e);
+        // A bit of another owner of the same word stays untouched.
+        const int32_t foreign = e.spec->units.family == UnitsWordId::UnitsPW_1 ? 0 : bits({31});
+        d.v.*e.spec->units.word |= foreign;
+        enterRow(*d, 0, QStringLiteral("3"));
+        const int g = int(e.spec->groups.size()) - 1;
+        const GroupSpec &gs = e.spec->groups[size_t(g)];
+        const int k = int(gs.options.size()) - 1;
+        d->unitOption_Click(g, k);
+        for (int i = 0; i < d->rowCount(); ++i) {
+            EXPECT_TRUE(d->row(i).text.isEmpty());
+            EXPECT_TRUE(d->row(i).accepted.isEmpty());
+        }
+        const int32_t word = d.v.*e.spec->units.word;
+        EXPECT_EQ(word & groupMask(gs), bits({gs.firstBit + k}));
+        EXPECT_EQ(word & foreign, foreign);
+        ASSERT_EQ(d.host.resolved.size(), 1u);
+        EXPECT_EQ(d.host.resolved[0], e.spec->units.family);
+        EXPECT_EQ(d->row(gs.rows[0]).unit.isEmpty(), false);
+        EXPECT_EQ(d->cmdDefault().caption, QStringLiteral("&Default"));
+    }
+}
+
+TEST(DialogFrame, HelpKeyOpensHelpAndChangesNothing)
+{
+    for (const Example &e : examples()) {
+        SCOPED_TRACE(e.spec->objectName);
+        Frame d(e);
+        typeInto(*d, 0, QStringLiteral("12"));
+        const int32_t word = d.v.*e.spec->units.word;
+        d->F1();
+        EXPECT_EQ(d.host.helpShown(), e.spec->helpId ? std::vector<int>{e.spec->helpId} : std::vector<int>{});
+        EXPECT_EQ(d->row(0).text, QStringLiteral("12"));
+        EXPECT_EQ(d.v.*e.spec->units.word, word);
+        for (size_t g = 0; g < e.spec->groups.size(); ++g)
+            EXPECT_GE(d->groupSelection(int(g)), 0);
+    }
+}
+
+TEST(DialogFrame, RowsFollowTheLocalesDecimalComma)
+{
+    struct Comma {
+        Comma() { setNumLocale({QLatin1Char(','), QLatin1Char('.')}); }
+        ~Comma() { setNumLocale({QLatin1Char('.'), QLatin1Char(',')}); }
+    } comma;
+    Frame d(examples()[0], Mod::Shift, Value(2.5));
+    d.v.DecimalSep = 44;
+    EXPECT_EQ(d->row(0).text, QStringLiteral("2,5"));
+    EXPECT_FALSE(d->row(0).accepted.isEmpty());
+    typeInto(*d, 1, QStringLiteral("0.,5")); // "." is no separator here
+    EXPECT_EQ(d->row(1).text, QStringLiteral("0,5"));
+    d->txtVal_KeyPress(1, 13);
+    EXPECT_DOUBLE_EQ(d->row(2).value.number(), 5);
+    EXPECT_DOUBLE_EQ(d->row(3).value.number(), 10);
+}
+
+TEST(DialogFrame, SolverFailureShowsTheErrorAndNoAnswer)
+{
+    Frame d(examples()[0]);
+    enterRow(*d, 0, QStringLiteral("1e300"));
+    enterRow(*d, 1, QStringLiteral("1e-300"));
+    ASSERT_EQ(d.messages().size(), 1u);
+    EXPECT_EQ(d.messages()[0].text, QStringLiteral("Number outside of range: \u00b1 1.8e308, & \u00b1 4.9e-324"));
+    EXPECT_EQ(d.messages()[0].title, QStringLiteral("frmOhmsLaw Error!"));
+    EXPECT_TRUE(d->row(2).text.isEmpty());
+    EXPECT_TRUE(d->row(1).enabled);
+    EXPECT_FALSE(d->headingVisible());
+    // Corrected, the row solves with the first row kept.
+    d->setRowText(1, QStringLiteral("2"));
+    d->txtVal_KeyPress(1, 13);
+    EXPECT_NEAR(d->row(2).value.toDouble(), 5e299, 1e285);
+}
+
+TEST(DialogFrame, KeptRowSolvesAgainAtFullPrecision)
+{
+    Frame d(examples()[1]); // resonance: C and L give X and F
+    enterRow(*d, 1, QStringLiteral("1"));
+    enterRow(*d, 2, QStringLiteral("1"));
+    const double f = d->row(3).value.number();
+    d->optCalc_Click(3); // keep F
+    EXPECT_TRUE(d->row(0).text.isEmpty());
+    EXPECT_EQ(d->cmdXreg().caption, QStringLiteral("&Exit"));
+    enterRow(*d, 1, QStringLiteral("1")); // C again: L and X from the kept F
+    EXPECT_NEAR(d->row(2).value.number(), 1, 1e-9);
+    EXPECT_NEAR(d->row(0).value.number(), 2 * 3.14159265358979 * f * 0.001, 1e-9);
+}
+
+TEST(DialogFrame, CalcColumnSolvesForTheChosenRow)
+{
+    Frame d(examples()[3]); // L from permeability
+    for (const auto &[row, text] : examples()[3].given)
+        enterRow(*d, row, QString::fromLatin1(text));
+    d->optCalc_Click(1); // solve for n
+    EXPECT_TRUE(d->row(1).text.isEmpty());
+    d->setRowText(4, QStringLiteral("7957.747"));
+    d->txtVal_KeyPress(4, 13);
+    EXPECT_EQ(d->row(1).text, QStringLiteral("10"));
+    // An answer for the turns row is rounded to one decimal.
+    d->optCalc_Click(1);
+    d->setRowText(4, QStringLiteral("2000"));
+    d->txtVal_KeyPress(4, 13);
+    EXPECT_EQ(d->row(1).text, QStringLiteral("19.9"));
+}
+
+TEST(DialogFrame, AnswerWithNoEmptyRowGoesIntoTheRowNotAccepted)
+{
+    Frame d(examples()[3]);
+    typeInto(*d, 4, QStringLiteral("5")); // typed, never accepted
+    for (const auto &[row, text] : examples()[3].given)
+        enterRow(*d, row, QString::fromLatin1(text));
+    EXPECT_NEAR(d->row(4).value.toDouble(), 7957.747, 1e-3);
+    EXPECT_EQ(d->row(0).text, QStringLiteral("1"));
+}
+
+TEST(DialogFrame, MagnetizingForceCouplesLengthToAmpereTurns)
+{
+    Frame d(examples()[4]);
+    d->unitOption_Click(1, 4); // A·T/inch
+    EXPECT_EQ(d->groupSelection(0), 3);
+    for (int k = 0; k < 4; ++k)
+        EXPECT_FALSE(d->optionEnabled(0, k));
+    EXPECT_EQ(d->row(3).unit, QStringLiteral("inches"));
+    d->unitOption_Click(1, 0);
+    EXPECT_TRUE(d->optionEnabled(0, 2));
+    EXPECT_EQ(d->groupSelection(0), 3);
+
+    // A word without an H unit opens in oersteds and says so.
+    Example none = examples()[4];
+    none.units = bits({5, 9});
+    Frame fresh(none);
+    EXPECT_EQ(fresh->groupSelection(1), 0);
+    EXPECT_EQ(fresh.v.UnitsWord & 1, 1);
+    EXPECT_EQ(fresh.v.HdcUnits & 1, 1);
+}
+
+TEST(DialogFrame, GeometricMeanSecondAddTakesRowZeroAsAnswer)
+{
+    Frame d(examples()[2]);
+    enterRow(*d, 0, QStringLiteral("1000"));
+    enterRow(*d, 1, QStringLiteral("100"));
+    d->cmdXreg_Click();
+    d->cmdXreg_Click();
+    std::vector<QString> labels;
+    for (const Entered &added : d.host.entered)
+        labels.push_back(added.label);
+    const std::vector<QString> expected = {"Fo(Hz)", "BW(Hz)", "FL(Hz)", "FU(Hz)", "BW(Hz)", "FL(Hz)", "Fo(Hz)", "FU(Hz)"};
+    EXPECT_EQ(labels, expected);
+}
+
+} // namespace
+} // namespace vel::test

@@ -1,0 +1,244 @@
+// The public solvers of the engineering dialogs, fed as their dialogs feed them.
+#include "support/unit_bits.h"
+#include "engineering/solvers.h"
+#include "support/fake_host.h"
+#include "platform/vberror.h"
+
+#include <cmath>
+
+namespace vel::test {
+namespace {
+
+using Solver = void (*)(Host &, uint8_t &);
+
+// A bare calculator under the names the tests use.
+struct Calc : FakeHost {
+    VarPub &v = state;
+    Host &w = *this;
+};
+using Part = int32_t VarPub::*;
+
+enum class Feed { TwoAnswers, OneAnswer };
+
+struct Row {
+    uint8_t code;
+    double x;
+};
+
+// One pass as a dialog makes it: a clear, then one call per row; the
+// four-row dialogs hand their given mask over from the second row on, the
+// others with the last row.
+void pass(Calc &f, Solver solver, Feed feed, const std::vector<Row> &rows)
+{
+    VarPub &v = f.v;
+    v.XReg = Value(0);
+    uint8_t zero = 0;
+    solver(f.w, zero);
+    v.dialog.DialogState = 0;
+    v.dialog.DialogResult1 = Value();
+    v.dialog.DialogResult2 = Value();
+    int mask = 0;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        mask += rows[i].code;
+        if (feed == Feed::TwoAnswers && i >= 1) {
+            v.dialog.DialogState = 100;
+            v.dialog.DialogResult1 = Value(mask);
+        } else if (feed == Feed::OneAnswer && i + 1 == rows.size()) {
+            v.dialog.DialogState = 100;
+            v.dialog.DialogResult1 = Value(mask);
+        }
+        v.XReg = Value(rows[i].x);
+        uint8_t code = rows[i].code;
+        solver(f.w, code);
+    }
+}
+
+struct Case {
+    const char *what;
+    Solver solver;
+    Feed feed;
+    Part part;
+    int32_t units;
+    std::vector<Row> rows;
+    double first, second; // NaN: no second answer
+    double tolerance;
+};
+
+const double kNone = std::nan("");
+
+const std::vector<Case> &cases()
+{
+    static const std::vector<Case> c = {
+        {"P, I in W, A", calcOhms, Feed::TwoAnswers, &VarPub::OhmsUnits, bits({17, 22, 25, 28}), {{1, 10}, {2, 2}}, 5, 2.5, 1e-12},
+        {"P, I in W, mA", calcOhms, Feed::TwoAnswers, &VarPub::OhmsUnits, bits({17, 21, 25, 28}), {{1, 10}, {2, 2000}}, 5, 2.5, 1e-12},
+        {"I in mA, E in V: P in mW", calcOhms, Feed::TwoAnswers, &VarPub::OhmsUnits, bits({16, 21, 25, 28}), {{2, 2}, {4, 10}}, 20, 5000, 1e-9},
+        {"E in kV, R in kOhms", calcOhms, Feed::TwoAnswers, &VarPub::OhmsUnits, bits({17, 22, 26, 29}), {{4, 1}, {8, 2}}, 0.5, 500, 1e-12},
+        {"P, R", calcOhms, Feed::TwoAnswers, &VarPub::OhmsUnits, bits({17, 22, 25, 28}), {{1, 8}, {8, 2}}, 4, 2, 1e-12},
+        {"no unit bits: base units", calcOhms, Feed::TwoAnswers, &VarPub::OhmsUnits, 0, {{1, 10}, {2, 2}}, 5, 2.5, 1e-12},
+        {"C = 1 uF, L = 1 mH", calcResf, Feed::TwoAnswers, &VarPub::ResonanceUnits, bits({1, 6, 10, 12}), {{2, 1}, {4, 1}}, 31.6228, 5032.92, 1e-2},
+        {"X, f: L and C", calcResf, Feed::TwoAnswers, &VarPub::ResonanceUnits, bits({1, 4, 9, 12}), {{1, 100}, {8, 1000}}, 0.0159155, 1.59155e-6, 1e-6},
+        {"C, f in kHz, nF, uH", calcResf, Feed::TwoAnswers, &VarPub::ResonanceUnits, bits({1, 7, 11, 13}), {{2, 1}, {8, 1}}, 25330295.9, 159154.94, 0.1},
+        {"Fo, BW", calcGeoMean, Feed::TwoAnswers, &VarPub::FoUnits, 0, {{1, 1000}, {2, 100}}, 951.249, 1051.249, 1e-3},
+        {"FL, FU", calcGeoMean, Feed::TwoAnswers, &VarPub::FoUnits, 0, {{4, 900}, {8, 1100}}, 200, 994.987, 1e-3},
+        {"Bm, sine, gausses", calcBm, Feed::OneAnswer, &VarPub::BmUnits, bits({11, 15, 19, 21}), {{2, 100}, {4, 50}, {8, 10}, {16, 100}}, 45045.05, kNone, 0.01},
+        {"Bm in teslas", calcBm, Feed::OneAnswer, &VarPub::BmUnits, bits({12, 15, 19, 21}), {{2, 100}, {4, 50}, {8, 10}, {16, 100}}, 4.5045, kNone, 1e-4},
+        {"Bm, square wave", calcBm, Feed::OneAnswer, &VarPub::BmUnits, bits({11, 15, 19, 22}), {{2, 100}, {4, 50}, {8, 10}, {16, 100}}, 50000, kNone, 0.01},
+        {"H in oersteds", calcH, Feed::OneAnswer, &VarPub::HdcUnits, bits({0, 5, 9}), {{2, 100}, {4, 1}, {8, 10}}, 12.56637, kNone, 1e-4},
+        {"H with mA", calcH, Feed::OneAnswer, &VarPub::HdcUnits, bits({0, 5, 10}), {{2, 100}, {4, 1}, {8, 10}}, 0.01256637, kNone, 1e-7},
+        {"H in ampere-turns", calcH, Feed::OneAnswer, &VarPub::HdcUnits, bits({1, 5, 9}), {{2, 100}, {4, 1}, {8, 10}}, 10, kNone, 1e-5},
+        {"n from H (double)", calcH, Feed::OneAnswer, &VarPub::HdcUnits, bits({0, 5, 9}), {{1, 12.566370614359161}, {4, 1}, {8, 10}}, 100, kNone, 1e-5},
+        {"L from AL, n", calcInd, Feed::OneAnswer, &VarPub::LvsLoUnits, bits({20, 22}), {{4, 250}, {2, 20}}, 100, kNone, 1e-4},
+        {"n from L, AL", calcInd, Feed::OneAnswer, &VarPub::LvsLoUnits, bits({20, 22}), {{1, 100}, {4, 250}}, 20, kNone, 1e-5},
+        {"n, both in nH", calcInd, Feed::OneAnswer, &VarPub::LvsLoUnits, bits({21, 22}), {{1, 100}, {4, 1}}, 10, kNone, 1e-5},
+        {"n, AL per 100 turns", calcInd, Feed::OneAnswer, &VarPub::LvsLoUnits, bits({19, 23}), {{4, 4}, {1, 1}}, 1581.139, kNone, 1e-2},
+        {"mu from L in mH", calcLmu, Feed::OneAnswer, &VarPub::LvsMuUnits, bits({0, 4, 9}), {{4, 1}, {16, 10}, {8, 1}, {2, 10}}, 7957.747, kNone, 1e-3},
+        {"L in H", calcLmu, Feed::OneAnswer, &VarPub::LvsMuUnits, bits({0, 4, 8}), {{1, 2000}, {16, 10}, {8, 1}, {2, 10}}, 0.000251327, kNone, 1e-9},
+        {"L in uH", calcLmu, Feed::OneAnswer, &VarPub::LvsMuUnits, bits({0, 4, 10}), {{1, 2000}, {16, 10}, {8, 1}, {2, 10}}, 251.327, kNone, 1e-3},
+    };
+    return c;
+}
+
+TEST(DialogSolvers, ExamplesOfTheirUnits)
+{
+    Calc f;
+    for (const Case &c : cases()) {
+        SCOPED_TRACE(c.what);
+        f.v.*c.part = c.units;
+        f.v.WaveformFactor = 4.44f;
+        pass(f, c.solver, c.feed, c.rows);
+        ASSERT_TRUE(f.v.dialog.DialogResult1.isNumber());
+        EXPECT_NEAR(f.v.dialog.DialogResult1.number(), c.first, c.tolerance);
+        if (!std::isnan(c.second)) {
+            ASSERT_TRUE(f.v.dialog.DialogResult2.isNumber());
+            EXPECT_NEAR(f.v.dialog.DialogResult2.number(), c.second, c.tolerance);
+        }
+    }
+}
+
+TEST(DialogSolvers, SumsKeptOrClearedAfterASolve)
+{
+    struct Kept {
+        const char *what;
+        Solver solver;
+        Feed feed;
+        std::vector<Row> rows;
+        uint8_t SolverState::*sum;
+        uint8_t after;
+    };
+    const Kept cases[] = {
+        {"Ohm's law keeps its pair", calcOhms, Feed::TwoAnswers, {{1, 10}, {2, 2}}, &SolverState::OhmsSum, 3},
+        {"resonance keeps its pair", calcResf, Feed::TwoAnswers, {{2, 1}, {4, 1}}, &SolverState::ResfSum, 6},
+        {"geometric mean clears", calcGeoMean, Feed::TwoAnswers, {{1, 1000}, {2, 100}}, &SolverState::GeoSum, 0},
+        {"flux density clears", calcBm, Feed::OneAnswer, {{2, 100}, {4, 50}, {8, 10}, {16, 100}}, &SolverState::BmSum, 0},
+        {"magnetizing force clears", calcH, Feed::OneAnswer, {{2, 100}, {4, 1}, {8, 10}}, &SolverState::HSum, 0},
+        {"inductance clears", calcInd, Feed::OneAnswer, {{4, 250}, {2, 20}}, &SolverState::IndSum, 0},
+    };
+    Calc f;
+    f.v.LvsLoUnits = bits({20, 22});
+    f.v.HdcUnits = bits({0, 5, 9});
+    f.v.WaveformFactor = 4.44f;
+    for (const Kept &c : cases) {
+        SCOPED_TRACE(c.what);
+        pass(f, c.solver, c.feed, c.rows);
+        EXPECT_EQ(f.v.Solvers.*c.sum, c.after);
+    }
+    // Without the hand-over the inductance solver answers nothing, yet starts over.
+    f.v.XReg = Value(250);
+    uint8_t code = 4;
+    f.v.dialog.DialogState = 0;
+    f.v.dialog.DialogResult1 = Value();
+    calcInd(f.w, code);
+    f.v.XReg = Value(20);
+    code = 2;
+    calcInd(f.w, code);
+    EXPECT_TRUE(f.v.dialog.DialogResult1.isEmpty());
+    EXPECT_EQ(f.v.Solvers.IndSum, 0);
+}
+
+TEST(DialogSolvers, SinglePrecisionAnswersAreSingles)
+{
+    Calc f;
+    f.v.LvsMuUnits = bits({0, 4, 9});
+    pass(f, calcLmu, Feed::OneAnswer, {{4, 1}, {16, 10}, {8, 1}, {2, 10}});
+    const double mu = f.v.dialog.DialogResult1.number();
+    EXPECT_EQ(mu, double(float(mu)));
+    EXPECT_EQ(f.v.Solvers.LmuSum, 0); // cleared after a solve
+}
+
+TEST(DialogSolvers, OneRowGivesNoAnswerAndZeroStartsOver)
+{
+    Calc f;
+    f.v.OhmsUnits = bits({17, 22, 25, 28});
+    pass(f, calcOhms, Feed::TwoAnswers, {{1, 10}});
+    EXPECT_TRUE(f.v.dialog.DialogResult1.isEmpty());
+    EXPECT_EQ(f.v.Solvers.OhmsSum, 1);
+    f.v.XReg = Value(0);
+    uint8_t code = 2;
+    calcOhms(f.w, code);
+    EXPECT_EQ(f.v.Solvers.OhmsSum, 0);
+
+    pass(f, calcGeoMean, Feed::TwoAnswers, {});
+    EXPECT_EQ(f.v.XLabel, QStringLiteral("Reset Fo"));
+}
+
+TEST(DialogSolvers, ResetsPendingBitOnce)
+{
+    Calc f;
+    f.v.XReg = Value(10);
+    uint8_t code = 1;
+    calcOhms(f.w, code);
+    f.v.PendingReset = 0x7FFFFFFF;
+    code = 2;
+    calcOhms(f.w, code);
+    EXPECT_EQ(f.v.Solvers.OhmsSum, 2); // the earlier row was forgotten
+    EXPECT_EQ(f.v.PendingReset & 128u, 0u);
+    EXPECT_NE(f.v.PendingReset & 256u, 0u);
+}
+
+TEST(DialogSolvers, MagnetizingForceForgetsOnFifty)
+{
+    Calc f;
+    f.v.HdcUnits = bits({0, 5, 9});
+    f.v.XReg = Value(100);
+    uint8_t code = 2;
+    calcH(f.w, code);
+    f.v.dialog.DialogState = 50;
+    f.v.XReg = Value(1);
+    code = 4;
+    calcH(f.w, code);
+    EXPECT_EQ(f.v.Solvers.HSum, 0);
+    EXPECT_TRUE(f.v.dialog.DialogResult1.isEmpty());
+}
+
+TEST(DialogSolvers, FailuresRaiseTheProgramsErrorNumbers)
+{
+    struct Failure {
+        const char *what;
+        Solver solver;
+        Feed feed;
+        std::vector<Row> rows;
+        int err;
+    };
+    const Failure failures[] = {
+        {"overflow", calcOhms, Feed::TwoAnswers, {{1, 1e300}, {2, 1e-300}}, ErrOverflow},
+        {"root of a negative product", calcResf, Feed::TwoAnswers, {{2, -1}, {4, 1}}, ErrIllegalCall},
+        {"root of a negative band", calcGeoMean, Feed::TwoAnswers, {{4, -900}, {8, 1100}}, ErrIllegalCall},
+        {"beyond single precision", calcLmu, Feed::OneAnswer, {{4, 1e300}}, ErrOverflow},
+        {"negative root of turns", calcLmu, Feed::OneAnswer, {{4, -1}, {2, 10}, {8, 1}, {1, 2000}}, ErrIllegalCall},
+    };
+    Calc f;
+    f.v.OhmsUnits = bits({17, 22, 25, 28});
+    f.v.ResonanceUnits = bits({1, 4, 9, 12});
+    for (const Failure &c : failures) {
+        SCOPED_TRACE(c.what);
+        try {
+            pass(f, c.solver, c.feed, c.rows);
+            ADD_FAILURE() << "no error";
+        } catch (const VbError &e) {
+            EXPECT_EQ(e.number(), c.err);
+        }
+    }
+}
+
+} // namespace
+} // namespace vel::test

@@ -1,0 +1,45 @@
+#include "core/formatter.h"
+#include "support/fake_host.h"
+
+#include <gtest/gtest.h>
+
+using namespace vel;
+using vel::test::FakeHost;
+
+// The running-tape layout of one entry, from its display text and XLabel.
+TEST(TapeEntryLines, LabelBesideOrUnderTheNumber)
+{
+    struct Case {
+        const char *label;
+        const char *text;
+        QStringList lines;
+    } cases[] = {
+        {"", "12.50", {"12.50"}},
+        {"ln(x)", "0.69", {"ln(x)              0.69"}},
+        // A number of 20 characters or more leaves the label a line of its own.
+        {"ohm", "1.2345678901234e+100", {"1.2345678901234e+100", "ohm                    "}},
+        {"", "#1010b", {"#1010b"}},
+        // Binary digits in groups of eight, broken after column 12.
+        {"", "#111100001111000011110000b", {"#11110000 11110000 ", "11110000b"}},
+    };
+    for (const Case &c : cases) {
+        FakeHost h;
+        h.state.XLabel = QString::fromLatin1(c.label);
+        EXPECT_EQ(tapeEntryLines(h, QString::fromLatin1(c.text)), c.lines) << c.text;
+    }
+}
+
+// A dialog's "&Add to Xreg" row reaches the stack and the tape with its label.
+TEST(TapeEntryLines, DialogRowsPostedThroughTheHost)
+{
+    FakeHost h;
+    h.state.DisplayDigits = 3;
+    h.AddToXreg(Value(1500.0), QStringLiteral("Hz"));
+    h.AddToXreg(Value(0.047), QStringLiteral("uF"));
+    EXPECT_FALSE(h.state.dialog.AddingFromDialog);
+    ASSERT_EQ(h.tape.size(), 2u);
+    // An intermediate result below 1 is written in ENG, as Enter writes it.
+    EXPECT_EQ(h.tape[0], QStringLiteral("Hz            1,500.000"));
+    EXPECT_EQ(h.tape[1], QStringLiteral("uF           47.000e-03"));
+    EXPECT_EQ(h.state.DisplayMode, 0);
+}
