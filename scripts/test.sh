@@ -32,7 +32,9 @@ run_ctest() {
   passed=$((passed + ${total:-0}))
 }
 
-stage "setup and configure" bash scripts/setup.sh
+# Line tables are all the debug information a test failure needs, and cost
+# a fraction of full debug information to compile and link.
+stage "setup and configure" bash scripts/setup.sh -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG"
 stage "build" cmake --build build -j"$jobs"
 stage "tests and benchmarks" run_ctest build QT_QPA_PLATFORM=offscreen
 

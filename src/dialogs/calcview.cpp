@@ -63,7 +63,7 @@ void placeDialog(QDialog &dialog, DialogHost &host)
 }
 
 CalcDialogView::CalcDialogView(CalcFrame &frame, DialogHost &host)
-    : QDialog(host.dialogParent()), frame_(frame), host_(host)
+    : QDialog(host.dialogParent()), frame_(frame)
 {
     const CalcDialogSpec &spec = frame.spec();
     const int n = frame.rowCount();
