@@ -110,35 +110,36 @@ void saveRoundTrip(const uint8_t *data, size_t size)
     }
     checkInvariants(v);
 
-    // Saved over files already there (so that no default name is offered).
-    Calculator::writeDataFile(QStringLiteral("rt"), {});
-    Calculator::writeDataFile(QStringLiteral("rr"), {});
-    inputs = {QStringLiteral("rt")};
-    w.mnuSaveTape_Click();
-    inputs = {QStringLiteral("rr")};
-    w.mnuSaveMem_Click();
-    const Saved tape = Saved::of(w, true);
-    const Saved registers = Saved::of(w, false);
+    // The last byte picks the file: the running tape (which carries the
+    // registers too) or the register file. It is saved over a file already
+    // there, so that no default name is offered.
+    const bool tapeFile = size > 0 && (data[size - 1] & 1) == 0;
+    const QString name = tapeFile ? QStringLiteral("rt") : QStringLiteral("rr");
+    Calculator::writeDataFile(name, {});
+    inputs = {name};
+    if (tapeFile)
+        w.mnuSaveTape_Click();
+    else
+        w.mnuSaveMem_Click();
+    const Saved saved = Saved::of(w, tapeFile);
 
-    // Retrieving the tape resets the calculator first; a last x no file can
-    // hold shows a retrieve that did nothing.
-    frm_Ostrel &r = w;
-    r.vp().LastX = Value(QStringLiteral("not read"));
-    inputs = {QStringLiteral("rt")};
-    r.mnuTape_Click();
-    checkInvariants(r.vp());
-    if (!(Saved::of(r, true) == tape))
-        fail("the running tape");
-
-    // The registers emptied, then the register file read.
-    for (int b = 0; b < 24; ++b) {
-        r.vp().MemReg[size_t(RegisterOfButton(b))] = Value(0.0);
-        r.vp().MemRegName[size_t(b)] = QStringLiteral("    ");
+    if (tapeFile) {
+        // Retrieving the tape resets the calculator first; a last x no file
+        // can hold shows a retrieve that did nothing.
+        v.LastX = Value(QStringLiteral("not read"));
+        inputs = {name};
+        w.mnuTape_Click();
+        checkInvariants(v);
+    } else {
+        for (int b = 0; b < 24; ++b) {
+            v.MemReg[size_t(RegisterOfButton(b))] = Value(0.0);
+            v.MemRegName[size_t(b)] = QStringLiteral("    ");
+        }
+        inputs = {name};
+        w.mnuRetMem_Click();
     }
-    inputs = {QStringLiteral("rr")};
-    r.mnuRetMem_Click();
-    if (!(Saved::of(r, false) == registers))
-        fail("the register file");
+    if (!(Saved::of(w, tapeFile) == saved))
+        fail(tapeFile ? "the running tape" : "the register file");
 }
 
 } // namespace vel::fuzz

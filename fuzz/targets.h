@@ -15,8 +15,8 @@ void entryKeys(const uint8_t *data, size_t size);
 void settingsReader(const uint8_t *data, size_t size);
 // Retrieving an arbitrary running-tape file (first byte even) or register file (odd).
 void tapeFileReader(const uint8_t *data, size_t size);
-// Keys that fill the stack, the tape and the registers, then the tape and the
-// register files saved and retrieved: what was saved comes back.
+// Keys that fill the stack, the tape and the registers, then the tape or the
+// register file saved and retrieved: what was saved comes back.
 void saveRoundTrip(const uint8_t *data, size_t size);
 
 } // namespace vel::fuzz
