@@ -24,6 +24,7 @@ void frmNails(DialogHost &) {}
 void frmUNC(DialogHost &) {}
 void frmASP(DialogHost &) {}
 void frmWS(DialogHost &) {}
+void frmRhoValues(DialogHost &, int16_t) {}
 } // namespace show
 
 } // namespace vel

@@ -1,6 +1,7 @@
 // Copy and Paste of x through the clipboard.
 #include "core/frm_ostrel.h"
 
+#include "mathfn/basenum.h"
 #include "platform/numtext.h"
 #include "platform/platform.h"
 #include "platform/vberror.h"
@@ -50,7 +51,9 @@ std::optional<QString> pastedText(const QString &clip)
 {
     const QString t = clip.trimmed();
     if (t.startsWith(QLatin1Char('#'))) {
-        if (t.size() > 1 && QStringLiteral("bdho").contains(t.back()))
+        // Only what a base number can hold: the text goes into the tape and
+        // the files as it stands.
+        if (isBaseNumberText(t))
             return t;
         return std::nullopt;
     }

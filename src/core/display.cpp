@@ -109,6 +109,9 @@ void frm_Ostrel::cmdDigits_Click()
 {
     VarPub &v = vp_;
     if (v.ShiftState != 0) {
+        // A Ctrl+click toggles the tall window, as its tooltip says.
+        if (v.ShiftState == Mod::Ctrl && !v.ExtendedView)
+            toggleTallWindow();
         v.ShiftState = 0;
         return;
     }
@@ -170,13 +173,18 @@ void frm_Ostrel::cmdDigits_KeyDown(int /*keyCode*/, int shift)
         focusEntry();
         return;
     }
-    if (shift == Mod::Ctrl) {
-        v.TallWindow = !v.TallWindow;
-        applyWindowHeight();
-        writeOptionBit(28, v.TallWindow);
-    }
+    if (shift == Mod::Ctrl)
+        toggleTallWindow();
     v.ShiftState = 0;
     focusEntry();
+}
+
+void frm_Ostrel::toggleTallWindow()
+{
+    VarPub &v = vp_;
+    v.TallWindow = !v.TallWindow;
+    applyWindowHeight();
+    writeOptionBit(28, v.TallWindow);
 }
 
 } // namespace vel

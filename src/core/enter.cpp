@@ -35,7 +35,9 @@ void frm_Ostrel::cmdEnter_Click()
     const bool grows = v.PushPending || (!v.SkipEntryRead && !v.XIsSet && boxEmpty);
     if (grows && v.StackDepth >= std::numeric_limits<int16_t>::max() - 1) {
         v.CurrentProc = QStringLiteral("cmdEnter");
-        msgBox(kOverflowText, Mb::Critical, v.CurrentProc + QStringLiteral(" Error!"));
+        msgBox(QStringLiteral("The stack is full (%1 entries).\rDrop entries or Reset to make room.")
+                   .arg(v.StackDepth - 1),
+               Mb::Critical, v.CurrentProc + QStringLiteral(" Error!"));
         return;
     }
 

@@ -17,6 +17,33 @@ int EntryBox::modifierBits(Qt::KeyboardModifiers m)
     return (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) | (m & Qt::AltModifier ? 4 : 0);
 }
 
+int EntryBox::modifierOfKey(int key)
+{
+    switch (key) {
+    case Qt::Key_Shift: return 1;
+    case Qt::Key_Control: return 2;
+    case Qt::Key_Alt:
+    case Qt::Key_Meta: return 4;
+    default: return 0;
+    }
+}
+
+bool EntryBox::isFocusKey(const QKeyEvent *e)
+{
+    // Shift alone is the start of Shift+Tab.
+    return e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab || e->key() == Qt::Key_Shift;
+}
+
+int EntryBox::heldAfterPress(const QKeyEvent *e)
+{
+    return modifierBits(e->modifiers()) | modifierOfKey(e->key());
+}
+
+int EntryBox::heldAfterRelease(const QKeyEvent *e)
+{
+    return modifierBits(e->modifiers()) & ~modifierOfKey(e->key());
+}
+
 bool EntryBox::event(QEvent *e)
 {
     // Ctrl shortcuts (copy, paste, cut, print, ...) belong to the calculator's
@@ -59,14 +86,7 @@ int keyAsciiOf(const QKeyEvent *e)
 void EntryBox::keyPressEvent(QKeyEvent *e)
 {
     const int key = e->key();
-    int shift = modifierBits(e->modifiers());
-    // A modifier's own press may not yet be counted among the modifiers.
-    switch (key) {
-    case Qt::Key_Shift: shift |= 1; break;
-    case Qt::Key_Control: shift |= 2; break;
-    case Qt::Key_Alt: shift |= 4; break;
-    default: break;
-    }
+    const int shift = heldAfterPress(e);
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
         keys_.defaultButton();
         return;
@@ -91,15 +111,7 @@ void EntryBox::keyReleaseEvent(QKeyEvent *e)
 {
     if (e->isAutoRepeat())
         return;
-    int shift = modifierBits(e->modifiers());
-    // The released modifier may still be reported as held.
-    switch (e->key()) {
-    case Qt::Key_Shift: shift &= ~1; break;
-    case Qt::Key_Control: shift &= ~2; break;
-    case Qt::Key_Alt: shift &= ~4; break;
-    default: break;
-    }
-    keys_.txtXreg_KeyUp(e->key(), shift);
+    keys_.txtXreg_KeyUp(e->key(), heldAfterRelease(e));
 }
 
 void EntryBox::contextMenuEvent(QContextMenuEvent *e)

@@ -4,6 +4,8 @@
 // its own. Typed characters are always appended at the end.
 #include <QLineEdit>
 
+class QKeyEvent;
+
 namespace vel {
 
 class EntryKeys {
@@ -27,6 +29,16 @@ public:
     EntryBox(EntryKeys &keys, QWidget *parent);
 
     static int modifierBits(Qt::KeyboardModifiers m);
+    // The modifiers held once a key has gone down or come up: a modifier's
+    // own press is not yet among the event's modifiers, nor is its release
+    // gone from them. X reports Alt pressed under Shift as Meta.
+    static int heldAfterPress(const QKeyEvent *e);
+    static int heldAfterRelease(const QKeyEvent *e);
+    // Tab and Shift+Tab (Shift alone included) move the focus: no button's
+    // own key handler takes them.
+    static bool isFocusKey(const QKeyEvent *e);
+    // The modifier bit of a modifier key; 0 for any other key.
+    static int modifierOfKey(int key);
 
 protected:
     bool event(QEvent *e) override;

@@ -22,6 +22,7 @@ frm_Ostrel::frm_Ostrel(Platform &platform, QWidget *parent) : QMainWindow(parent
     Form_Load();
     fitListHeights();
     setUpView();
+    setUpFocus();
 }
 
 frm_Ostrel::~frm_Ostrel() = default;
@@ -54,6 +55,7 @@ void frm_Ostrel::SetModifierIndicators(int state)
     shaCtrl->setVisible(state & 2);
     shaAlt->setVisible(state & 4);
     vp_.CtrlDown = false;
+    describeFunctionKeys(state);
 }
 
 } // namespace vel

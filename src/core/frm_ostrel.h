@@ -262,6 +262,11 @@ private:
     void endProgram();
     void setTopMost(bool on);
     bool readSettingsImage(QByteArray &image, QString *error);
+    // Moves a settings file that cannot be used to a free name beside it and
+    // writes the first-run file in its place; the new name, or empty on failure.
+    QString setDamagedSettingsAside();
+    // Moves the window to a position in twips, kept wholly on the screen.
+    void placeOnScreen(double left, double top);
     float StartTop = 0;
     float StartLeft = 0;
     bool TopMostDropped = false;
@@ -358,11 +363,20 @@ private:
     // Applies one register line read from a file to button i.
     void readRegisterLine(int button, const QByteArray &line, bool tapeFile);
     QByteArray runningTapeFile(int kind);
-    bool writeDataFile(const QString &path, const QByteArray &data, const char *procedure);
+    // Reports a failed write, with what it means for the command as a second line.
+    bool writeDataFile(const QString &path, const QByteArray &data, const char *procedure,
+                       const QString &consequence = {});
+    // Writes "undo.rec" of the kind in TapeSaveKind, which returns to 0.
+    bool writeSnapshot(const QString &consequence);
     // Asks for a file name inside the data folder; empty when cancelled.
     QString askDataFileName(const QString &prompt, const QString &title, const QString &defaultName);
-    bool askSaveName(const QString &prompt, const QString &title, QString &defaultName, int settingsFirst,
-                     bool trimBoth, QString &path);
+    // Asks for the name to save under; newDefault is the name the user chose
+    // to remember, which the caller keeps once the file is written.
+    bool askSaveName(const QString &prompt, const QString &title, const QString &defaultName, bool trimBoth,
+                     QString &path, QString &newDefault);
+    void rememberDefaultName(QString &defaultName, int settingsFirst, const QString &name);
+    // The names of the files and folders the program keeps in the data folder.
+    static bool isProgramFileName(const QString &name);
     bool applyTapeFile(const QList<QByteArray> &lines, bool snapshotRead);
     void redrawMemoryArray();
     void clearRegisters();
@@ -420,6 +434,24 @@ private:
     void setUpView();
     void refreshReadouts();
     bool ViewFocusReady = false;
+
+    // ---- Keyboard focus ----
+public:
+    // A keyboard modifier (not an on-screen latch) ends: state, indicators
+    // and, when asked, the skin.
+    void endHeldModifier(bool restoreFace);
+    // After a message box or dialog: the window active again, the focus in
+    // the entry box.
+    void returnFocusAfterModal();
+    // A long tooltip broken into lines of at most `columns` characters.
+    static QString wrapTip(const QString &tip, int columns);
+    // What each function key does under the combination `state`, for
+    // assistive technology (from the key's tooltip).
+    void describeFunctionKeys(int state);
+    void toggleTallWindow();
+
+private:
+    void setUpFocus();
 };
 
 } // namespace vel

@@ -94,12 +94,13 @@ void frm_Ostrel::txtXreg_KeyDown(int key, int shift)
     case Qt::Key_F9: TablesKeypad(); break;
     case Qt::Key_F11: ProgramMode(); break;
     case Qt::Key_F12: ToggleMemoryArray(); break;
+    // The memory array stays on show: its mode would outlive another face.
     case Qt::Key_Left:
-        if (!v.ProgramModeOn)
+        if (!v.ProgramModeOn && !v.MemoryArrayMode)
             KeypadHistoryBack();
         break;
     case Qt::Key_Right:
-        if (!v.ProgramModeOn)
+        if (!v.ProgramModeOn && !v.MemoryArrayMode)
             KeypadHistoryForward();
         break;
     case Qt::Key_Up:

@@ -25,7 +25,7 @@ public:
     explicit ResetKeyFilter(frm_Ostrel &w) : QObject(&w), w_(w) {}
     bool eventFilter(QObject *, QEvent *event) override
     {
-        if (event->type() == QEvent::KeyPress) {
+        if (event->type() == QEvent::KeyPress && !EntryBox::isFocusKey(static_cast<QKeyEvent *>(event))) {
             const auto *k = static_cast<QKeyEvent *>(event);
             int shift = 0;
             if (k->modifiers() & Qt::ShiftModifier)
@@ -99,7 +99,13 @@ void frm_Ostrel::cmdReset_Click()
             case Mod::Alt: v.TapeSaveKind = 3; break;
             default: break;
             }
-            mnuSaveTape_Click();
+            if (v.TapeSaveKind != 0) {
+                // Nothing is cleared that the undo could not bring back.
+                if (!writeSnapshot(QStringLiteral("Reset could not write its undo file, so nothing was reset.")))
+                    return;
+            } else {
+                mnuSaveTape_Click();
+            }
             v.RetrieveKind = QStringLiteral("255");
         }
 
@@ -179,6 +185,8 @@ void frm_Ostrel::initializeCalculator(int mode)
     RhoKey(*this);
     TempRiseKey(*this);
     v.XReg = Value(0);
+    uint8_t firstRow = 1;
+    TempCoRes(*this, firstRow);
 
     v.XLabel.clear();
     v.PushPending = false;

@@ -17,6 +17,8 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
+#include <cmath>
 
 namespace vel {
 
@@ -49,6 +51,14 @@ uint8_t byteOf(double d)
     return uint8_t(i);
 }
 
+// A window coordinate in twips kept within 0 .. room pixels; a value that is
+// no finite number counts as 0.
+float onScreenTwips(double twips, int roomPixels)
+{
+    const double most = double(std::max(roomPixels, 0)) * kTwipsPerPixel;
+    return float(std::isfinite(twips) ? std::clamp(twips, 0.0, most) : 0.0);
+}
+
 // The lowest set bit among first..last, or -1.
 int lowestBit(int32_t word, int first, int last)
 {
@@ -69,6 +79,39 @@ void frm_Ostrel::endProgram()
 {
     programEnded_ = true;
     QCoreApplication::exit(0);
+}
+
+QString frm_Ostrel::setDamagedSettingsAside()
+{
+    Files &files = platform_.files();
+    const QString stem = vp_.DataFolder + QStringLiteral("Settings damaged");
+    QString aside;
+    for (int n = 1; n < 1000 && aside.isEmpty(); ++n) {
+        const QString candidate = stem + (n == 1 ? QString() : QStringLiteral(" %1").arg(n)) + QStringLiteral(".dat");
+        if (!files.exists(candidate))
+            aside = candidate;
+    }
+    QString error;
+    if (aside.isEmpty() || !files.rename(vp_.SettingsPath, aside))
+        return {};
+    if (!files.writeAtomic(vp_.SettingsPath, firstRunSettings(QChar(ushort(vp_.DecimalSep))), &error)) {
+        files.rename(aside, vp_.SettingsPath);
+        return {};
+    }
+    return aside;
+}
+
+void frm_Ostrel::placeOnScreen(double left, double top)
+{
+    VarPub &v = vp_;
+    const QSize screen = platform_.screen().pixelSize();
+    v.WindowTop = onScreenTwips(top, screen.height() - height());
+    v.WindowLeft = onScreenTwips(left, screen.width() - width());
+    if (mnuPosition->isChecked()) {
+        StartTop = v.WindowTop;
+        StartLeft = v.WindowLeft;
+    }
+    move(int(v.WindowLeft) / kTwipsPerPixel, int(v.WindowTop) / kTwipsPerPixel);
 }
 
 void frm_Ostrel::IsNormalDpi(bool &normal)
@@ -233,10 +276,22 @@ void frm_Ostrel::Form_Load()
     if (stopped)
         return;
     if (v.SettingsVersion < kMinSettingsVersion) {
-        msgBox(QStringLiteral("You must uninstall the previous version \rcompletely, then reinstall the new version."),
+        // Reinstalling leaves the data folder alone: the file that would stop
+        // every start is moved aside, and this start goes on with first-run settings.
+        const QString conflict =
+            QStringLiteral("You must uninstall the previous version \rcompletely, then reinstall the new version.");
+        const QString aside = setDamagedSettingsAside();
+        if (aside.isEmpty()) {
+            msgBox(conflict, Mb::Critical, QStringLiteral("Version Conflict!"));
+            endProgram();
+            return;
+        }
+        msgBox(conflict + QStringLiteral("\r\rThe settings file could not be used and was moved to ") + aside +
+                   QStringLiteral(".\rThe calculator starts with its first-run settings."),
                Mb::Critical, QStringLiteral("Version Conflict!"));
-        endProgram();
-        return;
+        image = firstRunSettings(QChar(ushort(v.DecimalSep)));
+        r1 = recordOf(image, 1);
+        v.SettingsVersion = kMinSettingsVersion;
     }
     step([&] { v.UnitsWord = r1.L1; });
     step([&] {
@@ -288,18 +343,18 @@ void frm_Ostrel::Form_Load()
     // Record 3: default program, window position, word size, units words.
     const SettingsRecord r3 = recordOf(image, 3);
     step([&] { v.ProgramFile = rtrim(SettingsRecord::mid(r3.A, 1, 40)); });
+    double top = v.WindowTop;
+    double left = v.WindowLeft;
     if (mnuPosition->isChecked()) {
-        step([&] {
-            v.WindowTop = float(textToNum(SettingsRecord::mid(r3.B, 1, 5)));
-            StartTop = v.WindowTop;
-        });
-        step([&] {
-            v.WindowLeft = float(textToNum(SettingsRecord::mid(r3.B, 7, 6)));
-            StartLeft = v.WindowLeft;
-        });
+        step([&] { top = textToNum(SettingsRecord::mid(r3.B, 1, 5)); });
+        step([&] { left = textToNum(SettingsRecord::mid(r3.B, 7, 6)); });
     }
-    // Laid out first, so that the window is placed with its own size.
-    step([&] { adjustSize(); move(int(v.WindowLeft) / kTwipsPerPixel, int(v.WindowTop) / kTwipsPerPixel); });
+    // Laid out first, so that the window is placed with its own size, wholly
+    // on the screen whatever the file holds.
+    step([&] {
+        adjustSize();
+        placeOnScreen(left, top);
+    });
     step([&] {
         // Only a word size the Binary keypad can work in is taken.
         const double ws = textToNum(SettingsRecord::mid(r3.A, 42, 2));
@@ -363,6 +418,8 @@ void frm_Ostrel::Form_Load()
         }
     });
     step([&] { cmdView_Click(); });
+    // The view may have made the window taller than the room it was given.
+    step([&] { placeOnScreen(v.WindowLeft, v.WindowTop); });
     step([&] {
         if (flags & (1 << 29)) {
             v.YRegBox = true;

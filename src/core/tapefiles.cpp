@@ -1,6 +1,7 @@
 // The running-tape and register files in the data folder, and Reset's
 // snapshot "undo.rec", which is a running-tape file.
 #include "core/frm_ostrel.h"
+#include "mathfn/basenum.h"
 #include "platform/numtext.h"
 #include "platform/platform.h"
 #include "platform/vberror.h"
@@ -9,6 +10,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <algorithm>
 #include <cmath>
 
 namespace vel {
@@ -104,6 +106,31 @@ QByteArray joinLines(const QList<QByteArray> &lines)
     return out;
 }
 
+// The value field of a register line: from character 5 to the last comma
+// that stands there or later (the rest of the line without one).
+QByteArray registerField(const QByteArray &line)
+{
+    const qsizetype comma = line.lastIndexOf(',');
+    return line.size() > 4 ? line.mid(4, comma >= 4 ? comma - 4 : -1) : QByteArray();
+}
+
+// Values are one line of text, and one that begins with "#" is a base number
+// and nothing more: anything else marks a damaged file (error 13).
+void checkValueItem(const QByteArray &item)
+{
+    if (std::any_of(item.begin(), item.end(), [](char c) { return uchar(c) < 0x20 || uchar(c) == 0x7F; }))
+        vel::raise(ErrTypeMismatch);
+    const QString text = QString::fromLatin1(item).trimmed();
+    if (text.startsWith(QLatin1Char('#')) && !isBaseNumberText(text))
+        vel::raise(ErrTypeMismatch);
+}
+
+void checkRegisterLines(const QList<QByteArray> &lines)
+{
+    for (const QByteArray &line : lines)
+        checkValueItem(registerField(line));
+}
+
 // A running-tape file taken apart and checked before anything changes.
 struct TapeFile {
     QString kind;            // the first line, or the line read as kind
@@ -138,8 +165,10 @@ TapeFile parseTapeFile(const QList<QByteArray> &lines)
     if (f.kind != QLatin1String("2"))
         for (int i = 0; i < 24; ++i)
             f.registers.push_back(next());
-    if (f.kind == QLatin1String("1"))
+    if (f.kind == QLatin1String("1")) {
+        checkRegisterLines(f.registers);
         return f;
+    }
     for (int i = 0; i < 4; ++i)
         f.values.push_back(next());
     const QString depthText = QString::fromLatin1(f.values[2]).trimmed();
@@ -161,6 +190,10 @@ TapeFile parseTapeFile(const QList<QByteArray> &lines)
     }
     f.padding = next();
     f.tapeValues = lines.mid(at);
+    checkRegisterLines(f.registers);
+    for (const QList<QByteArray> *items : {&f.values, &f.stack, &f.tapeValues})
+        for (const QByteArray &item : *items)
+            checkValueItem(item);
     return f;
 }
 
@@ -173,26 +206,44 @@ QString frm_Ostrel::askDataFileName(const QString &prompt, const QString &title,
         if (!answer || answer->isEmpty())
             return {};
         const QString &name = *answer;
-        // Files stay in the data folder: no folders, drives or parents.
-        const bool unsafe = name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) ||
-                            name.contains(QLatin1String("..")) || name.trimmed() == QLatin1String(".") ||
-                            (name.size() >= 2 && name[1] == QLatin1Char(':')) || name.contains(QChar(0));
+        // Files stay in the data folder: no folders, drives or parents; a
+        // name is one line of text.
+        const bool control =
+            std::any_of(name.begin(), name.end(), [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7F; });
+        const bool unsafe = control || name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) ||
+                            name.trimmed() == QLatin1String("..") || name.trimmed() == QLatin1String(".") ||
+                            (name.size() >= 2 && name[1] == QLatin1Char(':'));
         if (!unsafe)
             return name;
         msgBox(QStringLiteral("Please enter a file name only: the file is kept in the data folder, so a name may "
-                              "not hold a folder, a drive, \"/\", \"\\\" or \"..\"."),
+                              "not hold a folder, a drive, \"/\", \"\\\" or a line break, nor be \"..\"."),
                Mb::Exclamation, QStringLiteral("File Name!"));
     }
 }
 
-bool frm_Ostrel::askSaveName(const QString &prompt, const QString &title, QString &defaultName, int settingsFirst,
-                             bool trimBoth, QString &path)
+bool frm_Ostrel::isProgramFileName(const QString &name)
+{
+    static const char *const own[] = {kSettingsFileName, "undo.rec", "Board feet.rec", "programs", "Traces"};
+    return std::any_of(std::begin(own), std::end(own), [&](const char *o) {
+        return name.compare(QLatin1String(o), Qt::CaseInsensitive) == 0;
+    });
+}
+
+bool frm_Ostrel::askSaveName(const QString &prompt, const QString &title, const QString &defaultName,
+                             bool trimBoth, QString &path, QString &newDefault)
 {
     VarPub &v = vp_;
+    newDefault.clear();
     for (;;) {
         const QString name = askDataFileName(prompt, title, defaultName);
         if (name.isEmpty())
             return false;
+        // A save under one of these would lock the user out or lose the undo.
+        if (isProgramFileName(name)) {
+            msgBox(name + QStringLiteral(" is one of the calculator's own files. Please choose another name."),
+                   Mb::Exclamation, QStringLiteral("File Name!"));
+            continue;
+        }
         path = v.DataFolder + name;
         const QString candidate = name.left(25).leftJustified(25, QLatin1Char(' '));
         if (platform().files().exists(path)) {
@@ -203,28 +254,47 @@ bool frm_Ostrel::askSaveName(const QString &prompt, const QString &title, QStrin
         }
         const QString shown = trimBoth ? candidate.trimmed() : rtrim(candidate);
         if (msgBox(QStringLiteral("Do you want to save ") + shown + QStringLiteral(" as the default file name?"),
-                   Mb::YesNo, QStringLiteral("Save File Name?")) == Mb::Yes) {
-            defaultName = rtrim(candidate);
-            SettingsRecord r;
-            if (GetSettingsRecord(1, r)) {
-                SettingsRecord::setMid(r.B, settingsFirst, 25, defaultName);
-                PutSettingsRecord(1, r);
-            }
-        }
+                   Mb::YesNo, QStringLiteral("Save File Name?")) == Mb::Yes)
+            newDefault = rtrim(candidate);
         return true;
     }
 }
 
-bool frm_Ostrel::writeDataFile(const QString &path, const QByteArray &data, const char *procedure)
+void frm_Ostrel::rememberDefaultName(QString &defaultName, int settingsFirst, const QString &name)
+{
+    if (name.isEmpty())
+        return;
+    defaultName = name;
+    SettingsRecord r;
+    if (GetSettingsRecord(1, r)) {
+        SettingsRecord::setMid(r.B, settingsFirst, 25, defaultName);
+        PutSettingsRecord(1, r);
+    }
+}
+
+bool frm_Ostrel::writeDataFile(const QString &path, const QByteArray &data, const char *procedure,
+                               const QString &consequence)
 {
     QString error;
     if (platform().files().writeAtomic(path, data, &error))
         return true;
     // One report for the whole file; the old file, if any, is left whole.
-    msgBox(ErrorReport(75, error.isEmpty() ? QStringLiteral("Path/File access error") : error,
-                       QString::fromLatin1(procedure)),
-           Mb::OKOnly, QString::fromLatin1(kAppTitle));
+    QString report = ErrorReport(75, error.isEmpty() ? QStringLiteral("Path/File access error") : error,
+                                 QString::fromLatin1(procedure));
+    if (!consequence.isEmpty())
+        report += QLatin1Char('\r') + consequence;
+    msgBox(report, Mb::OKOnly, QString::fromLatin1(kAppTitle));
     return false;
+}
+
+bool frm_Ostrel::writeSnapshot(const QString &consequence)
+{
+    VarPub &v = vp_;
+    const int kind = v.TapeSaveKind;
+    const bool written =
+        writeDataFile(v.DataFolder + kSnapshotName, runningTapeFile(kind), "mnuSaveTape_Click", consequence);
+    v.TapeSaveKind = 0;
+    return written;
 }
 
 QByteArray frm_Ostrel::registerLine(int button)
@@ -248,8 +318,7 @@ void frm_Ostrel::readRegisterLine(int button, const QByteArray &line, bool tapeF
     v.MemRegName[size_t(button)] = QString::fromLatin1(line.left(4)).leftJustified(4, QLatin1Char(' '));
     const qsizetype comma = line.lastIndexOf(',');
     const bool hasComma = comma >= 4;
-    const QByteArray field = line.size() > 4 ? line.mid(4, hasComma ? comma - 4 : -1) : QByteArray();
-    const Value value = valueOfItem(field);
+    const Value value = valueOfItem(registerField(line));
     // An empty field is a register that held 0.
     v.MemReg[size_t(r)] = value.isEmptyText() ? Value(0) : value;
     QLineEdit *box = txtReg_m[size_t(r - 1)];
@@ -302,17 +371,18 @@ void frm_Ostrel::mnuSaveTape_Click()
 {
     VarPub &v = vp_;
     if (v.TapeSaveKind != 0) {
-        const int kind = v.TapeSaveKind;
-        writeDataFile(v.DataFolder + kSnapshotName, runningTapeFile(kind), "mnuSaveTape_Click");
-        v.TapeSaveKind = 0;
+        writeSnapshot({});
         return;
     }
     SetModifierIndicators(0);
     RestoreKeypad();
     v.TapeSaveKind = 255;
     QString path;
-    if (askSaveName(kSavePrompt, QStringLiteral("Save Running Tape"), v.DefaultTapeName, 3, true, path))
-        writeDataFile(path, runningTapeFile(255), "mnuSaveTape_Click");
+    QString newDefault;
+    // Only a name that could be saved becomes the default.
+    if (askSaveName(kSavePrompt, QStringLiteral("Save Running Tape"), v.DefaultTapeName, true, path, newDefault) &&
+        writeDataFile(path, runningTapeFile(255), "mnuSaveTape_Click"))
+        rememberDefaultName(v.DefaultTapeName, 3, newDefault);
     v.TapeSaveKind = 0;
     focusEntry();
 }
@@ -323,11 +393,14 @@ void frm_Ostrel::mnuSaveMem_Click()
     SetModifierIndicators(0);
     RestoreKeypad();
     QString path;
-    if (askSaveName(kSavePrompt, QStringLiteral("Save Memory Registers"), v.DefaultRegisterName, 28, false, path)) {
+    QString newDefault;
+    if (askSaveName(kSavePrompt, QStringLiteral("Save Memory Registers"), v.DefaultRegisterName, false, path,
+                    newDefault)) {
         QList<QByteArray> lines;
         for (int i = 0; i < 24; ++i)
             lines.push_back(registerLine(i));
-        writeDataFile(path, joinLines(lines), "mnuSaveMem_Click");
+        if (writeDataFile(path, joinLines(lines), "mnuSaveMem_Click"))
+            rememberDefaultName(v.DefaultRegisterName, 28, newDefault);
     }
     focusEntry();
 }
@@ -352,9 +425,13 @@ void frm_Ostrel::mnuRetMem_Click()
             continue;
         }
         const QList<QByteArray> lines = splitLines(*data);
-        // A short file changes no register.
-        if (lines.size() < 24) {
-            msgBox(QStringLiteral("File error #%1").arg(kErrPastEnd), Mb::Critical, title);
+        // A short or damaged file changes no register.
+        try {
+            if (lines.size() < 24)
+                vel::raise(kErrPastEnd);
+            checkRegisterLines(lines.mid(0, 24));
+        } catch (const VbError &e) {
+            msgBox(QStringLiteral("File error #%1").arg(e.number()), Mb::Critical, title);
             continue;
         }
         for (int i = 0; i < 24; ++i)

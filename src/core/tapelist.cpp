@@ -2,11 +2,114 @@
 
 #include "platform/charset.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QScrollBar>
+#include <QToolTip>
+
+#include <unordered_map>
 
 namespace vel {
+
+namespace {
+
+// The tape as assistive technology sees it: a list whose items are its lines
+// as shown, like the stack list beside it.
+class TapeLineAccessible : public QAccessibleInterface {
+public:
+    TapeLineAccessible(TapeList *list, int row) : list_(list), row_(row) {}
+    int row() const { return row_; }
+    bool isValid() const override { return list_ && row_ < list_->count(); }
+    QObject *object() const override { return nullptr; }
+    QWindow *window() const override { return list_ ? list_->window()->windowHandle() : nullptr; }
+    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface *parent() const override
+    {
+        return list_ ? QAccessible::queryAccessibleInterface(list_.data()) : nullptr;
+    }
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Name && isValid() ? list_->drawn(row_) : QString();
+    }
+    void setText(QAccessible::Text, const QString &) override {}
+    QRect rect() const override
+    {
+        if (!isValid())
+            return {};
+        const QRect r = list_->rowRect(row_);
+        return QRect(list_->viewport()->mapToGlobal(r.topLeft()), r.size());
+    }
+    QAccessible::Role role() const override { return QAccessible::ListItem; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s;
+        s.selectable = true;
+        if (!isValid())
+            return s;
+        s.selected = list_->currentRow() == row_;
+        s.invisible = !list_->viewport()->rect().intersects(list_->rowRect(row_));
+        s.offscreen = s.invisible;
+        return s;
+    }
+
+private:
+    QPointer<TapeList> list_;
+    int row_;
+};
+
+class TapeAccessible : public QAccessibleWidget {
+public:
+    explicit TapeAccessible(TapeList *list) : QAccessibleWidget(list, QAccessible::List) {}
+    ~TapeAccessible() override
+    {
+        for (const auto &item : items_)
+            QAccessible::deleteAccessibleInterface(item.second);
+    }
+    int childCount() const override { return tape()->count(); }
+    QAccessibleInterface *child(int index) const override
+    {
+        if (index < 0 || index >= tape()->count())
+            return nullptr;
+        const auto found = items_.find(index);
+        if (found != items_.end())
+            return QAccessible::accessibleInterface(found->second);
+        auto *item = new TapeLineAccessible(tape(), index);
+        items_[index] = QAccessible::registerAccessibleInterface(item);
+        return item;
+    }
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        if (!child || child->role() != QAccessible::ListItem || child->parent() != this)
+            return -1;
+        return static_cast<const TapeLineAccessible *>(child)->row();
+    }
+    QAccessibleInterface *childAt(int x, int y) const override
+    {
+        const QPoint p = tape()->viewport()->mapFromGlobal(QPoint(x, y));
+        const int row = tape()->viewport()->rect().contains(p) ? tape()->rowAt(p.y()) : -1;
+        return row >= 0 ? child(row) : QAccessibleWidget::childAt(x, y);
+    }
+
+private:
+    TapeList *tape() const { return static_cast<TapeList *>(widget()); }
+    mutable std::unordered_map<int, QAccessible::Id> items_;
+};
+
+QAccessibleInterface *tapeAccessibleFactory(const QString &className, QObject *object)
+{
+    if (className == QLatin1String(TapeList::staticMetaObject.className()) && object && object->isWidgetType())
+        return new TapeAccessible(static_cast<TapeList *>(object));
+    return nullptr;
+}
+
+} // namespace
 
 TapeList::TapeList(QWidget *parent) : QAbstractScrollArea(parent)
 {
@@ -18,6 +121,18 @@ TapeList::TapeList(QWidget *parent) : QAbstractScrollArea(parent)
     viewport()->setAutoFillBackground(true);
     verticalScrollBar()->setSingleStep(1);
     connect(verticalScrollBar(), &QScrollBar::valueChanged, viewport(), qOverload<>(&QWidget::update));
+    static const bool accessible = (QAccessible::installFactory(tapeAccessibleFactory), true);
+    Q_UNUSED(accessible);
+}
+
+void TapeList::announce(int row, int what)
+{
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleEvent event(this, QAccessible::Event(what));
+    if (row >= 0)
+        event.setChild(row);
+    QAccessible::updateAccessibility(&event);
 }
 
 QString TapeList::line(int i) const
@@ -35,6 +150,7 @@ void TapeList::addLine(const QString &stored)
     lines_.push_back({stored, drawnText(stored, StoredFont::Terminal)});
     updateScrollBar();
     viewport()->update();
+    announce(count() - 1, QAccessible::ObjectCreated);
 }
 
 void TapeList::removeFirst()
@@ -46,6 +162,7 @@ void TapeList::removeFirst()
         --current_;
     updateScrollBar();
     viewport()->update();
+    announce(-1, QAccessible::ObjectReorder);
 }
 
 void TapeList::clear()
@@ -54,6 +171,7 @@ void TapeList::clear()
     current_ = -1;
     updateScrollBar();
     viewport()->update();
+    announce(-1, QAccessible::ObjectReorder);
 }
 
 void TapeList::setCurrentRow(int row)
@@ -66,6 +184,7 @@ void TapeList::setCurrentRow(int row)
             bar->setValue(current_);
         else if (current_ >= bar->value() + visible)
             bar->setValue(current_ - visible + 1);
+        announce(current_, QAccessible::Selection);
     }
     viewport()->update();
 }
@@ -75,13 +194,29 @@ int TapeList::rowHeight() const
     return QFontMetrics(font()).height() + 2;
 }
 
+QRect TapeList::rowRect(int i) const
+{
+    const int h = rowHeight();
+    return QRect(0, topOffset() + (i - verticalScrollBar()->value()) * h, viewport()->width(), h);
+}
+
 int TapeList::heightForRows(int rows) const
 {
     return rows * rowHeight() + 2 * frameWidth();
 }
 
+int TapeList::topOffset() const
+{
+    // A tape shorter than the list sits at its bottom and grows upward, as a
+    // young tape does.
+    return std::max(0, viewport()->height() - count() * rowHeight());
+}
+
 int TapeList::rowAt(int y) const
 {
+    y -= topOffset();
+    if (y < 0)
+        return -1;
     const int row = verticalScrollBar()->value() + y / rowHeight();
     return row < count() ? row : -1;
 }
@@ -102,7 +237,7 @@ void TapeList::paintEvent(QPaintEvent *)
     const QPalette &pal = palette();
     for (int r = 0; r < rows && first + r < count(); ++r) {
         const int i = first + r;
-        const QRect rect(0, r * h, viewport()->width(), h);
+        const QRect rect = rowRect(i);
         if (i == current_) {
             p.fillRect(rect, pal.brush(QPalette::Highlight));
             p.setPen(pal.color(QPalette::HighlightedText));
@@ -138,6 +273,23 @@ void TapeList::mouseDoubleClickEvent(QMouseEvent *event)
             emit rowDoubleClicked(row);
         }
     }
+}
+
+bool TapeList::viewportEvent(QEvent *event)
+{
+    // A line wider than the list shows whole in its tooltip.
+    if (event->type() == QEvent::ToolTip) {
+        const auto *help = static_cast<QHelpEvent *>(event);
+        const int row = rowAt(help->pos().y());
+        if (row >= 0) {
+            const QString &text = lines_[size_t(row)].drawn;
+            if (QFontMetrics(font()).horizontalAdvance(text) > viewport()->width() - 5) {
+                QToolTip::showText(help->globalPos(), text, viewport(), rowRect(row));
+                return true;
+            }
+        }
+    }
+    return QAbstractScrollArea::viewportEvent(event);
 }
 
 void TapeList::changeEvent(QEvent *event)

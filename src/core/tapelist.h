@@ -27,6 +27,10 @@ public:
     // Selects a line (-1: none) and scrolls it into view.
     void setCurrentRow(int row);
     int rowHeight() const;
+    // The line at a point of the viewport; -1 where there is none.
+    int rowAt(int y) const;
+    // Where line i lies in the viewport (it may lie outside it).
+    QRect rowRect(int i) const;
     // The height that shows exactly `rows` lines.
     int heightForRows(int rows) const;
 
@@ -39,14 +43,16 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void changeEvent(QEvent *event) override;
+    bool viewportEvent(QEvent *event) override;
 
 private:
     struct Line {
         QString stored;
         QString drawn;
     };
-    int rowAt(int y) const;
     void updateScrollBar();
+    int topOffset() const;
+    void announce(int row, int what);
 
     std::deque<Line> lines_;
     int current_ = -1;

@@ -36,17 +36,9 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::KeyPress) {
+        if (event->type() == QEvent::KeyPress && !EntryBox::isFocusKey(static_cast<QKeyEvent *>(event))) {
             auto *ke = static_cast<QKeyEvent *>(event);
-            int shift = EntryBox::modifierBits(ke->modifiers());
-            // A modifier's own press may not yet be counted among the modifiers.
-            if (ke->key() == Qt::Key_Shift)
-                shift |= Mod::Shift;
-            else if (ke->key() == Qt::Key_Control)
-                shift |= Mod::Ctrl;
-            else if (ke->key() == Qt::Key_Alt)
-                shift |= Mod::Alt;
-            w_.cmdView_KeyDown(ke->key(), shift);
+            w_.cmdView_KeyDown(ke->key(), EntryBox::heldAfterPress(ke));
         }
         return QObject::eventFilter(watched, event);
     }

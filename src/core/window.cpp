@@ -52,9 +52,8 @@ W *named(W *w, const QString &name, const QString &accessible)
 QPushButton *makeButton(QWidget *parent, const QString &name, const QString &caption, const QString &tip = {})
 {
     auto *b = new QPushButton(caption, parent);
-    QString plain = caption;
-    plain.remove(QLatin1Char('&'));
-    named(b, name, plain.isEmpty() ? tip.trimmed() : plain);
+    // A captioned button is named by its caption, whatever it becomes.
+    named(b, name, caption.isEmpty() ? tip.trimmed() : QString());
     b->setToolTip(tip);
     b->setFocusPolicy(Qt::TabFocus);
     b->setAutoDefault(false);
@@ -90,13 +89,14 @@ void frm_Ostrel::buildUi()
     // Top band: the running tape, the stack list and the read-outs.
     auto *topBand = new QHBoxLayout;
     topBand->setSpacing(8);
-    outer->addLayout(topBand);
+    // Room the window gains in height goes to the running tape.
+    outer->addLayout(topBand, 1);
     // Below: the entry and its keys at the left, the keypad at the right.
     auto *entryRow = new QHBoxLayout;
     outer->addLayout(entryRow);
     auto *bottom = new QHBoxLayout;
     bottom->setSpacing(10);
-    outer->addLayout(bottom, 1);
+    outer->addLayout(bottom);
     auto *left = new QVBoxLayout;
     left->setSpacing(4);
     bottom->addLayout(left);
@@ -109,12 +109,18 @@ void frm_Ostrel::buildUi()
         const QFontMetrics fm(lstDisplayReg->font());
         lstDisplayReg->setFixedWidth(fm.horizontalAdvance(QString(24, QLatin1Char('0'))) + 26);
     }
-    topBand->addWidget(lstDisplayReg, 0, Qt::AlignTop);
+    topBand->addWidget(lstDisplayReg);
 
     txtXreg = named(new EntryBox(*this, central), QStringLiteral("txtXreg"), QStringLiteral("x register entry"));
     txtXreg->setFont(terminalFont(11));
     txtXreg->setMinimumHeight(28);
     entryRow->addWidget(txtXreg, 1);
+    // The modifier indicators light up inside the entry box, where the
+    // modifiers are held; the typed number never reaches their corner.
+    auto *indicators = new QHBoxLayout(txtXreg);
+    indicators->setContentsMargins(0, 0, 5, 0);
+    indicators->setSpacing(3);
+    indicators->addStretch(1);
 
     cmdEnter = makeButton(central, QStringLiteral("cmdEnter"), QStringLiteral("Enter <----"));
     cmdEnter->setFont(uiFont(9, true));
@@ -155,6 +161,7 @@ void frm_Ostrel::buildUi()
     }
     cmdMath[0]->setFont(terminalFont(12));
     setStoredCaption(cmdMath[0], QStringLiteral("\xf6"), StoredFont::Terminal);
+    cmdMath[0]->setAccessibleName(QString::fromLatin1(mathName[0]));
     const int rowsOfPad[3][3] = {{7, 8, 9}, {4, 5, 6}, {1, 2, 3}};
     for (int r = 0; r < 3; ++r)
         for (int c = 0; c < 3; ++c)
@@ -188,7 +195,7 @@ void frm_Ostrel::buildUi()
         txtReg_m[size_t(k)]->setFont(terminalFont(8));
         if (k < 12) {
             lblErg_m[size_t(k)] = named(new QLabel(QString::number(k + 1), regBox), QStringLiteral("lblErg_m_%1").arg(k),
-                                        QStringLiteral("Register %1 name").arg(k + 1));
+                                        QString());
             lblErg_m[size_t(k)]->setFont(terminalFont(8));
             regLayout->addWidget(lblErg_m[size_t(k)], k / 2, (k % 2) * 2);
             regLayout->addWidget(txtReg_m[size_t(k)], k / 2, (k % 2) * 2 + 1);
@@ -211,7 +218,7 @@ void frm_Ostrel::buildUi()
     markerColumn_ = new QWidget(stackBox);
     markerColumn_->setFixedWidth(14);
     for (int i = 0; i < 8; ++i) {
-        lblStkReg[size_t(i)] = named(new QLabel(markerColumn_), QStringLiteral("lblStkReg_%1").arg(i), QStringLiteral("stack marker"));
+        lblStkReg[size_t(i)] = named(new QLabel(markerColumn_), QStringLiteral("lblStkReg_%1").arg(i), QString());
         lblStkReg[size_t(i)]->setFont(uiFont(8, true));
         lblStkReg[size_t(i)]->hide();
     }
@@ -227,13 +234,15 @@ void frm_Ostrel::buildUi()
         lstStack->setFixedWidth(fm.horizontalAdvance(QString(14, QLatin1Char('0'))) + 8);
     }
     stackLayout->addWidget(lstStack, 0, Qt::AlignTop);
-    top->addWidget(stackBox, 0, Qt::AlignTop);
+    // The stack list never lists more than its rows: in a taller band it
+    // stays level with the newest tape lines at the bottom.
+    top->addWidget(stackBox, 0, Qt::AlignBottom);
 
     auto *readouts = new QGridLayout;
     readouts->setSpacing(3);
-    Label7 = named(new QLabel(QStringLiteral("y:"), central), QStringLiteral("Label7"), QStringLiteral("y register"));
+    Label7 = named(new QLabel(QStringLiteral("y:"), central), QStringLiteral("Label7"), QString());
     txty_Reg = makeReadout(central, QStringLiteral("txty_Reg"), QStringLiteral(" y register "));
-    Label9 = named(new QLabel(QStringLiteral("Last x:"), central), QStringLiteral("Label9"), QStringLiteral("Last x"));
+    Label9 = named(new QLabel(QStringLiteral("Last x:"), central), QStringLiteral("Label9"), QString());
     txtLastx = makeReadout(central, QStringLiteral("txtLastx"), QStringLiteral("Last value of x"));
     readouts->addWidget(Label7, 0, 0);
     readouts->addWidget(txty_Reg, 0, 1);
@@ -249,7 +258,7 @@ void frm_Ostrel::buildUi()
     const char *fixTip[3] = {"Fixed point display", "Scientific display", "Engineering display"};
     for (int i = 0; i < 3; ++i) {
         optFix[size_t(i)] = named(new QRadioButton(QString::fromLatin1(fixCaption[i]), formats),
-                                  QStringLiteral("optFix_%1").arg(i), QString::fromLatin1(fixTip[i]));
+                                  QStringLiteral("optFix_%1").arg(i), QString());
         optFix[size_t(i)]->setToolTip(QString::fromLatin1(fixTip[i]));
         optFix[size_t(i)]->setFocusPolicy(Qt::TabFocus);
         fmtLayout->addWidget(optFix[size_t(i)], 0, i);
@@ -259,12 +268,12 @@ void frm_Ostrel::buildUi()
     fmtLayout->addWidget(cmdDigits, 0, 3);
 
     fraAngle = new QGroupBox(QStringLiteral("Angle"), central);
-    named(fraAngle, QStringLiteral("fraAngle"), QStringLiteral("Angle mode"));
+    named(fraAngle, QStringLiteral("fraAngle"), QString());
     auto *angleLayout = new QGridLayout(fraAngle);
     angleLayout->setSpacing(2);
     angleLayout->setContentsMargins(6, 2, 6, 2);
     auto angle = [&](const QString &name, const QString &caption, const QString &tip, int column) {
-        auto *o = named(new QRadioButton(caption, fraAngle), name, tip);
+        auto *o = named(new QRadioButton(caption, fraAngle), name, QString());
         o->setToolTip(tip);
         o->setFocusPolicy(Qt::TabFocus);
         angleLayout->addWidget(o, 0, column);
@@ -287,23 +296,31 @@ void frm_Ostrel::buildUi()
     info->addStretch(1);
     top->addLayout(info, 1);
 
-    // Keypad: name, modifier indicators, F11/F12 and the 24 function buttons.
+    // Keypad: name, conversion label, F11/F12 and the 24 function buttons;
+    // the modifier indicators go into the entry box.
     auto *keypadHead = new QHBoxLayout;
-    lblName = named(new QLabel(QStringLiteral("Standard"), central), QStringLiteral("lblName"), QStringLiteral("keypad name"));
+    lblName = named(new QLabel(QStringLiteral("Standard"), central), QStringLiteral("lblName"), QString());
     lblName->setFont(uiFont(10, true));
     keypadHead->addWidget(lblName);
     lblCnvrt = named(new QLabel(QStringLiteral("Use Alt Click to save Cnv. Fctr."), central), QStringLiteral("lblCnvrt"),
-                     QStringLiteral("conversion label"));
+                     QString());
     lblCnvrt->setFont(uiFont(8));
     // Wraps within the room the keypad leaves rather than widening the window.
     lblCnvrt->setWordWrap(true);
-    lblCnvrt->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    {
+        // Room for its two lines on every keypad, so that nothing moves
+        // when it appears.
+        QSizePolicy sp(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        sp.setRetainSizeWhenHidden(true);
+        lblCnvrt->setSizePolicy(sp);
+        lblCnvrt->setMinimumHeight(2 * QFontMetrics(lblCnvrt->font()).lineSpacing() + 2);
+    }
     lblCnvrt->setToolTip(QStringLiteral(" Conversion Factor saved to Reg 2 "));
     lblCnvrt->hide();
     keypadHead->addWidget(lblCnvrt, 10);
     keypadHead->addStretch(1);
     auto indicator = [&](const QString &name, const QString &text, const char *color) {
-        auto *l = named(new QLabel(text, central), name, text + QStringLiteral(" held"));
+        auto *l = named(new QLabel(text, central), name, QString());
         l->setAlignment(Qt::AlignCenter);
         l->setFixedSize(34, 16);
         l->setFont(uiFont(7, true));
@@ -314,8 +331,12 @@ void frm_Ostrel::buildUi()
         p.setColor(QPalette::WindowText, Qt::white);
         l->setPalette(p);
         l->setAutoFillBackground(true);
+        QSizePolicy sp = l->sizePolicy();
+        sp.setRetainSizeWhenHidden(true);
+        l->setSizePolicy(sp);
         l->hide();
-        keypadHead->addWidget(l);
+        indicators->addWidget(l);
+        txtXreg->setTextMargins(0, 0, txtXreg->textMargins().right() + l->width() + 3, 0);
         return l;
     };
     shaShift = indicator(QStringLiteral("shaShift"), QStringLiteral("Shift"), "#2f6fb3");
@@ -335,7 +356,7 @@ void frm_Ostrel::buildUi()
         auto *b = makeButton(central, QStringLiteral("cmdFunctions_%1").arg(i), QString());
         b->setAccessibleName(QStringLiteral("function key %1").arg(i));
         b->setMinimumSize(62, 34);
-        b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+        b->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Expanding);
         // Hidden buttons keep their place in the grid.
         QSizePolicy sp = b->sizePolicy();
         sp.setRetainSizeWhenHidden(true);
@@ -409,10 +430,11 @@ int frm_Ostrel::stackRowHeight() const
 
 void frm_Ostrel::fitListHeights()
 {
-    // The tape shows as many rows as a young tape has padding lines, so that
-    // a new tape fills from the bottom; the stack list shows one row more.
+    // The tape shows at least as many rows as a young tape has padding lines,
+    // so that a new tape fills from the bottom; the stack list shows one row
+    // more.
     const int rows = vp_.LargeLayout ? 5 : 7;
-    lstDisplayReg->setFixedHeight(lstDisplayReg->heightForRows(rows));
+    lstDisplayReg->setMinimumHeight(lstDisplayReg->heightForRows(rows));
     const int stackHeight = (rows + 1) * stackRowHeight() + 2 * lstStack->frameWidth();
     lstStack->setFixedHeight(stackHeight);
     markerColumn_->setFixedHeight(stackHeight);
@@ -435,9 +457,9 @@ void frm_Ostrel::layoutStackMarkers()
 
 bool frm_Ostrel::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::KeyPress) {
+    if (event->type() == QEvent::KeyPress && !EntryBox::isFocusKey(static_cast<QKeyEvent *>(event))) {
         auto *ke = static_cast<QKeyEvent *>(event);
-        const int shift = EntryBox::modifierBits(ke->modifiers());
+        const int shift = EntryBox::heldAfterPress(ke);
         if (watched == cmdDigits) {
             cmdDigits_KeyDown(ke->key(), shift);
             return true;

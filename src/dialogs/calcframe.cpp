@@ -15,13 +15,7 @@ namespace {
 
 QString u8(const char *text) { return QString::fromUtf8(text); }
 
-const QString kEnterCaption = QStringLiteral("Enter <---");
-const QString kExitCaption = QStringLiteral("&Exit");
-const QString kAddCaption = QStringLiteral("&Add to Xreg");
-const QString kClearCaption = QStringLiteral("&Clear");
-const QString kDefaultCaption = QStringLiteral("&Default");
-const QString kEnterTip = QStringLiteral(" Same as The Enter key ");
-const QString kDefaultTip = QStringLiteral(" Set Selected Units as Default ");
+using namespace frametext;
 
 // The rows that take the two answers of a four-row pass, by given mask.
 bool answerRows(uint8_t mask, int &first, int &second)
@@ -80,8 +74,10 @@ bool saveUnitsAsDefault(DialogHost &h, const UnitsBinding &units, int32_t bits)
 CalcFrame::CalcFrame(const CalcDialogSpec &spec, DialogHost &host) : spec_(spec), host_(host)
 {
     rows_.resize(spec.rows.size());
-    for (size_t i = 0; i < rows_.size(); ++i)
+    for (size_t i = 0; i < rows_.size(); ++i) {
         rows_[i].unit = u8(spec.rows[i].unit);
+        rows_[i].name = u8(spec.rows[i].name);
+    }
     groupSel_.assign(spec.groups.size(), -1);
     groupBits_.assign(spec.groups.size(), 0);
     for (const GroupSpec &g : spec.groups)
@@ -89,7 +85,7 @@ CalcFrame::CalcFrame(const CalcDialogSpec &spec, DialogHost &host) : spec_(spec)
     selectedCalc_ = rowCount();
     cmdCalc_ = {kEnterCaption, u8(spec.cmdCalcTip)};
     cmdXreg_ = {kAddCaption, QStringLiteral(" Add solution to Xreg ")};
-    cmdDefault_ = {kDefaultCaption, kDefaultTip};
+    cmdDefault_ = spec.clearButton ? Button{kClearCaption, kResetTip} : Button{kDefaultCaption, kDefaultTip};
     if (spec.keptAnswerRow)
         answerRow_ = vp().CalcDialogs.*spec.keptAnswerRow;
 }
@@ -98,6 +94,8 @@ VarPub &CalcFrame::vp() { return host_.vp(); }
 
 QString CalcFrame::columnHeading() const
 {
+    if (spec_.heading)
+        return u8(spec_.heading);
     return spec_.column == ColumnKind::Use ? QStringLiteral("Use") : QStringLiteral("Calc");
 }
 
@@ -134,7 +132,10 @@ void CalcFrame::Form_Load()
     // The modifier of the opening click names the row x goes into; the
     // combinations that name none open the dialog empty.
     int row = -1;
-    switch (v.dialog.DialogState) {
+    if (spec_.prefill) {
+        if (v.dialog.DialogState < 8)
+            row = spec_.prefill[v.dialog.DialogState];
+    } else switch (v.dialog.DialogState) {
     case 1: row = 0; break;
     case 2: row = 1; break;
     case 4: row = 2; break;
@@ -173,7 +174,7 @@ int CalcFrame::txtVal_KeyPress(int i, int key)
         return 0;
     VarPub &v = vp();
     Row &r = rows_[size_t(i)];
-    cmdDefault_ = {kClearCaption, QStringLiteral(" Reset Calculator ")};
+    cmdDefault_ = {kClearCaption, kResetTip};
     if (key == 9 || key == 13) {
         if (!r.text.isEmpty() && !HandleText(i))
             return 0; // refused: the row keeps the focus
@@ -189,18 +190,29 @@ int CalcFrame::txtVal_KeyPress(int i, int key)
         currentRow_ = i;
         return 0;
     }
+    // A value may begin with a minus sign.
+    if (spec_.keys == KeyRule::Signed && key == '-' && r.text.isEmpty())
+        return key;
     const QString answer = FilterDialogKey(v, key, r.text);
     currentRow_ = i;
-    if (answer == QLatin1String("1e")) {
-        r.text = answer;
-        return 0;
-    }
     if (answer == QLatin1String("esc")) {
         r.text.clear();
         return 0;
     }
-    if (answer == QLatin1String("chs"))
+    if (spec_.keys == KeyRule::NoExponent &&
+        (answer == QLatin1String("1e") || answer == QLatin1String("101") || answer == QLatin1String("45")))
         return 0;
+    if (answer == QLatin1String("1e")) {
+        r.text = answer;
+        return 0;
+    }
+    if (answer == QLatin1String("chs")) {
+        // Negates a row that holds a number; any other row stays as it is.
+        double number = 0;
+        if (spec_.keys == KeyRule::Signed && tryTextToNum(r.text, &number))
+            r.text = numToText(-number);
+        return 0;
+    }
     return answer.toInt();
 }
 
@@ -218,7 +230,7 @@ bool CalcFrame::checkRow(int i, double &number)
     QString problem;
     if (!tryTextToNum(rows_[size_t(i)].text, &number))
         problem = name + QStringLiteral(" is not a complete number: please complete or correct it.");
-    else if (number == 0)
+    else if (number == 0 && !spec_.rows[size_t(i)].zeroAllowed)
         problem = name + QStringLiteral(" cannot be 0: please enter a value other than 0.");
     if (problem.isEmpty())
         return true;
@@ -247,7 +259,8 @@ bool CalcFrame::HandleText(int i)
     r.value = Value(number);
     givenMask_ = uint8_t(givenMask_ + code);
     ++rowsTaken_;
-    if (spec_.column == ColumnKind::Use) {
+    // A Use column of pairs hands the solver the given mask from the second row.
+    if (spec_.column == ColumnKind::Use && spec_.rowsNeeded <= 2) {
         if (givenMask_ > code)
             v.dialog.DialogResult1 = Value(int(givenMask_));
         if (rowsTaken_ > 1)
@@ -294,7 +307,7 @@ void CalcFrame::solverFailed(int err)
 
 void CalcFrame::ShowResults()
 {
-    if (spec_.column == ColumnKind::Use)
+    if (spec_.column == ColumnKind::Use && !spec_.oneAnswer)
         showTwoAnswers();
     else
         showOneAnswer();
@@ -348,9 +361,13 @@ void CalcFrame::showOneAnswer()
     const uint8_t digits = v.DisplayDigits;
     EnsureMinDisplayDigits(v);
     Row &r = rows_[size_t(row)];
+    const int decimals = spec_.rows[size_t(row)].decimals;
     if (row == spec_.turnsRow) {
         r.value = Value(roundHalfEven(answer, 1));
         r.text = r.value.toString();
+    } else if (decimals >= 0) {
+        r.value = Value(answer);
+        r.text = numToText(roundHalfEven(answer, decimals));
     } else {
         r.value = Value(answer);
         v.XReg = r.value;
@@ -373,7 +390,7 @@ void CalcFrame::answersShown()
     }
     selectedCalc_ = rowCount();
     cmdCalc_ = {kExitCaption, exitTip()};
-    cmdXreg_ = {kAddCaption, QStringLiteral(" Add solution to the Running Tape Display ")};
+    cmdXreg_ = {kAddCaption, kAddTip};
     focus_ = {FocusRequest::XregButton, 0};
 }
 
@@ -382,7 +399,8 @@ void CalcFrame::NextField(int i)
     const int n = rowCount();
     for (int step = 1; step <= n; ++step) {
         const int j = (i + step) % n;
-        if (rows_[size_t(j)].text.isEmpty()) {
+        // A row chosen to be solved for is empty but closed.
+        if (rows_[size_t(j)].text.isEmpty() && rows_[size_t(j)].enabled && rows_[size_t(j)].visible) {
             focusRow(j);
             currentRow_ = j;
             return;
@@ -458,6 +476,8 @@ void CalcFrame::optCalc_Click(int i)
 QString CalcFrame::unitLabel(const GroupSpec &g, int k) const
 {
     const QString caption = u8(g.options[size_t(k)]);
+    if (size_t(k) < g.labels.size())
+        return u8(g.labels[size_t(k)]);
     switch (g.label) {
     case UnitLabel::Caption: return caption;
     case UnitLabel::Ohms: return caption.size() == 4 ? caption : caption.left(1) + caption.right(4);
@@ -537,10 +557,9 @@ QString CalcFrame::tapeLabel(int r) const
 
 void CalcFrame::addToXreg()
 {
-    VarPub &v = vp();
     std::vector<int> order;
     int first = answerRow_, second = -1;
-    if (spec_.column == ColumnKind::Use) {
+    if (spec_.column == ColumnKind::Use && !spec_.oneAnswer) {
         first = rowsTaken_;
         second = secondAnswerRow_;
     }
@@ -551,7 +570,19 @@ void CalcFrame::addToXreg()
     if (second >= 0 && second != first)
         order.push_back(second);
 
-    v.dialog.AddingFromDialog = true;
+    addRows(order);
+    if (spec_.forgetAnswerRowAfterAdd) {
+        if (spec_.column == ColumnKind::Use && !spec_.oneAnswer)
+            rowsTaken_ = 0;
+        else
+            answerRow_ = 0;
+    }
+    focus_ = {FocusRequest::CalcButton, 0};
+}
+
+// Each row with its tape label onto the stack and the tape.
+void CalcFrame::addRows(const std::vector<int> &order)
+{
     for (int r : order) {
         if (r < 0 || r >= rowCount())
             continue;
@@ -564,23 +595,18 @@ void CalcFrame::addToXreg()
                 continue;
             value = Value(typed);
         }
-        v.XReg = value;
         const RowSpec &rs = spec_.rows[size_t(r)];
-        v.XLabel = tapeLabel(r);
-        if (spec_.mapTapeLabel)
-            MapUnitSymbol(v);
-        if (rs.tapeLabel)
-            v.XLabel = QString::fromLatin1(rs.tapeLabel);
-        host_.lstDisplayReg_DblClick();
+        addEntry(value, rs.tapeLabel ? QString::fromLatin1(rs.tapeLabel) : tapeLabel(r), !rs.tapeLabel && spec_.mapTapeLabel);
     }
-    v.dialog.AddingFromDialog = false;
-    if (spec_.forgetAnswerRowAfterAdd) {
-        if (spec_.column == ColumnKind::Use)
-            rowsTaken_ = 0;
-        else
-            answerRow_ = 0;
-    }
-    focus_ = {FocusRequest::CalcButton, 0};
+}
+
+void CalcFrame::addEntry(const Value &value, const QString &label, bool mapLabel)
+{
+    VarPub &v = vp();
+    v.XLabel = label;
+    if (mapLabel)
+        MapUnitSymbol(v);
+    host_.AddToXreg(value, v.XLabel);
 }
 
 void CalcFrame::cmdDefault_Click()
@@ -627,7 +653,7 @@ void CalcFrame::Clear()
     focusRow(0);
     cmdCalc_ = {kEnterCaption, kEnterTip};
     cmdXreg_ = {kExitCaption, exitTip()};
-    cmdDefault_ = {kDefaultCaption, kDefaultTip};
+    cmdDefault_ = spec_.clearButton ? Button{kClearCaption, kResetTip} : Button{kDefaultCaption, kDefaultTip};
 }
 
 } // namespace vel

@@ -17,6 +17,19 @@ namespace vel {
 
 struct VarPub;
 
+// The captions and tooltips of the frame's three buttons.
+namespace frametext {
+inline const QString kEnterCaption = QStringLiteral("Enter <---");
+inline const QString kExitCaption = QStringLiteral("&Exit");
+inline const QString kAddCaption = QStringLiteral("&Add to Xreg");
+inline const QString kClearCaption = QStringLiteral("&Clear");
+inline const QString kDefaultCaption = QStringLiteral("&Default");
+inline const QString kEnterTip = QStringLiteral(" Same as The Enter key ");
+inline const QString kAddTip = QStringLiteral(" Add solution to the Running Tape Display ");
+inline const QString kDefaultTip = QStringLiteral(" Set Selected Units as Default ");
+inline const QString kResetTip = QStringLiteral(" Reset Calculator ");
+} // namespace frametext
+
 // The units word, its dialog's resolved and saved parts, and where a
 // default is stored.
 struct UnitsBinding {
@@ -45,6 +58,8 @@ struct RowSpec {
     const char *unit;     // design unit caption
     uint8_t code;         // the row's bit code
     const char *tapeLabel = nullptr; // fixed tape label (code page 437), for a row without unit
+    bool zeroAllowed = false; // 0 is a value here, not the solver's reset
+    int8_t decimals = -1;     // an answer here is shown rounded, and kept whole
 };
 
 struct GroupSpec {
@@ -54,9 +69,17 @@ struct GroupSpec {
     std::vector<const char *> options;
     std::vector<int> rows; // the rows whose unit label the group writes
     UnitLabel label = UnitLabel::Paren;
+    std::vector<const char *> labels = {}; // the unit label of each option, when not its caption
 };
 
 enum class TapeLabel { Unit, NameUnit };
+
+// What a row's keys may type besides digits and one separator.
+enum class KeyRule {
+    Model,      // an exponent with its sign
+    NoExponent, // nothing more
+    Signed,     // an exponent, a leading minus, and "\" negating the row's number
+};
 
 // Every bit of a group.
 int32_t groupMask(const GroupSpec &g);
@@ -84,6 +107,16 @@ struct CalcDialogSpec {
     const char *nameLabelName = "Label1";
     const char *cmdCalcTip = " Same as Enter key ";
     int16_t DialogMemory::*keptAnswerRow = nullptr;
+    // Departures of the dialogs that follow the frame only in part.
+    const int8_t *prefill = nullptr; // the row by DialogState 0 to 7 (-1 none); null: the model's
+    bool oneAnswer = false;          // a Use column that solves for the one empty row
+    KeyRule keys = KeyRule::Model;
+    const char *heading = nullptr;   // the column's heading when not "Use" or "Calc"
+    const char *intro = nullptr;     // a line of explanation above the rows
+    const char *checkName = nullptr, *checkCaption = nullptr, *checkNote = nullptr;
+    const char *extraName = nullptr, *extraCaption = nullptr, *extraTip = nullptr;
+    bool clearButton = false;        // the third button only clears (a dialog without units)
+    const char *listName = nullptr;  // a list of the entries beside the rows
 };
 
 // Where the keyboard focus is to go after an event.
@@ -101,23 +134,26 @@ public:
     int rowCount() const { return int(spec_.rows.size()); }
 
     // Events, named as the dialog's procedures.
-    void Form_Load();
-    void Form_Activate();
-    void Form_Unload() { Clear(); }
+    virtual void Form_Load();
+    virtual void Form_Activate();
+    virtual void Form_Unload() { Clear(); }
     // A key typed in row i: answers the key code the box is to take (8 for
     // Backspace), 0 when the key is dropped.
-    int txtVal_KeyPress(int i, int key);
+    virtual int txtVal_KeyPress(int i, int key);
     // The box's text after it took a key or a paste.
     void setRowText(int i, const QString &text);
-    void txtVal_GotFocus(int i);
+    virtual void txtVal_GotFocus(int i);
     void txtVal_LostFocus(int i);
-    void optCalc_Click(int i);
+    virtual void optCalc_Click(int i);
     void unitOption_Click(int group, int k);
     void cmdCalc_Click();
-    void cmdXreg_Click();
+    virtual void cmdXreg_Click();
     void cmdDefault_Click();
-    void F1();
-    void Clear();
+    virtual void F1();
+    virtual void Clear();
+    // The check box and the extra button of the dialogs that have them.
+    virtual void check_Click(bool on) { checked_ = on; }
+    virtual void extra_Click() {}
 
     struct Row {
         QString text;
@@ -126,6 +162,8 @@ public:
         bool calcVisible = false;
         QString unit;
         Value value; // the number the row holds once accepted or answered
+        QString name;
+        bool visible = true;
     };
     struct Button {
         QString caption;
@@ -150,6 +188,9 @@ public:
     bool closeRequested() const { return close_; }
     int currentRow() const { return currentRow_; }
     uint8_t givenMask() const { return givenMask_; }
+    bool checked() const { return checked_; }
+    bool extraEnabled() const { return extraEnabled_; }
+    const std::vector<QString> &list() const { return list_; }
 
 protected:
     // Hooks of the dialogs that depart from the frame.
@@ -164,16 +205,19 @@ protected:
     bool loadingUnits() const { return loadingUnits_ == 255; }
     DialogHost &host() { return host_; }
 
-private:
-    bool HandleText(int i);
+    virtual bool HandleText(int i);
     bool checkRow(int i, double &number);
-    void ShowResults();
+    virtual void ShowResults();
     void showTwoAnswers();
     void showOneAnswer();
     void answersShown();
-    void NextField(int i);
+    virtual void NextField(int i);
     void UpdateUnits();
     void addToXreg();
+    // Rows, in this order, with their tape labels onto the stack and the tape.
+    void addRows(const std::vector<int> &order);
+    // One value with its label (turned into the tape's code page when asked).
+    void addEntry(const Value &value, const QString &label, bool mapLabel);
     QString tapeLabel(int r) const;
     QString unitLabel(const GroupSpec &g, int k) const;
     QString exitTip() const;
@@ -198,6 +242,9 @@ private:
     bool resolveGuard_ = true;
     bool activated_ = false;
     bool close_ = false;
+    bool checked_ = false;
+    bool extraEnabled_ = true;
+    std::vector<QString> list_;
     FocusRequest focus_;
 };
 

@@ -4,6 +4,7 @@
 #include "core/varpub.h"
 #include "dialogs/calcdialogs.h"
 #include "dialogs/calcview.h"
+#include "dialogs/departingframes.h"
 #include "engineering/solvers.h"
 #include "platform/platform.h"
 
@@ -51,6 +52,23 @@ protected:
 
 } // namespace
 
+std::vector<GroupSpec> resonanceGroups(std::vector<int> resistance, std::vector<int> capacitance,
+                                       std::vector<int> inductance, std::vector<int> frequency,
+                                       const char *resistanceCaption)
+{
+    return {{resistanceCaption, "OptX", 0, kOhms, std::move(resistance), UnitLabel::Ohms},
+            {"Capacitance (C)", "OptCap", 4,
+             {"farads (F)", "millifarads (mF)", "microfarads (µF)", "nanofarads (nF)", "picofarads (pF)"},
+             std::move(capacitance)},
+            {"Inductance (L)", "OptL", 9, {"henries (H)", "millihenries (mH)", "microhenries (µH)"}, std::move(inductance)},
+            {"frequency (F)", "OptFreq", 12, kHertz, std::move(frequency)}};
+}
+
+UnitsBinding resonanceUnits()
+{
+    return {UnitsWordId::UnitsPW_1, &VarPub::UnitsPW_1, &VarPub::ResonanceUnits, &VarPub::ResonanceUnitsSaved, 1, 3};
+}
+
 const CalcDialogSpec &ohmsLawSpec()
 {
     static const CalcDialogSpec spec{
@@ -79,12 +97,8 @@ const CalcDialogSpec &resFreqSpec()
         .title = "Resonant Frequency",
         .column = ColumnKind::Use,
         .rows = {{"X", "Ohms", 1}, {"C", "F", 2}, {"L", "H", 4}, {"F", "Hz", 8}},
-        .groups = {{"Reactance (X)", "OptX", 0, kOhms, {0}, UnitLabel::Ohms},
-                   {"Capacitance (C)", "OptCap", 4,
-                    {"farads (F)", "millifarads (mF)", "microfarads (µF)", "nanofarads (nF)", "picofarads (pF)"}, {1}},
-                   {"Inductance (L)", "OptL", 9, {"henries (H)", "millihenries (mH)", "microhenries (µH)"}, {2}},
-                   {"frequency (F)", "OptFreq", 12, kHertz, {3}}},
-        .units = {UnitsWordId::UnitsPW_1, &VarPub::UnitsPW_1, &VarPub::ResonanceUnits, &VarPub::ResonanceUnitsSaved, 1, 3},
+        .groups = resonanceGroups({0}, {1}, {2}, {3}, "Reactance (X)"),
+        .units = resonanceUnits(),
         .solver = calcResf,
         .helpId = 1340,
         .clearHidesHeading = true,
@@ -157,13 +171,27 @@ const CalcDialogSpec &hdcSpec()
 
 std::vector<const CalcDialogSpec *> allCalcDialogSpecs()
 {
-    return {&ohmsLawSpec(), &resFreqSpec(), &geoMeanSpec(), &lvsMuSpec(), &hdcSpec()};
+    return {&ohmsLawSpec(), &resFreqSpec(), &geoMeanSpec(), &lvsMuSpec(),    &hdcSpec(),
+            &bmSpec(),      &lvsLoSpec(),   &ccoreSpec(),   &rtSpec(),       &seriesResSpec(),
+            &paraResSpec(), &ladderSpec()};
 }
 
 std::unique_ptr<CalcFrame> makeCalcFrame(const CalcDialogSpec &spec, DialogHost &host)
 {
     if (&spec == &hdcSpec())
         return std::make_unique<HdcFrame>(spec, host);
+    if (&spec == &ccoreSpec())
+        return makeCcoreFrame(spec, host);
+    if (&spec == &lvsLoSpec())
+        return makeLvsLoFrame(spec, host);
+    if (&spec == &rtSpec())
+        return makeRtFrame(spec, host);
+    if (&spec == &seriesResSpec())
+        return makeSeriesResFrame(spec, host);
+    if (&spec == &paraResSpec())
+        return makeParaResFrame(spec, host);
+    if (&spec == &ladderSpec())
+        return makeLadderFrame(spec, host);
     return std::make_unique<CalcFrame>(spec, host);
 }
 

@@ -12,6 +12,20 @@ const CalcDialogSpec &resFreqSpec();
 const CalcDialogSpec &geoMeanSpec();
 const CalcDialogSpec &lvsMuSpec();
 const CalcDialogSpec &hdcSpec();
+const CalcDialogSpec &bmSpec();
+const CalcDialogSpec &lvsLoSpec();
+const CalcDialogSpec &ccoreSpec();
+const CalcDialogSpec &rtSpec();
+const CalcDialogSpec &seriesResSpec();
+const CalcDialogSpec &paraResSpec();
+const CalcDialogSpec &ladderSpec();
+// The four unit groups of the resonance word (bits 0 to 15) with the rows
+// each labels, and that word's binding; one UpdateUnits serves every dialog
+// of the family, each replacing only these bits.
+std::vector<GroupSpec> resonanceGroups(std::vector<int> resistance, std::vector<int> capacitance,
+                                       std::vector<int> inductance, std::vector<int> frequency,
+                                       const char *resistanceCaption = "Resistance (Rs/Rp)");
+UnitsBinding resonanceUnits();
 // Every calculator dialog built on the frame, for the frame's own tests.
 std::vector<const CalcDialogSpec *> allCalcDialogSpecs();
 // The frame of a dialog: the description's own class where it departs.

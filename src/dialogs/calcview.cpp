@@ -6,6 +6,8 @@
 #include "dialogs/calcframe.h"
 
 #include <QButtonGroup>
+#include <QCheckBox>
+#include <QListWidget>
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -167,9 +169,17 @@ CalcDialogView::CalcDialogView(CalcFrame &frame, DialogHost &host)
 
     cmdCalc = named(new QPushButton(this), QStringLiteral("cmdCalc"), QString());
     cmdXreg = named(new QPushButton(this), QStringLiteral("cmdXreg"), QString());
-    cmdDefault = named(new QPushButton(this), QStringLiteral("cmdDefault"), QString());
+    cmdDefault = named(new QPushButton(this), QLatin1String(spec.clearButton ? "cmdClear" : "cmdDefault"), QString());
     auto *buttons = new QHBoxLayout;
-    for (QPushButton *b : {cmdCalc, cmdXreg, cmdDefault}) {
+    std::vector<QPushButton *> all{cmdCalc, cmdXreg, cmdDefault};
+    if (spec.extraName) {
+        const QString caption = QString::fromUtf8(spec.extraCaption);
+        extra = named(new QPushButton(caption, this), QLatin1String(spec.extraName), plainCaption(caption));
+        extra->setToolTip(QString::fromUtf8(spec.extraTip));
+        connect(extra, &QPushButton::clicked, this, [this] { frame_.extra_Click(); after(); });
+        all.insert(all.begin(), extra);
+    }
+    for (QPushButton *b : all) {
         b->setAutoDefault(false);
         b->setDefault(false);
         b->setMinimumWidth(100);
@@ -180,13 +190,48 @@ CalcDialogView::CalcDialogView(CalcFrame &frame, DialogHost &host)
     connect(cmdDefault, &QPushButton::clicked, this, [this] { frame_.cmdDefault_Click(); after(); });
 
     auto *top = new QHBoxLayout;
-    top->addLayout(rowsGrid, 1);
-    if (!spec.groups.empty())
+    // Beside a list of entries the units stand at the left.
+    if (!spec.groups.empty() && spec.listName)
         top->addLayout(unitsGrid);
+    top->addLayout(rowsGrid, 1);
+    if (!spec.groups.empty() && !spec.listName)
+        top->addLayout(unitsGrid);
+    if (spec.listName) {
+        list = named(new QListWidget(this), QLatin1String(spec.listName), QStringLiteral("Entries"));
+        list->setFont(QFont(QStringLiteral("Courier New"), 10));
+        list->setFixedWidth(150);
+        list->setFocusPolicy(Qt::NoFocus);
+        top->addWidget(list);
+    }
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(14, 12, 14, 12);
     outer->setSpacing(12);
+    if (spec.intro) {
+        const QString text = QString::fromUtf8(spec.intro);
+        auto *intro = named(new QLabel(text, this), QStringLiteral("Label1_intro"), text);
+        intro->setWordWrap(true);
+        outer->addWidget(intro);
+    }
     outer->addLayout(top);
+    if (spec.checkName) {
+        const QString caption = QString::fromUtf8(spec.checkCaption);
+        check = named(new QCheckBox(caption, this), QLatin1String(spec.checkName), caption);
+        connect(check, &QCheckBox::toggled, this, [this](bool on) {
+            if (!refreshing_) {
+                frame_.check_Click(on);
+                after();
+            }
+        });
+        auto *line = new QHBoxLayout;
+        line->addWidget(check);
+        if (spec.checkNote) {
+            const QString text = QString::fromUtf8(spec.checkNote);
+            auto *note = named(new QLabel(text, this), QStringLiteral("Label1_note"), text);
+            note->setWordWrap(true);
+            line->addWidget(note, 1);
+        }
+        outer->addLayout(line);
+    }
     outer->addLayout(buttons);
     setLayout(outer);
     refresh();
@@ -207,7 +252,13 @@ void CalcDialogView::refresh()
         box->setEnabled(r.enabled);
         lblUnits[size_t(i)]->setText(r.unit);
         lblUnits[size_t(i)]->setAccessibleName(r.unit.isEmpty() ? QStringLiteral("no unit") : r.unit);
-        optCalc[size_t(i)]->setVisible(r.calcVisible);
+        Label1[size_t(i)]->setText(r.name);
+        Label1[size_t(i)]->setAccessibleName(r.name);
+        box->setAccessibleName(r.name);
+        for (QWidget *w : {static_cast<QWidget *>(Label1[size_t(i)]), static_cast<QWidget *>(box),
+                           static_cast<QWidget *>(lblUnits[size_t(i)])})
+            w->setVisible(r.visible);
+        optCalc[size_t(i)]->setVisible(r.visible && r.calcVisible);
     }
     Label4->setVisible(frame_.headingVisible());
     calcGroup_->setExclusive(false);
@@ -230,6 +281,15 @@ void CalcDialogView::refresh()
     setButton(cmdCalc, frame_.cmdCalc());
     setButton(cmdXreg, frame_.cmdXreg());
     setButton(cmdDefault, frame_.cmdDefault());
+    if (extra)
+        extra->setEnabled(frame_.extraEnabled());
+    if (check)
+        check->setChecked(frame_.checked());
+    if (list) {
+        list->clear();
+        for (const QString &line : frame_.list())
+            list->addItem(line);
+    }
 
     const FocusRequest f = frame_.takeFocus();
     switch (f.kind) {
@@ -279,6 +339,9 @@ bool CalcDialogView::eventFilter(QObject *watched, QEvent *event)
             return false;
         QLineEdit *box = txtVal[size_t(row)];
         const int take = frame_.txtVal_KeyPress(row, key);
+        // The key may have changed the row's text first (a marker typed over).
+        if (take > 0 && box->text() != frame_.row(row).text)
+            box->setText(frame_.row(row).text);
         if (take == 8)
             box->backspace();
         else if (take > 0)

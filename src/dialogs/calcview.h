@@ -7,6 +7,8 @@
 #include <vector>
 
 class QButtonGroup;
+class QCheckBox;
+class QListWidget;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -38,6 +40,10 @@ public:
     QPushButton *cmdCalc = nullptr;
     QPushButton *cmdXreg = nullptr;
     QPushButton *cmdDefault = nullptr;
+    // Only in the dialogs whose description asks for them.
+    QCheckBox *check = nullptr;
+    QPushButton *extra = nullptr;
+    QListWidget *list = nullptr;
 
     // Draws the frame's state and moves the focus where it asks.
     void refresh();

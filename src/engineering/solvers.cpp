@@ -5,6 +5,7 @@
 #include "core/varpub.h"
 #include "engineering/units.h"
 #include "mathfn/mathfunctions.h"
+#include "platform/platform.h"
 #include "platform/vberror.h"
 
 #include <cfloat>
@@ -81,6 +82,18 @@ double groupFactor(int32_t part, int first, const double (&factors)[N])
     const int k = unitsChoice(part, first, int(N));
     return k < 0 ? 1.0 : factors[k];
 }
+
+// An angle in radians in the main window's angle mode.
+double inAngleMode(const VarPub &v, double radians)
+{
+    if (!v.DegMode)
+        return radians;
+    const double degrees = MathFunctions::RadToDeg(radians);
+    return v.GradMode ? degrees * 40 / 36 : degrees;
+}
+
+// The no-Rp marker as the series solver holds it.
+constexpr double kNoRp = kPi / 2.54 * 1e100;
 
 } // namespace
 
@@ -452,6 +465,336 @@ void calcLmu(Host &h, uint8_t &code)
     }
     v.dialog.DialogResult1 = Value(double(answer));
     s.LmuSum = 0;
+}
+
+void CalcSRC(Host &h, uint8_t &code)
+{
+    VarPub &v = h.vp();
+    SolverState &s = v.Solvers;
+    if (v.PendingReset & SolverReset::Src)
+        s.SrcRp = 0;
+    lazyReset(v, SolverReset::Src, s.SrcSum);
+    const double x = v.XReg.toDouble();
+    if (x == 0) {
+        s.SrcSum = 0;
+        s.SrcRp = s.SrcL = s.SrcC = s.SrcRs = 0;
+        return;
+    }
+    s.SrcSum = uint8_t(s.SrcSum + code);
+    // Rp never counts towards the set; without one it stands for an open circuit.
+    if (s.SrcRp == 0) {
+        s.SrcRp = kNoRp;
+        s.SrcSum = uint8_t(s.SrcSum + 10);
+    }
+    if (code == 0)
+        code = 8;
+    ResolveSRCUnits(h);
+    switch (code) {
+    case 1:
+        s.SrcRp = dbl(x);
+        if (s.SrcSum < 22)
+            s.SrcSum = uint8_t(s.SrcSum - 1);
+        break;
+    case 2: s.SrcC = dbl(x * v.CapacitanceFactor); break;
+    case 4: s.SrcL = dbl(x * v.InductanceFactor); break;
+    case 6: s.SrcRs = dbl(x * v.ResistanceFactor); break;
+    default:
+        if (s.SrcSum < 22) {
+            resolvePW_1Units(h);
+            return;
+        }
+        switch (code) {
+        case 8:
+            s.SrcF = dbl(x * v.FrequencyFactor);
+            s.SrcSum = 0;
+            break;
+        case 3: s.SrcC = dbl(x * v.CapacitanceFactor); break;
+        case 5: s.SrcL = dbl(x * v.InductanceFactor); break;
+        case 7: s.SrcRs = dbl(x * v.ResistanceFactor); break;
+        case 9: s.SrcRp = dbl(x); break;
+        default: break;
+        }
+    }
+    switch (s.SrcSum) {
+    case 0: case 22: case 23: case 25: case 27: case 29: case 30: break;
+    default: resolvePW_1Units(h); return;
+    }
+    s.SrcSum = 22;
+    const double L = s.SrcL, C = s.SrcC, Rs = s.SrcRs, Rp = s.SrcRp;
+    double Qo = 0;
+    if (code != 8) {
+        s.SrcF = Div(1, dbl(Sqr(dbl(C * L)) * kTwoPi));
+        s.SrcFr = s.SrcF;
+        Qo = Div(dbl(kTwoPi * s.SrcF * L), Rs);
+    }
+    double w = dbl(kTwoPi * s.SrcF);
+    if (w == 1)
+        w = 1.000000000001;
+    double D = dbl(1 - w * w * L * C);
+    D = dbl(D * D);
+    if (D == 0)
+        D = 1e-150;
+    const double S = dbl(Rs + Rp), W = dbl(dbl(w * C) * dbl(w * C));
+    const double Zin = dbl(Rp * Div(Sqr(dbl(Rs * Rs * W + D)), Sqr(dbl(dbl(S * S) * W + D))));
+    double angle = vb::Atn(Div(Sqr(W) * Rs, Sqr(D))) - vb::Atn(Div(dbl(Sqr(W) * S), Sqr(D)));
+    angle = inAngleMode(v, angle);
+    if (s.SrcF >= s.SrcFr)
+        angle = std::fabs(angle);
+    auto &dv = v.dialog.DialogValues;
+    if (code != 8) {
+        dv[0] = Value(Qo);
+        dv[1] = Value(Zin);
+        dv[2] = Value(Div(s.SrcF, v.FrequencyFactor));
+    } else {
+        dv[0] = Value(angle);
+        dv[1] = Value(Zin);
+        dv[2] = Value(0.0);
+    }
+    resolvePW_1Units(h);
+}
+
+void CalcPRC(Host &h, uint8_t &code)
+{
+    VarPub &v = h.vp();
+    SolverState &s = v.Solvers;
+    lazyReset(v, SolverReset::Prc, s.PrcSum);
+    const double x = v.XReg.toDouble();
+    if (x == 0) {
+        s.PrcSum = 0;
+        s.PrcRL = s.PrcL = s.PrcC = 0;
+        return;
+    }
+    s.PrcSum = uint8_t(s.PrcSum + code);
+    ResolveSRCUnits(h);
+    switch (code) {
+    case 6: s.PrcRL = dbl(x * v.ResistanceFactor); break;
+    case 4: s.PrcL = dbl(x * v.InductanceFactor); break;
+    case 2: s.PrcC = dbl(x * v.CapacitanceFactor); break;
+    default:
+        s.PrcSum = 0;
+        switch (code) {
+        case 0: s.PrcF = dbl(x * v.FrequencyFactor); break;
+        case 3: s.PrcC = dbl(x * v.CapacitanceFactor); break;
+        case 5: s.PrcL = dbl(x * v.InductanceFactor); break;
+        case 7: s.PrcRL = dbl(x * v.ResistanceFactor); break;
+        default: break;
+        }
+    }
+    switch (s.PrcSum) {
+    case 0: case 12: case 15: case 17: case 19: break;
+    default: resolvePW_1Units(h); return;
+    }
+    s.PrcSum = 12;
+    const double RL = s.PrcRL, L = s.PrcL, C = s.PrcC;
+    double w = 0, Qo = 0, Fn = 0;
+    if (code != 0) {
+        s.PrcF = Div(1, dbl(Sqr(dbl(C * L)) * kTwoPi));
+        Qo = Div(dbl(kTwoPi * s.PrcF * L), RL);
+        if (Qo < 1) {
+            w = dbl(kTwoPi * s.PrcF);
+        } else {
+            Fn = dbl(s.PrcF * Sqr(1 - Div(1, Qo * Qo)));
+            w = dbl(kTwoPi * Fn);
+        }
+    } else {
+        w = dbl(kTwoPi * s.PrcF);
+    }
+    const double XL = dbl(w * L), den = dbl(RL * RL + XL * XL);
+    const double G = Div(RL, den), BL = Div(XL, den), BC = dbl(w * C);
+    const double Y = MathFunctions::RectToPolar(v, G, dbl(BC - BL));
+    double angle = -v.AuxDouble;
+    const double Zin = Div(1, Y);
+    if (std::fabs(angle) < 1e-12)
+        angle = 0;
+    auto &dv = v.dialog.DialogValues;
+    if (code != 0) {
+        dv[0] = Value(Qo);
+        dv[1] = Value(angle);
+        dv[2] = Value(Zin);
+        dv[3] = Value(Div(s.PrcF, v.FrequencyFactor));
+        dv[4] = Value(Div(Fn, v.FrequencyFactor));
+    } else {
+        dv[0] = Value(0.0);
+        dv[1] = Value(Div(s.PrcF, v.FrequencyFactor));
+        dv[3] = Value(angle);
+        dv[4] = Value(Zin);
+    }
+    resolvePW_1Units(h);
+}
+
+void CalcLNW(Host &h, uint8_t &code)
+{
+    VarPub &v = h.vp();
+    SolverState &s = v.Solvers;
+    auto reset = [&s] {
+        s.LnwG = s.LnwB = 0;
+        s.LnwElement = false;
+    };
+    if (v.PendingReset & SolverReset::Lnw) {
+        reset();
+        v.PendingReset &= ~uint32_t(SolverReset::Lnw);
+    }
+    const double x = v.XReg.toDouble();
+    if (x == 0) {
+        reset();
+        return;
+    }
+    if (code == 6) {
+        s.LnwElement = false;
+        ResolveSRCUnits(h);
+        const double f = dbl(x * v.FrequencyFactor);
+        v.XLabel = QStringLiteral("F(") + v.ResFreqLabel + QLatin1Char(')');
+        s.LnwG = s.LnwB = 0;
+        s.LnwW = dbl(f * kTwoPi);
+        return;
+    }
+    if (code > 5)
+        return;
+    const bool series = code & 1;
+    if (series && !s.LnwElement) {
+        h.msgBox(QStringLiteral("First element must be parallel!"), Mb::Critical, QStringLiteral("Redo!"));
+        h.SetModifierIndicators(0);
+        return;
+    }
+    // Worked on copies: a step that fails leaves the ladder as it was.
+    double G = s.LnwG, B = s.LnwB;
+    const double w = s.LnwW;
+    switch (code) {
+    case 0: G = dbl(G + Div(1, dbl(x * v.ResistanceFactor))); break;
+    case 2: B = dbl(B + w * x * v.CapacitanceFactor); break;
+    case 4: B = dbl(B - Div(1, dbl(w * x * v.InductanceFactor))); break;
+    default: {
+        double R = 0, X = 0;
+        if (code == 1)
+            R = dbl(x * v.ResistanceFactor);
+        else if (code == 3)
+            X = -Div(1, dbl(w * x * v.CapacitanceFactor));
+        else
+            X = dbl(w * x * v.InductanceFactor);
+        // Y to Z, the element added, back to Y.
+        const double y = MathFunctions::RectToPolar(v, G, B);
+        double angle = -v.AuxDouble;
+        double zr = MathFunctions::PolarToRect(v, Div(1, y), angle);
+        double zi = v.AuxDouble;
+        zr = dbl(zr + R);
+        zi = dbl(zi + X);
+        const double z = MathFunctions::RectToPolar(v, zr, zi);
+        angle = -v.AuxDouble;
+        G = MathFunctions::PolarToRect(v, Div(1, z), angle);
+        B = v.AuxDouble;
+        break;
+    }
+    }
+    const double y = MathFunctions::RectToPolar(v, G, B);
+    const double angle = -v.AuxDouble;
+    const double z = Div(1, y);
+    s.LnwG = G;
+    s.LnwB = B;
+    s.LnwElement = true;
+    v.XReg = Value(z);
+    v.dialog.DialogResult1 = Value(angle);
+    v.dialog.DialogResult2 = Value(z);
+}
+
+void calcC_Core(Host &h, uint8_t &code)
+{
+    VarPub &v = h.vp();
+    SolverState &s = v.Solvers;
+    lazyReset(v, SolverReset::Ccore, s.CcSum);
+    const double x = v.XReg.toDouble();
+    if (x == 0) {
+        s.CcSum = 0;
+        return;
+    }
+    s.CcSum = uint8_t(s.CcSum + code);
+    switch (code) {
+    case 1: s.CcD = sng(x); break;
+    case 2: s.CcE = sng(x); break;
+    case 4: s.CcF = sng(x); break;
+    case 8: s.CcG = sng(x); break;
+    default: break;
+    }
+    if (v.dialog.DialogState != 100 && s.CcSum != 15 && !((v.ShiftState & 1) && s.CcSum == code))
+        return;
+
+    const int32_t p = v.CcoreUnits;
+    // Inches to the unit of each group.
+    static const float toUnit[] = {float(10 * 2.54), 2.54f, 1, float(2.54 / 100)};
+    static const char *const aeLabels[] = {"Ae(mm\xfd)", "Ae(cm\xfd)", "Ae(in\xfd)", "Ae(m\xfd)"};
+    const int ae = unitsChoice(p, 7, 4);
+    if (ae >= 0) {
+        s.CcAeFactor = toUnit[ae];
+        v.XLabel = QString::fromLatin1(aeLabels[ae]);
+    }
+    float Ae = sng(double(s.CcD) * s.CcE);
+    float le = sng(2 * (kPi / 2 * s.CcE + s.CcF + s.CcG));
+    const int dim = unitsChoice(p, 0, 4);
+    if (dim >= 0) {
+        const double f = dim == 3 ? 0.01 * 2.54 : dim == 0 ? 10 * 2.54 : dim == 1 ? 2.54 : 1;
+        Ae = sng(Ae / (f * f));
+        le = sng(le / f);
+        s.CcDin = sng(s.CcD / f);
+        s.CcEin = sng(s.CcE / f);
+        s.CcFin = sng(s.CcF / f);
+        s.CcGin = sng(s.CcG / f);
+    }
+    static const float waFactor[] = {1, 0.00050670747f, 0.0000050670747f, 0.0000007853982f, 0.00000000050670745f};
+    static const float mtlFactor[] = {30.48f, 12, 1};
+    const int wa = unitsChoice(p, 11, 5), mtl = unitsChoice(p, 4, 3);
+    const double aeF = s.CcAeFactor;
+    auto &dv = v.dialog.DialogValues;
+    dv[0] = Value(dbl(Ae * aeF * aeF));
+    dv[1] = Value(double(sng(le * aeF)));
+    dv[2] = Value(dbl(double(Ae) * le * 0.276 * (unitsChoice(p, 16, 2) == 1 ? 0.45359237 : 1)));
+    dv[3] = Value(dbl(double(s.CcFin) * 1270000 * s.CcGin * 0.6 * (wa >= 0 ? waFactor[wa] : 1)));
+    dv[4] = Value(dbl((double(s.CcDin) + s.CcEin + 1.57 * s.CcFin) * 0.167 * (mtl >= 0 ? mtlFactor[mtl] : 1)));
+    v.XReg = dv[4];
+    s.CcSum = 0;
+}
+
+void TempCoRes(Host &h, uint8_t &code)
+{
+    VarPub &v = h.vp();
+    SolverState &s = v.Solvers;
+    const double x = v.XReg.toDouble();
+    if (code == 1 && x == 0) {
+        s.TcSum = 0;
+        return;
+    }
+    s.TcSum = uint8_t(s.TcSum + code);
+    switch (code) {
+    case 1: s.TcR1 = dbl(x); break;
+    case 2: s.TcR2 = dbl(x); break;
+    case 4: s.TcT1 = dbl(x); break;
+    case 8: s.TcT2 = dbl(x); break;
+    case 16: s.TcAlpha = sng(x); break;
+    default: break;
+    }
+    if (handedSumPresent(v))
+        s.TcSum = handedSum(v);
+    const double R1 = s.TcR1, R2 = s.TcR2, T1 = s.TcT1, T2 = s.TcT2, a = s.TcAlpha;
+    Value answer;
+    if (v.dialog.DialogResult2.toString() == QLatin1String("1")) {
+        switch (s.TcSum) {
+        case 15: answer = Value(double(s.TcAlpha = sng(Div(R2 - R1, dbl(T2 * R1 - 20 * R1 - T1 * R2 + 20 * R2))))); break;
+        case 23: answer = Value(s.TcT2 = dbl(Div(R2, a * R1) + Div(T1 * R2, R1) - Div(20 * R2, R1) + 20 - Div(1, a))); break;
+        case 27: answer = Value(s.TcT1 = dbl(Div(R1, a * R2) + Div(T2 * R1, R2) - Div(20 * R1, R2) + 20 - Div(1, a))); break;
+        case 29: answer = Value(s.TcR2 = dbl(Div((a * T2 + 1 - 20 * a) * R1, a * T1 + 1 - 20 * a))); break;
+        case 30: answer = Value(s.TcR1 = dbl(Div((a * T1 + 1 - 20 * a) * R2, a * T2 + 1 - 20 * a))); break;
+        default: return;
+        }
+    } else {
+        switch (s.TcSum) {
+        case 15: answer = Value(double(s.TcAlpha = sng(Div(R2 - R1, dbl((T2 - T1) * R1))))); break;
+        case 23: answer = Value(s.TcT2 = Div(dbl(a * R1 * T1 + R2 - R1), dbl(a * R1))); break;
+        case 27: answer = Value(s.TcT1 = Div(dbl(a * R1 * T2 + R1 - R2), dbl(a * R1))); break;
+        case 29: answer = Value(s.TcR2 = dbl(((T2 - T1) * a + 1) * R1)); break;
+        case 30: answer = Value(s.TcR1 = Div(R2, dbl((T2 - T1) * a + 1))); break;
+        default: return;
+        }
+    }
+    v.dialog.DialogResult1 = answer;
+    s.TcSum = 0;
 }
 
 } // namespace vel

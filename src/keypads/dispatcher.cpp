@@ -27,7 +27,7 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() != QEvent::KeyPress)
+        if (event->type() != QEvent::KeyPress || EntryBox::isFocusKey(static_cast<QKeyEvent *>(event)))
             return false;
         for (int i = 0; i < 24; ++i) {
             if (watched == w_.cmdFunctions[size_t(i)]) {

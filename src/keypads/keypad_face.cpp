@@ -3,6 +3,7 @@
 #include "core/frm_ostrel.h"
 
 #include <QFont>
+#include <algorithm>
 #include <QPalette>
 #include <QPushButton>
 
@@ -37,8 +38,17 @@ void setColour(QPushButton *b, KeyColour c)
         return;
     }
     QPalette p = b->palette();
-    p.setColor(QPalette::Button, keyColour(c));
-    p.setColor(QPalette::ButtonText, Qt::black);
+    const QColor face = QPalette().color(QPalette::Button);
+    QColor tint = keyColour(c);
+    if (face.lightness() < 128) {
+        // On a dark palette the pale tints would glare: the same hue, a
+        // little lighter than the dark face, under the palette's own text.
+        tint = QColor::fromHsl(tint.hslHue(), 110, std::min(255, face.lightness() + 32));
+        p.setColor(QPalette::ButtonText, QPalette().color(QPalette::ButtonText));
+    } else {
+        p.setColor(QPalette::ButtonText, Qt::black);
+    }
+    p.setColor(QPalette::Button, tint);
     b->setPalette(p);
 }
 

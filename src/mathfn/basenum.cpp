@@ -7,6 +7,7 @@
 #include "platform/vberror.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -233,6 +234,13 @@ QString ConvertBin(Host &h, const QString &n)
     default:
         return {};
     }
+}
+
+bool isBaseNumberText(const QString &s)
+{
+    if (s.size() < 3 || s.front() != QLatin1Char('#') || !QStringLiteral("bdho").contains(s.back()))
+        return false;
+    return std::all_of(s.begin() + 1, s.end() - 1, [](QChar c) { return hexValue(c) >= 0; });
 }
 
 bool ExceedsWord64(const QString &s)

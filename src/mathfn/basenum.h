@@ -28,6 +28,9 @@ QString Dec2Oct(Host &h, const QString &s);
 QString ConvertBin(Host &h, const QString &n);
 QString Real2Bin(Host &h, const QString &s);
 bool ExceedsWord64(const QString &s);
+// The form of a base number: "#", at least one digit 0-9 or A-F, and a base
+// letter b, d, h or o; nothing else.
+bool isBaseNumberText(const QString &s);
 bool CheckBaseSyntax(Host &h, const QString &s);
 
 } // namespace vel

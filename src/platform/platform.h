@@ -56,6 +56,8 @@ public:
     // rename, so that a failed write never leaves a truncated file in its place.
     // On failure answers false and a reason in *error.
     virtual bool writeAtomic(const QString &path, const QByteArray &data, QString *error) = 0;
+    // Gives a file another name in the same folder; false when the new name is taken.
+    virtual bool rename(const QString &from, const QString &to) = 0;
     virtual bool remove(const QString &path) = 0;
     virtual QStringList list(const QString &folder, const QString &pattern) = 0;
 };

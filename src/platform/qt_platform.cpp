@@ -69,12 +69,20 @@ std::optional<QByteArray> DiskFiles::read(const QString &path)
 bool DiskFiles::writeAtomic(const QString &path, const QByteArray &data, QString *error)
 {
     QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly) || f.write(data) != data.size() || !f.commit()) {
+    // Small writes sit in the device's buffer until commit(), which renames the
+    // file even when that last flush fails (a full disk): flush and check first.
+    if (!f.open(QIODevice::WriteOnly) || f.write(data) != data.size() || !f.flush() ||
+        f.error() != QFileDevice::NoError || !f.commit()) {
         if (error)
             *error = f.errorString();
         return false;
     }
     return true;
+}
+
+bool DiskFiles::rename(const QString &from, const QString &to)
+{
+    return QFile::rename(from, to);
 }
 
 bool DiskFiles::remove(const QString &path)

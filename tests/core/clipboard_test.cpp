@@ -45,6 +45,7 @@ TEST_F(ClipboardTest, PasteEntersANumberOrBaseNumberLabelledPaste)
     };
     const Case cases[] = {
         {"12.5", "12.5"}, {"-3e-4", "-3e-4"}, {"7", "7"}, {"#FFh", "#FFh"}, {" 2.25\n", "2.25"},
+        {"#1010b", "#1010b"}, {"#777o", "#777o"}, {"#99d", "#99d"}, {"#0A9Fh\r\n", "#0A9Fh"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.clip);
@@ -61,7 +62,9 @@ TEST_F(ClipboardTest, PasteEntersANumberOrBaseNumberLabelledPaste)
 
 TEST_F(ClipboardTest, RejectedPasteLeavesEverythingAsItWas)
 {
-    const char *texts[] = {"1,000", "abc", "", "#FF", "#", "1e", "1e999", "1 000", "12.5x", "--1"};
+    const char *texts[] = {"1,000", "abc", "", "#FF", "#", "1e", "1e999", "1 000", "12.5x", "--1",
+                           // only what a base number holds: it goes into the tape and its files as it stands
+                           "#1\nOSTREL\n2h", "#1\r\n2h", "#1\t2h", "#12 34h", "#h", "#ffh", "#1.5h", "#-1b"};
     enter(QStringLiteral("8"));
     for (const char *t : texts) {
         SCOPED_TRACE(t);

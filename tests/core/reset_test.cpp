@@ -115,6 +115,34 @@ TEST_F(ResetTest, UndoWithoutASnapshotRestoresNothingQuietly)
     EXPECT_TRUE(v.CurrentProc.isEmpty());
 }
 
+TEST_F(ResetTest, ASnapshotThatCannotBeWrittenLeavesEverythingAsItWas)
+{
+    fill();
+    const auto tapeBefore = tape();
+    for (int shift : {int(Mod::None), int(Mod::Ctrl), int(Mod::Alt)}) {
+        SCOPED_TRACE(shift);
+        platform.files_.diskFull = true;
+        expectMessage();
+        reset(shift);
+        const Message m = takeMessage();
+        EXPECT_TRUE(m.text.startsWith(QStringLiteral("Error 75 ("))) << m.text.toStdString();
+        EXPECT_TRUE(m.text.endsWith(QStringLiteral("\rReset could not write its undo file, so nothing was reset.")));
+        EXPECT_EQ(entries(), 3);
+        EXPECT_EQ(x(), 4.0);
+        EXPECT_EQ(tape(), tapeBefore);
+        EXPECT_EQ(v.MemReg[1].toDouble(), 7.0);
+        EXPECT_EQ(v.MemRegName[15], QStringLiteral("seve"));
+        EXPECT_EQ(v.TapeSaveKind, 0);
+        EXPECT_TRUE(snapshot().isEmpty());
+    }
+    // With room on the disk again Reset works, and can be undone.
+    platform.files_.diskFull = false;
+    reset(Mod::None);
+    EXPECT_EQ(entries(), 0);
+    reset(Mod::ShiftCtrlAlt);
+    EXPECT_EQ(tape(), tapeBefore);
+}
+
 TEST_F(ResetTest, TheMemoryArrayStaysOnShow)
 {
     fill();

@@ -342,7 +342,7 @@ TEST(SettingsFileTest, FreshMachineGetsFolderAndSoundFirstRunContent)
     EXPECT_EQ(w.vp().WordSize, 64);
 }
 
-TEST(SettingsFileTest, DamagedFilesGetTheProgramsOwnMessages)
+TEST(SettingsFileTest, DamagedFilesAreMovedAsideAndTheCalculatorStartsAfresh)
 {
     QByteArray blankVersion = vel::firstRunSettings(QLatin1Char('.'));
     blankVersion.replace(kA + 28, 2, "  ");
@@ -352,30 +352,105 @@ TEST(SettingsFileTest, DamagedFilesGetTheProgramsOwnMessages)
     QRandomGenerator gen(4711);
     for (char &c : random)
         c = char(gen.bounded(256));
+    // Records of 120 bytes instead of 1250, the version field off by a few.
+    QByteArray shortRecords = vel::firstRunSettings(QLatin1Char('.')).left(120);
+    shortRecords.prepend(QByteArray(6, ' '));
     struct Case {
         const char *name;
         QByteArray file;
-        const char *title; // the message shown, or nullptr
-        bool ended;
     };
     const Case cases[] = {
-        {"empty", QByteArray(), "Version Conflict!", true},
-        {"blank version", blankVersion, "Version Conflict!", true},
-        {"version 07", oldVersion, "Version Conflict!", true},
-        {"random bytes", random, "Version Conflict!", true},
+        {"empty", QByteArray()},         {"short", QByteArray("\x01\x02")}, {"blank version", blankVersion},
+        {"version 07", oldVersion},      {"random bytes", random},         {"wrong record length", shortRecords},
     };
+    const QString conflict =
+        QStringLiteral("You must uninstall the previous version \rcompletely, then reinstall the new version.");
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         TestPlatform p;
         writeFile(p, c.file);
         p.ui_.answers = {vel::Mb::OK};
         frm_Ostrel w(p);
-        EXPECT_EQ(w.programEnded(), c.ended);
+        const QString aside = folderOf(p) + QStringLiteral("Settings damaged.dat");
+        EXPECT_FALSE(w.programEnded());
         ASSERT_EQ(p.ui_.messages.size(), 1u);
-        EXPECT_EQ(p.ui_.messages[0].title, QString::fromLatin1(c.title));
+        EXPECT_EQ(p.ui_.messages[0].title, QStringLiteral("Version Conflict!"));
         EXPECT_EQ(p.ui_.messages[0].icon(), vel::Mb::Critical);
         EXPECT_EQ(p.ui_.messages[0].text,
-                  QStringLiteral("You must uninstall the previous version \rcompletely, then reinstall the new version."));
+                  conflict + QStringLiteral("\r\rThe settings file could not be used and was moved to ") + aside +
+                      QStringLiteral(".\rThe calculator starts with its first-run settings."));
+        QFile moved(aside);
+        ASSERT_TRUE(moved.open(QIODevice::ReadOnly));
+        EXPECT_EQ(moved.readAll(), c.file);
+        EXPECT_EQ(fileOf(p), vel::firstRunSettings(QLatin1Char('.')));
+        EXPECT_EQ(w.vp().SettingsVersion, 8);
+        EXPECT_EQ(w.vp().DisplayDigits, 2);
+        EXPECT_EQ(w.vp().WordSize, 64);
+        EXPECT_EQ(w.vp().UnitsWord, vel::FirstRunUnits::UnitsWord);
+    }
+}
+
+TEST(SettingsFileTest, ASecondDamagedFileGetsANameOfItsOwnAndAStuckOneStillStops)
+{
+    TestPlatform p;
+    writeFile(p, "first");
+    p.ui_.answers = {vel::Mb::OK};
+    { frm_Ostrel w(p); }
+    writeFile(p, "second");
+    p.ui_.answers = {vel::Mb::OK};
+    {
+        frm_Ostrel w(p);
+        EXPECT_FALSE(w.programEnded());
+        EXPECT_TRUE(p.ui_.messages.back().text.contains(QStringLiteral("Settings damaged 2.dat.")));
+    }
+    QFile second(folderOf(p) + QStringLiteral("Settings damaged 2.dat"));
+    ASSERT_TRUE(second.open(QIODevice::ReadOnly));
+    EXPECT_EQ(second.readAll(), "second");
+
+    // Where no first-run file can be written the damaged one stays and the program ends as before.
+    writeFile(p, "third");
+    p.files_.diskFull = true;
+    p.ui_.messages.clear();
+    p.ui_.answers = {vel::Mb::OK};
+    frm_Ostrel w(p);
+    EXPECT_TRUE(w.programEnded());
+    ASSERT_EQ(p.ui_.messages.size(), 1u);
+    EXPECT_EQ(p.ui_.messages[0].text,
+              QStringLiteral("You must uninstall the previous version \rcompletely, then reinstall the new version."));
+    EXPECT_EQ(fileOf(p), "third");
+    EXPECT_FALSE(QFile::exists(folderOf(p) + QStringLiteral("Settings damaged 3.dat")));
+}
+
+TEST(SettingsFileTest, AWindowPositionOffTheScreenIsBroughtOntoIt)
+{
+    struct Case {
+        const char *field; // top (5 characters), blank, left (6 characters)
+        bool right, bottom; // the window towards the right or bottom edge; else at 0
+    };
+    const Case cases[] = {
+        {"99999 999999", true, true},   {"-1500 -03000", false, false}, {"1e300 1e300 ", true, true},
+        {"-1e99 -1e300", false, false}, {"1e300 000000", false, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.field);
+        TestPlatform p;
+        writeFile(p, patched(fixture(), 2 * kRec + kB, c.field));
+        frm_Ostrel w(p);
+        const QRect screen(QPoint(0, 0), p.screen_.size);
+        const QPoint at = w.pos();
+        EXPECT_TRUE(screen.contains(QRect(at, w.size()))) << at.x() << ", " << at.y();
+        // Towards the edge the stored number lies beyond (the window may
+        // have become lower since it was placed).
+        EXPECT_EQ(at.x(), c.right ? screen.width() - w.width() : 0);
+        EXPECT_EQ(at.y() > 0, c.bottom);
+        EXPECT_EQ(w.vp().WindowTop, float(at.y() * 15));
+        EXPECT_EQ(w.vp().WindowLeft, float(at.x() * 15));
+        EXPECT_TRUE(p.ui_.messages.empty());
+        // What is written back when the window closes is that place.
+        w.close();
+        const QString written =
+            QStringLiteral("%1 %2").arg(at.y() * 15, 5, 10, QLatin1Char('0')).arg(at.x() * 15, 6, 10, QLatin1Char('0'));
+        EXPECT_EQ(textAt(fileOf(p), 3, kB, 1, 12), written.toLatin1());
     }
 }
 

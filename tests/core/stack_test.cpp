@@ -141,14 +141,17 @@ TEST_F(CalcTest, DigitTypedAfterDeletingStartsANewEntry)
     EXPECT_EQ(y(), 7);
 }
 
-TEST_F(CalcTest, EnterRefusesAStackAtTheLargestDepth)
+TEST_F(CalcTest, EnterOnAFullStackSaysTheStackIsFull)
 {
     v.StackDepth = std::numeric_limits<int16_t>::max() - 1;
     v.Stack.resize(size_t(v.StackDepth) + 2);
     expectMessage();
     enter(QStringLiteral("1"));
-    EXPECT_EQ(takeMessage().text, QStringLiteral("Number outside of range: \u00b1 1.8e308, & \u00b1 4.9e-324"));
+    const Message m = takeMessage();
+    EXPECT_EQ(m.text, QStringLiteral("The stack is full (32765 entries).\rDrop entries or Reset to make room."));
+    EXPECT_EQ(m.title, QStringLiteral("cmdEnter Error!"));
     EXPECT_EQ(v.StackDepth, std::numeric_limits<int16_t>::max() - 1);
+    EXPECT_EQ(entry(), QStringLiteral("1")); // the typed number is not lost
 }
 
 TEST_F(CalcTest, LastXPushesLastXAndKeepsTheTypedText)

@@ -77,6 +77,78 @@ TEST_F(TapeFiles, NamesOutsideTheDataFolderAreRefused)
     }
 }
 
+TEST_F(TapeFiles, TypedNamesNeverNameTheProgramsOwnFilesNorHoldALineBreak)
+{
+    const QByteArray settings = fileOf(QStringLiteral("Settings.dat"));
+    w.cmdReset_Click();
+    const QByteArray undo = fileOf(QStringLiteral("undo.rec"));
+    ASSERT_FALSE(undo.isEmpty());
+    struct Case {
+        const char *name;
+        const char *message; // the start of the refusal
+    };
+    const Case cases[] = {
+        {"Settings.dat", "Settings.dat is one of the calculator's own files."},
+        {"undo.rec", "undo.rec is one of the calculator's own files."},
+        {"UNDO.REC", "UNDO.REC is one of the calculator's own files."},
+        {"Board feet.rec", "Board feet.rec is one of the calculator's own files."},
+        {"programs", "programs is one of the calculator's own files."},
+        {"Traces", "Traces is one of the calculator's own files."},
+        {"two\nlines", "Please enter a file name only"},
+        {"two\r\nlines", "Please enter a file name only"},
+        {"tab\there", "Please enter a file name only"},
+    };
+    for (auto action : {&frm_Ostrel::mnuSaveTape_Click, &frm_Ostrel::mnuSaveMem_Click}) {
+        for (const Case &c : cases) {
+            SCOPED_TRACE(c.name);
+            platform.ui_.inputs.push_back(QString::fromLatin1(c.name));
+            platform.ui_.inputs.push_back(std::nullopt);
+            expectMessage();
+            (w.*action)();
+            const Message m = takeMessage();
+            EXPECT_EQ(m.title, QStringLiteral("File Name!"));
+            EXPECT_TRUE(m.text.startsWith(QString::fromLatin1(c.message))) << m.text.toStdString();
+        }
+    }
+    EXPECT_EQ(fileOf(QStringLiteral("Settings.dat")), settings);
+    EXPECT_EQ(fileOf(QStringLiteral("undo.rec")), undo);
+    EXPECT_EQ(QDir(v.DataFolder).entryList(QDir::Files | QDir::Hidden).size(), 2);
+
+    // Two dots inside a name are harmless; only ".." as the whole name leaves the folder.
+    for (const char *name : {"a..b", "..x", "x.."}) {
+        SCOPED_TRACE(name);
+        saveTape(QString::fromLatin1(name));
+        EXPECT_TRUE(fileOf(QString::fromLatin1(name)).startsWith("255\r\n"));
+    }
+}
+
+TEST_F(TapeFiles, ANameThatCannotBeSavedDoesNotBecomeTheDefault)
+{
+    const QString tooLong(300, QLatin1Char('n')); // longer than a file name may be
+    for (auto action : {&frm_Ostrel::mnuSaveTape_Click, &frm_Ostrel::mnuSaveMem_Click}) {
+        for (bool full : {false, true}) {
+            SCOPED_TRACE(full ? "disk full" : "name too long");
+            platform.files_.diskFull = full;
+            const QString name = full ? QStringLiteral("fits") : tooLong;
+            platform.ui_.inputs.push_back(name);
+            platform.ui_.answers.push_back(Mb::Yes); // remember it as the default
+            expectMessage();                         // the failed write
+            (w.*action)();
+            ASSERT_EQ(platform.ui_.messages.size(), 2u);
+            EXPECT_EQ(platform.ui_.messages[0].title, QStringLiteral("Save File Name?"));
+            EXPECT_TRUE(platform.ui_.messages[1].text.startsWith(QStringLiteral("Error 75 (")));
+            platform.ui_.messages.clear();
+            EXPECT_FALSE(QFile::exists(path(name)));
+            EXPECT_TRUE(v.DefaultTapeName.isEmpty());
+            EXPECT_TRUE(v.DefaultRegisterName.isEmpty());
+            platform.files_.diskFull = false;
+            SettingsRecord r;
+            ASSERT_TRUE(w.GetSettingsRecord(1, r));
+            EXPECT_EQ(SettingsRecord::mid(r.B, 3, 50), QString(50, QLatin1Char(' ')));
+        }
+    }
+}
+
 TEST_F(TapeFiles, EveryLineRecallsItsOwnValueAfterARetrieveTheNewestIncluded)
 {
     // Nine values fill the seven padding lines and two more.
@@ -180,6 +252,10 @@ TEST_F(TapeFiles, RetrieveChecksTheFileBeforeItResetsAnything)
         "2\r\n 0 \r\n 0 \r\n 9 \r\n1\r\n",                  // stack cut short
         "2\r\n 0 \r\n 0 \r\n 1 \r\n\r\n\r\nno marker\r\n",  // no marker line
         "2\r\n 0 \r\n 0 \r\n x \r\n1\r\n",                  // depth no number
+        // Values that are no base number though they begin with "#".
+        "2\r\n 0 \r\n 0 \r\n 2 \r\n#1\r\n#1\r\n\r\nOSTREL\r\n 7 \r\n",
+        "2\r\n 0 \r\n 0 \r\n 2 \r\n1\r\n#1\x0b" "2h\r\n\r\nOSTREL\r\n 7 \r\n",
+        "2\r\n 0 \r\n 0 \r\n 1 \r\n1\r\n\r\nOSTREL\r\n 7 \r\n#12 34h\r\n",
     };
     for (const QByteArray &data : cut) {
         SCOPED_TRACE(data.toStdString());
@@ -296,18 +372,43 @@ TEST_F(TapeFiles, ACommaLocaleValueReadsBackWholeWithItsTooltip)
     EXPECT_EQ(w.txtReg_m[0]->text(), QStringLiteral("2,5e+00"));
 }
 
-TEST_F(TapeFiles, ShortRegisterFileChangesNoRegister)
+TEST_F(TapeFiles, ShortOrDamagedRegisterFileChangesNoRegister)
 {
-    writeFile(QStringLiteral("short"), "abcd 1 ,tip\r\n");
+    // Register 12 (the fourth line) holds what no register can hold.
+    auto withFourth = [](const QByteArray &fourth) {
+        QByteArray f;
+        for (int i = 0; i < 24; ++i)
+            f += (i == 3 ? fourth : QByteArray("r    5 ,tip")) + "\r\n";
+        return f;
+    };
+    struct Case {
+        const char *name;
+        QByteArray file;
+        const char *message;
+    };
+    const Case cases[] = {
+        {"short", "abcd 1 ,tip\r\n", "File error #62"},
+        {"control character", withFourth("r   #1\x01" "2h,tip"), "File error #13"},
+        {"not a base number", withFourth("r   #1OSTREL2h,tip"), "File error #13"},
+        {"lower-case digits", withFourth("r   #ffh,tip"), "File error #13"},
+    };
     v.MemReg[23] = Value(4.0);
-    platform.ui_.inputs.push_back(QStringLiteral("short"));
-    platform.ui_.inputs.push_back(std::nullopt);
-    platform.ui_.answers.push_back(Mb::Yes);
-    expectMessage();
-    w.mnuRetMem_Click();
-    EXPECT_EQ(platform.ui_.messages.back().title, QStringLiteral("Retrieve Registers Error!"));
-    EXPECT_EQ(v.MemReg[23].toDouble(), 4.0);
-    EXPECT_EQ(v.MemRegName[0], QStringLiteral("23  "));
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        writeFile(QStringLiteral("bad"), c.file);
+        platform.ui_.inputs.push_back(QStringLiteral("bad"));
+        platform.ui_.inputs.push_back(std::nullopt);
+        platform.ui_.answers.push_back(Mb::Yes);
+        expectMessage();
+        w.mnuRetMem_Click();
+        ASSERT_EQ(platform.ui_.messages.size(), 2u); // "Overwrite?", then the error
+        const Message m = platform.ui_.messages.back();
+        platform.ui_.messages.clear();
+        EXPECT_EQ(m.title, QStringLiteral("Retrieve Registers Error!"));
+        EXPECT_EQ(m.text, QString::fromLatin1(c.message));
+        EXPECT_EQ(v.MemReg[23].toDouble(), 4.0);
+        EXPECT_EQ(v.MemRegName[0], QStringLiteral("23  "));
+    }
 }
 
 TEST_F(TapeFiles, ExistingFileAsksAndTheDefaultNameIsRemembered)

@@ -26,7 +26,8 @@ struct DialogKeys : KeypadFixture {
     DialogKeys()
     {
         allowed = {"frmOhmsLaw", "frmResFreq", "frmFo", "frmLvsMu", "frmHdc", "frmLs", "frmPwrSupCap",
-                   "ResolveF0_3Units", "resolvePW_1Units", "ResolveUnits", "resolveF3_1Units"};
+                   "frmSeriesRes", "frmParaRes", "frmZn", "frmRt", "frmBm", "frmLvsLo", "frmCcore",
+                   "ResolveF0_3Units", "resolvePW_1Units", "ResolveUnits", "resolveF3_1Units", "ResolveF3_3Units"};
         p.ui_.onModal = [this](QDialog *d) {
             shown = d->objectName();
             d->show();
@@ -254,6 +255,89 @@ TEST(CalculatorDialogs, ResetMakesEverySolverStartOver)
     uint8_t code = 2;
     calcOhms(f.w, code);
     EXPECT_EQ(f.v.Solvers.OhmsSum, 2);
+}
+
+TEST(CalculatorDialogs, ResonantCircuitsAndTheLadderFromTheirKeys)
+{
+    DialogKeys f;
+    f.script = [&](CalcDialogView &d) {
+        EXPECT_EQ(d.txtVal[1]->text(), QStringLiteral("1")); // Ctrl: C
+        EXPECT_EQ(d.txtVal[3]->text(), QStringLiteral("1.24E+100"));
+        typeRow(d, 0, "10");
+        typeRow(d, 2, "1");
+        EXPECT_TRUE(d.txtVal[4]->isVisible());
+        EXPECT_TRUE(d.txtVal[4]->text().startsWith(QStringLiteral("5,032.9")));
+        EXPECT_EQ(d.Label1[5]->text(), QStringLiteral("Qo"));
+        DialogKeys::saveShot(d);
+        d.cmdXreg->click();
+        d.cmdCalc->click();
+    };
+    f.open(Keypad::Engineering, 18, Mod::Ctrl, 1);
+    EXPECT_EQ(f.shown, QStringLiteral("frmSeriesRes"));
+    EXPECT_TRUE(f.lastTapeLine().startsWith(QStringLiteral("Zin(") + QChar(0xEA) + QLatin1Char(')')));
+
+    f.script = [&](CalcDialogView &d) {
+        EXPECT_FALSE(d.txtVal[3]->isVisible());
+        typeRow(d, 0, "10");
+        typeRow(d, 1, "1");
+        typeRow(d, 2, "1");
+        EXPECT_TRUE(d.txtVal[4]->text().startsWith(QStringLiteral("4,774.6")));
+        DialogKeys::saveShot(d);
+        d.cmdCalc->click();
+    };
+    f.open(Keypad::Engineering, 17, Mod::None, 0);
+    EXPECT_EQ(f.shown, QStringLiteral("frmParaRes"));
+
+    f.script = [&](CalcDialogView &d) {
+        EXPECT_FALSE(d.txtVal[0]->isEnabled()); // Shift: the frequency, taken at once
+        typeRow(d, 1, "100");
+        typeRow(d, 6, "1");
+        EXPECT_TRUE(d.txtVal[7]->text().startsWith(QStringLiteral("187.9")));
+        ASSERT_NE(d.list, nullptr);
+        EXPECT_EQ(d.list->count(), 3);
+        DialogKeys::saveShot(d);
+        d.cmdXreg->click();
+        d.cmdCalc->click();
+    };
+    f.open(Keypad::Engineering, 16, Mod::Shift, 1000);
+    EXPECT_EQ(f.shown, QStringLiteral("frmZn"));
+    EXPECT_NEAR(f.x().toDouble(), 187.96, 0.01);
+}
+
+TEST(CalculatorDialogs, MagneticsAndTemperatureDialogsFromTheirKeys)
+{
+    DialogKeys f;
+    f.v.UnitsF3_3 = bits({2, 6, 9, 11, 16, 19, 22});
+    f.w.ResolveF3_3Units();
+    f.v.UnitsWord |= bits({11, 15, 19, 21}); // gausses, cm², Hz, sine
+    f.w.ResolveUnits();
+    struct Key {
+        int keypad, button;
+        const char *name;
+        std::vector<std::pair<int, const char *>> rows;
+        int answerRow;
+        const char *answer;
+    };
+    const Key keys[] = {
+        {Keypad::Magnetics, 7, "frmBm", {{1, "100"}, {2, "50"}, {3, "2"}, {4, "60"}}, 0, "375,37"},
+        {Keypad::Magnetics, 5, "frmLvsLo", {{0, "100"}, {2, "10"}}, 1, "0.010 0"},
+        {Keypad::Magnetics, 16, "frmCcore", {{0, "1"}, {1, "1"}, {2, "2"}, {3, "3"}}, 5, "13.142"},
+        {Keypad::Engineering, 21, "frmRt", {{0, "0.00393"}, {1, "100"}, {3, "20"}, {4, "70"}}, 2, "119.65"},
+    };
+    for (const Key &k : keys) {
+        SCOPED_TRACE(k.name);
+        f.script = [&](CalcDialogView &d) {
+            for (const auto &[row, text] : k.rows)
+                typeRow(d, row, text);
+            EXPECT_TRUE(d.txtVal[size_t(k.answerRow)]->text().startsWith(QLatin1String(k.answer)))
+                << d.txtVal[size_t(k.answerRow)]->text().toStdString();
+            DialogKeys::saveShot(d);
+            d.cmdXreg->click();
+            d.cmdCalc->click();
+        };
+        f.open(k.keypad, k.button, Mod::None, 0);
+        EXPECT_EQ(f.shown, QLatin1String(k.name));
+    }
 }
 
 TEST(UnitsDialogs, CoilLengthUnitsOkAndCancel)

@@ -14,6 +14,14 @@ struct Example {
     int32_t units;                              // the word, in the dialog's groups
     std::vector<std::pair<int, const char *>> given;
     std::vector<std::pair<int, double>> answers; // row, value
+    // Where a dialog departs from the model by its own rules.
+    size_t added = 0;           // values "&Add to Xreg" enters (0: one per row)
+    double lastAdded = 0;       // the last of them (0: the last answer)
+    bool heading = true;        // the column's heading shows with the answers
+    const char *zeroTitle = "Invalid Entry!"; // the title that refuses "0"
+    bool wraps = true;          // Enter in an empty row moves on, wrapping
+    int markerRow = -1;         // a row that holds a marker text when empty
+    bool mask = true;           // accepted rows sum into the given mask
 };
 
 const std::vector<Example> &examples()
@@ -24,6 +32,17 @@ const std::vector<Example> &examples()
         {&geoMeanSpec(), bits({27}), {{0, "1000"}, {1, "100"}}, {{2, 951.249}, {3, 1051.249}}},
         {&lvsMuSpec(), bits({0, 4, 9}), {{0, "1"}, {1, "10"}, {2, "1"}, {3, "10"}}, {{4, 7957.747}}},
         {&hdcSpec(), bits({0, 5, 9}), {{1, "100"}, {2, "1"}, {3, "10"}}, {{0, 12.566}}},
+        {&bmSpec(), bits({11, 15, 19, 21}), {{1, "100"}, {2, "50"}, {3, "2"}, {4, "60"}}, {{0, 375375}}},
+        {&lvsLoSpec(), bits({19, 22}), {{0, "100"}, {2, "10"}}, {{1, 0.01}}},
+        {&ccoreSpec(), bits({2, 6, 9, 11, 16}), {{0, "1"}, {1, "1"}, {2, "2"}, {3, "3"}},
+         {{4, 1}, {5, 13.1416}, {6, 3.627}, {7, 4572000}, {8, 0.8584}}, 0, 0, true, "Invalid Entry!", true, -1, false},
+        {&rtSpec(), 0, {{0, "0.00393"}, {1, "100"}, {3, "20"}, {4, "70"}}, {{2, 119.65}}},
+        {&seriesResSpec(), bits({1, 6, 10, 12}), {{0, "10"}, {1, "1"}, {2, "1"}}, {{4, 5032.92}, {5, 3.1623}, {6, 10}},
+         6, 10, true, "Missing Parameter!", false, 3, false},
+        {&paraResSpec(), bits({1, 6, 10, 12}), {{0, "10"}, {1, "1"}, {2, "1"}},
+         {{3, 5032.92}, {4, 4774.65}, {5, 3.1623}, {7, 100}}, 0, 0, true, "Missing Parameter!", false, -1, false},
+        {&ladderSpec(), bits({1, 6, 10, 12}), {{0, "1000"}, {1, "100"}, {6, "1"}}, {{7, 187.96}, {8, -57.858}}, 7,
+         187.96, false, "Invalid Entry!", false, -1, false},
     };
     return e;
 }
@@ -65,18 +84,18 @@ TEST(DialogFrame, EveryDialogSolvesItsExample)
         }
         EXPECT_TRUE(d.messages().empty());
         EXPECT_EQ(d.v.DisplayDigits, 2); // raised to 4 only for the answers
-        EXPECT_TRUE(d->headingVisible());
+        EXPECT_EQ(d->headingVisible(), e.heading);
         EXPECT_EQ(d->cmdCalc().caption, QStringLiteral("&Exit"));
         EXPECT_EQ(d->cmdXreg().caption, QStringLiteral("&Add to Xreg"));
         EXPECT_EQ(d->takeFocus().kind, FocusRequest::XregButton);
 
         // Every row goes on the stack as a number, the answers last.
         d->cmdXreg_Click();
-        ASSERT_EQ(d.host.entered.size(), size_t(d->rowCount()));
+        ASSERT_EQ(d.host.entered.size(), e.added ? e.added : size_t(d->rowCount()));
         for (const Entered &added : d.host.entered)
             EXPECT_TRUE(added.x.isNumber());
-        const auto &lastAnswer = e.answers.back();
-        EXPECT_NEAR(d.host.entered.back().x.number(), lastAnswer.second, 1e-3 * std::fabs(lastAnswer.second));
+        const double last = e.lastAdded ? e.lastAdded : e.answers.back().second;
+        EXPECT_NEAR(d.host.entered.back().x.number(), last, 1e-3 * std::fabs(last));
         EXPECT_FALSE(d.v.dialog.AddingFromDialog);
     }
 }
@@ -97,6 +116,8 @@ TEST(DialogFrame, RowKeysAndTheCharacterLimit)
         EXPECT_EQ(d->row(0).text, QStringLiteral("12345678901234"));
         typeInto(*d, 0, QString(QChar(27)));
         EXPECT_TRUE(d->row(0).text.isEmpty());
+        if (e.spec->keys != KeyRule::Model)
+            continue; // their keys are tested with each dialog
         // Only digits, one separator, one exponent with one sign.
         typeInto(*d, 0, QStringLiteral("e"));
         EXPECT_EQ(d->row(0).text, QStringLiteral("1e"));
@@ -113,17 +134,23 @@ TEST(DialogFrame, IncompleteOrZeroRowsAreRefusedByName)
     for (const Example &e : examples()) {
         SCOPED_TRACE(e.spec->objectName);
         for (const char *text : {"1e", ".", "1e-", "0", "0.0"}) {
+            if (e.spec->keys == KeyRule::NoExponent && text[0] == '1')
+                continue;
             Frame d(e);
             d->takeFocus();
             enterRow(*d, 1, QString::fromLatin1(text));
             ASSERT_EQ(d.messages().size(), 1u) << text;
-            EXPECT_EQ(d.messages()[0].title, QStringLiteral("Invalid Entry!"));
+            EXPECT_EQ(d.messages()[0].title,
+                      QLatin1String(QByteArray(text) == "0" ? e.zeroTitle : "Invalid Entry!"));
             EXPECT_TRUE(d.messages()[0].text.startsWith(QString::fromUtf8(e.spec->rows[1].name) + QLatin1Char(' ')));
             EXPECT_TRUE(d->row(1).accepted.isEmpty());
             EXPECT_TRUE(d->row(1).enabled);
+            // The parallel circuit asks for its rows in its own order.
             const FocusRequest focus = d->takeFocus();
             EXPECT_EQ(focus.kind, FocusRequest::Row);
-            EXPECT_EQ(focus.index, 1);
+            if (e.spec != &paraResSpec()) {
+                EXPECT_EQ(focus.index, 1);
+            }
         }
     }
 }
@@ -132,18 +159,20 @@ TEST(DialogFrame, EnterMovesToTheNextEmptyRowAndWraps)
 {
     for (const Example &e : examples()) {
         SCOPED_TRACE(e.spec->objectName);
-        Frame d(e);
-        const int last = d->rowCount() - 1;
-        d->takeFocus();
-        d->txtVal_KeyPress(last, 13); // empty: skipped without a message
-        FocusRequest focus = d->takeFocus();
-        EXPECT_EQ(focus.kind, FocusRequest::Row);
-        EXPECT_EQ(focus.index, 0);
-        EXPECT_EQ(d->currentRow(), 0);
-        enterRow(*d, 0, QStringLiteral("3"));
-        focus = d->takeFocus();
-        EXPECT_EQ(focus.index, 1);
-        EXPECT_TRUE(d.messages().empty());
+        if (e.wraps) {
+            Frame d(e);
+            const int last = d->rowCount() - 1;
+            d->takeFocus();
+            d->txtVal_KeyPress(last, 13); // empty: skipped without a message
+            FocusRequest focus = d->takeFocus();
+            EXPECT_EQ(focus.kind, FocusRequest::Row);
+            EXPECT_EQ(focus.index, 0);
+            EXPECT_EQ(d->currentRow(), 0);
+            enterRow(*d, 0, QStringLiteral("3"));
+            focus = d->takeFocus();
+            EXPECT_EQ(focus.index, 1);
+            EXPECT_TRUE(d.messages().empty());
+        }
         // "Enter <---" with no row to act on does nothing.
         Frame fresh(e);
         fresh->cmdCalc_Click();
@@ -157,15 +186,22 @@ TEST(DialogFrame, ModifierPrefillsItsRowOnce)
     for (const Example &e : examples()) {
         SCOPED_TRACE(e.spec->objectName);
         const int n = int(e.spec->rows.size());
-        const std::pair<uint8_t, int> cases[] = {{1, 0}, {2, 1}, {4, 2}, {6, 3}, {7, n > 4 ? 4 : -1}, {3, -1}, {5, -1}};
+        std::vector<std::pair<uint8_t, int>> cases = {{1, 0}, {2, 1}, {4, 2}, {6, 3}, {7, n > 4 ? 4 : -1}, {3, -1}, {5, -1}};
+        if (e.spec->prefill)
+            for (auto &[state, row] : cases)
+                row = e.spec->prefill[state];
         for (const auto &[state, row] : cases) {
             Frame d(e, state, Value(3.0));
             d->Form_Activate(); // activation after a message box: entered once only
             for (int i = 0; i < n; ++i) {
-                EXPECT_EQ(d->row(i).text, i == row ? QStringLiteral("3") : QString()) << int(state);
-                EXPECT_EQ(d->row(i).accepted.isEmpty(), i != row) << int(state);
+                if (i == e.markerRow && i != row)
+                    continue;
+                EXPECT_EQ(d->row(i).text, i == row ? QStringLiteral("3") : QString()) << int(state) << " row " << i;
+                EXPECT_EQ(d->row(i).accepted.isEmpty(), i != row) << int(state) << " row " << i;
             }
-            EXPECT_EQ(d->givenMask(), row < 0 ? 0 : e.spec->rows[size_t(row)].code);
+            if (e.mask) {
+                EXPECT_EQ(d->givenMask(), row < 0 ? 0 : e.spec->rows[size_t(row)].code);
+            }
         }
     }
 }
@@ -174,16 +210,22 @@ TEST(DialogFrame, UnitChangeReplacesTheGroupAndClears)
 {
     for (const Example &e : examples()) {
         SCOPED_TRACE(e.spec->objectName);
+        if (e.spec->groups.empty())
+            continue;
         Frame d(e);
         // A bit of another owner of the same word stays untouched.
         const int32_t foreign = e.spec->units.family == UnitsWordId::UnitsPW_1 ? 0 : bits({31});
         d.v.*e.spec->units.word |= foreign;
         enterRow(*d, 0, QStringLiteral("3"));
-        const int g = int(e.spec->groups.size()) - 1;
+        int g = int(e.spec->groups.size()) - 1;
+        while (e.spec->groups[size_t(g)].rows.empty())
+            --g;
         const GroupSpec &gs = e.spec->groups[size_t(g)];
         const int k = int(gs.options.size()) - 1;
         d->unitOption_Click(g, k);
         for (int i = 0; i < d->rowCount(); ++i) {
+            if (i == e.markerRow)
+                continue;
             EXPECT_TRUE(d->row(i).text.isEmpty());
             EXPECT_TRUE(d->row(i).accepted.isEmpty());
         }

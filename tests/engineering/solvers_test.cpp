@@ -1,5 +1,6 @@
 // The public solvers of the engineering dialogs, fed as their dialogs feed them.
 #include "support/unit_bits.h"
+#include "engineering/keyfunctions.h"
 #include "engineering/solvers.h"
 #include "support/fake_host.h"
 #include "platform/vberror.h"
@@ -238,6 +239,178 @@ TEST(DialogSolvers, FailuresRaiseTheProgramsErrorNumbers)
         } catch (const VbError &e) {
             EXPECT_EQ(e.number(), c.err);
         }
+    }
+}
+
+
+// Rows as the circuit, ladder, C-core and temperature dialogs send them:
+// no hand-over, every call answers when its sum is complete.
+void rows(Calc &f, Solver solver, const std::vector<Row> &list)
+{
+    for (const Row &r : list) {
+        f.v.XReg = Value(r.x);
+        uint8_t code = r.code;
+        solver(f.w, code);
+    }
+}
+
+double dv(Calc &f, int i) { return f.v.dialog.DialogValues[size_t(i)].toDouble(); }
+
+// Resonance in ohms, uF, mH, Hz.
+void resonanceUnits(Calc &f)
+{
+    f.v.UnitsPW_1 = bits({1, 6, 10, 12});
+    resolvePW_1Units(f.w);
+}
+
+TEST(CircuitSolvers, SeriesResonanceThenAGivenFrequency)
+{
+    Calc f;
+    resonanceUnits(f);
+    rows(f, CalcSRC, {{0, 0}, {6, 10}, {2, 1}, {4, 1}});
+    EXPECT_NEAR(dv(f, 2), 5032.92, 0.01);
+    EXPECT_NEAR(dv(f, 0), 3.1623, 1e-4);
+    EXPECT_NEAR(dv(f, 1), 10, 1e-6); // no Rp: an open circuit
+    // Below resonance the angle is negative, above it positive.
+    f.v.XReg = Value(4000);
+    uint8_t code = 0;
+    CalcSRC(f.w, code);
+    EXPECT_EQ(code, 8);
+    EXPECT_LT(dv(f, 0), 0);
+    EXPECT_EQ(dv(f, 2), 0);
+    rows(f, CalcSRC, {{8, 6000}});
+    EXPECT_GT(dv(f, 0), 0);
+    // A re-entry code before any solve stores nothing and answers nothing.
+    f.v.dialog.DialogValues = {};
+    rows(f, CalcSRC, {{0, 0}, {3, 2}, {6, 10}, {2, 1}});
+    EXPECT_TRUE(f.v.dialog.DialogValues[2].isEmpty());
+    rows(f, CalcSRC, {{4, 1}});
+    EXPECT_NEAR(dv(f, 2), 5032.92, 0.01); // C is the 1 uF given with code 2
+}
+
+TEST(CircuitSolvers, ParallelResonanceAndQBelowOne)
+{
+    Calc f;
+    resonanceUnits(f);
+    rows(f, CalcPRC, {{0, 0}, {6, 10}, {4, 1}, {2, 1}});
+    EXPECT_NEAR(dv(f, 3), 5032.92, 0.01);
+    EXPECT_NEAR(dv(f, 4), 4774.65, 0.01);
+    EXPECT_NEAR(dv(f, 0), 3.1623, 1e-4);
+    // Re-entering L solves again at once.
+    rows(f, CalcPRC, {{5, 4}});
+    EXPECT_NEAR(dv(f, 3), 2516.46, 0.01);
+    // Q below 1: no parallel frequency, the impedance at the series one.
+    rows(f, CalcPRC, {{0, 0}, {6, 1000}, {4, 1}, {2, 1}});
+    EXPECT_EQ(dv(f, 4), 0);
+    // Given a frequency: its angle and impedance.
+    rows(f, CalcPRC, {{0, 4000}});
+    EXPECT_EQ(dv(f, 0), 0);
+    EXPECT_EQ(dv(f, 1), 4000);
+    EXPECT_TRUE(f.v.dialog.DialogValues[4].isNumber());
+}
+
+TEST(CircuitSolvers, LadderElementByElement)
+{
+    Calc f;
+    resonanceUnits(f);
+    f.v.DegMode = true;
+    rows(f, CalcLNW, {{0, 0}, {6, 1000}, {0, 100}});
+    EXPECT_NEAR(f.v.dialog.DialogResult2.toDouble(), 100, 1e-9);
+    EXPECT_NEAR(f.v.dialog.DialogResult1.toDouble(), 0, 1e-9);
+    rows(f, CalcLNW, {{5, 10}}); // 10 mH in series
+    EXPECT_NEAR(f.v.dialog.DialogResult2.toDouble(), 118.1, 0.05);
+    EXPECT_NEAR(f.v.dialog.DialogResult1.toDouble(), 32.14, 0.01);
+    rows(f, CalcLNW, {{6, 1000}, {0, 100}, {3, 1}}); // 1 uF in series
+    EXPECT_NEAR(f.v.dialog.DialogResult2.toDouble(), 187.96, 0.01);
+    EXPECT_NEAR(f.v.dialog.DialogResult1.toDouble(), -57.858, 1e-3);
+    EXPECT_NEAR(f.x(), 187.96, 0.01);
+
+    // A new frequency empties the ladder: a series element is refused.
+    f.messages.clear();
+    f.v.dialog.DialogResult2 = Value();
+    rows(f, CalcLNW, {{6, 1000}, {1, 5}});
+    ASSERT_EQ(f.messages.size(), 1u);
+    EXPECT_EQ(f.messages[0].text, QStringLiteral("First element must be parallel!"));
+    EXPECT_EQ(f.messages[0].title, QStringLiteral("Redo!"));
+    EXPECT_TRUE(f.v.dialog.DialogResult2.isEmpty());
+    EXPECT_EQ(f.v.XLabel, QStringLiteral("F(Hz)"));
+
+    // Parallel L then C: the susceptances add; at resonance they cancel and
+    // the step fails, leaving the ladder as it was.
+    const double w = 6.28318530717958 * 1000;
+    rows(f, CalcLNW, {{6, 1000}, {4, 1}});
+    const double B = f.v.Solvers.LnwB;
+    EXPECT_NEAR(B, -1 / (w * 0.001), 1e-9);
+    try {
+        rows(f, CalcLNW, {{2, 1 / (w * w * 0.001) * 1e6}});
+        ADD_FAILURE() << "no error";
+    } catch (const VbError &e) {
+        EXPECT_EQ(e.number(), ErrDivByZero);
+    }
+    EXPECT_EQ(f.v.Solvers.LnwB, B);
+}
+
+TEST(CircuitSolvers, CcoreFiveFigures)
+{
+    Calc f;
+    struct Core {
+        int32_t units;
+        double dims[4];
+        double answers[5];
+        double tolerance[5];
+    };
+    // Inches, in², pounds, circular mils, feet; then mm dimensions, cm², kg, mm², cm.
+    const Core cores[] = {
+        {bits({2, 6, 9, 11, 16}), {1, 1, 2, 3}, {1, 13.14159, 3.627, 4572000, 0.85838}, {1e-6, 1e-4, 1e-3, 1, 1e-4}},
+        {bits({0, 4, 8, 12, 17}), {25.4, 25.4, 50.8, 76.2}, {6.4516, 33.38, 1.6452, 2316.6, 26.163}, {1e-4, 1e-2, 1e-3, 0.1, 1e-3}},
+    };
+    for (const Core &c : cores) {
+        f.v.UnitsF3_3 = c.units;
+        ResolveF3_3Units(f.w);
+        f.v.dialog.DialogState = 0;
+        rows(f, calcC_Core, {{0, 0}, {1, c.dims[0]}, {2, c.dims[1]}, {4, c.dims[2]}});
+        EXPECT_TRUE(f.v.dialog.DialogValues[0].isEmpty()); // three dimensions: no answer
+        rows(f, calcC_Core, {{8, c.dims[3]}});
+        for (int i = 0; i < 5; ++i)
+            EXPECT_NEAR(dv(f, i), c.answers[i], c.tolerance[i]) << i;
+        f.v.dialog.DialogValues = {};
+    }
+    EXPECT_EQ(f.v.XLabel, QStringLiteral("Ae(cm\xfd)"));
+}
+
+TEST(CircuitSolvers, TemperatureCoefficientBothForms)
+{
+    Calc f;
+    struct Tc {
+        const char *what;
+        const char *twenty; // DialogResult2
+        std::vector<Row> given;
+        double answer, tolerance;
+    };
+    const Tc cases[] = {
+        {"R2, alpha at T1", "", {{16, 0.00393}, {1, 100}, {4, 20}, {8, 70}}, 119.65, 1e-4},
+        {"R2, alpha at 20 with T1 = 20", "1", {{16, 0.00393}, {1, 100}, {4, 20}, {8, 70}}, 119.65, 1e-4},
+        {"alpha at 20, T1 = 0 is a temperature", "1", {{1, 100}, {4, 0}, {2, 110}, {8, 25}}, 0.0037037, 1e-7},
+        {"T2", "", {{16, 0.004}, {1, 100}, {2, 120}, {4, 20}}, 70, 1e-3},
+    };
+    for (const Tc &c : cases) {
+        SCOPED_TRACE(c.what);
+        f.v.XReg = Value(0);
+        uint8_t reset = 1;
+        TempCoRes(f.w, reset);
+        f.v.dialog.DialogResult1 = Value();
+        f.v.dialog.DialogResult2 = Value(QString::fromLatin1(c.twenty));
+        rows(f, TempCoRes, c.given);
+        ASSERT_TRUE(f.v.dialog.DialogResult1.isNumber());
+        EXPECT_NEAR(f.v.dialog.DialogResult1.number(), c.answer, c.tolerance);
+        EXPECT_EQ(f.v.Solvers.TcSum, 0);
+    }
+    // T2 = T1 cannot give alpha.
+    try {
+        rows(f, TempCoRes, {{1, 100}, {2, 110}, {4, 20}, {8, 20}});
+        ADD_FAILURE() << "no error";
+    } catch (const VbError &e) {
+        EXPECT_EQ(e.number(), ErrDivByZero);
     }
 }
 

@@ -3,7 +3,9 @@
 #include "platform/printing.h"
 
 #include <QPdfWriter>
+#include <csignal>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 namespace vel::test {
 
@@ -53,12 +55,20 @@ int TestUi::showModal(QDialog *dialog)
 
 bool TestFiles::writeAtomic(const QString &path, const QByteArray &data, QString *error)
 {
-    if (diskFull) {
-        if (error)
-            *error = QStringLiteral("No space left on device");
-        return false;
-    }
-    return DiskFiles::writeAtomic(path, data, error);
+    if (!diskFull)
+        return DiskFiles::writeAtomic(path, data, error);
+    // The real writer on a device that takes no byte: a file-size limit of 0
+    // fails every write as a full disk does, files can still be created.
+    struct rlimit before {};
+    getrlimit(RLIMIT_FSIZE, &before);
+    struct rlimit none = before;
+    none.rlim_cur = 0;
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &none);
+    const bool ok = DiskFiles::writeAtomic(path, data, error);
+    setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, oldHandler);
+    return ok;
 }
 
 QString TestSettings::value(const QString &section, const QString &key, const QString &fallback)

@@ -46,7 +46,7 @@ class TestFiles : public DiskFiles {
 public:
     explicit TestFiles(const QString &root) : DiskFiles(root) {}
     bool writeAtomic(const QString &path, const QByteArray &data, QString *error) override;
-    // Makes every write fail, as a full disk would.
+    // Makes every write fail in the device, as a full disk does.
     bool diskFull = false;
 };
 

@@ -31,11 +31,30 @@ struct SolverState {
     // Inductance from permeability.
     uint8_t LmuSum = 0;
     float LmuMu = 0, LmuLe = 0, LmuL = 0, LmuAe = 0, LmuN = 0;
+    // Series resonant circuit, in base units; Rp and Zin in ohms.
+    uint8_t SrcSum = 0;
+    double SrcRp = 0, SrcL = 0, SrcC = 0, SrcRs = 0, SrcF = 0, SrcFr = 0;
+    // Parallel resonant circuit, in base units.
+    uint8_t PrcSum = 0;
+    double PrcRL = 0, PrcL = 0, PrcC = 0, PrcF = 0;
+    // Ladder network: its admittance so far, and 2 pi f.
+    double LnwG = 0, LnwB = 0, LnwW = 0;
+    bool LnwElement = false; // an element since the frequency
+    // C core: the dimensions as given and in inches (single precision).
+    uint8_t CcSum = 0;
+    float CcD = 0, CcE = 0, CcF = 0, CcG = 0;
+    float CcDin = 0, CcEin = 0, CcFin = 0, CcGin = 0;
+    float CcAeFactor = 1;
+    // Temperature coefficient of resistance.
+    uint8_t TcSum = 0;
+    double TcR1 = 0, TcR2 = 0, TcT1 = 0, TcT2 = 0;
+    float TcAlpha = 0;
 };
 
 // The bits of PendingReset that these solvers own.
 namespace SolverReset {
-enum : uint32_t { GeoMean = 8, Ind = 32, Lmu = 64, Ohms = 128, Resf = 256 };
+enum : uint32_t { GeoMean = 8, Ind = 32, Lmu = 64, Ohms = 128, Resf = 256, Lnw = 8192, Prc = 16384, Src = 32768,
+                  Ccore = 65536 };
 }
 
 } // namespace vel

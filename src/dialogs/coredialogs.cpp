@@ -1,0 +1,371 @@
+// The flux-density, inductance-factor, C-core and temperature-coefficient
+// dialogs: descriptions of the frame, and the frames of the two that depart.
+#include "converters/converters.h"
+#include "core/dialogservices.h"
+#include "core/varpub.h"
+#include "dialogs/calcspecs.h"
+#include "dialogs/departingframes.h"
+#include "engineering/solvers.h"
+#include "platform/numtext.h"
+#include "platform/platform.h"
+
+namespace vel {
+
+namespace {
+
+// The row of each DialogState 0 to 7 (-1: none).
+constexpr int8_t kBmPrefill[8] = {-1, 0, 2, -1, 3, -1, 4, 1};
+constexpr int8_t kLvsLoPrefill[8] = {-1, 1, 2, -1, 0, -1, -1, -1};
+constexpr int8_t kCcorePrefill[8] = {-1, 0, 1, -1, 2, -1, 3, -1};
+constexpr int8_t kRtPrefill[8] = {-1, 0, 1, 0, 2, 0, 3, 4};
+
+constexpr int kDimensions = 4, kCcoreRows = 9;
+constexpr int kPathArea = 2; // the group whose caption names two units
+
+// Four dimensions give five figures; the Use column reopens one dimension,
+// and the next Enter there solves again with the other three kept.
+class CcoreFrame : public CalcFrame {
+public:
+    using CalcFrame::CalcFrame;
+
+    void Form_Load() override
+    {
+        CalcFrame::Form_Load();
+        showFigures(false);
+    }
+
+    int txtVal_KeyPress(int i, int key) override
+    {
+        if ((key != 9 && key != 13) || i < 0 || i >= kDimensions)
+            return CalcFrame::txtVal_KeyPress(i, key);
+        cmdDefault_ = {frametext::kClearCaption, frametext::kResetTip};
+        if (rows_[size_t(i)].text.isEmpty()) {
+            host().msgBox(QStringLiteral("Dimension \"") + rows_[size_t(i)].name + QStringLiteral("\" is required"),
+                          Mb::Exclamation, QStringLiteral("Missing Parameter!"));
+            NextField(i);
+            return 0;
+        }
+        if (!HandleText(i))
+            return 0;
+        currentRow_ = -1;
+        vp().ExpEntered = vp().ExpSignEntered = false;
+        if (vp().dialog.DialogState != 100)
+            NextField(i);
+        return 0;
+    }
+
+    void ShowResults() override
+    {
+        VarPub &v = vp();
+        const uint8_t digits = v.DisplayDigits;
+        EnsureMinDisplayDigits(v);
+        for (int j = kDimensions; j < kCcoreRows; ++j) {
+            Row &r = rows_[size_t(j)];
+            r.value = v.dialog.DialogValues[size_t(j - kDimensions)];
+            if (!r.value.isNumber())
+                r.value = Value(0.0);
+            // Three decimals, unless they would hide a value that is not 0.
+            const double x = r.value.number();
+            const double rounded = roundHalfEven(x, 3);
+            r.text = j == 7 || (rounded == 0 && x != 0) ? host().numDisplay(r.value) : numToText(rounded);
+        }
+        v.DisplayDigits = digits;
+        v.dialog.DialogResult1 = Value(QString());
+        showFigures(true);
+        answersShown();
+        for (int j = kDimensions; j < kCcoreRows; ++j)
+            rows_[size_t(j)].calcVisible = false;
+    }
+
+    void optCalc_Click(int i) override
+    {
+        if (i < 0 || i >= kDimensions) {
+            selectedCalc_ = rowCount();
+            return;
+        }
+        selectedCalc_ = i;
+        Row &r = rows_[size_t(i)];
+        r.text.clear();
+        r.accepted.clear();
+        r.value = Value();
+        r.enabled = true;
+        for (int j = 0; j < kDimensions; ++j)
+            rows_[size_t(j)].calcVisible = j == i;
+        showFigures(false);
+        currentRow_ = i;
+        focusRow(i);
+        cmdXreg_ = {frametext::kExitCaption, exitTip()};
+        cmdCalc_ = {frametext::kEnterCaption, frametext::kEnterTip};
+    }
+
+    void cmdXreg_Click() override
+    {
+        if (!rows_[kDimensions].visible) {
+            CalcFrame::cmdXreg_Click();
+            return;
+        }
+        // The dimensions, then the five figures at full precision.
+        std::vector<int> order;
+        for (int j = 0; j < kCcoreRows; ++j)
+            order.push_back(j);
+        addRows(order);
+        focus_ = {FocusRequest::CalcButton, 0};
+    }
+
+    void Clear() override
+    {
+        CalcFrame::Clear();
+        showFigures(false);
+    }
+
+protected:
+    void NextField(int) override
+    {
+        for (int j = 0; j < kDimensions; ++j) {
+            if (rows_[size_t(j)].text.isEmpty() && rows_[size_t(j)].enabled) {
+                focusRow(j);
+                currentRow_ = j;
+                return;
+            }
+        }
+        currentRow_ = kDimensions;
+    }
+
+    // "cm/cm²": the path unit before the "/", the area unit after it.
+    void onUnitOption(int group, int k) override
+    {
+        if (group != kPathArea)
+            return;
+        const QString caption = QString::fromUtf8(spec().groups[kPathArea].options[size_t(k)]);
+        const int slash = int(caption.indexOf(QLatin1Char('/')));
+        rows_[5].unit = caption.left(slash);
+        rows_[4].unit = caption.mid(slash + 1);
+    }
+
+private:
+    void showFigures(bool on)
+    {
+        for (int j = kDimensions; j < kCcoreRows; ++j) {
+            rows_[size_t(j)].visible = on;
+            rows_[size_t(j)].enabled = false;
+        }
+    }
+};
+
+// F1 opens help only while no answer is shown.
+class LvsLoFrame : public CalcFrame {
+public:
+    using CalcFrame::CalcFrame;
+
+    void F1() override
+    {
+        if (rows_[0].calcVisible)
+            return;
+        focus_ = {FocusRequest::XregButton, 0};
+        CalcFrame::F1();
+    }
+};
+
+// The copper box refers alpha to 20 degrees C; "&Typical Values" takes alpha
+// from the table of temperature coefficients while the alpha row is open.
+class RtFrame : public TypicalValuesFrame {
+public:
+    RtFrame(const CalcDialogSpec &spec, DialogHost &host) : TypicalValuesFrame(spec, host)
+    {
+        showTable = show::frmRhoValues;
+    }
+
+    void Form_Load() override
+    {
+        CalcFrame::Form_Load();
+        vp().dialog.DialogResult2 = Value(QString());
+    }
+
+    void check_Click(bool on) override
+    {
+        checked_ = on;
+        vp().dialog.DialogResult2 = on ? Value(1) : Value(QString());
+    }
+
+    void extra_Click() override
+    {
+        if (!extraEnabled_)
+            return;
+        VarPub &v = vp();
+        v.XReg = Value(QString());
+        showTable(host(), 0);
+        // The table writes its values with a decimal point, whatever the locale.
+        const QString chosen = v.XReg.toString();
+        v.XReg = Value(0);
+        if (chosen.isEmpty())
+            return;
+        rows_[0].text = numToText(valOf(chosen));
+        typicalTaken_ = true;
+        txtVal_KeyPress(0, 13);
+    }
+
+    bool HandleText(int i) override
+    {
+        const bool taken = CalcFrame::HandleText(i);
+        offerTable();
+        return taken;
+    }
+
+    // A row reached with text starts afresh, once no typical value was taken.
+    void txtVal_GotFocus(int i) override
+    {
+        if (rows_[0].calcVisible && selectedCalc_ == rowCount()) {
+            CalcFrame::txtVal_GotFocus(i);
+            return;
+        }
+        Row &r = rows_[size_t(i)];
+        if (!typicalTaken_ && r.enabled && !r.text.isEmpty())
+            r.text.clear();
+    }
+
+    void optCalc_Click(int i) override
+    {
+        CalcFrame::optCalc_Click(i);
+        offerTable();
+    }
+
+    void Clear() override
+    {
+        CalcFrame::Clear();
+        checked_ = false;
+        offerTable();
+    }
+
+private:
+    void offerTable() { extraEnabled_ = rows_[0].accepted.isEmpty() && rows_[0].text.isEmpty(); }
+
+    bool typicalTaken_ = false; // for the rest of this opening
+};
+
+} // namespace
+
+const CalcDialogSpec &bmSpec()
+{
+    static const CalcDialogSpec spec{
+        .objectName = "frmBm",
+        .caption = "Flux Density Calculator",
+        .title = "Flux Density",
+        .column = ColumnKind::Calc,
+        .rows = {{"Bm", "Gausses", 1}, {"E", "Volts", 2}, {"n", "turns", 16, nullptr, false, 1}, {"Ae", "cm²", 8}, {"f", "Hz", 4}},
+        .groups = {{"Bm", "OptH", 11, {"Gausses", "Teslas", "mT", "lines/in"}, {0}, UnitLabel::Caption},
+                   {"Ae", "OptLe", 15, {"cm²", "mm²", "m²", "in²"}, {3}, UnitLabel::Caption},
+                   {"Frequency", "OptIdc", 19, {"Hz", "kHz"}, {4}, UnitLabel::Caption},
+                   {"Wave Shape", "OptWS", 21, {"Sine", "Square"}, {}, UnitLabel::Caption}},
+        .units = {UnitsWordId::UnitsWord, &VarPub::UnitsWord, &VarPub::BmUnits, &VarPub::BmUnitsSaved, 1, 2},
+        .solver = calcBm,
+        .rowsNeeded = 4,
+        .prefill = kBmPrefill,
+    };
+    return spec;
+}
+
+const CalcDialogSpec &lvsLoSpec()
+{
+    static const CalcDialogSpec spec{
+        .objectName = "frmLvsLo",
+        .caption = "Inductance vs n² Calculator",
+        .title = "Inductance vs n²",
+        .column = ColumnKind::Use,
+        .rows = {{"Lo", "mH/1000", 4}, {"L", "mH", 1}, {"n", "turns", 2}},
+        .groups = {{" Inductance (L)", "OptInd", 18, {"Hy", "mH", "µH", "nH"}, {1}, UnitLabel::Caption},
+                   {"Inductance Factor (Lo)", "OptLo", 22, {"nH per turn", "µH per 100 turns", "mH per 1000 turns"}, {0},
+                    UnitLabel::Caption, {"nH/T", "µH/100", "mH/1000"}}},
+        .units = {UnitsWordId::UnitsF3_3, &VarPub::UnitsF3_3, &VarPub::LvsLoUnits, &VarPub::LvsLoUnitsSaved, 3, 1},
+        .solver = calcInd,
+        .helpId = 1670,
+        .turnsRow = 2,
+        .forgetAnswerRowAfterAdd = true,
+        .cmdCalcTip = " Same as the Enter key ",
+        .prefill = kLvsLoPrefill,
+        .oneAnswer = true,
+    };
+    return spec;
+}
+
+const CalcDialogSpec &ccoreSpec()
+{
+    static const CalcDialogSpec spec{
+        .objectName = "frmCcore",
+        .caption = "'C' Core Calculator",
+        .title = "'C' Core",
+        .column = ColumnKind::Use,
+        .rows = {{"D", "inches", 1}, {"E", "inches", 2}, {"F", "inches", 4}, {"G", "inches", 8}, {"Ae", "cm²", 0},
+                 {"le", "cm", 0}, {"Wt", "lbs", 0}, {"WA", "CM", 0}, {"mtl", "feet", 0}},
+        .groups = {{"Dimensions", "OptDim", 0, {"mm", "cm", "inches", "meters"}, {0, 1, 2, 3}, UnitLabel::Caption},
+                   {"mean turn length", "OptMTL", 4, {"cm", "inches", "feet"}, {8}, UnitLabel::Caption},
+                   {"path and area", "OptPathArea", 7, {"mm/mm²", "cm/cm²", "in/in²", "m/m²"}, {}, UnitLabel::Caption},
+                   {"Winding area", "OptWA", 11, {"Cir Mils", "mm²", "cm²", "in²", "m²"}, {7}, UnitLabel::Caption},
+                   {"Weight", "OptWt", 16, {"pounds", "kilograms"}, {6}, UnitLabel::Caption, {"lbs", "kg"}}},
+        .units = {UnitsWordId::UnitsF3_3, &VarPub::UnitsF3_3, &VarPub::CcoreUnits, &VarPub::CcoreUnitsSaved, 3, 1},
+        .solver = calcC_Core,
+        .helpId = 1800,
+        .rowsNeeded = 4,
+        .nameLabelName = "lblCap",
+        .prefill = kCcorePrefill,
+        .keys = KeyRule::NoExponent,
+    };
+    return spec;
+}
+
+const CalcDialogSpec &rtSpec()
+{
+    static const CalcDialogSpec spec{
+        .objectName = "frmRt",
+        .caption = "Temperature Coefficient of Resistivity Calculator",
+        .title = "Temperature Coefficient of Resistivity",
+        .column = ColumnKind::Calc,
+        .rows = {{"α", "Ω/Ω/°C", 16, "\xe0", true},
+                 {"R1", "Ω", 1, "\xea"},
+                 {"R2", "Ω", 2, "\xea", true},
+                 {"T1", "°C", 4, nullptr, true, 2},
+                 {"T2", "°C", 8, nullptr, true, 2}},
+        .groups = {},
+        .units = {UnitsWordId::UnitsWord, &VarPub::UnitsWord, nullptr, nullptr, 0, 0},
+        .solver = TempCoRes,
+        .rowsNeeded = 4,
+        .clearHidesHeading = true,
+        .prefill = kRtPrefill,
+        .keys = KeyRule::Signed,
+        .intro = "Resistance vs Temperature (rT), click Typical Values to see/select the Temperature Coeffients of "
+                 "various materials.",
+        .checkName = "chkCu",
+        .checkCaption = "Copper or Aluminum",
+        .checkNote = "Check this box when T1 does not equal 20°c and the calculation involves Al or Cu.",
+        .extraName = "cmdValues",
+        .extraCaption = "&Typical Values",
+        .extraTip = " Temperature Coeffients ",
+        .clearButton = true,
+    };
+    return spec;
+}
+
+std::unique_ptr<CalcFrame> makeCcoreFrame(const CalcDialogSpec &spec, DialogHost &host)
+{
+    return std::make_unique<CcoreFrame>(spec, host);
+}
+
+std::unique_ptr<CalcFrame> makeLvsLoFrame(const CalcDialogSpec &spec, DialogHost &host)
+{
+    return std::make_unique<LvsLoFrame>(spec, host);
+}
+
+std::unique_ptr<CalcFrame> makeRtFrame(const CalcDialogSpec &spec, DialogHost &host)
+{
+    return std::make_unique<RtFrame>(spec, host);
+}
+
+namespace show {
+
+void frmBm(DialogHost &h) { runCalcDialog(bmSpec(), h); }
+void frmLvsLo(DialogHost &h) { runCalcDialog(lvsLoSpec(), h); }
+void frmCcore(DialogHost &h) { runCalcDialog(ccoreSpec(), h); }
+void frmRt(DialogHost &h) { runCalcDialog(rtSpec(), h); }
+
+} // namespace show
+
+} // namespace vel

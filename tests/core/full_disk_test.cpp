@@ -1,0 +1,93 @@
+// Saving onto a real file system that has no room left. tests/full_disk.sh
+// mounts a small tmpfs and names it in VEL_FULL_DISK_DIR; elsewhere the test
+// is skipped.
+#include "fixture.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace vel::test {
+namespace {
+
+QByteArray contentOf(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Takes every free block of the file system that holds the folder.
+void fill(const QString &folder)
+{
+    QFile filler(folder + QStringLiteral("filler"));
+    ASSERT_TRUE(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+    const QByteArray block(4096, 'x');
+    while (filler.write(block) == block.size()) {
+    }
+    while (filler.write("x", 1) == 1) {
+    }
+}
+
+TEST(FullDiskTest, SavesOnAFullFileSystemFailAndKeepTheOldFiles)
+{
+    const QString mount = qEnvironmentVariable("VEL_FULL_DISK_DIR");
+    if (mount.isEmpty())
+        GTEST_SKIP() << "run by tests/full_disk.sh on a small tmpfs";
+    const QString root = QDir(mount).absolutePath() + QLatin1Char('/');
+    {
+        TestPlatform p(root);
+        frm_Ostrel w(p);
+        ASSERT_FALSE(w.programEnded());
+        const VarPub &v = w.vp();
+        const QString settingsPath = v.SettingsPath;
+        for (const char *n : {"1", "2", "3"}) {
+            QTest::keyClicks(w.txtXreg, QString::fromLatin1(n));
+            w.cmdEnter_Click();
+        }
+        p.ui_.inputs.push_back(QStringLiteral("tape"));
+        p.ui_.answers.push_back(Mb::No);
+        w.mnuSaveTape_Click();
+        const QByteArray settings = contentOf(settingsPath);
+        const QByteArray tape = contentOf(v.DataFolder + QStringLiteral("tape"));
+        ASSERT_EQ(settings.size(), 3750);
+        ASSERT_FALSE(tape.isEmpty());
+        fill(root);
+
+        // A switch that cannot be saved says so; the file stays whole.
+        p.ui_.messages.clear();
+        p.ui_.answers = {Mb::OK};
+        w.mnuLoad_Click();
+        ASSERT_EQ(p.ui_.messages.size(), 1u);
+        EXPECT_EQ(p.ui_.messages[0].title, QStringLiteral("Settings not saved!"));
+        EXPECT_EQ(contentOf(settingsPath), settings);
+
+        // Overwriting the tape fails the same way.
+        p.ui_.messages.clear();
+        p.ui_.inputs.push_back(QStringLiteral("tape"));
+        p.ui_.answers = {Mb::Yes, Mb::OK};
+        w.mnuSaveTape_Click();
+        ASSERT_EQ(p.ui_.messages.size(), 2u);
+        EXPECT_TRUE(p.ui_.messages[1].text.startsWith(QStringLiteral("Error 75 (")));
+        EXPECT_EQ(contentOf(v.DataFolder + QStringLiteral("tape")), tape);
+
+        // Reset without room for its undo file clears nothing.
+        p.ui_.messages.clear();
+        p.ui_.answers = {Mb::OK};
+        w.cmdReset_Click();
+        ASSERT_EQ(p.ui_.messages.size(), 1u);
+        EXPECT_EQ(v.StackDepth, 4);
+
+        p.ui_.messages.clear();
+        p.ui_.answers = {Mb::OK};
+        w.close();
+        EXPECT_EQ(contentOf(settingsPath), settings);
+        QFile::remove(root + QStringLiteral("filler"));
+    }
+    // The next start finds its settings.
+    TestPlatform again(root);
+    frm_Ostrel w(again);
+    EXPECT_FALSE(w.programEnded());
+    EXPECT_TRUE(again.ui_.messages.empty());
+}
+
+} // namespace
+} // namespace vel::test

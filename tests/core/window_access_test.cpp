@@ -1,0 +1,252 @@
+// The window as assistive technology and a resized or dark screen see it:
+// the tape's items, names that follow captions, descriptions that follow the
+// modifier, one width for every keypad, the room a larger window gains,
+// whole tape lines and wrapped tooltips, and tints for a dark palette.
+#include "fixture.h"
+#include "core/tapelist.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QGroupBox>
+#include <QHelpEvent>
+#include <QToolTip>
+
+using namespace vel;
+using namespace vel::test;
+
+namespace {
+
+QString accName(QObject *o)
+{
+    QAccessibleInterface *i = QAccessible::queryAccessibleInterface(o);
+    return i ? i->text(QAccessible::Name) : QString();
+}
+
+QString accDescription(QObject *o)
+{
+    QAccessibleInterface *i = QAccessible::queryAccessibleInterface(o);
+    return i ? i->text(QAccessible::Description) : QString();
+}
+
+class WindowAccessTest : public CalcTest {
+protected:
+    void SetUp() override
+    {
+        w.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    }
+    // The tooltip that a hover over `widget` at `pos` shows.
+    QString hoverTip(QWidget *widget, QPoint pos)
+    {
+        QToolTip::hideText();
+        QHelpEvent help(QEvent::ToolTip, pos, widget->mapToGlobal(pos));
+        QApplication::sendEvent(widget, &help);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    }
+};
+
+// The running tape is a list whose items are its lines as shown.
+TEST_F(WindowAccessTest, TheTapeExposesItsLinesAsListItems)
+{
+    enter(QStringLiteral("12.5"));
+    enter(QStringLiteral("3"));
+    w.cmdMath_Click(1);
+    QAccessibleInterface *tape = QAccessible::queryAccessibleInterface(w.lstDisplayReg);
+    ASSERT_NE(tape, nullptr);
+    EXPECT_EQ(tape->role(), QAccessible::List);
+    EXPECT_EQ(tape->text(QAccessible::Name), QStringLiteral("Running Tape Display"));
+    ASSERT_EQ(tape->childCount(), w.tapeLineCount());
+    const int last = w.tapeLineCount() - 1;
+    for (int back = 0; back < 3; ++back) {
+        QAccessibleInterface *item = tape->child(last - back);
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->role(), QAccessible::ListItem);
+        EXPECT_EQ(item->text(QAccessible::Name), w.lstDisplayReg->drawn(last - back));
+        EXPECT_EQ(item->state().selected, back == 0);
+        EXPECT_EQ(tape->indexOfChild(item), last - back);
+        EXPECT_EQ(item->parent(), tape);
+    }
+    EXPECT_TRUE(tape->child(last)->text(QAccessible::Name).endsWith(QStringLiteral("37.50")));
+    EXPECT_EQ(tape->child(last + 1), nullptr);
+    const QRect lastRow = tape->child(last)->rect();
+    EXPECT_EQ(tape->childAt(lastRow.center().x(), lastRow.center().y()), tape->child(last));
+}
+
+// Every name follows its caption as the caption changes.
+TEST_F(WindowAccessTest, NamesFollowTheirCaptions)
+{
+    EXPECT_EQ(accName(w.lblName), QStringLiteral("Standard"));
+    w.mnuTrig_Click();
+    EXPECT_EQ(accName(w.lblName), QStringLiteral("Trigonometry"));
+
+    enter(QStringLiteral("1"));
+    enter(QStringLiteral("2"));
+    QStringList markers;
+    for (QLabel *l : w.lblStkReg)
+        if (!l->isHidden())
+            markers << accName(l);
+    markers.sort();
+    EXPECT_EQ(markers, (QStringList{QStringLiteral("X"), QStringLiteral("Y")}));
+
+    type(QStringLiteral("4"));
+    w.cmdDigits_Click();
+    EXPECT_EQ(accName(w.cmdDigits), QStringLiteral("Display(4)"));
+    EXPECT_EQ(accName(w.cmdChs), QStringLiteral("CHS"));
+    w.mnuEngBinary_Click();
+    EXPECT_EQ(accName(w.cmdDigits), w.cmdDigits->text());
+    EXPECT_TRUE(accName(w.cmdDigits).startsWith(QStringLiteral("wrdsze(")));
+    EXPECT_EQ(accName(w.cmdChs), QStringLiteral("Mod"));
+
+    const char *math[4] = {"divide", "multiply", "subtract", "add"};
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(accName(w.cmdMath[size_t(i)]), QString::fromLatin1(math[i]));
+
+    // Every other captioned control of the window is named by its caption.
+    std::vector<std::pair<QWidget *, QString>> captioned;
+    for (QAbstractButton *b : w.findChildren<QAbstractButton *>())
+        captioned.emplace_back(b, b->text());
+    for (QLabel *l : w.findChildren<QLabel *>())
+        captioned.emplace_back(l, l->text());
+    for (QGroupBox *g : w.findChildren<QGroupBox *>())
+        captioned.emplace_back(g, g->title());
+    int checked = 0;
+    for (auto [control, caption] : captioned) {
+        if (caption.trimmed().isEmpty() || control == w.cmdNumPad[10] ||
+            std::find(w.cmdMath.begin(), w.cmdMath.end(), control) != w.cmdMath.end())
+            continue;
+        EXPECT_EQ(accName(control).simplified(), caption.remove(QLatin1Char('&')).simplified())
+            << control->objectName().toStdString();
+        ++checked;
+    }
+    EXPECT_GT(checked, 60);
+}
+
+// A function key's name is its caption as drawn; its description says what
+// it does with the modifier now held.
+TEST_F(WindowAccessTest, FunctionKeysDescribeTheModifierHeld)
+{
+    QPushButton *teach = w.cmdFunctions[7];
+    const QString tip = teach->toolTip().simplified();
+    EXPECT_EQ(accName(teach), QStringLiteral("p\u00b1"));
+    EXPECT_EQ(accDescription(teach), tip);
+    EXPECT_EQ(accName(w.cmdFunctions[6]), QStringLiteral("WC"));
+    EXPECT_EQ(accName(w.cmdFunctions[8]), QStringLiteral("dD8"));
+
+    QTest::keyPress(w.txtXreg, Qt::Key_Shift);
+    EXPECT_EQ(accName(teach), QStringLiteral("p-"));
+    EXPECT_EQ(accDescription(teach), QStringLiteral("Subtract (-) Shift-Click"));
+    EXPECT_EQ(accDescription(w.cmdFunctions[4]), QStringLiteral("Shift-Click: % diff y to x"));
+    QTest::keyRelease(w.txtXreg, Qt::Key_Shift, Qt::ShiftModifier);
+    EXPECT_EQ(accName(teach), QStringLiteral("p\u00b1"));
+    EXPECT_EQ(accDescription(teach), tip);
+
+    // A combination no part of the tooltip names: the whole tooltip.
+    QTest::keyPress(w.txtXreg, Qt::Key_Alt);
+    EXPECT_EQ(accDescription(w.cmdFunctions[4]), w.cmdFunctions[4]->toolTip().simplified());
+    QTest::keyRelease(w.txtXreg, Qt::Key_Alt, Qt::AltModifier);
+}
+
+// The window keeps one width whichever keypad it shows, and the conversion
+// label stays whole however many modifier indicators light up.
+TEST_F(WindowAccessTest, OneWidthForEveryKeypadAndAWholeConversionLabel)
+{
+    w.applyWindowHeight();
+    const int width = w.width();
+    for (void (frm_Ostrel::*builder)() : {&frm_Ostrel::mnuTrig_Click, &frm_Ostrel::mnuConvert_Click,
+                                          &frm_Ostrel::mnuEngBinary_Click, &frm_Ostrel::TablesKeypad,
+                                          &frm_Ostrel::mnuStd_Click}) {
+        (w.*builder)();
+        w.applyWindowHeight();
+        EXPECT_EQ(w.width(), width) << w.lblName->text().toStdString();
+    }
+    w.mnuConvert_Click();
+    for (int held : {int(Mod::None), int(Mod::ShiftCtrlAlt)}) {
+        w.SetModifierIndicators(held);
+        w.applyWindowHeight();
+        QApplication::processEvents();
+        ASSERT_TRUE(w.lblCnvrt->isVisible());
+        const QFontMetrics fm(w.lblCnvrt->font());
+        const QRect needed = fm.boundingRect(QRect(0, 0, w.lblCnvrt->width(), 1000), Qt::TextWordWrap,
+                                             w.lblCnvrt->text());
+        EXPECT_LE(needed.height(), w.lblCnvrt->height()) << held;
+        EXPECT_LE(needed.width(), w.lblCnvrt->width()) << held;
+    }
+}
+
+// A taller window gives its room to the running tape, not to the keys.
+TEST_F(WindowAccessTest, ExtraHeightGoesToTheTape)
+{
+    w.applyWindowHeight();
+    QApplication::processEvents();
+    const int tape = w.lstDisplayReg->height();
+    const int key = w.cmdFunctions[0]->height();
+    w.resize(w.width() + 200, w.height() + 240);
+    QApplication::processEvents();
+    EXPECT_GE(w.lstDisplayReg->height(), tape + 200);
+    EXPECT_EQ(w.cmdFunctions[0]->height(), key);
+    // A young tape still shows its newest line at the bottom.
+    enter(QStringLiteral("5"));
+    EXPECT_EQ(w.lstDisplayReg->rowRect(w.tapeLineCount() - 1).bottom() + 1, w.lstDisplayReg->viewport()->height());
+}
+
+// A tape line wider than the list shows whole in its tooltip; a line that
+// fits leaves the list's own tooltip.
+TEST_F(WindowAccessTest, AWideTapeLineShowsWholeInItsTooltip)
+{
+    type(QStringLiteral("12"));
+    w.cmdDigits_Click();
+    enter(QStringLiteral("123456789012"));
+    const int wide = w.tapeLineCount() - 1;
+    const QString line = w.lstDisplayReg->drawn(wide);
+    ASSERT_GT(QFontMetrics(w.lstDisplayReg->font()).horizontalAdvance(line), w.lstDisplayReg->viewport()->width());
+    QWidget *viewport = w.lstDisplayReg->viewport();
+    EXPECT_EQ(hoverTip(viewport, w.lstDisplayReg->rowRect(wide).center()), line);
+
+    type(QStringLiteral("2"));
+    w.cmdDigits_Click();
+    enter(QStringLiteral("7"));
+    EXPECT_EQ(hoverTip(viewport, w.lstDisplayReg->rowRect(w.tapeLineCount() - 1).center()),
+              QStringLiteral(" Running Tape Display "));
+}
+
+// Long tooltips are wrapped at a readable width, every word kept.
+TEST_F(WindowAccessTest, LongTooltipsAreWrapped)
+{
+    QPushButton *sigma = w.cmdFunctions[17];
+    const QString tip = sigma->toolTip().simplified();
+    ASSERT_GT(tip.size(), 80);
+    const QString shown = hoverTip(sigma, QPoint(4, 4));
+    ASSERT_FALSE(shown.isEmpty());
+    const QStringList lines = shown.split(QLatin1Char('\n'));
+    EXPECT_GT(lines.size(), 1);
+    for (const QString &l : lines)
+        EXPECT_LE(l.size(), 56) << l.toStdString();
+    EXPECT_EQ(lines.join(QLatin1Char(' ')), tip);
+    // A short tooltip shows as it is.
+    EXPECT_EQ(hoverTip(w.cmdEsc, QPoint(4, 4)), w.cmdEsc->toolTip());
+}
+
+// The yellow and light-blue keys keep their hues on a dark palette without
+// glaring; on a light palette they keep their own colours.
+TEST_F(WindowAccessTest, KeyTintsFollowThePalette)
+{
+    QPushButton *intr = w.cmdFunctions[18];
+    EXPECT_EQ(intr->palette().color(QPalette::Button), QColor(255, 255, 167));
+    const QPalette light = QApplication::palette();
+    QPalette dark = light;
+    dark.setColor(QPalette::Button, QColor(58, 58, 62));
+    dark.setColor(QPalette::ButtonText, QColor(235, 235, 235));
+    QApplication::setPalette(dark);
+    w.mnuStd_Click();
+    const QColor tint = intr->palette().color(QPalette::Button);
+    const QColor text = intr->palette().color(QPalette::ButtonText);
+    QApplication::setPalette(light);
+    EXPECT_NEAR(tint.hslHue(), QColor(255, 255, 167).hslHue(), 2);
+    EXPECT_LT(tint.lightness(), 128);
+    EXPECT_GT(tint.lightness(), QColor(58, 58, 62).lightness());
+    EXPECT_EQ(text, QColor(235, 235, 235));
+    w.mnuStd_Click();
+    EXPECT_EQ(intr->palette().color(QPalette::Button), QColor(255, 255, 167));
+}
+
+} // namespace
