@@ -196,6 +196,9 @@ CalcDialogView::CalcDialogView(CalcFrame &frame, DialogHost &host)
     top->addLayout(rowsGrid, 1);
     if (!spec.groups.empty() && !spec.listName)
         top->addLayout(unitsGrid);
+    // Without option groups the units grid joins no layout, which would own it.
+    if (spec.groups.empty())
+        delete unitsGrid;
     if (spec.listName) {
         list = named(new QListWidget(this), QLatin1String(spec.listName), QStringLiteral("Entries"));
         list->setFont(QFont(QStringLiteral("Courier New"), 10));
