@@ -35,7 +35,7 @@ Calculator::Calculator()
     if (window_->programEnded())
         std::abort();
     startState_ = window_->vp();
-    const auto settings = platform_.files().read(startState_.SettingsPath);
+    const auto settings = platform_.files().read(startState_.settings.SettingsPath);
     if (!settings)
         std::abort();
     startSettings_ = *settings;
@@ -105,8 +105,8 @@ void Calculator::reset()
     }
     w.txty_Reg->setText(QStringLiteral("0"));
     {
-        const QSignalBlocker block(w.optFix[startState_.FormatOption]);
-        w.optFix[startState_.FormatOption]->setChecked(true);
+        const QSignalBlocker block(w.optFix[startState_.settings.FormatOption]);
+        w.optFix[startState_.settings.FormatOption]->setChecked(true);
     }
     const QString settingsName = QString::fromLatin1(kSettingsFileName);
     for (const QString &file : QDir(v.DataFolder).entryList(QDir::Files))

@@ -201,8 +201,8 @@ uint8_t ConvertFactorKey(Host &h, int16_t &index)
     }
     if (s == Mod::Ctrl || s == Mod::ShiftCtrl || s == Mod::ShiftAlt || s == Mod::CtrlAlt ||
         s == Mod::ShiftCtrlAlt || (s == Mod::Alt && index == 3))
-        v.XReg = Value(QStringLiteral("XXX"));
-    if (v.XReg.is("XXX"))
+        v.XReg = Value::badModifier();
+    if (v.XReg.isBadModifier())
         result = 2;
     return result;
 }

@@ -11,7 +11,7 @@ namespace {
 void cancelled(DialogHost &h)
 {
     h.vp().XLabel.clear();
-    h.vp().XReg = Value(QStringLiteral("ZZZ"));
+    h.vp().XReg = Value::noResult();
 }
 } // namespace
 

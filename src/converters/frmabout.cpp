@@ -1,5 +1,6 @@
 // The about box.
 #include "converters/frmabout.h"
+#include "core/captions.h"
 
 #include "core/dialoghost.h"
 #include "core/version.h"
@@ -45,14 +46,6 @@ QPixmap programIcon()
             p.drawRoundedRect(QRectF(12 + c * 8.5, 20 + r * 6.3, 6, 4.5), 1, 1);
         }
     return pm;
-}
-
-template <class W>
-W *named(W *w, const QString &name)
-{
-    w->setObjectName(name);
-    w->setAccessibleName(name);
-    return w;
 }
 
 } // namespace

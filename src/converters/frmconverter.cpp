@@ -291,7 +291,7 @@ void frmConverter::cmdCancel_Click()
 void frmConverter::reject()
 {
     v_.XLabel.clear();
-    v_.XReg = Value(QStringLiteral("ZZZ"));
+    v_.XReg = Value::noResult();
     if (groups.size() == 1)
         v_.convert.Windows[size_t(which_)].ReselectFrom = false;
     QDialog::reject();

@@ -1,5 +1,6 @@
 // The tip of the day window.
 #include "converters/frmtip.h"
+#include "core/captions.h"
 
 #include "core/dialoghost.h"
 #include "core/varpub.h"
@@ -79,14 +80,6 @@ QStringList splitLines(const QByteArray &bytes)
     if (!line.isEmpty())
         lines.append(QString::fromLatin1(line));
     return lines;
-}
-
-template <class W>
-W *named(W *w, const QString &name)
-{
-    w->setObjectName(name);
-    w->setAccessibleName(name);
-    return w;
 }
 
 } // namespace

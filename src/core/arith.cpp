@@ -1,7 +1,7 @@
 // The arithmetic keys, with register arithmetic under Ctrl and Alt.
 #include "core/frm_ostrel.h"
-#include "mathfn/basearith.h"
-#include "mathfn/basenum.h"
+#include "core/basearith.h"
+#include "core/basenum.h"
 #include "platform/numtext.h"
 #include "platform/platform.h"
 #include "platform/vberror.h"
@@ -69,7 +69,7 @@ void frm_Ostrel::cmdMath_Click(int index)
     const int16_t depthBefore = v.StackDepth;
     const Value x = v.XReg;
     v.LastX = v.XReg;
-    v.ResultBase.clear();
+    v.base.ResultBase.clear();
 
     // Leaves everything as it was before the key and enters nothing.
     auto abandon = [&] {
@@ -88,7 +88,7 @@ void frm_Ostrel::cmdMath_Click(int index)
         abandon();
         return;
     }
-    v.EntryBase = x.toString().right(1);
+    v.base.EntryBase = x.toString().right(1);
 
     // The two operands the key combines: y and x, or x and a register.
     Value leftOperand = v.YReg;
@@ -108,8 +108,8 @@ void frm_Ostrel::cmdMath_Click(int index)
         // Base numbers combine digit by digit and give a base number in the
         // base of x (or of the other operand when x is an ordinary number).
         const Value &baseOne = x.isBaseNumber() ? x : (leftOperand.isBaseNumber() ? leftOperand : rightOperand);
-        v.ResultBase = baseOne.text().right(1);
-        v.EntryBase = v.ResultBase;
+        v.base.ResultBase = baseOne.text().right(1);
+        v.base.EntryBase = v.base.ResultBase;
         v.XLabel = QString::fromLatin1(shift == Mod::Alt ? "m" : "") + QString::fromLatin1(kSymbol[index]);
         QString result;
         QString remainder;
@@ -124,15 +124,15 @@ void frm_Ostrel::cmdMath_Click(int index)
             case 2: bits = SubBinNumbers(*this, leftBits, rightBits); break;
             default: bits = AddBinaryNumbers(*this, leftBits, rightBits); break;
             }
-            const QString digits = bitsInBase(*this, bits, v.ResultBase);
+            const QString digits = bitsInBase(*this, bits, v.base.ResultBase);
             if (digits.isEmpty()) {
                 abandon();
                 return;
             }
-            result = QLatin1Char('#') + digits + v.ResultBase;
-            if (index == 0 && !v.BinaryRemainder.isEmpty()) {
-                const QString r = bitsInBase(*this, v.BinaryRemainder, v.ResultBase);
-                remainder = QLatin1Char('#') + (r.isEmpty() ? QStringLiteral("0") : r) + v.ResultBase;
+            result = QLatin1Char('#') + digits + v.base.ResultBase;
+            if (index == 0 && !v.base.BinaryRemainder.isEmpty()) {
+                const QString r = bitsInBase(*this, v.base.BinaryRemainder, v.base.ResultBase);
+                remainder = QLatin1Char('#') + (r.isEmpty() ? QStringLiteral("0") : r) + v.base.ResultBase;
             }
         } catch (const VbError &e) {
             const QString title = v.CurrentProc + QStringLiteral(" Error!");
@@ -148,7 +148,7 @@ void frm_Ostrel::cmdMath_Click(int index)
         }
         if (index == 0) {
             // The Mod key recalls the remainder of an inexact division.
-            v.BinaryRemainder = remainder.isEmpty() ? QStringLiteral("0") : remainder;
+            v.base.BinaryRemainder = remainder.isEmpty() ? QStringLiteral("0") : remainder;
             if (v.BinaryMode)
                 cmdChs->setEnabled(!remainder.isEmpty());
         }

@@ -1,7 +1,7 @@
 // Copy and Paste of x through the clipboard.
 #include "core/frm_ostrel.h"
 
-#include "mathfn/basenum.h"
+#include "core/basenum.h"
 #include "platform/numtext.h"
 #include "platform/platform.h"
 #include "platform/vberror.h"

@@ -52,13 +52,13 @@ void MapUnitSymbol(VarPub &v)
 QString FilterDialogKey(VarPub &v, int key, const QString &text)
 {
     if (key == v.DecimalSep) {
-        if (v.SeparatorState == 0)
-            v.SeparatorState = 2;
+        if (v.settings.SeparatorState == 0)
+            v.settings.SeparatorState = 2;
         if (text.contains(QChar(ushort(v.DecimalSep))))
-            v.SeparatorState = 4;
-        if (v.SeparatorState == 2)
+            v.settings.SeparatorState = 4;
+        if (v.settings.SeparatorState == 2)
             return QString::number(key);
-        v.SeparatorState = 0;
+        v.settings.SeparatorState = 0;
         return QStringLiteral("0");
     }
     switch (key) {

@@ -64,9 +64,12 @@ void frm_Ostrel::SaveDisplay(int digits)
 {
     VarPub &v = vp_;
     v.CurrentProc = QStringLiteral("SaveDisplay");
-    v.SavedDisplayMode = v.DisplayMode;
-    v.DisplaySaved = true;
-    v.UserDigits = v.DisplayDigits;
+    // A second call before ResetDisplay keeps the user's format saved by the first.
+    if (!v.DisplaySaved) {
+        v.SavedDisplayMode = v.DisplayMode;
+        v.DisplaySaved = true;
+        v.UserDigits = v.DisplayDigits;
+    }
     optFix_Click(0);
     {
         const QSignalBlocker block(optFix[0]);

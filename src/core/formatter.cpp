@@ -2,7 +2,7 @@
 #include "core/formatter.h"
 #include "core/host.h"
 #include "core/varpub.h"
-#include "mathfn/basenum.h"
+#include "core/basenum.h"
 #include "platform/numtext.h"
 
 #include <cmath>
@@ -183,7 +183,7 @@ QString EngNotation(const VarPub &v, double value, const QString &zeros)
 
 void AutoEngDisplay(VarPub &v)
 {
-    if (v.XReg.is("ZZZ") || v.XReg.isBaseNumber())
+    if (v.XReg.isNoResult() || v.XReg.isBaseNumber())
         return;
     const double x = v.XReg.toDouble();
     if (x == 0) {

@@ -5,7 +5,8 @@
 // program's names; they are spread over the files of this folder by concern.
 #include "core/entrybox.h"
 #include "core/captions.h"
-#include "core/dialoghost.h"
+#include "core/keyhost.h"
+#include "core/quizpanel.h"
 #include "core/tapelist.h"
 #include "core/settingsfile.h"
 #include "core/varpub.h"
@@ -33,7 +34,7 @@ struct ButtonFace;
 // The register (1 to 24) that memory-array button 0 to 23 shows; 0 otherwise.
 int RegisterOfButton(int button);
 
-class frm_Ostrel : public QMainWindow, public DialogHost, public EntryKeys {
+class frm_Ostrel : public QMainWindow, public KeyHost, public EntryKeys {
     Q_OBJECT
 public:
     explicit frm_Ostrel(Platform &platform, QWidget *parent = nullptr);
@@ -178,7 +179,7 @@ public:
     void mnuSkins_Click();
     void mnuTip_Click();
     void mnuSave_Click();
-    void ToggleTopMost();
+    void ToggleTopMost() override;
     // The read-modify-write halves of every settings writer; a failure is
     // reported to the user and answers false.
     bool GetSettingsRecord(int n, SettingsRecord &record);
@@ -303,7 +304,7 @@ private:
     // Function keys: the dispatcher, the keypad frame, navigation and builders.
 public:
     void cmdFunctions_KeyDown(int index, int keyCode, int shift);
-    void DialogHandover(int flag);
+    void DialogHandover(int flag) override;
     void PushKeypadHistory();
     void ShowKeypad();
     // Runs the menu handler of a menu keypad (Standard, Engineering, Trig,
@@ -311,7 +312,7 @@ public:
     bool BuildMenuKeypad(int keypad);
     void EnableF11F12();
     void ResetCnvrtLabel();
-    void MarkConvertButton(int index);
+    void MarkConvertButton(int index) override;
     void mnuStd_Click();
     void mnuEngNormal_Click();
     void mnuTrig_Click();
@@ -321,14 +322,15 @@ public:
     void ShiftF11Tables();
     void RunProgram(int16_t &index);
     void MemRegKey(int index);
-    void mnuProgram_Click();
+    void mnuProgram_Click() override;
     // Lays a keypad's face (24 entries) on the function buttons.
     void applyKeypadFace(const ButtonFace *face);
     // Test seam: sees each operation of another feature that a function key
     // reaches (name and argument); answering false skips it, leaving XReg as
     // the seam left it.
     std::function<bool(const QString &op, double arg)> keyOperationHook;
-    bool keyOperation(const char *op, double arg = -1);
+    bool keyOperation(const char *op, double arg = -1) override;
+    QuizWindow &quizWindow() override { return quizPanel_; }
     QAction *mnuStd = nullptr;
 
     // ---- Keypads: Engineering to Tables builders and the Convert memory ----
@@ -387,6 +389,8 @@ private:
 private:
     // The steps every keypad builder begins with.
     void beginKeypad(int code, const char *name);
+    // Base-number mode ends: the display formats work again.
+    void leaveBinaryMode();
     void setUpKeypads();
     bool dialogHandedOver_ = false;
 
@@ -452,6 +456,10 @@ public:
 
 private:
     void setUpFocus();
+
+private:
+    // The face the arithmetic quiz gives the window while it runs.
+    QuizPanel quizPanel_{*this};
 };
 
 } // namespace vel

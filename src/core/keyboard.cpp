@@ -1,6 +1,6 @@
 // The entry box's key handlers and the on-screen modifier buttons.
 #include "core/frm_ostrel.h"
-#include "mathfn/basenum.h"
+#include "core/basenum.h"
 #include "platform/platform.h"
 #include "platform/vberror.h"
 
@@ -67,7 +67,7 @@ void frm_Ostrel::txtXreg_KeyDown(int key, int shift)
     if (!v.SkinsOff) {
         if (shift != 0)
             ShowSkin(shift);
-        if (v.XReg.is("XXX"))
+        if (v.XReg.isBadModifier())
             return;
     }
     if (shift == Mod::Ctrl) {
@@ -233,7 +233,7 @@ int frm_Ostrel::txtXreg_KeyPress(int k)
             return accept(k);
         if (isOneOf(k, "bdho")) {
             v.BaseDigitEntry = false;
-            v.EntryBase = QString(QChar(k));
+            v.base.EntryBase = QString(QChar(k));
             if (!CheckBaseSyntax(*this, t)) {
                 setEntryText(QString());
                 abandonEmptyEntry();

@@ -68,7 +68,7 @@ void frm_Ostrel::cmdChs_Click()
         return;
     }
     if (v.BinaryMode) {
-        v.XReg = v.BinaryRemainder.isEmpty() ? Value(QStringLiteral("0")) : Value(v.BinaryRemainder);
+        v.XReg = v.base.BinaryRemainder.isEmpty() ? Value(QStringLiteral("0")) : Value(v.base.BinaryRemainder);
         v.XLabel = QStringLiteral("Mod");
         cmdEnter_Click();
         return;

@@ -2,6 +2,7 @@
 // snapshot into "undo.rec"; Shift+Ctrl+Alt reads that snapshot back.
 #include "converters/converters.h"
 #include "core/frm_ostrel.h"
+#include "mathfn/quiz.h"
 #include "engineering/keyfunctions.h"
 #include "engineering/solvers.h"
 #include "mathfn/keyfunctions.h"
@@ -147,8 +148,10 @@ void frm_Ostrel::initializeCalculator(int mode)
 
     skipIndex([&] {
         v.Stack.resize(size_t(std::max<int16_t>(v.StackDepth, 0)) + 1);
-        if (v.KeyStepActive)
-            TeachMath(*this, 6);
+        if (quizRunning(v)) {
+            TeachMath(quizWindow(), 6);
+            ResetDisplay();
+        }
         std::fill(v.Stack.begin(), v.Stack.end(), Value(0));
     });
     if (lstDisplayReg->count() > padding) {
@@ -156,7 +159,7 @@ void frm_Ostrel::initializeCalculator(int mode)
         std::fill(v.TapeValues.begin(), v.TapeValues.end(), Value(0));
     }
     v.StackDepth = 1;
-    v.BinaryRemainder.clear();
+    v.base.BinaryRemainder.clear();
     v.XReg = Value(0);
     v.AuxDouble = 0;
     v.XLabel.clear();
@@ -165,8 +168,8 @@ void frm_Ostrel::initializeCalculator(int mode)
     txtLastx->setText(QStringLiteral("0"));
     txty_Reg->setText(QStringLiteral("0"));
     v.ShiftState = 0;
-    v.TriSide1 = v.TriSide2 = v.TriSide3 = 0;
-    v.TriAngle1 = v.TriAngle2 = v.TriAngle3 = 0;
+    v.tri.TriSide1 = v.tri.TriSide2 = v.tri.TriSide3 = 0;
+    v.tri.TriAngle1 = v.tri.TriAngle2 = v.tri.TriAngle3 = 0;
     // Every accumulating key forgets its operands the next time it runs.
     v.PendingReset = 0x7FFFFFFF;
 
@@ -174,7 +177,7 @@ void frm_Ostrel::initializeCalculator(int mode)
     cmdXchgY->setEnabled(false);
     cmdLastx->setEnabled(false);
     cmdFunctions[13]->setEnabled(true);
-    v.RtAngleKeyDisabled = false;
+    v.tri.RtAngleKeyDisabled = false;
     if (v.RegistersUsed)
         cmdSTO->setEnabled(true);
 

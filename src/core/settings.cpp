@@ -35,13 +35,13 @@ int keypadBit(int keypadId)
 
 bool frm_Ostrel::readSettingsImage(QByteArray &image, QString *error)
 {
-    if (vp_.SettingsPath.isEmpty()) {
+    if (vp_.settings.SettingsPath.isEmpty()) {
         *error = QStringLiteral("The settings file is not known.");
         return false;
     }
-    const auto data = platform_.files().read(vp_.SettingsPath);
+    const auto data = platform_.files().read(vp_.settings.SettingsPath);
     if (!data) {
-        *error = QStringLiteral("The file ") + vp_.SettingsPath + QStringLiteral(" cannot be read.");
+        *error = QStringLiteral("The file ") + vp_.settings.SettingsPath + QStringLiteral(" cannot be read.");
         return false;
     }
     image = *data;
@@ -66,7 +66,7 @@ bool frm_Ostrel::PutSettingsRecord(int n, const SettingsRecord &record)
     QString error;
     if (readSettingsImage(image, &error)) {
         putRecord(image, n, record);
-        if (platform_.files().writeAtomic(vp_.SettingsPath, image, &error))
+        if (platform_.files().writeAtomic(vp_.settings.SettingsPath, image, &error))
             return true;
     }
     msgBox(QStringLiteral("The settings could not be saved.\r") + error, Mb::Exclamation, kNotSavedTitle);
@@ -262,7 +262,7 @@ Value frm_Ostrel::SaveUnitsDefault(int32_t oldBits, int32_t newBits, int record,
     }
     }
     putRecord(image, record, r);
-    if (!platform_.files().writeAtomic(vp_.SettingsPath, image, &error))
+    if (!platform_.files().writeAtomic(vp_.settings.SettingsPath, image, &error))
         vel::raise(75);
     return result;
 }

@@ -92,10 +92,10 @@ QString frm_Ostrel::setDamagedSettingsAside()
             aside = candidate;
     }
     QString error;
-    if (aside.isEmpty() || !files.rename(vp_.SettingsPath, aside))
+    if (aside.isEmpty() || !files.rename(vp_.settings.SettingsPath, aside))
         return {};
-    if (!files.writeAtomic(vp_.SettingsPath, firstRunSettings(QChar(ushort(vp_.DecimalSep))), &error)) {
-        files.rename(aside, vp_.SettingsPath);
+    if (!files.writeAtomic(vp_.settings.SettingsPath, firstRunSettings(QChar(ushort(vp_.DecimalSep))), &error)) {
+        files.rename(aside, vp_.settings.SettingsPath);
         return {};
     }
     return aside;
@@ -105,13 +105,13 @@ void frm_Ostrel::placeOnScreen(double left, double top)
 {
     VarPub &v = vp_;
     const QSize screen = platform_.screen().pixelSize();
-    v.WindowTop = onScreenTwips(top, screen.height() - height());
-    v.WindowLeft = onScreenTwips(left, screen.width() - width());
+    v.settings.WindowTop = onScreenTwips(top, screen.height() - height());
+    v.settings.WindowLeft = onScreenTwips(left, screen.width() - width());
     if (mnuPosition->isChecked()) {
-        StartTop = v.WindowTop;
-        StartLeft = v.WindowLeft;
+        StartTop = v.settings.WindowTop;
+        StartLeft = v.settings.WindowLeft;
     }
-    move(int(v.WindowLeft) / kTwipsPerPixel, int(v.WindowTop) / kTwipsPerPixel);
+    move(int(v.settings.WindowLeft) / kTwipsPerPixel, int(v.settings.WindowTop) / kTwipsPerPixel);
 }
 
 void frm_Ostrel::IsNormalDpi(bool &normal)
@@ -248,21 +248,21 @@ void frm_Ostrel::Form_Load()
     }
     step([&] {
         v.DataFolder = appData + QStringLiteral("Draxholm/Veltrane/");
-        v.SettingsPath = v.DataFolder + QString::fromLatin1(kSettingsFileName);
+        v.settings.SettingsPath = v.DataFolder + QString::fromLatin1(kSettingsFileName);
         Files &files = platform_.files();
         if (!files.exists(v.DataFolder) && !files.makeFolder(v.DataFolder))
             vel::raise(76);
-        if (!files.exists(v.SettingsPath)) {
+        if (!files.exists(v.settings.SettingsPath)) {
             QString error;
-            if (!files.writeAtomic(v.SettingsPath, firstRunSettings(QChar(ushort(v.DecimalSep))), &error))
+            if (!files.writeAtomic(v.settings.SettingsPath, firstRunSettings(QChar(ushort(v.DecimalSep))), &error))
                 vel::raise(76);
         }
     });
-    step([&] { v.InsulationBuild = 2; });
+    step([&] { v.settings.InsulationBuild = 2; });
 
     QByteArray image;
     step([&] {
-        const auto data = platform_.files().read(v.SettingsPath);
+        const auto data = platform_.files().read(v.settings.SettingsPath);
         if (!data)
             vel::raise(53);
         image = *data;
@@ -272,10 +272,10 @@ void frm_Ostrel::Form_Load()
 
     // Record 1: the version first, then the units words, counters and names.
     SettingsRecord r1 = recordOf(image, 1);
-    step([&] { v.SettingsVersion = cInt(textToNum(SettingsRecord::mid(r1.A, 29, 2))); });
+    step([&] { v.settings.SettingsVersion = cInt(textToNum(SettingsRecord::mid(r1.A, 29, 2))); });
     if (stopped)
         return;
-    if (v.SettingsVersion < kMinSettingsVersion) {
+    if (v.settings.SettingsVersion < kMinSettingsVersion) {
         // Reinstalling leaves the data folder alone: the file that would stop
         // every start is moved aside, and this start goes on with first-run settings.
         const QString conflict =
@@ -291,23 +291,23 @@ void frm_Ostrel::Form_Load()
                Mb::Critical, QStringLiteral("Version Conflict!"));
         image = firstRunSettings(QChar(ushort(v.DecimalSep)));
         r1 = recordOf(image, 1);
-        v.SettingsVersion = kMinSettingsVersion;
+        v.settings.SettingsVersion = kMinSettingsVersion;
     }
-    step([&] { v.UnitsWord = r1.L1; });
+    step([&] { v.settings.UnitsWord = r1.L1; });
     step([&] {
         StartupStep = QStringLiteral("ResolveUnits");
         ResolveUnits();
     });
-    step([&] { v.UnitsF3_1 = r1.L2; });
+    step([&] { v.settings.UnitsF3_1 = r1.L2; });
     step([&] {
         StartupStep = QStringLiteral("resolveF3_Units");
         resolveF3_1Units();
     });
-    step([&] { v.EngInfoCount = byteOf(textToNum(SettingsRecord::mid(r1.B, 1, 1))); });
-    step([&] { v.MagInfoCount = byteOf(textToNum(SettingsRecord::mid(r1.B, 2, 1))); });
-    step([&] { v.DefaultTapeName = rtrim(SettingsRecord::mid(r1.B, 3, 25)); });
-    step([&] { v.DefaultRegisterName = rtrim(SettingsRecord::mid(r1.B, 28, 25)); });
-    step([&] { v.UnitsPW_1 = cLng(double(r1.C) / 10000.0); });
+    step([&] { v.settings.EngInfoCount = byteOf(textToNum(SettingsRecord::mid(r1.B, 1, 1))); });
+    step([&] { v.settings.MagInfoCount = byteOf(textToNum(SettingsRecord::mid(r1.B, 2, 1))); });
+    step([&] { v.settings.DefaultTapeName = rtrim(SettingsRecord::mid(r1.B, 3, 25)); });
+    step([&] { v.settings.DefaultRegisterName = rtrim(SettingsRecord::mid(r1.B, 28, 25)); });
+    step([&] { v.settings.UnitsPW_1 = cLng(double(r1.C) / 10000.0); });
     step([&] {
         StartupStep = QStringLiteral("resolvePW_1Units");
         resolvePW_1Units();
@@ -321,7 +321,7 @@ void frm_Ostrel::Form_Load()
         const double rate = taxRateOf(SettingsRecord::mid(r2.B, 48, 5));
         if (rate < 0 || rate >= 100)
             vel::raise(ErrTypeMismatch);
-        v.TaxRate = rate;
+        v.settings.TaxRate = rate;
     });
     step([&] { startTopMost = SettingsRecord::mid(r2.A, 1, 1) == QLatin1String("E"); });
     step([&] {
@@ -329,22 +329,22 @@ void frm_Ostrel::Form_Load()
             mnuPosition->setChecked(true);
         } else {
             mnuPosition->setChecked(false);
-            v.WindowTop = 0;
-            v.WindowLeft = 0;
+            v.settings.WindowTop = 0;
+            v.settings.WindowLeft = 0;
         }
     });
     step([&] {
         const bool load = SettingsRecord::mid(r2.A, 11, 1) == QLatin1String("S");
         mnuLoad->setChecked(load);
         if (load)
-            v.AutoLoadProgram = true;
+            v.settings.AutoLoadProgram = true;
     });
 
     // Record 3: default program, window position, word size, units words.
     const SettingsRecord r3 = recordOf(image, 3);
-    step([&] { v.ProgramFile = rtrim(SettingsRecord::mid(r3.A, 1, 40)); });
-    double top = v.WindowTop;
-    double left = v.WindowLeft;
+    step([&] { v.settings.ProgramFile = rtrim(SettingsRecord::mid(r3.A, 1, 40)); });
+    double top = v.settings.WindowTop;
+    double left = v.settings.WindowLeft;
     if (mnuPosition->isChecked()) {
         step([&] { top = textToNum(SettingsRecord::mid(r3.B, 1, 5)); });
         step([&] { left = textToNum(SettingsRecord::mid(r3.B, 7, 6)); });
@@ -362,12 +362,12 @@ void frm_Ostrel::Form_Load()
             vel::raise(ErrTypeMismatch);
         v.WordSize = float(ws);
     });
-    step([&] { v.UnitsF0_3 = r3.L1; });
+    step([&] { v.settings.UnitsF0_3 = r3.L1; });
     step([&] {
         StartupStep = QStringLiteral("resolveF0_3Units");
         ResolveF0_3Units();
     });
-    step([&] { v.UnitsF3_3 = r3.L2; });
+    step([&] { v.settings.UnitsF3_3 = r3.L2; });
     step([&] {
         StartupStep = QStringLiteral("resolveF3_3Units");
         ResolveF3_3Units();
@@ -400,7 +400,7 @@ void frm_Ostrel::Form_Load()
             }
         });
         step([&] {
-            const auto data = platform_.files().read(v.SettingsPath);
+            const auto data = platform_.files().read(v.settings.SettingsPath);
             if (!data)
                 vel::raise(53);
             flags = recordOf(*data, 2).L2;
@@ -419,7 +419,7 @@ void frm_Ostrel::Form_Load()
     });
     step([&] { cmdView_Click(); });
     // The view may have made the window taller than the room it was given.
-    step([&] { placeOnScreen(v.WindowLeft, v.WindowTop); });
+    step([&] { placeOnScreen(v.settings.WindowLeft, v.settings.WindowTop); });
     step([&] {
         if (flags & (1 << 29)) {
             v.YRegBox = true;
@@ -453,15 +453,15 @@ void frm_Ostrel::Form_Load()
         // has no button to select.
         const int f = lowestBit(flags, 0, 2);
         const int16_t mode = int16_t(f < 0 ? 0 : f);
-        v.FormatOption = uint8_t(mode);
+        v.settings.FormatOption = uint8_t(mode);
         if (v.BinaryMode) {
             // The Binary keypad keeps its own format; the saved one is the
             // format it gives back when it is left.
             v.SavedDisplayMode = mode;
         } else {
             v.DisplayMode = mode;
-            const QSignalBlocker block(optFix[size_t(v.FormatOption)]);
-            optFix[size_t(v.FormatOption)]->setChecked(true);
+            const QSignalBlocker block(optFix[size_t(v.settings.FormatOption)]);
+            optFix[size_t(v.settings.FormatOption)]->setChecked(true);
         }
     });
     if (stopped)
@@ -503,14 +503,14 @@ void frm_Ostrel::Form_Activate()
         optGrad_Click();
     else
         optRad_Click();
-    if (v.AutoLoadProgram)
+    if (v.settings.AutoLoadProgram)
         mnuProgram_Click();
-    if (!v.BinaryMode && v.FormatOption <= 2) {
+    if (!v.BinaryMode && v.settings.FormatOption <= 2) {
         {
-            const QSignalBlocker block(optFix[v.FormatOption]);
-            optFix[v.FormatOption]->setChecked(true);
+            const QSignalBlocker block(optFix[v.settings.FormatOption]);
+            optFix[v.settings.FormatOption]->setChecked(true);
         }
-        optFix_Click(v.FormatOption);
+        optFix_Click(v.settings.FormatOption);
     }
     focusEntry();
 }
@@ -518,26 +518,26 @@ void frm_Ostrel::Form_Activate()
 void frm_Ostrel::Form_Deactivate()
 {
     if (vp_.DisplayMode >= 0 && vp_.DisplayMode <= 2)
-        vp_.FormatOption = uint8_t(vp_.DisplayMode);
+        vp_.settings.FormatOption = uint8_t(vp_.DisplayMode);
 }
 
 void frm_Ostrel::Form_Unload(int & /*cancel*/)
 {
     VarPub &v = vp_;
     if (isMinimized()) {
-        v.WindowTop = StartTop;
-        v.WindowLeft = StartLeft;
+        v.settings.WindowTop = StartTop;
+        v.settings.WindowLeft = StartLeft;
     } else {
-        v.WindowTop = float(pos().y() * kTwipsPerPixel);
-        v.WindowLeft = float(pos().x() * kTwipsPerPixel);
+        v.settings.WindowTop = float(pos().y() * kTwipsPerPixel);
+        v.settings.WindowLeft = float(pos().x() * kTwipsPerPixel);
     }
     SettingsRecord r3;
     if (GetSettingsRecord(3, r3)) {
         QString position = QStringLiteral("Philosopher ");
         if (mnuPosition->isChecked()) {
             // The field holds 12 characters: positions off the fields' range are clamped.
-            const int top = int(std::clamp<double>(roundHalfEven(v.WindowTop), 0, 99999));
-            const int left = int(std::clamp<double>(roundHalfEven(v.WindowLeft), 0, 999999));
+            const int top = int(std::clamp<double>(roundHalfEven(v.settings.WindowTop), 0, 99999));
+            const int left = int(std::clamp<double>(roundHalfEven(v.settings.WindowLeft), 0, 999999));
             position = QStringLiteral("%1 %2").arg(top, 5, 10, QLatin1Char('0')).arg(left, 6, 10, QLatin1Char('0'));
         }
         SettingsRecord::setMid(r3.B, 1, 12, position);

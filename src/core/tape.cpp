@@ -1,7 +1,7 @@
 // The running tape, the stack list and its markers, and the read-outs.
 #include "core/formatter.h"
 #include "core/frm_ostrel.h"
-#include "mathfn/basenum.h"
+#include "core/basenum.h"
 #include "platform/charset.h"
 #include "platform/numtext.h"
 #include "platform/platform.h"

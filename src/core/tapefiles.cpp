@@ -1,7 +1,7 @@
 // The running-tape and register files in the data folder, and Reset's
 // snapshot "undo.rec", which is a running-tape file.
 #include "core/frm_ostrel.h"
-#include "mathfn/basenum.h"
+#include "core/basenum.h"
 #include "platform/numtext.h"
 #include "platform/platform.h"
 #include "platform/vberror.h"
@@ -380,9 +380,9 @@ void frm_Ostrel::mnuSaveTape_Click()
     QString path;
     QString newDefault;
     // Only a name that could be saved becomes the default.
-    if (askSaveName(kSavePrompt, QStringLiteral("Save Running Tape"), v.DefaultTapeName, true, path, newDefault) &&
+    if (askSaveName(kSavePrompt, QStringLiteral("Save Running Tape"), v.settings.DefaultTapeName, true, path, newDefault) &&
         writeDataFile(path, runningTapeFile(255), "mnuSaveTape_Click"))
-        rememberDefaultName(v.DefaultTapeName, 3, newDefault);
+        rememberDefaultName(v.settings.DefaultTapeName, 3, newDefault);
     v.TapeSaveKind = 0;
     focusEntry();
 }
@@ -394,13 +394,13 @@ void frm_Ostrel::mnuSaveMem_Click()
     RestoreKeypad();
     QString path;
     QString newDefault;
-    if (askSaveName(kSavePrompt, QStringLiteral("Save Memory Registers"), v.DefaultRegisterName, false, path,
+    if (askSaveName(kSavePrompt, QStringLiteral("Save Memory Registers"), v.settings.DefaultRegisterName, false, path,
                     newDefault)) {
         QList<QByteArray> lines;
         for (int i = 0; i < 24; ++i)
             lines.push_back(registerLine(i));
         if (writeDataFile(path, joinLines(lines), "mnuSaveMem_Click"))
-            rememberDefaultName(v.DefaultRegisterName, 28, newDefault);
+            rememberDefaultName(v.settings.DefaultRegisterName, 28, newDefault);
     }
     focusEntry();
 }
@@ -412,7 +412,7 @@ void frm_Ostrel::mnuRetMem_Click()
     RestoreKeypad();
     for (;;) {
         const QString name = askDataFileName(kRetrievePrompt, QStringLiteral("Retrieve Memory Registers"),
-                                             v.DefaultRegisterName);
+                                             v.settings.DefaultRegisterName);
         if (name.isEmpty())
             break;
         if (msgBox(QStringLiteral("This will overwrite your current memory registers, continue?"),
@@ -462,7 +462,7 @@ void frm_Ostrel::mnuTape_Click()
             path = v.DataFolder + kSnapshotName;
         } else {
             const QString name = askDataFileName(kRetrievePrompt, QStringLiteral("Retrieve Running Tape"),
-                                                 v.DefaultTapeName);
+                                                 v.settings.DefaultTapeName);
             if (name.isEmpty())
                 break;
             if (msgBox(QStringLiteral("This will overwrite all your current information, continue?"),

@@ -1,5 +1,6 @@
 // The main window's construction: controls, layout, fonts and connections.
 #include "core/frm_ostrel.h"
+#include "core/captions.h"
 #include "platform/numtext.h"
 #include "platform/platform.h"
 
@@ -39,14 +40,6 @@ QFont uiFont(int points, bool bold = false)
     f.setPointSize(points);
     f.setBold(bold);
     return f;
-}
-
-template <typename W>
-W *named(W *w, const QString &name, const QString &accessible)
-{
-    w->setObjectName(name);
-    w->setAccessibleName(accessible);
-    return w;
 }
 
 QPushButton *makeButton(QWidget *parent, const QString &name, const QString &caption, const QString &tip = {})

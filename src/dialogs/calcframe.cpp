@@ -5,6 +5,7 @@
 #include "core/dialogservices.h"
 #include "core/host.h"
 #include "core/varpub.h"
+#include "engineering/units.h"
 #include "platform/numtext.h"
 #include "platform/platform.h"
 #include "platform/vberror.h"
@@ -54,21 +55,8 @@ int32_t groupMask(const GroupSpec &g)
 
 bool saveUnitsAsDefault(DialogHost &h, const UnitsBinding &units, int32_t bits)
 {
-    if (h.msgBox(QStringLiteral("Would you like to save these units as default?"), Mb::YesNo, QStringLiteral("SAVE!")) !=
-        Mb::Yes)
-        return false;
     VarPub &v = h.vp();
-    try {
-        const Value field = h.SaveUnitsDefault(v.*units.saved, bits, units.record, units.field);
-        if (!field.isEmpty()) {
-            v.*units.word = cLng(field.toDouble());
-            v.*units.saved = 0;
-        }
-    } catch (const VbError &e) {
-        h.msgBox(QStringLiteral("Error number %1").arg(e.number()), Mb::Critical, QStringLiteral("SAVE!"));
-        return false;
-    }
-    return true;
+    return askSaveUnitsDefault(h, v.settings.*units.word, v.units.*units.saved, bits, units.record, units.field);
 }
 
 CalcFrame::CalcFrame(const CalcDialogSpec &spec, DialogHost &host) : spec_(spec), host_(host)
@@ -80,8 +68,10 @@ CalcFrame::CalcFrame(const CalcDialogSpec &spec, DialogHost &host) : spec_(spec)
     }
     groupSel_.assign(spec.groups.size(), -1);
     groupBits_.assign(spec.groups.size(), 0);
-    for (const GroupSpec &g : spec.groups)
+    for (const GroupSpec &g : spec.groups) {
         optionEnabled_.emplace_back(g.options.size(), true);
+        optionVisible_.emplace_back(g.options.size(), true);
+    }
     selectedCalc_ = rowCount();
     cmdCalc_ = {kEnterCaption, u8(spec.cmdCalcTip)};
     cmdXreg_ = {kAddCaption, QStringLiteral(" Add solution to Xreg ")};
@@ -115,7 +105,7 @@ void CalcFrame::Form_Load()
 {
     VarPub &v = vp();
     loadingUnits_ = 255;
-    const int32_t word = v.*spec_.units.word;
+    const int32_t word = v.settings.*spec_.units.word;
     for (size_t g = 0; g < spec_.groups.size(); ++g) {
         const GroupSpec &gs = spec_.groups[g];
         for (size_t k = 0; k < gs.options.size(); ++k) {
@@ -174,18 +164,13 @@ int CalcFrame::txtVal_KeyPress(int i, int key)
         return 0;
     VarPub &v = vp();
     Row &r = rows_[size_t(i)];
-    cmdDefault_ = {kClearCaption, kResetTip};
+    firstKey();
     if (key == 9 || key == 13) {
-        if (!r.text.isEmpty() && !HandleText(i))
-            return 0; // refused: the row keeps the focus
-        currentRow_ = -1;
-        v.ExpEntered = false;
-        v.ExpSignEntered = false;
-        NextField(i);
+        enterKey(i);
         return 0;
     }
     // The limit message says Esc still works, and so does Backspace.
-    if (r.text.size() == 15 && key != 8 && key != 27) {
+    if (r.text.size() == spec_.charLimit && key != 8 && key != 27) {
         ShowCharLimitMessage(host_, r.text);
         currentRow_ = i;
         return 0;
@@ -211,9 +196,22 @@ int CalcFrame::txtVal_KeyPress(int i, int key)
         double number = 0;
         if (spec_.keys == KeyRule::Signed && tryTextToNum(r.text, &number))
             r.text = numToText(-number);
-        return 0;
+        return chsKey(i);
     }
     return answer.toInt();
+}
+
+void CalcFrame::firstKey() { cmdDefault_ = {kClearCaption, kResetTip}; }
+
+void CalcFrame::enterKey(int i)
+{
+    VarPub &v = vp();
+    if (!rows_[size_t(i)].text.isEmpty() && !HandleText(i))
+        return; // refused: the row keeps the focus
+    currentRow_ = -1;
+    v.ExpEntered = false;
+    v.ExpSignEntered = false;
+    NextField(i);
 }
 
 void CalcFrame::setRowText(int i, const QString &text)
@@ -229,14 +227,29 @@ bool CalcFrame::checkRow(int i, double &number)
     const QString name = u8(spec_.rows[size_t(i)].name);
     QString problem;
     if (!tryTextToNum(rows_[size_t(i)].text, &number))
-        problem = name + QStringLiteral(" is not a complete number: please complete or correct it.");
+        problem = incompleteText(name);
     else if (number == 0 && !spec_.rows[size_t(i)].zeroAllowed)
-        problem = name + QStringLiteral(" cannot be 0: please enter a value other than 0.");
+        problem = zeroText(name);
     if (problem.isEmpty())
         return true;
+    refuseRow(i, problem);
+    return false;
+}
+
+QString CalcFrame::incompleteText(const QString &name)
+{
+    return name + QStringLiteral(" is not a complete number: please complete or correct it.");
+}
+
+QString CalcFrame::zeroText(const QString &name)
+{
+    return name + QStringLiteral(" cannot be 0: please enter a value other than 0.");
+}
+
+void CalcFrame::refuseRow(int i, const QString &problem)
+{
     host_.msgBox(problem, Mb::Exclamation, QStringLiteral("Invalid Entry!"));
     focusRow(i);
-    return false;
 }
 
 bool CalcFrame::HandleText(int i)
@@ -519,7 +532,7 @@ void CalcFrame::UpdateUnits()
         mask |= groupMask(spec_.groups[g]);
         bits |= groupBits_[g];
     }
-    int32_t &word = v.*spec_.units.word;
+    int32_t &word = v.settings.*spec_.units.word;
     word = (word & ~mask) | bits;
     if (!resolveGuard_) {
         resolveGuard_ = true;

@@ -30,7 +30,7 @@ protected:
         if (groupSelection(kForce) >= 0)
             return;
         selectOption(kForce, 0);
-        vp().UnitsWord |= 1;
+        vp().settings.UnitsWord |= 1;
         host().ResolveUnitsWord(UnitsWordId::UnitsWord);
     }
 
@@ -66,7 +66,7 @@ std::vector<GroupSpec> resonanceGroups(std::vector<int> resistance, std::vector<
 
 UnitsBinding resonanceUnits()
 {
-    return {UnitsWordId::UnitsPW_1, &VarPub::UnitsPW_1, &VarPub::ResonanceUnits, &VarPub::ResonanceUnitsSaved, 1, 3};
+    return {UnitsWordId::UnitsPW_1, &SettingsState::UnitsPW_1, &UnitsState::ResonanceUnits, &UnitsState::ResonanceUnitsSaved, 1, 3};
 }
 
 const CalcDialogSpec &ohmsLawSpec()
@@ -81,7 +81,7 @@ const CalcDialogSpec &ohmsLawSpec()
                    {"Current (I)", "OptCap", 20, {"microamps (µA)", "milliamps (mA)", "amperes (A)"}, {1}},
                    {"Voltage (E)", "OptL", 23, {"microvolts (µV)", "millivolts (mV)", "volts (V)", "kilovolts (kV)"}, {2}},
                    {"Resistance (R)", "OptX", 27, kOhms, {3}, UnitLabel::Ohms}},
-        .units = {UnitsWordId::UnitsF0_3, &VarPub::UnitsF0_3, &VarPub::OhmsUnits, &VarPub::OhmsUnitsSaved, 3, 2},
+        .units = {UnitsWordId::UnitsF0_3, &SettingsState::UnitsF0_3, &UnitsState::OhmsUnits, &UnitsState::OhmsUnitsSaved, 3, 2},
         .solver = calcOhms,
         .helpId = 1310,
         .nameLabelName = "lblNom",
@@ -116,7 +116,7 @@ const CalcDialogSpec &geoMeanSpec()
         .column = ColumnKind::Use,
         .rows = {{"Fo", "Hz", 1}, {"BW", "Hz", 2}, {"FL", "Hz", 4}, {"FU", "Hz", 8}},
         .groups = {{"frequency (F)", "OptFreq", 27, kHertz, {0, 1, 2, 3}}},
-        .units = {UnitsWordId::UnitsWord, &VarPub::UnitsWord, &VarPub::FoUnits, &VarPub::FoUnitsSaved, 1, 2},
+        .units = {UnitsWordId::UnitsWord, &SettingsState::UnitsWord, &UnitsState::FoUnits, &UnitsState::FoUnitsSaved, 1, 2},
         .solver = calcGeoMean,
         .tapeLabel = TapeLabel::NameUnit,
         .mapTapeLabel = false,
@@ -137,7 +137,7 @@ const CalcDialogSpec &lvsMuSpec()
         .groups = {{"Area", "OptH", 0, {"cm²", "mm²", "m²", "in²"}, {2}, UnitLabel::Caption},
                    {"Path length", "OptLe", 4, {"cm", "mm", "m", "inches"}, {3}, UnitLabel::Caption},
                    {"Inductance", "OptIdc", 8, {"Hy", "mH", "µH"}, {0}, UnitLabel::Caption}},
-        .units = {UnitsWordId::UnitsF3_1, &VarPub::UnitsF3_1, &VarPub::LvsMuUnits, &VarPub::LvsMuUnitsSaved, 1, 1},
+        .units = {UnitsWordId::UnitsF3_1, &SettingsState::UnitsF3_1, &UnitsState::LvsMuUnits, &UnitsState::LvsMuUnitsSaved, 1, 1},
         .solver = calcLmu,
         .rowsNeeded = 4,
         .turnsRow = 1,
@@ -159,7 +159,7 @@ const CalcDialogSpec &hdcSpec()
         .groups = {{"le", "OptLe", 5, {"cm", "mm", "meters", "inches"}, {3}, UnitLabel::Caption},
                    {"H", "OptH", 0, {"Oersteds", "A·T/cm", "A·T/mm", "A·T/meter", "A·T/inch"}, {0}, UnitLabel::Caption},
                    {"I", "OptIdc", 9, {"Amps", "mA"}, {2}, UnitLabel::Caption}},
-        .units = {UnitsWordId::UnitsWord, &VarPub::UnitsWord, &VarPub::HdcUnits, &VarPub::HdcUnitsSaved, 1, 2},
+        .units = {UnitsWordId::UnitsWord, &SettingsState::UnitsWord, &UnitsState::HdcUnits, &UnitsState::HdcUnitsSaved, 1, 2},
         .solver = calcH,
         .rowsNeeded = 3,
         .turnsRow = 1,
@@ -198,8 +198,13 @@ std::unique_ptr<CalcFrame> makeCalcFrame(const CalcDialogSpec &spec, DialogHost 
 void runCalcDialog(const CalcDialogSpec &spec, DialogHost &host)
 {
     const std::unique_ptr<CalcFrame> frame = makeCalcFrame(spec, host);
-    frame->Form_Load();
-    CalcDialogView view(*frame, host);
+    runFrame(*frame, host);
+}
+
+void runFrame(CalcFrame &frame, DialogHost &host)
+{
+    frame.Form_Load();
+    CalcDialogView view(frame, host);
     host.platform().ui().showModal(&view);
     view.unload();
 }

@@ -3,11 +3,8 @@
 
 namespace vel::show {
 
-void frmResistivity(DialogHost &) {}
-void frmTempRise(DialogHost &) {}
 void frmQ(DialogHost &) {}
 void frmMTL(DialogHost &) {}
-void frmAWG(DialogHost &) {}
 void frmPL(DialogHost &) {}
 void frmColors(DialogHost &) {}
 

@@ -12,6 +12,7 @@
 namespace vel {
 
 class Host;
+struct VarPub;
 
 // Engineering keypad.
 void WavelengthKey(Host &h);
@@ -43,6 +44,10 @@ void PowerLossKey(Host &h);
 // Convert keypad: component value codes. text is x as text (rewritten);
 // result receives the value, "XXX" or "ZZZ".
 void FindValue(Host &h, QString &text, Value &result);
+// Scales value in place by powers of 1000 into 1 to 1000 and returns it;
+// XLabel takes the prefix letter ("m", "\u00E6" for micro, "n", "p", "k", "M",
+// "G"), and keeps its text when no scaling was needed.
+double EngPrefix(VarPub &v, double &value);
 
 // Units resolvers: unit factors, labels and the keys' tooltips.
 void ResolveUnits(Host &h);

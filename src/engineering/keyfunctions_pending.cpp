@@ -9,21 +9,9 @@ namespace vel {
 namespace {
 void nothingToEnter(Host &h)
 {
-    h.vp().XReg = Value(QStringLiteral("ZZZ"));
+    h.vp().XReg = Value::noResult();
 }
 } // namespace
-
-void WavelengthKey(Host &h) { nothingToEnter(h); }
-void ParallelRKey(Host &h) { nothingToEnter(h); }
-void TwoPiFKey(Host &h) { nothingToEnter(h); }
-void FilterCapKey(Host &h) { nothingToEnter(h); }
-void ImpedanceKey(Host &h, uint8_t &) { nothingToEnter(h); }
-void ButterworthKey(Host &h) { nothingToEnter(h); }
-void ChebyshevKey(Host &h) { nothingToEnter(h); }
-void SelectLCFilter(Host &h, uint8_t &) { nothingToEnter(h); }
-void RhoKey(Host &h) { nothingToEnter(h); }
-void TempRiseKey(Host &h) { nothingToEnter(h); }
-void DbwDbvKey(Host &h) { nothingToEnter(h); }
 
 void CoreLossKey(Host &h) { nothingToEnter(h); }
 void FluxTurnsKey(Host &h) { nothingToEnter(h); }
@@ -37,7 +25,5 @@ void PermFromLKey(Host &h) { nothingToEnter(h); }
 void VoltSecKey(Host &h) { nothingToEnter(h); }
 void PermVsDCKey(Host &h) { nothingToEnter(h); }
 void PowerLossKey(Host &h) { nothingToEnter(h); }
-
-void FindValue(Host &, QString &, Value &result) { result = Value(QStringLiteral("ZZZ")); }
 
 } // namespace vel

@@ -108,10 +108,10 @@ void calcOhms(Host &h, uint8_t &code)
     static const double current[] = {0.000001, 0.001, 1};
     static const double voltage[] = {0.000001, 0.001, 1, 1000};
     static const double resistance[] = {0.001, 1, 1000, 1000000};
-    const double Pf = groupFactor(v.OhmsUnits, 16, power);
-    const double If = groupFactor(v.OhmsUnits, 20, current);
-    const double Ef = groupFactor(v.OhmsUnits, 23, voltage);
-    const double Rf = groupFactor(v.OhmsUnits, 27, resistance);
+    const double Pf = groupFactor(v.units.OhmsUnits, 16, power);
+    const double If = groupFactor(v.units.OhmsUnits, 20, current);
+    const double Ef = groupFactor(v.units.OhmsUnits, 23, voltage);
+    const double Rf = groupFactor(v.units.OhmsUnits, 27, resistance);
     if (v.dialog.DialogState == 100)
         s.OhmsSum = handedSum(v);
 
@@ -153,8 +153,8 @@ void calcResf(Host &h, uint8_t &code)
     VarPub &v = h.vp();
     SolverState &s = v.Solvers;
     ResolveSRCUnits(h);
-    const double Xf = v.ResistanceFactor, Cf = v.CapacitanceFactor, Lf = v.InductanceFactor,
-                 Ff = v.FrequencyFactor;
+    const double Xf = v.units.ResistanceFactor, Cf = v.units.CapacitanceFactor, Lf = v.units.InductanceFactor,
+                 Ff = v.units.FrequencyFactor;
     const double scale = code == 1 ? Xf : code == 2 ? Cf : code == 4 ? Lf : Ff;
     if (!takeRow<double>(v, SolverReset::Resf, s.ResfSum, code,
                          {{1, &s.ResX}, {2, &s.ResC}, {4, &s.ResL}, {8, &s.ResF}}, scale))
@@ -278,7 +278,7 @@ void calcBm(Host &h, uint8_t &code)
                         {{1, &s.BmBm}, {2, &s.BmE}, {4, &s.BmF}, {8, &s.BmAe}, {16, &s.BmN}}))
         return;
 
-    const int32_t p = v.BmUnits;
+    const int32_t p = v.units.BmUnits;
     // Without a flux unit the factor starts from gausses.
     float U = 1;
     auto markSquared = [](QString &label, int at) {
@@ -290,37 +290,37 @@ void calcBm(Host &h, uint8_t &code)
     case 2: U = 10; break;
     case 3:
         U = 0.155f;
-        markSquared(v.BmFluxLabel, 4);
+        markSquared(v.units.BmFluxLabel, 4);
         break;
     default: break;
     }
     switch (unitsChoice(p, 15, 4)) {
-    case 0: markSquared(v.BmAreaLabel, 2); break;
+    case 0: markSquared(v.units.BmAreaLabel, 2); break;
     case 1:
         U = U / 100;
-        markSquared(v.BmAreaLabel, 2);
+        markSquared(v.units.BmAreaLabel, 2);
         break;
     case 2:
         U = float(U / 0.0001);
-        markSquared(v.BmAreaLabel, 1);
+        markSquared(v.units.BmAreaLabel, 1);
         break;
     case 3:
         U = float(U / 0.15500031000062);
-        markSquared(v.BmAreaLabel, 2);
+        markSquared(v.units.BmAreaLabel, 2);
         break;
     default: break;
     }
     if (unitsChoice(p, 19, 2) == 1)
         U = U * 1000;
     switch (unitsChoice(p, 21, 2)) {
-    case 0: v.WaveformFactor = 4.44f; break;
-    case 1: v.WaveformFactor = 4.0f; break;
+    case 0: v.units.WaveformFactor = 4.44f; break;
+    case 1: v.units.WaveformFactor = 4.0f; break;
     default: break;
     }
     if (handedSumPresent(v))
         s.BmSum = handedSum(v);
 
-    const double K = v.WaveformFactor, u = U;
+    const double K = v.units.WaveformFactor, u = U;
     const double Bm = s.BmBm, E = s.BmE, f = s.BmF, Ae = s.BmAe, n = s.BmN;
     float answer = 0;
     switch (s.BmSum) {
@@ -344,7 +344,7 @@ void calcH(Host &h, uint8_t &code)
         s.HSum = 0;
         return;
     }
-    const int32_t p = v.HdcUnits;
+    const int32_t p = v.units.HdcUnits;
     float k = kFourTenthsPi;
     if (p & (1 << 10))
         k = k / 1000;
@@ -357,8 +357,8 @@ void calcH(Host &h, uint8_t &code)
             k = float(k / 2.54);
     } else {
         k = k / kFourTenthsPi;
-        if (v.HdcForceLabel.size() > 1)
-            v.HdcForceLabel[1] = QChar(0xF9);
+        if (v.units.HdcForceLabel.size() > 1)
+            v.units.HdcForceLabel[1] = QChar(0xF9);
     }
     takeRow<float>(v, 0, s.HSum, code, {{1, &s.HH}, {4, &s.HI}, {8, &s.HLe}});
     if (code == 2)
@@ -392,10 +392,10 @@ void calcInd(Host &h, uint8_t &code)
     // A call with code 0 stores nothing and goes on.
     if (!takeRow<float>(v, SolverReset::Ind, s.IndSum, code, {{1, &s.IndL}, {2, &s.IndN}, {4, &s.IndAL}}, 1, true))
         return;
-    const int ind = unitsChoice(v.LvsLoUnits, 18, 4);
+    const int ind = unitsChoice(v.units.LvsLoUnits, 18, 4);
     if (ind >= 0)
         s.IndUnit = ind;
-    const int al = unitsChoice(v.LvsLoUnits, 22, 3);
+    const int al = unitsChoice(v.units.LvsLoUnits, 22, 3);
     if (al >= 0)
         s.IndALUnit = al;
     if (v.dialog.DialogState == 100)
@@ -433,19 +433,19 @@ void calcLmu(Host &h, uint8_t &code)
                         {{1, &s.LmuMu}, {2, &s.LmuLe}, {4, &s.LmuL}, {8, &s.LmuAe}, {16, &s.LmuN}}))
         return;
     float k = float(1e-8 * double(kFourTenthsPi));
-    switch (unitsChoice(v.LvsMuUnits, 0, 4)) {
+    switch (unitsChoice(v.units.LvsMuUnits, 0, 4)) {
     case 1: k = k / 100; break;
     case 2: k = float(k / 0.0001); break;
     case 3: k = float(k * 2.54 * 2.54); break;
     default: break;
     }
-    switch (unitsChoice(v.LvsMuUnits, 4, 4)) {
+    switch (unitsChoice(v.units.LvsMuUnits, 4, 4)) {
     case 1: k = k * 10; break;
     case 2: k = float(k * 0.01); break;
     case 3: k = float(k / 2.54); break;
     default: break;
     }
-    switch (unitsChoice(v.LvsMuUnits, 8, 3)) {
+    switch (unitsChoice(v.units.LvsMuUnits, 8, 3)) {
     case 1: k = k * 1000; break;
     case 2: k = k * 1000000; break;
     default: break;
@@ -495,9 +495,9 @@ void CalcSRC(Host &h, uint8_t &code)
         if (s.SrcSum < 22)
             s.SrcSum = uint8_t(s.SrcSum - 1);
         break;
-    case 2: s.SrcC = dbl(x * v.CapacitanceFactor); break;
-    case 4: s.SrcL = dbl(x * v.InductanceFactor); break;
-    case 6: s.SrcRs = dbl(x * v.ResistanceFactor); break;
+    case 2: s.SrcC = dbl(x * v.units.CapacitanceFactor); break;
+    case 4: s.SrcL = dbl(x * v.units.InductanceFactor); break;
+    case 6: s.SrcRs = dbl(x * v.units.ResistanceFactor); break;
     default:
         if (s.SrcSum < 22) {
             resolvePW_1Units(h);
@@ -505,12 +505,12 @@ void CalcSRC(Host &h, uint8_t &code)
         }
         switch (code) {
         case 8:
-            s.SrcF = dbl(x * v.FrequencyFactor);
+            s.SrcF = dbl(x * v.units.FrequencyFactor);
             s.SrcSum = 0;
             break;
-        case 3: s.SrcC = dbl(x * v.CapacitanceFactor); break;
-        case 5: s.SrcL = dbl(x * v.InductanceFactor); break;
-        case 7: s.SrcRs = dbl(x * v.ResistanceFactor); break;
+        case 3: s.SrcC = dbl(x * v.units.CapacitanceFactor); break;
+        case 5: s.SrcL = dbl(x * v.units.InductanceFactor); break;
+        case 7: s.SrcRs = dbl(x * v.units.ResistanceFactor); break;
         case 9: s.SrcRp = dbl(x); break;
         default: break;
         }
@@ -544,7 +544,7 @@ void CalcSRC(Host &h, uint8_t &code)
     if (code != 8) {
         dv[0] = Value(Qo);
         dv[1] = Value(Zin);
-        dv[2] = Value(Div(s.SrcF, v.FrequencyFactor));
+        dv[2] = Value(Div(s.SrcF, v.units.FrequencyFactor));
     } else {
         dv[0] = Value(angle);
         dv[1] = Value(Zin);
@@ -567,16 +567,16 @@ void CalcPRC(Host &h, uint8_t &code)
     s.PrcSum = uint8_t(s.PrcSum + code);
     ResolveSRCUnits(h);
     switch (code) {
-    case 6: s.PrcRL = dbl(x * v.ResistanceFactor); break;
-    case 4: s.PrcL = dbl(x * v.InductanceFactor); break;
-    case 2: s.PrcC = dbl(x * v.CapacitanceFactor); break;
+    case 6: s.PrcRL = dbl(x * v.units.ResistanceFactor); break;
+    case 4: s.PrcL = dbl(x * v.units.InductanceFactor); break;
+    case 2: s.PrcC = dbl(x * v.units.CapacitanceFactor); break;
     default:
         s.PrcSum = 0;
         switch (code) {
-        case 0: s.PrcF = dbl(x * v.FrequencyFactor); break;
-        case 3: s.PrcC = dbl(x * v.CapacitanceFactor); break;
-        case 5: s.PrcL = dbl(x * v.InductanceFactor); break;
-        case 7: s.PrcRL = dbl(x * v.ResistanceFactor); break;
+        case 0: s.PrcF = dbl(x * v.units.FrequencyFactor); break;
+        case 3: s.PrcC = dbl(x * v.units.CapacitanceFactor); break;
+        case 5: s.PrcL = dbl(x * v.units.InductanceFactor); break;
+        case 7: s.PrcRL = dbl(x * v.units.ResistanceFactor); break;
         default: break;
         }
     }
@@ -611,11 +611,11 @@ void CalcPRC(Host &h, uint8_t &code)
         dv[0] = Value(Qo);
         dv[1] = Value(angle);
         dv[2] = Value(Zin);
-        dv[3] = Value(Div(s.PrcF, v.FrequencyFactor));
-        dv[4] = Value(Div(Fn, v.FrequencyFactor));
+        dv[3] = Value(Div(s.PrcF, v.units.FrequencyFactor));
+        dv[4] = Value(Div(Fn, v.units.FrequencyFactor));
     } else {
         dv[0] = Value(0.0);
-        dv[1] = Value(Div(s.PrcF, v.FrequencyFactor));
+        dv[1] = Value(Div(s.PrcF, v.units.FrequencyFactor));
         dv[3] = Value(angle);
         dv[4] = Value(Zin);
     }
@@ -642,8 +642,8 @@ void CalcLNW(Host &h, uint8_t &code)
     if (code == 6) {
         s.LnwElement = false;
         ResolveSRCUnits(h);
-        const double f = dbl(x * v.FrequencyFactor);
-        v.XLabel = QStringLiteral("F(") + v.ResFreqLabel + QLatin1Char(')');
+        const double f = dbl(x * v.units.FrequencyFactor);
+        v.XLabel = QStringLiteral("F(") + v.units.ResFreqLabel + QLatin1Char(')');
         s.LnwG = s.LnwB = 0;
         s.LnwW = dbl(f * kTwoPi);
         return;
@@ -660,17 +660,17 @@ void CalcLNW(Host &h, uint8_t &code)
     double G = s.LnwG, B = s.LnwB;
     const double w = s.LnwW;
     switch (code) {
-    case 0: G = dbl(G + Div(1, dbl(x * v.ResistanceFactor))); break;
-    case 2: B = dbl(B + w * x * v.CapacitanceFactor); break;
-    case 4: B = dbl(B - Div(1, dbl(w * x * v.InductanceFactor))); break;
+    case 0: G = dbl(G + Div(1, dbl(x * v.units.ResistanceFactor))); break;
+    case 2: B = dbl(B + w * x * v.units.CapacitanceFactor); break;
+    case 4: B = dbl(B - Div(1, dbl(w * x * v.units.InductanceFactor))); break;
     default: {
         double R = 0, X = 0;
         if (code == 1)
-            R = dbl(x * v.ResistanceFactor);
+            R = dbl(x * v.units.ResistanceFactor);
         else if (code == 3)
-            X = -Div(1, dbl(w * x * v.CapacitanceFactor));
+            X = -Div(1, dbl(w * x * v.units.CapacitanceFactor));
         else
-            X = dbl(w * x * v.InductanceFactor);
+            X = dbl(w * x * v.units.InductanceFactor);
         // Y to Z, the element added, back to Y.
         const double y = MathFunctions::RectToPolar(v, G, B);
         double angle = -v.AuxDouble;
@@ -717,7 +717,7 @@ void calcC_Core(Host &h, uint8_t &code)
     if (v.dialog.DialogState != 100 && s.CcSum != 15 && !((v.ShiftState & 1) && s.CcSum == code))
         return;
 
-    const int32_t p = v.CcoreUnits;
+    const int32_t p = v.units.CcoreUnits;
     // Inches to the unit of each group.
     static const float toUnit[] = {float(10 * 2.54), 2.54f, 1, float(2.54 / 100)};
     static const char *const aeLabels[] = {"Ae(mm\xfd)", "Ae(cm\xfd)", "Ae(in\xfd)", "Ae(m\xfd)"};

@@ -21,4 +21,10 @@ void ResolveSRCUnits(Host &h);
 // The factors of the filter-capacitor key, from PwrSupCapUnits.
 void ResolveCm(Host &h);
 
+class DialogHost;
+// A dialog's Default: the "SAVE!" question; on Yes its bits replace its
+// saved copy in the word's field of the settings file, and the word takes
+// the field. True when saved.
+bool askSaveUnitsDefault(DialogHost &h, int32_t &word, int32_t &saved, int32_t bits, int record, int field);
+
 } // namespace vel

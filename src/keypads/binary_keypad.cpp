@@ -1,11 +1,6 @@
 // The Binary keypad: base numbers, logical operations, shifts and rotates;
 // every button goes to the one base-number handler.
-#include "core/frm_ostrel.h"
 #include "keypads/keypad_face.h"
-
-#include <QLabel>
-#include <QPushButton>
-#include <QRadioButton>
 
 namespace vel {
 
@@ -67,39 +62,6 @@ const KeypadFace kBinary = {{
 const KeypadFace &binaryFace()
 {
     return kBinary;
-}
-
-void frm_Ostrel::mnuEngBinary_Click()
-{
-    VarPub &v = vp_;
-    v.TablesActive = false;
-    EnableF11F12();
-    if (v.WordSize == 0)
-        v.WordSize = 64;
-    if (!v.BinaryMode) {
-        // Entering, not rebuilding: the user's display format is kept for
-        // the way out.
-        SaveDisplay(v.DisplayDigits);
-        for (QRadioButton *o : optFix)
-            o->setEnabled(false);
-        v.DisplayDigits = 0;
-    }
-    v.BinaryMode = true;
-    ResetCnvrtLabel();
-    cmdDigits->setText(QStringLiteral("wrdsze(%1)").arg(double(v.WordSize)));
-    cmdDigits->setToolTip(QStringLiteral(" Change Word Size (4 - 64) "));
-    cmdChs->setText(QStringLiteral("Mod"));
-    cmdChs->setToolTip(QStringLiteral(" Recall last Remainder "));
-    if (v.BinaryRemainder.isEmpty())
-        cmdChs->setEnabled(false);
-    v.KeypadId = Keypad::Binary;
-    PushKeypadHistory();
-    lblName->setText(QStringLiteral("Binary"));
-    applyKeypadFace(kBinary.data());
-    // The byte rotates and shifts need more than one byte.
-    if (v.WordSize < 9)
-        for (int i : {3, 20, 8, 9})
-            cmdFunctions[size_t(i)]->setEnabled(false);
 }
 
 } // namespace vel

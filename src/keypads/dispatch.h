@@ -2,17 +2,41 @@
 // One press of a function button as the dispatch table sees it.
 #include "platform/value.h"
 
+#include <QStringView>
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <span>
 
 namespace vel {
 
-class frm_Ostrel;
+class KeyHost;
 struct VarPub;
 
+struct KeyPress;
+
+// One route of the function buttons: what a press of button on keypad with
+// the modifier runs, and the name the test hook, the help and keystroke
+// programs know it by.
+struct KeyRoute {
+    static constexpr int8_t AnyModifier = -1;
+    // What the runner tells the test hook and hands the operation in
+    // KeyPress::arg: nothing, the modifier, the button or the row's fixed
+    // selector. Own: the operation reads its operands first and asks the
+    // hook itself (KeyPress::op); Untold: the hook is not asked.
+    enum class Arg : uint8_t { None, Modifier, Button, Fixed, Own, Untold };
+
+    int8_t keypad;
+    int8_t button;
+    int8_t modifier; // a ShiftState, or AnyModifier
+    const char *name;
+    void (*run)(KeyPress &);
+    Arg arg = Arg::None;
+    int8_t fixed = 0;
+};
+
 struct KeyPress {
-    frm_Ostrel &w;
+    KeyHost &w;
     VarPub &v;
     int16_t index;
     Value entryValue;             // the entry box text read before the commit
@@ -20,6 +44,8 @@ struct KeyPress {
     bool toEndSteps = false;      // nothing to store: straight to the end steps
     bool failed = false;          // an error was reported during the press
     std::function<void(int)> onError;
+    const KeyRoute *route = nullptr; // the row being run
+    double arg = -1;                 // what the hook was told
 
     // Runs statements one after another; a failing one is reported and the
     // next one runs.
@@ -27,6 +53,8 @@ struct KeyPress {
     // Asks the test seam whether to call an operation of another feature;
     // a skipped operation leaves x as the seam left it.
     bool op(const char *name, double arg = -1);
+    // The same for the row's own operation.
+    bool op(double arg = -1) { return op(route->name, arg); }
 };
 
 // The buttons whose typed operand is committed without its tape line.
@@ -35,5 +63,15 @@ bool quietCommit(int keypad, int index);
 bool isBinaryTypingKey(int index);
 // Step 6 of a press: the operation of (button, keypad, modifier).
 void runDispatchTable(KeyPress &p);
+
+// The rows, in the order they are read.
+std::span<const KeyRoute> keyRoutes();
+// The row a press of button with the modifier shift runs on keypad; null
+// when the button does nothing there.
+const KeyRoute *findRoute(int keypad, int button, int shift);
+// The first row of keypad that runs the named operation; null for none.
+const KeyRoute *findRoute(int keypad, QStringView name);
+// Runs a row for a press: asks the test hook as the row says, then runs it.
+void runRoute(KeyPress &p, const KeyRoute &route);
 
 } // namespace vel

@@ -3,7 +3,8 @@
 // chooses by the modifier itself.
 #include "keypads/dispatch.h"
 #include "converters/converters.h"
-#include "core/frm_ostrel.h"
+#include "core/keyhost.h"
+#include "core/varpub.h"
 #include "dialogs/calcdialogs.h"
 #include "engineering/keyfunctions.h"
 #include "mathfn/keyfunctions.h"
@@ -11,7 +12,6 @@
 #include "platform/vberror.h"
 #include "tables/keyfunctions.h"
 
-#include <QPushButton>
 #include <cfloat>
 #include <cmath>
 
@@ -58,13 +58,6 @@ bool isBinaryTypingKey(int index)
 
 namespace {
 
-const QString kZZZ = QStringLiteral("ZZZ");
-
-bool isMarker(const Value &x)
-{
-    return x.is("XXX") || x.is("ZZZ");
-}
-
 // x as the Single, Integer or Byte that a table function takes; a value that
 // does not fit raises an overflow.
 float toSingle(const Value &x)
@@ -87,7 +80,7 @@ uint8_t toByte(const Value &x)
 // function left a result marker there itself.
 void takeSingle(KeyPress &p, float r)
 {
-    if (isMarker(p.v.XReg))
+    if (p.v.XReg.isResultMarker())
         return;
     p.v.XReg = Value(valOf(QString::number(double(r), 'g', 7)));
 }
@@ -132,17 +125,16 @@ void inlineKey(KeyPress &p)
 
 // A calculator dialog or chart: hand x and the modifier over, show it, let
 // the units follow, and enter nothing after it. The hand-back always runs.
-void calcDialog(KeyPress &p, const char *name, void (*show)(DialogHost &), void (*resolver)(Host &) = nullptr,
-                const char *resolverName = nullptr)
+void calcDialog(KeyPress &p, void (*show)(DialogHost &), void (*resolver)(Host &), const char *resolverName)
 {
     p.steps({
         [&] { p.w.DialogHandover(-1); },
         [&] {
-            if (p.w.keyOperation(name))
+            if (p.op())
                 show(p.w);
         },
         [&] {
-            if (resolver && p.w.keyOperation(resolverName))
+            if (resolver && p.op(resolverName))
                 resolver(p.w);
         },
         [&] { p.w.DialogHandover(0); },
@@ -162,170 +154,44 @@ void converterDialog(KeyPress &p, const char *name, void (*show)(DialogHost &))
     });
 }
 
-void standardKey(KeyPress &p)
+// The shapes of the rows' functions. A row's operation receives what the
+// runner handed the test hook in p.arg.
+template <void (*F)(Host &)> void plain(KeyPress &p) { F(p.w); }
+template <void (*F)(Host &, uint8_t)> void selector(KeyPress &p) { F(p.w, uint8_t(p.arg)); }
+template <void (*F)(Host &, uint8_t &)> void modifier(KeyPress &p)
 {
-    Host &h = p.w;
-    VarPub &v = p.v;
-    const int s = v.ShiftState;
-    switch (p.index) {
-    case 3: if (p.op("PiConstKey")) PiConstKey(h); break;
-    case 4: if (p.op("PercentKey")) PercentKey(h); break;
-    case 5: {
-        const double e = p.entryValue.isNumber() ? p.entryValue.number() : textToNum(p.entryValue.text());
-        if (p.op("PowerKey", e))
-            PowerKey(h, e);
-        break;
-    }
-    case 6: if (p.op("HeatIndexKey")) HeatIndexKey(h); break;
-    case 7: {
-        int sel = -1;
-        if (v.KeyStepActive)
-            sel = (s == Mod::None || s == Mod::CtrlAlt) ? s : -1;
-        else
-            sel = s == Mod::None ? 2 : s == Mod::Shift ? 3 : -1;
-        if (sel >= 0 && p.op("TeachMath", sel))
-            TeachMath(h, uint8_t(sel));
-        break;
-    }
-    case 8: {
-        int sel = -1;
-        switch (s) {
-        case Mod::None: sel = 3; break;
-        case Mod::Shift: sel = 4; break;
-        case Mod::Ctrl: sel = 5; break;
-        case Mod::Alt: sel = 6; break;
-        case Mod::ShiftCtrl: sel = 7; break;
-        default: break;
-        }
-        if (sel >= 0 && p.op("Calander", sel))
-            Calander(h, uint8_t(sel));
-        break;
-    }
-    case 9: if (p.op("Calander", s)) Calander(h, uint8_t(s)); break;
-    case 10: {
-        const int sel = s == Mod::None ? 4 : s == Mod::Shift ? 5 : -1;
-        if (sel >= 0 && p.op("TeachMath", sel))
-            TeachMath(h, uint8_t(sel));
-        break;
-    }
-    case 11: if (p.op("RoundKey")) RoundKey(h); break;
-    case 12: if (p.op("PolarRectKey")) PolarRectKey(h); break;
-    case 13: if (p.op("LnOnePlusKey")) LnOnePlusKey(h); break;
-    case 14: if (p.op("LnKey")) LnKey(h); break;
-    case 15: if (p.op("LogKey")) LogKey(h); break;
-    case 16: if (p.op("SalesTaxKey")) SalesTaxKey(h); break;
-    case 17: if (p.op("StatKey", s)) StatKey(h, uint8_t(s)); break;
-    case 18: calcDialog(p, "frmCmpdInt", show::frmCmpdInt); break;
-    case 19: if (p.op("F2DandBF")) F2DandBF(h); break;
-    case 20: if (p.op("EConstKey")) EConstKey(h); break;
-    case 21: if (p.op("RootConstKey")) RootConstKey(h); break;
-    case 22: if (p.op("RootPiConstKey")) RootPiConstKey(h); break;
-    case 23: if (p.op("FactorialKey")) FactorialKey(h); break;
-    default: break;
-    }
+    uint8_t s = uint8_t(p.arg);
+    F(p.w, s);
+}
+template <void (*F)(Host &, int16_t &)> void button(KeyPress &p)
+{
+    int16_t b = int16_t(p.arg);
+    F(p.w, b);
 }
 
-void engineeringKey(KeyPress &p)
+// The resolvers that follow a calculator dialog.
+struct Resolver {
+    void (*run)(Host &);
+    const char *name;
+};
+enum : int { NoUnits, Word, F3_1, PW_1, F0_3, F3_3 };
+const Resolver kResolvers[] = {
+    {nullptr, nullptr},
+    {ResolveUnits, "ResolveUnits"},
+    {resolveF3_1Units, "resolveF3_1Units"},
+    {resolvePW_1Units, "resolvePW_1Units"},
+    {ResolveF0_3Units, "ResolveF0_3Units"},
+    {ResolveF3_3Units, "ResolveF3_3Units"},
+};
+
+template <void (*Show)(DialogHost &), int R = NoUnits> void dialog(KeyPress &p)
 {
-    Host &h = p.w;
-    uint8_t s = p.v.ShiftState;
-    switch (p.index) {
-    case 3: if (p.op("PiConstKey")) PiConstKey(h); break;
-    case 4: if (p.op("WavelengthKey")) WavelengthKey(h); break;
-    case 5: if (p.op("ParallelRKey")) ParallelRKey(h); break;
-    case 6: calcDialog(p, "frmResFreq", show::frmResFreq, resolvePW_1Units, "resolvePW_1Units"); break;
-    case 7: calcDialog(p, "frmOhmsLaw", show::frmOhmsLaw, ResolveF0_3Units, "ResolveF0_3Units"); break;
-    case 8: if (p.op("TwoPiFKey")) TwoPiFKey(h); break;
-    case 9: if (p.op("FilterCapKey")) FilterCapKey(h); break;
-    case 10: calcDialog(p, "frmpoly", show::frmpoly); break;
-    case 11: calcDialog(p, "frmFo", show::frmFo, resolvePW_1Units, "resolvePW_1Units"); break;
-    case 12: if (p.op("PolarRectKey")) PolarRectKey(h); break;
-    case 13: if (p.op("ImpedanceKey", s)) ImpedanceKey(h, s); break;
-    case 14: if (p.op("ButterworthKey")) ButterworthKey(h); break;
-    case 15: if (p.op("ChebyshevKey")) ChebyshevKey(h); break;
-    case 16: calcDialog(p, "frmZn", show::frmZn, resolvePW_1Units, "resolvePW_1Units"); break;
-    case 17: calcDialog(p, "frmParaRes", show::frmParaRes, resolvePW_1Units, "resolvePW_1Units"); break;
-    case 18: calcDialog(p, "frmSeriesRes", show::frmSeriesRes, resolvePW_1Units, "resolvePW_1Units"); break;
-    case 19: if (p.op("SelectLCFilter", s)) SelectLCFilter(h, s); break;
-    case 20: if (p.op("RhoKey")) RhoKey(h); break;
-    case 21: calcDialog(p, "frmRt", show::frmRt, ResolveUnits, "ResolveUnits"); break;
-    case 22: if (p.op("TempRiseKey")) TempRiseKey(h); break;
-    case 23: if (p.op("DbwDbvKey")) DbwDbvKey(h); break;
-    default: break;
-    }
+    calcDialog(p, Show, kResolvers[R].run, kResolvers[R].name);
 }
 
-void trigonometryKey(KeyPress &p)
+template <void (*Show)(DialogHost &)> void converter(KeyPress &p)
 {
-    Host &h = p.w;
-    uint8_t s = p.v.ShiftState;
-    int16_t button = p.index;
-    switch (p.index) {
-    case 3: if (p.op("PiConstKey")) PiConstKey(h); break;
-    case 4: if (p.op("HmsKey")) HmsKey(h); break;
-    case 5:
-    case 11:
-    case 23:
-        if (p.op("TriangleSolver", button))
-            TriangleSolver(h, button);
-        break;
-    case 6: if (p.op("SinhKey")) SinhKey(h); break;
-    case 7: if (p.op("SecKey")) SecKey(h); break;
-    case 8: calcDialog(p, "frmArc", show::frmArc); break;
-    case 9: if (p.op("CotKey")) CotKey(h); break;
-    case 10: if (p.op("CscKey")) CscKey(h); break;
-    case 12: if (p.op("PolarRectKey")) PolarRectKey(h); break;
-    case 13:
-    case 14:
-    case 15:
-        if (p.op("RtTriangle", button))
-            RtTriangle(h, button);
-        break;
-    case 16: if (p.op("AngleConvKey")) AngleConvKey(h); break;
-    case 17: if (p.op("TanhKey")) TanhKey(h); break;
-    case 18: if (p.op("CoshKey")) CoshKey(h); break;
-    case 19: if (p.op("GeoVolume", s)) GeoVolume(h, s); break;
-    case 20: if (p.op("TanKey")) TanKey(h); break;
-    case 21: if (p.op("CosKey")) CosKey(h); break;
-    case 22: if (p.op("SinKey")) SinKey(h); break;
-    default: break;
-    }
-}
-
-void magneticsKey(KeyPress &p)
-{
-    Host &h = p.w;
-    VarPub &v = p.v;
-    switch (p.index) {
-    case 3: if (p.op("PiConstKey")) PiConstKey(h); break;
-    case 4: if (p.op("CoreLossKey")) CoreLossKey(h); break;
-    case 5: calcDialog(p, "frmLvsLo", show::frmLvsLo, ResolveF3_3Units, "ResolveF3_3Units"); break;
-    case 6: calcDialog(p, "frmLvsMu", show::frmLvsMu, resolveF3_1Units, "resolveF3_1Units"); break;
-    case 7: calcDialog(p, "frmBm", show::frmBm, ResolveUnits, "ResolveUnits"); break;
-    case 8: if (p.op("FluxTurnsKey")) FluxTurnsKey(h); break;
-    case 9: if (p.op("FluxCapKey")) FluxCapKey(h); break;
-    case 10: if (p.op("GaussKey")) GaussKey(h); break;
-    case 11: if (p.op("QKey")) QKey(h); break;
-    case 12: if (p.op("MtlKey")) MtlKey(h); break;
-    case 13: if (p.op("AirCoilKey")) AirCoilKey(h); break;
-    case 14: if (p.op("WireResKey")) WireResKey(h); break;
-    case 15: if (p.op("AwgBuildKey")) AwgBuildKey(h); break;
-    case 16: calcDialog(p, "frmCcore", show::frmCcore, ResolveF3_3Units, "ResolveF3_3Units"); break;
-    case 17: if (p.op("AeLeKey")) AeLeKey(h); break;
-    case 18: if (p.op("PermFromLKey")) PermFromLKey(h); break;
-    case 19: {
-        float d = toSingle(v.XReg);
-        int16_t n = cInt(v.YReg.toDouble());
-        if (p.op("FindDia", n))
-            v.XReg = FindDia(h, d, n);
-        break;
-    }
-    case 20: if (p.op("VoltSecKey")) VoltSecKey(h); break;
-    case 21: if (p.op("PermVsDCKey")) PermVsDCKey(h); break;
-    case 22: calcDialog(p, "frmHdc", show::frmHdc, ResolveUnits, "ResolveUnits"); break;
-    case 23: if (p.op("PowerLossKey")) PowerLossKey(h); break;
-    default: break;
-    }
+    converterDialog(p, p.route->name, Show);
 }
 
 // The Convert keypad's stored-factor step; true when it finished the press
@@ -343,6 +209,94 @@ bool storedFactorDone(KeyPress &p)
         return true;
     }
     return false;
+}
+
+// A converter of the Convert keypad: a stored conversion first.
+template <void (*Show)(DialogHost &)> void storedOrConverter(KeyPress &p)
+{
+    if (!storedFactorDone(p))
+        converterDialog(p, p.route->name, Show);
+}
+
+// A table function of a Single (or Integer, or Byte) x; x is read before
+// the operation is asked for, so a value out of range is told first.
+template <float (*F)(Host &, float)> void singleTable(KeyPress &p)
+{
+    const float x = toSingle(p.v.XReg);
+    if (p.op())
+        takeSingle(p, F(p.w, x));
+}
+
+void powerKey(KeyPress &p)
+{
+    const double e = p.entryValue.isNumber() ? p.entryValue.number() : textToNum(p.entryValue.text());
+    if (p.op(e))
+        PowerKey(p.w, e);
+}
+
+// Button 7 starts a quiz by the modifier; while one runs, the plain press
+// answers and Ctrl+Alt ends it.
+void teachMath(KeyPress &p)
+{
+    const int s = p.v.ShiftState;
+    int sel = -1;
+    if (quizRunning(p.v))
+        sel = (s == Mod::None || s == Mod::CtrlAlt) ? s : -1;
+    else
+        sel = s == Mod::None ? 2 : s == Mod::Shift ? 3 : -1;
+    if (sel >= 0 && p.op(sel))
+        TeachMath(p.w.quizWindow(), uint8_t(sel));
+}
+
+void teachMathOperation(KeyPress &p)
+{
+    TeachMath(p.w.quizWindow(), uint8_t(p.arg));
+}
+
+void findDia(KeyPress &p)
+{
+    VarPub &v = p.v;
+    float d = toSingle(v.XReg);
+    int16_t n = cInt(v.YReg.toDouble());
+    if (p.op(n))
+        v.XReg = FindDia(p.w, d, n);
+}
+
+void aluminumDcr(KeyPress &p)
+{
+    const float x = toSingle(p.v.XReg);
+    if (p.op())
+        p.v.XReg = AluminumDCR(p.w, x);
+}
+
+void sheetSteel(KeyPress &p)
+{
+    const int16_t g = cInt(p.v.XReg.toDouble());
+    if (p.op(g))
+        takeSingle(p, SheetSteelThk(p.w, g));
+}
+
+void numberDrill(KeyPress &p)
+{
+    const uint8_t n = toByte(p.v.XReg);
+    if (p.op(n))
+        takeSingle(p, NumberDrill(p.w, n));
+}
+
+// The board-feet program, loaded without asking; the default program's
+// name is kept.
+void boardFeetProgram(KeyPress &p)
+{
+    VarPub &v = p.v;
+    const QString remembered = v.settings.ProgramFile;
+    p.steps({
+        [&] {
+            v.settings.ProgramFile = QStringLiteral("Board feet.rec");
+            v.LoadProgramDirect = true;
+        },
+        [&] { p.w.mnuProgram_Click(); },
+        [&] { v.settings.ProgramFile = remembered; },
+    });
 }
 
 // The constants table of button 16 (Convert and Tables keypads); with Ctrl
@@ -373,187 +327,284 @@ void constantsKey(KeyPress &p)
     }
 }
 
-void convertKey(KeyPress &p)
+// Button 19 of the Convert keypad: the value of a text.
+void findValue(KeyPress &p)
 {
     VarPub &v = p.v;
-    const int i = p.index;
-    if (i == 19) {
-        QString text = v.XReg.toString();
-        Value result;
-        if (p.op("FindValue")) {
-            FindValue(p.w, text, result);
-            v.XReg = result;
-        }
-        return;
-    }
-    if (i == 16) {
-        constantsKey(p);
-        return;
-    }
-    if (i == 5 && v.ShiftState == Mod::Ctrl) {
-        v.convert.NoConvertMark = true;
-        v.ShiftState = 0;
-        p.w.SetModifierIndicators(0);
-        converterDialog(p, "frmSpecGrav", show::frmSpecGrav);
-        if (!v.XLabel.isEmpty()) {
-            v.XIsSet = true;
-            v.PushPending = true;
-        } else {
-            v.XReg = Value(kZZZ);
-        }
-        return;
-    }
-    if (storedFactorDone(p))
-        return;
-    switch (i) {
-    case 3:
-        p.steps({
-            [&] { v.convert.ForceTempMode = true; },
-            [&] { converterDialog(p, "frmForce", show::frmForce); },
-            [&] { v.convert.ForceTempMode = false; },
-        });
-        if (!v.XLabel.isEmpty()) {
-            v.convert.TempConvertStored = true;
-            p.w.MarkConvertButton(3);
-        }
-        break;
-    case 4: converterDialog(p, "frmViscosity", show::frmViscosity); break;
-    case 5:
-        p.steps({
-            [&] { v.convert.ForceDensityMode = true; },
-            [&] { converterDialog(p, "frmForce", show::frmForce); },
-            [&] { v.convert.ForceDensityMode = false; },
-        });
-        break;
-    case 6: converterDialog(p, "frmPower", show::frmPower); break;
-    case 7: converterDialog(p, "frmTime", show::frmTime); break;
-    case 8: converterDialog(p, "frmTorque", show::frmTorque); break;
-    case 9: converterDialog(p, "frmFuel", show::frmFuel); break;
-    case 10: converterDialog(p, "frmSpdAndAccel", show::frmSpdAndAccel); break;
-    case 11: converterDialog(p, "frmPressure", show::frmPressure); break;
-    case 12: converterDialog(p, "frmMass", show::frmMass); break;
-    case 13: converterDialog(p, "frmVolume", show::frmVolume); break;
-    case 14: converterDialog(p, "frmArea", show::frmArea); break;
-    case 15: converterDialog(p, "frmlength", show::frmlength); break;
-    case 17: converterDialog(p, "frmMag", show::frmMag); break;
-    case 18: converterDialog(p, "frmEnergyAT", show::frmEnergyAT); break;
-    case 20: converterDialog(p, "frmCandle", show::frmCandle); break;
-    case 21: converterDialog(p, "frmDB", show::frmDB); break;
-    case 22: converterDialog(p, "frmWav4rm", show::frmWav4rm); break;
-    case 23: converterDialog(p, "frmForce", show::frmForce); break;
-    default: break;
+    QString text = v.XReg.toString();
+    Value result;
+    if (p.op()) {
+        FindValue(p.w, text, result);
+        v.XReg = result;
     }
 }
 
-void tablesKey(KeyPress &p)
+// Ctrl on button 5 of the Convert keypad: the specific gravity table,
+// whose value is pushed above x and stored as no conversion.
+void specificGravity(KeyPress &p)
 {
-    Host &h = p.w;
     VarPub &v = p.v;
-    switch (p.index) {
-    case 3: {
-        const float x = toSingle(v.XReg);
-        if (p.op("AluminumDCR"))
-            v.XReg = AluminumDCR(h, x);
-        break;
+    v.convert.NoConvertMark = true;
+    v.ShiftState = 0;
+    p.w.SetModifierIndicators(0);
+    converterDialog(p, p.route->name, show::frmSpecGrav);
+    if (!v.XLabel.isEmpty()) {
+        v.XIsSet = true;
+        v.PushPending = true;
+    } else {
+        v.XReg = Value::noResult();
     }
-    case 4: {
-        const float x = toSingle(v.XReg);
-        if (p.op("HalfSizeDCR"))
-            takeSingle(p, HalfSizeDCR(h, x));
-        break;
+}
+
+// Buttons 3 and 5 of the Convert keypad: the force window in its
+// temperature or density mode.
+void temperature(KeyPress &p)
+{
+    VarPub &v = p.v;
+    if (storedFactorDone(p))
+        return;
+    p.steps({
+        [&] { v.convert.ForceTempMode = true; },
+        [&] { converterDialog(p, p.route->name, show::frmForce); },
+        [&] { v.convert.ForceTempMode = false; },
+    });
+    if (!v.XLabel.isEmpty()) {
+        v.convert.TempConvertStored = true;
+        p.w.MarkConvertButton(3);
     }
-    case 5: calcDialog(p, "frmWireNails", show::frmWireNails); break;
-    case 6: calcDialog(p, "frmUNF", show::frmUNF); break;
-    case 7: if (p.op("ScrewDiaKey")) ScrewDiaKey(h); break;
-    case 8: {
-        // The board-feet program, loaded without asking; the default
-        // program's name is kept.
-        const QString remembered = v.ProgramFile;
-        p.steps({
-            [&] {
-                v.ProgramFile = QStringLiteral("Board feet.rec");
-                v.LoadProgramDirect = true;
-            },
-            [&] { p.w.mnuProgram_Click(); },
-            [&] { v.ProgramFile = remembered; },
-        });
-        break;
-    }
-    case 9: {
-        const float x = toSingle(v.XReg);
-        if (p.op("StainlessGauge"))
-            takeSingle(p, StainlessGauge(h, x));
-        break;
-    }
-    case 10: if (p.op("TapDrillMS")) TapDrillMS(h); break;
-    case 11: calcDialog(p, "frmNails", show::frmNails); break;
-    case 12: if (p.op("HalfHeavyDia")) HalfHeavyDia(h); break;
-    case 13: if (p.op("HalfHeavyCMA")) HalfHeavyCMA(h); break;
-    case 14: if (p.op("HalfSingleDia")) HalfSingleDia(h); break;
-    case 15: if (p.op("HalfSingleCMA")) HalfSingleCMA(h); break;
-    case 16: constantsKey(p); break;
-    case 17: {
-        const float x = toSingle(v.XReg);
-        if (p.op("AluminumGauge"))
-            takeSingle(p, AluminumGauge(h, x));
-        break;
-    }
-    case 18: calcDialog(p, "frmUNC", show::frmUNC); break;
-    case 19: if (p.op("F2DandBF")) F2DandBF(h); break;
-    case 20: {
-        const int16_t g = cInt(v.XReg.toDouble());
-        if (p.op("SheetSteelThk", g))
-            takeSingle(p, SheetSteelThk(h, g));
-        break;
-    }
-    case 21: {
-        const uint8_t n = toByte(v.XReg);
-        if (p.op("NumberDrill", n))
-            takeSingle(p, NumberDrill(h, n));
-        break;
-    }
-    case 22: calcDialog(p, "frmASP", show::frmASP); break;
-    case 23: calcDialog(p, "frmWS", show::frmWS); break;
-    default: break;
-    }
+}
+
+void density(KeyPress &p)
+{
+    VarPub &v = p.v;
+    if (storedFactorDone(p))
+        return;
+    p.steps({
+        [&] { v.convert.ForceDensityMode = true; },
+        [&] { converterDialog(p, p.route->name, show::frmForce); },
+        [&] { v.convert.ForceDensityMode = false; },
+    });
+}
+
+constexpr int8_t Any = KeyRoute::AnyModifier;
+using A = KeyRoute::Arg;
+using namespace Keypad;
+
+// Each press of (keypad, button, modifier) runs the first row that matches.
+// Buttons 0 to 2 (1/x, x², square root) are the dispatcher's own on every
+// keypad but the Binary one, whose buttons all run BaseKey.
+const KeyRoute kRoutes[] = {
+    {Standard, 3, Any, "PiConstKey", plain<PiConstKey>},
+    {Standard, 4, Any, "PercentKey", plain<PercentKey>},
+    {Standard, 5, Any, "PowerKey", powerKey, A::Own},
+    {Standard, 6, Any, "HeatIndexKey", plain<HeatIndexKey>},
+    {Standard, 7, Any, "TeachMath", teachMath, A::Own},
+    {Standard, 8, Mod::None, "Calander", selector<Calander>, A::Fixed, 3},
+    {Standard, 8, Mod::Shift, "Calander", selector<Calander>, A::Fixed, 4},
+    {Standard, 8, Mod::Ctrl, "Calander", selector<Calander>, A::Fixed, 5},
+    {Standard, 8, Mod::Alt, "Calander", selector<Calander>, A::Fixed, 6},
+    {Standard, 8, Mod::ShiftCtrl, "Calander", selector<Calander>, A::Fixed, 7},
+    {Standard, 9, Any, "Calander", selector<Calander>, A::Modifier},
+    {Standard, 10, Mod::None, "TeachMath", teachMathOperation, A::Fixed, 4},
+    {Standard, 10, Mod::Shift, "TeachMath", teachMathOperation, A::Fixed, 5},
+    {Standard, 11, Any, "RoundKey", plain<RoundKey>},
+    {Standard, 12, Any, "PolarRectKey", plain<PolarRectKey>},
+    {Standard, 13, Any, "LnOnePlusKey", plain<LnOnePlusKey>},
+    {Standard, 14, Any, "LnKey", plain<LnKey>},
+    {Standard, 15, Any, "LogKey", plain<LogKey>},
+    {Standard, 16, Any, "SalesTaxKey", plain<SalesTaxKey>},
+    {Standard, 17, Any, "StatKey", selector<StatKey>, A::Modifier},
+    {Standard, 18, Any, "frmCmpdInt", dialog<show::frmCmpdInt>, A::Own},
+    {Standard, 19, Any, "F2DandBF", plain<F2DandBF>},
+    {Standard, 20, Any, "EConstKey", plain<EConstKey>},
+    {Standard, 21, Any, "RootConstKey", plain<RootConstKey>},
+    {Standard, 22, Any, "RootPiConstKey", plain<RootPiConstKey>},
+    {Standard, 23, Any, "FactorialKey", plain<FactorialKey>},
+
+    {Engineering, 3, Any, "PiConstKey", plain<PiConstKey>},
+    {Engineering, 4, Any, "WavelengthKey", plain<WavelengthKey>},
+    {Engineering, 5, Any, "ParallelRKey", plain<ParallelRKey>},
+    {Engineering, 6, Any, "frmResFreq", dialog<show::frmResFreq, PW_1>, A::Own},
+    {Engineering, 7, Any, "frmOhmsLaw", dialog<show::frmOhmsLaw, F0_3>, A::Own},
+    {Engineering, 8, Any, "TwoPiFKey", plain<TwoPiFKey>},
+    {Engineering, 9, Any, "FilterCapKey", plain<FilterCapKey>},
+    {Engineering, 10, Any, "frmpoly", dialog<show::frmpoly>, A::Own},
+    {Engineering, 11, Any, "frmFo", dialog<show::frmFo, PW_1>, A::Own},
+    {Engineering, 12, Any, "PolarRectKey", plain<PolarRectKey>},
+    {Engineering, 13, Any, "ImpedanceKey", modifier<ImpedanceKey>, A::Modifier},
+    {Engineering, 14, Any, "ButterworthKey", plain<ButterworthKey>},
+    {Engineering, 15, Any, "ChebyshevKey", plain<ChebyshevKey>},
+    {Engineering, 16, Any, "frmZn", dialog<show::frmZn, PW_1>, A::Own},
+    {Engineering, 17, Any, "frmParaRes", dialog<show::frmParaRes, PW_1>, A::Own},
+    {Engineering, 18, Any, "frmSeriesRes", dialog<show::frmSeriesRes, PW_1>, A::Own},
+    {Engineering, 19, Any, "SelectLCFilter", modifier<SelectLCFilter>, A::Modifier},
+    {Engineering, 20, Any, "RhoKey", plain<RhoKey>},
+    {Engineering, 21, Any, "frmRt", dialog<show::frmRt, Word>, A::Own},
+    {Engineering, 22, Any, "TempRiseKey", plain<TempRiseKey>},
+    {Engineering, 23, Any, "DbwDbvKey", plain<DbwDbvKey>},
+
+    {Trigonometry, 3, Any, "PiConstKey", plain<PiConstKey>},
+    {Trigonometry, 4, Any, "HmsKey", plain<HmsKey>},
+    {Trigonometry, 5, Any, "TriangleSolver", button<TriangleSolver>, A::Button},
+    {Trigonometry, 6, Any, "SinhKey", plain<SinhKey>},
+    {Trigonometry, 7, Any, "SecKey", plain<SecKey>},
+    {Trigonometry, 8, Any, "frmArc", dialog<show::frmArc>, A::Own},
+    {Trigonometry, 9, Any, "CotKey", plain<CotKey>},
+    {Trigonometry, 10, Any, "CscKey", plain<CscKey>},
+    {Trigonometry, 11, Any, "TriangleSolver", button<TriangleSolver>, A::Button},
+    {Trigonometry, 12, Any, "PolarRectKey", plain<PolarRectKey>},
+    {Trigonometry, 13, Any, "RtTriangle", button<RtTriangle>, A::Button},
+    {Trigonometry, 14, Any, "RtTriangle", button<RtTriangle>, A::Button},
+    {Trigonometry, 15, Any, "RtTriangle", button<RtTriangle>, A::Button},
+    {Trigonometry, 16, Any, "AngleConvKey", plain<AngleConvKey>},
+    {Trigonometry, 17, Any, "TanhKey", plain<TanhKey>},
+    {Trigonometry, 18, Any, "CoshKey", plain<CoshKey>},
+    {Trigonometry, 19, Any, "GeoVolume", modifier<GeoVolume>, A::Modifier},
+    {Trigonometry, 20, Any, "TanKey", plain<TanKey>},
+    {Trigonometry, 21, Any, "CosKey", plain<CosKey>},
+    {Trigonometry, 22, Any, "SinKey", plain<SinKey>},
+    {Trigonometry, 23, Any, "TriangleSolver", button<TriangleSolver>, A::Button},
+
+    {Convert, 3, Any, "frmForce", temperature, A::Own},
+    {Convert, 4, Any, "frmViscosity", storedOrConverter<show::frmViscosity>, A::Own},
+    {Convert, 5, Mod::Ctrl, "frmSpecGrav", specificGravity, A::Own},
+    {Convert, 5, Any, "frmForce", density, A::Own},
+    {Convert, 6, Any, "frmPower", storedOrConverter<show::frmPower>, A::Own},
+    {Convert, 7, Any, "frmTime", storedOrConverter<show::frmTime>, A::Own},
+    {Convert, 8, Any, "frmTorque", storedOrConverter<show::frmTorque>, A::Own},
+    {Convert, 9, Any, "frmFuel", storedOrConverter<show::frmFuel>, A::Own},
+    {Convert, 10, Any, "frmSpdAndAccel", storedOrConverter<show::frmSpdAndAccel>, A::Own},
+    {Convert, 11, Any, "frmPressure", storedOrConverter<show::frmPressure>, A::Own},
+    {Convert, 12, Any, "frmMass", storedOrConverter<show::frmMass>, A::Own},
+    {Convert, 13, Any, "frmVolume", storedOrConverter<show::frmVolume>, A::Own},
+    {Convert, 14, Any, "frmArea", storedOrConverter<show::frmArea>, A::Own},
+    {Convert, 15, Any, "frmlength", storedOrConverter<show::frmlength>, A::Own},
+    {Convert, 16, Any, "frmConstants", constantsKey, A::Own},
+    {Convert, 17, Any, "frmMag", storedOrConverter<show::frmMag>, A::Own},
+    {Convert, 18, Any, "frmEnergyAT", storedOrConverter<show::frmEnergyAT>, A::Own},
+    {Convert, 19, Any, "FindValue", findValue, A::Own},
+    {Convert, 20, Any, "frmCandle", storedOrConverter<show::frmCandle>, A::Own},
+    {Convert, 21, Any, "frmDB", storedOrConverter<show::frmDB>, A::Own},
+    {Convert, 22, Any, "frmWav4rm", storedOrConverter<show::frmWav4rm>, A::Own},
+    {Convert, 23, Any, "frmForce", storedOrConverter<show::frmForce>, A::Own},
+
+    {Magnetics, 3, Any, "PiConstKey", plain<PiConstKey>},
+    {Magnetics, 4, Any, "CoreLossKey", plain<CoreLossKey>},
+    {Magnetics, 5, Any, "frmLvsLo", dialog<show::frmLvsLo, F3_3>, A::Own},
+    {Magnetics, 6, Any, "frmLvsMu", dialog<show::frmLvsMu, F3_1>, A::Own},
+    {Magnetics, 7, Any, "frmBm", dialog<show::frmBm, Word>, A::Own},
+    {Magnetics, 8, Any, "FluxTurnsKey", plain<FluxTurnsKey>},
+    {Magnetics, 9, Any, "FluxCapKey", plain<FluxCapKey>},
+    {Magnetics, 10, Any, "GaussKey", plain<GaussKey>},
+    {Magnetics, 11, Any, "QKey", plain<QKey>},
+    {Magnetics, 12, Any, "MtlKey", plain<MtlKey>},
+    {Magnetics, 13, Any, "AirCoilKey", plain<AirCoilKey>},
+    {Magnetics, 14, Any, "WireResKey", plain<WireResKey>},
+    {Magnetics, 15, Any, "AwgBuildKey", plain<AwgBuildKey>},
+    {Magnetics, 16, Any, "frmCcore", dialog<show::frmCcore, F3_3>, A::Own},
+    {Magnetics, 17, Any, "AeLeKey", plain<AeLeKey>},
+    {Magnetics, 18, Any, "PermFromLKey", plain<PermFromLKey>},
+    {Magnetics, 19, Any, "FindDia", findDia, A::Own},
+    {Magnetics, 20, Any, "VoltSecKey", plain<VoltSecKey>},
+    {Magnetics, 21, Any, "PermVsDCKey", plain<PermVsDCKey>},
+    {Magnetics, 22, Any, "frmHdc", dialog<show::frmHdc, Word>, A::Own},
+    {Magnetics, 23, Any, "PowerLossKey", plain<PowerLossKey>},
+
+    {Tables, 3, Any, "AluminumDCR", aluminumDcr, A::Own},
+    {Tables, 4, Any, "HalfSizeDCR", singleTable<HalfSizeDCR>, A::Own},
+    {Tables, 5, Any, "frmWireNails", dialog<show::frmWireNails>, A::Own},
+    {Tables, 6, Any, "frmUNF", dialog<show::frmUNF>, A::Own},
+    {Tables, 7, Any, "ScrewDiaKey", plain<ScrewDiaKey>},
+    {Tables, 8, Any, "mnuProgram_Click", boardFeetProgram, A::Untold},
+    {Tables, 9, Any, "StainlessGauge", singleTable<StainlessGauge>, A::Own},
+    {Tables, 10, Any, "TapDrillMS", plain<TapDrillMS>},
+    {Tables, 11, Any, "frmNails", dialog<show::frmNails>, A::Own},
+    {Tables, 12, Any, "HalfHeavyDia", plain<HalfHeavyDia>},
+    {Tables, 13, Any, "HalfHeavyCMA", plain<HalfHeavyCMA>},
+    {Tables, 14, Any, "HalfSingleDia", plain<HalfSingleDia>},
+    {Tables, 15, Any, "HalfSingleCMA", plain<HalfSingleCMA>},
+    {Tables, 16, Any, "frmConstants", constantsKey, A::Own},
+    {Tables, 17, Any, "AluminumGauge", singleTable<AluminumGauge>, A::Own},
+    {Tables, 18, Any, "frmUNC", dialog<show::frmUNC>, A::Own},
+    {Tables, 19, Any, "F2DandBF", plain<F2DandBF>},
+    {Tables, 20, Any, "SheetSteelThk", sheetSteel, A::Own},
+    {Tables, 21, Any, "NumberDrill", numberDrill, A::Own},
+    {Tables, 22, Any, "frmASP", dialog<show::frmASP>, A::Own},
+    {Tables, 23, Any, "frmWS", dialog<show::frmWS>, A::Own},
+};
+
+// The keypad whose rows a press reads: the percent shortcut is the Standard
+// keypad's first buttons.
+int routedKeypad(int keypad, int index)
+{
+    if (keypad == PercentShortcut)
+        return index <= 4 ? Standard : -1;
+    return keypad;
 }
 
 } // namespace
 
+std::span<const KeyRoute> keyRoutes()
+{
+    return kRoutes;
+}
+
+const KeyRoute *findRoute(int keypad, int button, int shift)
+{
+    for (const KeyRoute &r : kRoutes)
+        if (r.keypad == keypad && r.button == button && (r.modifier == Any || r.modifier == shift))
+            return &r;
+    return nullptr;
+}
+
+const KeyRoute *findRoute(int keypad, QStringView name)
+{
+    for (const KeyRoute &r : kRoutes)
+        if (r.keypad == keypad && name == QLatin1String(r.name))
+            return &r;
+    return nullptr;
+}
+
+void runRoute(KeyPress &p, const KeyRoute &r)
+{
+    p.route = &r;
+    switch (r.arg) {
+    case KeyRoute::Arg::None: p.arg = -1; break;
+    case KeyRoute::Arg::Modifier: p.arg = p.v.ShiftState; break;
+    case KeyRoute::Arg::Button: p.arg = p.index; break;
+    case KeyRoute::Arg::Fixed: p.arg = r.fixed; break;
+    case KeyRoute::Arg::Own:
+    case KeyRoute::Arg::Untold:
+        r.run(p);
+        return;
+    }
+    if (p.op(p.arg))
+        r.run(p);
+}
+
 void runDispatchTable(KeyPress &p)
 {
     const int keypad = p.v.KeypadId;
-    if (keypad == Keypad::Binary) {
+    if (keypad == Binary) {
         if (p.op("BaseKey", p.index))
             BaseKey(p.w, p.index);
         return;
     }
     if (p.index <= 2) {
         switch (keypad) {
-        case Keypad::Standard:
-        case Keypad::PercentShortcut:
-        case Keypad::Engineering:
-        case Keypad::Trigonometry:
-        case Keypad::Convert:
-        case Keypad::Magnetics:
-        case Keypad::Tables: inlineKey(p); break;
+        case Standard:
+        case PercentShortcut:
+        case Engineering:
+        case Trigonometry:
+        case Convert:
+        case Magnetics:
+        case Tables: inlineKey(p); break;
         default: break;
         }
         return;
     }
-    switch (keypad) {
-    case Keypad::Standard: standardKey(p); break;
-    case Keypad::PercentShortcut:
-        if (p.index <= 4)
-            standardKey(p);
-        break;
-    case Keypad::Engineering: engineeringKey(p); break;
-    case Keypad::Trigonometry: trigonometryKey(p); break;
-    case Keypad::Convert: convertKey(p); break;
-    case Keypad::Magnetics: magneticsKey(p); break;
-    case Keypad::Tables: tablesKey(p); break;
-    default: break;
-    }
+    if (const KeyRoute *r = findRoute(routedKeypad(keypad, p.index), p.index, p.v.ShiftState))
+        runRoute(p, *r);
 }
 
 } // namespace vel

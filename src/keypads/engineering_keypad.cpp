@@ -1,10 +1,6 @@
 // The Engineering keypad: electronics functions; its units-dependent
 // tooltips come from the units resolvers.
-#include "core/frm_ostrel.h"
 #include "keypads/keypad_face.h"
-#include "platform/platform.h"
-
-#include <QPushButton>
 
 namespace vel {
 
@@ -66,86 +62,6 @@ const KeypadFace kEngineering = {{
 const KeypadFace &engineeringFace()
 {
     return kEngineering;
-}
-
-void frm_Ostrel::mnuEngNormal_Click()
-{
-    beginKeypad(Keypad::Engineering, "Engineering");
-    runKeypadResolvers(Keypad::Engineering);
-    applyKeypadFace(kEngineering.data());
-    showKeypadInfo(EngInfoShown, vp_.EngInfoCount, 1, QStringLiteral("Engineering Keypad"),
-                   QStringLiteral(" Right click any of the light colored Buttons to"));
-}
-
-void frm_Ostrel::runKeypadResolvers(int keypad)
-{
-    // A resolver not built yet writes nothing; no button keeps the tooltip
-    // of the keypad shown before.
-    const KeypadFace &face = keypad == Keypad::Engineering ? kEngineering : magneticsFace();
-    for (int i = 0; i < 24; ++i) {
-        if (!face[size_t(i)].tip)
-            cmdFunctions[size_t(i)]->setToolTip(QString());
-        if (!face[size_t(i)].caption)
-            setStoredCaption(cmdFunctions[size_t(i)], QString(), StoredFont::Plain);
-    }
-    // The order decides which resolver's tooltip a shared button keeps.
-    if (keypad == Keypad::Engineering) {
-        resolveF3_1Units();
-        ResolveF0_3Units();
-        resolvePW_1Units();
-    } else {
-        resolveF3_1Units();
-        ResolveUnits();
-        ResolveF3_3Units();
-    }
-}
-
-void frm_Ostrel::showKeypadInfo(bool &shown, uint8_t &count, int charPos, const QString &title,
-                                const QString &firstLine)
-{
-    if (shown || count >= 7)
-        return;
-    msgBox(firstLine + QStringLiteral("\r\nchange the units used for that function, and the\r\n"
-                                      "yellow buttons perform multiple calculations!"),
-           Mb::OKOnly, title);
-    count = uint8_t(count + 1);
-    // Shown once per run even when the count cannot be stored.
-    shown = true;
-    SettingsRecord r;
-    if (GetSettingsRecord(1, r)) {
-        SettingsRecord::setMid(r.B, charPos, 1, QString::number(count));
-        PutSettingsRecord(1, r);
-    }
-}
-
-void frm_Ostrel::layKeypadTips()
-{
-    const KeypadFace *face = nullptr;
-    switch (vp_.KeypadId) {
-    case Keypad::Standard: face = &standardFace(); break;
-    case Keypad::Engineering: face = &kEngineering; break;
-    case Keypad::Trigonometry: face = &trigonometryFace(); break;
-    case Keypad::Convert: face = &convertFace(); break;
-    case Keypad::Magnetics: face = &magneticsFace(); break;
-    case Keypad::Binary: face = &binaryFace(); break;
-    case Keypad::Tables: face = &tablesFace(); break;
-    default: return;
-    }
-    if (vp_.KeypadId == Keypad::Engineering || vp_.KeypadId == Keypad::Magnetics)
-        runKeypadResolvers(vp_.KeypadId);
-    for (int i = 0; i < 24; ++i)
-        if (const char *tip = (*face)[size_t(i)].tip)
-            cmdFunctions[size_t(i)]->setToolTip(QString::fromUtf8(tip));
-    if (vp_.KeypadId == Keypad::Convert)
-        for (int i = 0; i < 24; ++i)
-            if (!vp_.convert.ConvertPlainTips[size_t(i)].isEmpty())
-                cmdFunctions[size_t(i)]->setToolTip(vp_.convert.ConvertTips[size_t(i)]);
-}
-
-void frm_Ostrel::UnitsFollowUp(void (frm_Ostrel::*resolver)())
-{
-    (this->*resolver)();
-    layKeypadTips();
 }
 
 } // namespace vel

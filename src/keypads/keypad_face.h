@@ -46,5 +46,6 @@ const KeypadFace &magneticsFace();
 const KeypadFace &convertFace();
 const KeypadFace &binaryFace();
 const KeypadFace &tablesFace();
+const KeypadFace &letterDrillsFace();
 
 } // namespace vel

@@ -1,6 +1,5 @@
 // The Magnetics keypad: magnetics and wire functions; its units-dependent
 // tooltips and the caption of button 5 come from the units resolvers.
-#include "core/frm_ostrel.h"
 #include "keypads/keypad_face.h"
 
 namespace vel {
@@ -63,15 +62,6 @@ const KeypadFace kMagnetics = {{
 const KeypadFace &magneticsFace()
 {
     return kMagnetics;
-}
-
-void frm_Ostrel::mnuMag_Click()
-{
-    beginKeypad(Keypad::Magnetics, "Magnetics");
-    runKeypadResolvers(Keypad::Magnetics);
-    applyKeypadFace(kMagnetics.data());
-    showKeypadInfo(MagInfoShown, vp_.MagInfoCount, 2, QStringLiteral("Magnetics Keypad"),
-                   QStringLiteral("Right click any of the light colored Buttons to"));
 }
 
 } // namespace vel

@@ -220,7 +220,7 @@ const Table *tableOf(int keypad)
 // every shape other than the cylinder as the block.
 SkinCell tempRiseCell(const VarPub &v, int code)
 {
-    const bool cylinder = v.TempRiseShape == QLatin1String("Cyl");
+    const bool cylinder = v.units.TempRiseShape == QLatin1String("Cyl");
     if (code == Mod::CtrlAlt)
         return cylinder ? H : C("W", "Arial");
     return cylinder ? C("dia", "Arial", 9) : C("len", "Arial", 9);
@@ -236,9 +236,9 @@ SkinCell coreTypeCell(const VarPub &v, int code)
         {C("Ht", 8), C("Ht", 8), H},
         {C("Ht", 8), C("Ht", 8), H},
     };
-    if (v.MtlCoreType > 2)
+    if (v.units.MtlCoreType > 2)
         return P;
-    return cells[code - 1][v.MtlCoreType];
+    return cells[code - 1][v.units.MtlCoreType];
 }
 
 } // namespace

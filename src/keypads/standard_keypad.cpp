@@ -1,8 +1,5 @@
 // The Standard keypad: general scientific functions.
-#include "core/frm_ostrel.h"
 #include "keypads/keypad_face.h"
-
-#include <QRadioButton>
 
 namespace vel {
 
@@ -58,12 +55,6 @@ const KeypadFace kStandard = {{
 const KeypadFace &standardFace()
 {
     return kStandard;
-}
-
-void frm_Ostrel::mnuStd_Click()
-{
-    beginKeypad(Keypad::Standard, "Standard");
-    applyKeypadFace(kStandard.data());
 }
 
 } // namespace vel

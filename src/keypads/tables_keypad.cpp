@@ -1,11 +1,6 @@
-// The Tables keypad (F9): wire, sheet-metal, drill, screw and nail tables.
-#include "core/frm_ostrel.h"
+// The Tables keypad (F9): wire, sheet-metal, drill, screw and nail tables;
+// and the letter drills that Shift on the drill key lays on the buttons.
 #include "keypads/keypad_face.h"
-
-#include <QAction>
-#include <QLabel>
-#include <QPushButton>
-#include <QRadioButton>
 
 namespace vel {
 
@@ -92,55 +87,14 @@ const KeypadFace kTables = {{
 }};
 } // namespace
 
+const KeypadFace &letterDrillsFace()
+{
+    return kLetterDrills;
+}
+
 const KeypadFace &tablesFace()
 {
     return kTables;
-}
-
-void frm_Ostrel::TablesKeypad()
-{
-    VarPub &v = vp_;
-    v.ShiftState = 0;
-    if (v.ProgramModeOn)
-        return;
-    v.LoadProgramDirect = false;
-    // Reached from the Binary keypad, base-number mode ends here as on every
-    // other keypad: these tables take real numbers and the display formats
-    // must work again. Reached from the letter drills, F11 and F12 work again.
-    if (v.BinaryMode) {
-        for (QRadioButton *o : optFix)
-            o->setEnabled(true);
-        ResetDisplay();
-        v.BinaryMode = false;
-    }
-    EnableF11F12();
-    v.KeypadId = Keypad::Tables;
-    lblName->setText(QStringLiteral("Tables"));
-    v.TablesActive = true;
-    ResetCnvrtLabel();
-    applyKeypadFace(kTables.data());
-}
-
-void frm_Ostrel::LetterDrillKeypad()
-{
-    VarPub &v = vp_;
-    v.KeypadId = Keypad::LetterDrills;
-    v.TablesActive = false;
-    cmdF11->setEnabled(false);
-    cmdF12->setEnabled(false);
-    for (QAction *m : {mnuStd, mnuEngNormal, mnuEngBinary, mnuMag, mnuTrig, mnuConvert})
-        if (m)
-            m->setEnabled(true);
-    lblName->setText(QStringLiteral("Letter Drills"));
-    QFont f = lblCnvrt->font();
-    f.setPointSize(8);
-    f.setBold(true);
-    lblCnvrt->setFont(f);
-    lblCnvrt->setText(QStringLiteral("F9 or KP\nto Exit!"));
-    lblCnvrt->setToolTip(QString());
-    lblCnvrt->show();
-    applyKeypadFace(kLetterDrills.data());
-    v.XReg = Value(QStringLiteral("ZZZ"));
 }
 
 } // namespace vel

@@ -1,6 +1,5 @@
 // The Trigonometry keypad: circular and hyperbolic functions, triangles,
 // solids and the arc calculator.
-#include "core/frm_ostrel.h"
 #include "keypads/keypad_face.h"
 
 namespace vel {
@@ -63,14 +62,6 @@ const KeypadFace kTrigonometry = {{
 const KeypadFace &trigonometryFace()
 {
     return kTrigonometry;
-}
-
-void frm_Ostrel::mnuTrig_Click()
-{
-    beginKeypad(Keypad::Trigonometry, "Trigonometry");
-    applyKeypadFace(kTrigonometry.data());
-    // The right-triangle key holding an angle takes no second angle.
-    cmdFunctions[13]->setEnabled(!vp_.RtAngleKeyDisabled);
 }
 
 } // namespace vel

@@ -4,7 +4,7 @@
 
 #include "core/host.h"
 #include "core/varpub.h"
-#include "mathfn/basenum.h"
+#include "core/basenum.h"
 #include "mathfn/keyfunctions.h"
 #include "mathfn/keysupport.h"
 #include "platform/numtext.h"
@@ -59,11 +59,11 @@ void displayIn(Host &h, const char *name, QChar letter)
         }
         if (!value.startsWith(QLatin1Char('#')))
             value = QLatin1Char('#') + value + QLatin1Char('d');
-        v.EntryBase = value.right(1);
+        v.base.EntryBase = value.right(1);
         const QString decimal = ConvertBin(h, value);
         if (decimal.isEmpty())
             return; // past 64 bits: Bin2Dec has said so
-        v.EntryBase = QString(letter);
+        v.base.EntryBase = QString(letter);
         v.XReg = Value(QLatin1Char('#') + Real2Bin(h, decimal) + letter);
         v.SkipEntryRead = true;
         h.cmdEnter_Click();
@@ -125,8 +125,8 @@ QString LogicOp(Host &h, const QString &op)
     VarPub &v = h.vp();
     h.LoadX();
     v.LastX = v.XReg;
-    v.ResultBase = QStringLiteral("h");
-    QString x = hexDigitsOf(h, v.XReg, &v.ResultBase);
+    v.base.ResultBase = QStringLiteral("h");
+    QString x = hexDigitsOf(h, v.XReg, &v.base.ResultBase);
     QString y;
     qsizetype n = 0;
     if (op == QLatin1String("NOT")) {
@@ -159,8 +159,8 @@ QString LogicOp(Host &h, const QString &op)
         out += QLatin1Char(kHex[r & 15]);
     }
     const QString decimal = bigToDecimal(Hex2Dec(h, out));
-    v.EntryBase = v.ResultBase;
-    return QLatin1Char('#') + Real2Bin(h, decimal) + v.ResultBase;
+    v.base.EntryBase = v.base.ResultBase;
+    return QLatin1Char('#') + Real2Bin(h, decimal) + v.base.ResultBase;
 }
 
 QString RotateShift(Host &h, const QString &op)
@@ -175,7 +175,7 @@ QString RotateShift(Host &h, const QString &op)
     }
     const QString x = v.XReg.text();
     const QString digits = x.mid(1, x.size() - 2);
-    v.EntryBase = x.right(1);
+    v.base.EntryBase = x.right(1);
     QString bits;
     switch (x.back().unicode()) {
     case 'b': bits = digits; break;
@@ -216,7 +216,7 @@ QString RotateShift(Host &h, const QString &op)
         if (decimal.isEmpty())
             return {};
     }
-    return QLatin1Char('#') + Real2Bin(h, decimal) + v.EntryBase;
+    return QLatin1Char('#') + Real2Bin(h, decimal) + v.base.EntryBase;
 }
 
 void DisplayBinary(Host &h) { displayIn(h, "DisplayBinary", QLatin1Char('b')); }
@@ -253,10 +253,10 @@ void BaseKey(Host &h, int16_t button)
 
     if (button == 6) {
         h.LoadX();
-        v.EntryBase = QStringLiteral("Z");
+        v.base.EntryBase = QStringLiteral("Z");
         if (shift == Mod::None && v.XReg.isBaseNumber()) {
             const QString decimal = ConvertBin(h, v.XReg.text());
-            v.XReg = Value(decimal.isEmpty() ? QStringLiteral("ZZZ") : decimal);
+            v.XReg = decimal.isEmpty() ? Value::noResult() : Value(decimal);
             v.XLabel = QStringLiteral("real");
             return;
         }
@@ -269,7 +269,7 @@ void BaseKey(Host &h, int16_t button)
         default: keys::noFunction(v); return;
         }
         const QString x = v.XReg.toString();
-        v.EntryBase = letter;
+        v.base.EntryBase = letter;
         v.BaseNumberDone = true;
         v.XLabel = QLatin1Char('(') + letter + QLatin1Char(')');
         v.XReg = Value(QLatin1Char('#') + Real2Bin(h, x) + letter);
@@ -331,7 +331,7 @@ void BaseKey(Host &h, int16_t button)
     if (v.AuxDouble == -1)
         raise(ErrNotBaseNumber);
     // A byte operation on a word of one byte has no result.
-    v.XReg = result.isEmpty() ? Value(QStringLiteral("ZZZ")) : Value(result);
+    v.XReg = result.isEmpty() ? Value::noResult() : Value(result);
 }
 
 } // namespace vel

@@ -2,6 +2,7 @@
 // dates plus days or weeks. Dates are written mm.ddyyyy.
 #include "core/host.h"
 #include "core/varpub.h"
+#include "engineering/collect.h"
 #include "mathfn/keyfunctions.h"
 #include "mathfn/keysupport.h"
 #include "platform/numtext.h"
@@ -109,10 +110,8 @@ QString DateS(const QString &m, const QString &d, const QString &y)
 void Calander(Host &h, uint8_t selector)
 {
     VarPub &v = h.vp();
-    if (v.PendingReset & kDateResetBit) {
-        v.Date1 = QDate();
-        v.PendingReset -= kDateResetBit;
-    }
+    if (collect::takeReset(v, kDateResetBit))
+        v.dates.Date1 = QDate();
     v.RawDisplayOnce = true;
     bool readingDate2 = false;
     try {
@@ -140,7 +139,7 @@ void Calander(Host &h, uint8_t selector)
         }
         case 3:
         case 4: {
-            QDate date1 = v.Date1;
+            QDate date1 = v.dates.Date1;
             if (selector == 3)
                 date1 = parseDate(h, v.YReg);
             else if (!date1.isValid())
@@ -148,7 +147,7 @@ void Calander(Host &h, uint8_t selector)
             readingDate2 = true;
             const QDate date2 = parseDate(h, v.XReg);
             readingDate2 = false;
-            v.Date1 = date1;
+            v.dates.Date1 = date1;
             setResult(v, double(date1.daysTo(date2)), QStringLiteral("days"));
             if (selector == 3)
                 digits = 0;
@@ -159,16 +158,16 @@ void Calander(Host &h, uint8_t selector)
             const bool weeks = selector == 6;
             const double n = wholeDays(v, weeks ? ErrWeeksNotWhole : ErrDaysNotWhole);
             const QDate d = addDays(parseDate(h, v.YReg), weeks ? n * 7 : n);
-            v.Date1 = d;
+            v.dates.Date1 = d;
             writeDate(v, d);
             v.XLabel += weeks ? QStringLiteral(" w+") : QStringLiteral(" d+");
             digits = 6;
             break;
         }
         case 7:
-            if (!v.Date1.isValid())
+            if (!v.dates.Date1.isValid())
                 raise(ErrDate1Empty);
-            writeDate(v, v.Date1);
+            writeDate(v, v.dates.Date1);
             digits = 6;
             break;
         default: noFunction(v); return;

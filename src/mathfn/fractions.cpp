@@ -2,6 +2,7 @@
 // dimensions over several presses and gives its volume in board feet.
 #include "core/host.h"
 #include "core/varpub.h"
+#include "engineering/collect.h"
 #include "mathfn/keyfunctions.h"
 #include "mathfn/keysupport.h"
 #include "mathfn/mathfunctions.h"
@@ -45,21 +46,21 @@ void board(Host &h)
     const double x = xValue(v);
     const int code = 2 * v.ShiftState;
     switch (v.ShiftState) {
-    case Mod::Shift: v.BoardThickness = x, v.XLabel = QStringLiteral("thk\""); break;
-    case Mod::Ctrl: v.BoardWidth = x, v.XLabel = QStringLiteral("Width\""); break;
-    case Mod::Alt: v.BoardLength = x, v.XLabel = QStringLiteral("L(ft)"); break;
-    case Mod::ShiftAlt: v.BoardLength = x, v.XLabel = QStringLiteral("L(in)"); break;
+    case Mod::Shift: v.board.BoardThickness = x, v.XLabel = QStringLiteral("thk\""); break;
+    case Mod::Ctrl: v.board.BoardWidth = x, v.XLabel = QStringLiteral("Width\""); break;
+    case Mod::Alt: v.board.BoardLength = x, v.XLabel = QStringLiteral("L(ft)"); break;
+    case Mod::ShiftAlt: v.board.BoardLength = x, v.XLabel = QStringLiteral("L(in)"); break;
     default: break;
     }
-    v.BoardCodeSum = int16_t(v.BoardCodeSum + code);
-    if (v.BoardCodeSum < 14)
+    v.board.BoardCodeSum = int16_t(v.board.BoardCodeSum + code);
+    if (v.board.BoardCodeSum < 14)
         return;
-    if (v.BoardCodeSum != 14 && v.BoardCodeSum != 16)
+    if (v.board.BoardCodeSum != 14 && v.board.BoardCodeSum != 16)
         raise(ErrInvalidModifier);
-    const double divisor = v.BoardCodeSum == 14 ? 12 : 144;
+    const double divisor = v.board.BoardCodeSum == 14 ? 12 : 144;
     h.EnterResult();
-    setResult(v, v.BoardThickness * v.BoardWidth * v.BoardLength / divisor, QStringLiteral("bf"));
-    v.BoardCodeSum = 0;
+    setResult(v, v.board.BoardThickness * v.board.BoardWidth * v.board.BoardLength / divisor, QStringLiteral("bf"));
+    v.board.BoardCodeSum = 0;
 }
 
 } // namespace
@@ -68,10 +69,8 @@ void F2DandBF(Host &h)
 {
     VarPub &v = h.vp();
     try {
-        if (v.PendingReset & kBoardResetBit) {
-            v.BoardCodeSum = 0;
-            v.PendingReset -= kBoardResetBit;
-        }
+        if (collect::takeReset(v, kBoardResetBit))
+            v.board.BoardCodeSum = 0;
         if (xValue(v) == 0)
             raise(2);
         if (v.KeypadId == Keypad::Tables && v.ShiftState != 0)
@@ -89,7 +88,7 @@ void F2DandBF(Host &h)
             if (v.KeypadId == Keypad::Tables) {
                 h.msgBox(kFractionHint, Mb::Information, QStringLiteral("F:D Error"));
             } else {
-                v.BoardCodeSum = 0;
+                v.board.BoardCodeSum = 0;
                 v.XLabel = QStringLiteral("Reset Brd Ft");
             }
             break;
@@ -100,7 +99,7 @@ void F2DandBF(Host &h)
             h.msgBox(QStringLiteral("Unknown error, please re-enter from the beginning."), Mb::Critical,
                      QStringLiteral("Board Feet Error"));
             v.XReg = Value(0.0);
-            v.BoardCodeSum = 0;
+            v.board.BoardCodeSum = 0;
             v.XLabel = QStringLiteral("Error");
             break;
         default: break;

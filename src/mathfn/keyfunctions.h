@@ -43,7 +43,6 @@ void SecKey(Host &h);
 void CscKey(Host &h);
 void CotKey(Host &h);
 void StatKey(Host &h, uint8_t modifier);
-void TeachMath(Host &h, uint8_t selector);
 void TriangleSolver(Host &h, int16_t &button);
 void BaseKey(Host &h, int16_t button);
 

@@ -9,9 +9,9 @@
 namespace vel::keys {
 
 // "XXX": no function for this modifier combination.
-inline void noFunction(VarPub &v) { v.XReg = Value(QStringLiteral("XXX")); }
+inline void noFunction(VarPub &v) { v.XReg = Value::badModifier(); }
 // "ZZZ": nothing to enter.
-inline void nothingToEnter(VarPub &v) { v.XReg = Value(QStringLiteral("ZZZ")); }
+inline void nothingToEnter(VarPub &v) { v.XReg = Value::noResult(); }
 
 inline double xValue(const VarPub &v) { return v.XReg.toDouble(); }
 inline double yValue(const VarPub &v) { return v.YReg.toDouble(); }

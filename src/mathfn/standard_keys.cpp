@@ -324,7 +324,7 @@ void SalesTaxKey(Host &h)
     case Mod::None: {
         const double subtotal = xValue(v);
         h.SaveDisplay(2);
-        const double tax = vb::Checked(roundHalfEven(vb::Checked(subtotal * v.TaxRate / 100), 2));
+        const double tax = vb::Checked(roundHalfEven(vb::Checked(subtotal * v.settings.TaxRate / 100), 2));
         setResult(v, tax, QStringLiteral("tax"));
         v.NoAutoFormat = true;
         h.EnterResult();
@@ -335,7 +335,7 @@ void SalesTaxKey(Host &h)
         break;
     }
     case Mod::Shift:
-        v.XReg = Value(v.TaxRate);
+        v.XReg = Value(v.settings.TaxRate);
         v.XLabel = QStringLiteral("Rate(%)");
         break;
     case Mod::Ctrl: {
@@ -350,8 +350,8 @@ void SalesTaxKey(Host &h)
                      Mb::Critical, QStringLiteral("Error!"));
             v.XLabel = QStringLiteral("Error!");
         } else {
-            v.TaxRate = rate;
-            h.SaveTaxRate(rateText(v.TaxRate));
+            v.settings.TaxRate = rate;
+            h.SaveTaxRate(rateText(v.settings.TaxRate));
         }
         break;
     }

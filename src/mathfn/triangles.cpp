@@ -3,6 +3,7 @@
 // parts given fix the triangle.
 #include "core/host.h"
 #include "core/varpub.h"
+#include "engineering/collect.h"
 #include "mathfn/keyfunctions.h"
 #include "mathfn/keysupport.h"
 #include "platform/platform.h"
@@ -31,18 +32,10 @@ Angle angleMode(const VarPub &v)
     return v.GradMode ? Angle::Grad : Angle::Deg;
 }
 
-bool takeResetBit(VarPub &v, uint32_t bit)
-{
-    if (!(v.PendingReset & bit))
-        return false;
-    v.PendingReset -= bit;
-    return true;
-}
-
 // The three triangle angles from the angle mode to radians, in place.
 void RadAngles(VarPub &v)
 {
-    for (double *a : {&v.TriAngle1, &v.TriAngle2, &v.TriAngle3}) {
+    for (double *a : {&v.tri.TriAngle1, &v.tri.TriAngle2, &v.tri.TriAngle3}) {
         switch (angleMode(v)) {
         case Angle::Rad: break;
         case Angle::Deg: *a = DegToRad(*a); break;
@@ -98,11 +91,11 @@ double arcCos(Host &h, Work &, double x)
 void TriangleAngles(Host &h, Work &w)
 {
     VarPub &v = h.vp();
-    const double s1 = v.TriSide1, s2 = v.TriSide2, s3 = v.TriSide3;
+    const double s1 = v.tri.TriSide1, s2 = v.tri.TriSide2, s3 = v.tri.TriSide3;
     const double s = (s2 + s1 + s3) / 2;
-    v.TriAngle3 = 2 * arcCos(h, w, vb::Sqr(vb::Div(s * (s - s2), s3 * s1)));
-    v.TriAngle2 = 2 * arcCos(h, w, vb::Sqr(vb::Div(s * (s - s1), s3 * s2)));
-    v.TriAngle1 = arcCos(h, w, -std::cos(v.TriAngle2 + v.TriAngle3));
+    v.tri.TriAngle3 = 2 * arcCos(h, w, vb::Sqr(vb::Div(s * (s - s2), s3 * s1)));
+    v.tri.TriAngle2 = 2 * arcCos(h, w, vb::Sqr(vb::Div(s * (s - s1), s3 * s2)));
+    v.tri.TriAngle1 = arcCos(h, w, -std::cos(v.tri.TriAngle2 + v.tri.TriAngle3));
 }
 
 double TriLawOfCosines(double p, double q, double angle)
@@ -130,13 +123,13 @@ void TriLawOfSines(Host &h, Work &w)
     case Angle::Deg: w.beta = DegToRad(w.beta); break;
     case Angle::Grad: w.beta = DegToRad(w.beta * 36 / 40); break;
     }
-    if (!v.TriSecondSolution) {
+    if (!v.tri.TriSecondSolution) {
         w.gamma = arcSin(h, w, vb::Div(w.sideC, w.sideB) * std::sin(w.beta));
         w.alpha = arcCos(h, w, -std::cos(w.beta + w.gamma));
         if (w.sideC > w.sideB)
-            v.TriSecondSolution = true;
+            v.tri.TriSecondSolution = true;
     } else {
-        v.TriSecondSolution = false;
+        v.tri.TriSecondSolution = false;
         w.gamma = arcCos(h, w, -std::cos(w.gamma));
         w.alpha = arcCos(h, w, -std::cos(w.beta + w.gamma));
     }
@@ -152,9 +145,9 @@ bool isTriangleSum(int sum)
 void solveTriangle(Host &h, Work &w)
 {
     VarPub &v = h.vp();
-    double &s1 = v.TriSide1, &s2 = v.TriSide2, &s3 = v.TriSide3;
-    double &a1 = v.TriAngle1, &a2 = v.TriAngle2, &a3 = v.TriAngle3;
-    const int sum = v.TriCodeSum;
+    double &s1 = v.tri.TriSide1, &s2 = v.tri.TriSide2, &s3 = v.tri.TriSide3;
+    double &a1 = v.tri.TriAngle1, &a2 = v.tri.TriAngle2, &a3 = v.tri.TriAngle3;
+    const int sum = v.tri.TriCodeSum;
     const bool ssa = sum == 13 || sum == 14 || sum == 19 || sum == 21 || sum == 35 || sum == 38;
     if (!ssa)
         RadAngles(v);
@@ -239,26 +232,26 @@ void enterTriangle(Host &h)
 {
     VarPub &v = h.vp();
     h.EnterResult();
-    const float keptA3 = float(v.TriAngle3);
-    dropSet(v, v.TriSavedDepth);
-    v.TriAngle1 = toAngleMode(v, v.TriAngle1);
-    v.TriAngle2 = toAngleMode(v, v.TriAngle2);
-    v.TriAngle3 = toAngleMode(v, v.TriAngle3);
-    const float area = float(v.TriSide1 * 0.5 * v.TriSide3 * std::sin(double(keptA3)));
+    const float keptA3 = float(v.tri.TriAngle3);
+    dropSet(v, v.tri.TriSavedDepth);
+    v.tri.TriAngle1 = toAngleMode(v, v.tri.TriAngle1);
+    v.tri.TriAngle2 = toAngleMode(v, v.tri.TriAngle2);
+    v.tri.TriAngle3 = toAngleMode(v, v.tri.TriAngle3);
+    const float area = float(v.tri.TriSide1 * 0.5 * v.tri.TriSide3 * std::sin(double(keptA3)));
     h.SaveDisplay(3);
     const struct {
         int code;
         const char *name;
         double value;
-    } parts[] = {{1, "S1", v.TriSide1}, {2, "S2", v.TriSide2}, {4, "S3", v.TriSide3},
-                 {8, "A1", v.TriAngle1}, {16, "A2", v.TriAngle2}, {32, "A3", v.TriAngle3}};
+    } parts[] = {{1, "S1", v.tri.TriSide1}, {2, "S2", v.tri.TriSide2}, {4, "S3", v.tri.TriSide3},
+                 {8, "A1", v.tri.TriAngle1}, {16, "A2", v.tri.TriAngle2}, {32, "A3", v.tri.TriAngle3}};
     for (const auto &p : parts) {
-        if (v.TriCodeSum & p.code)
+        if (v.tri.TriCodeSum & p.code)
             continue;
-        setResult(v, p.value, v.TriLabelPrefix + QLatin1String(p.name));
+        setResult(v, p.value, v.tri.TriLabelPrefix + QLatin1String(p.name));
         h.EnterResult();
     }
-    setResult(v, double(area), v.TriLabelPrefix + QStringLiteral("Area"));
+    setResult(v, double(area), v.tri.TriLabelPrefix + QStringLiteral("Area"));
 }
 
 } // namespace
@@ -266,16 +259,16 @@ void enterTriangle(Host &h)
 void TriangleSolver(Host &h, int16_t &button)
 {
     VarPub &v = h.vp();
-    if (takeResetBit(v, kTriResetBit)) {
-        v.TriCodeSum = 0;
-        v.TriSavedDepth = 0;
+    if (collect::takeReset(v, kTriResetBit)) {
+        v.tri.TriCodeSum = 0;
+        v.tri.TriSavedDepth = 0;
     }
     if (xValue(v) == 0) {
-        v.TriCodeSum = 0;
-        v.TriSavedDepth = 0;
+        v.tri.TriCodeSum = 0;
+        v.tri.TriSavedDepth = 0;
     }
-    if (v.TriSavedDepth == 0)
-        v.TriSavedDepth = v.StackDepth;
+    if (v.tri.TriSavedDepth == 0)
+        v.tri.TriSavedDepth = v.StackDepth;
     if (v.ShiftState >= 2) {
         noFunction(v);
         return;
@@ -287,8 +280,8 @@ void TriangleSolver(Host &h, int16_t &button)
         double *part;
         const char *label;
         int code;
-    } operands[] = {{11, &v.TriSide1, "S1", 1}, {12, &v.TriAngle1, "A1", 8}, {23, &v.TriSide2, "S2", 2},
-                    {24, &v.TriAngle2, "A2", 16}, {5, &v.TriSide3, "S3", 4}, {6, &v.TriAngle3, "A3", 32}};
+    } operands[] = {{11, &v.tri.TriSide1, "S1", 1}, {12, &v.tri.TriAngle1, "A1", 8}, {23, &v.tri.TriSide2, "S2", 2},
+                    {24, &v.tri.TriAngle2, "A2", 16}, {5, &v.tri.TriSide3, "S3", 4}, {6, &v.tri.TriAngle3, "A3", 32}};
     int code = button + v.ShiftState;
     for (const auto &o : operands) {
         if (o.index == button + v.ShiftState) {
@@ -298,35 +291,35 @@ void TriangleSolver(Host &h, int16_t &button)
         }
     }
     button = int16_t(code);
-    if (v.TriCodeSum + code > 255)
+    if (v.tri.TriCodeSum + code > 255)
         raise(ErrOverflow);
-    v.TriCodeSum = uint8_t(v.TriCodeSum + code);
-    if (!isTriangleSum(v.TriCodeSum))
+    v.tri.TriCodeSum = uint8_t(v.tri.TriCodeSum + code);
+    if (!isTriangleSum(v.tri.TriCodeSum))
         return;
 
     Work w;
-    v.TriSecondSolution = false;
+    v.tri.TriSecondSolution = false;
     try {
         solveTriangle(h, w);
     } catch (const VbError &) {
         // Sides that make no triangle (or a divisor of 0): the set is
         // dropped, so that the next press starts a new one.
-        v.TriCodeSum = 0;
-        v.TriSavedDepth = 0;
+        v.tri.TriCodeSum = 0;
+        v.tri.TriSavedDepth = 0;
         throw;
     } catch (const NoTriangle &) {
         // Nothing is solved; x is entered as the part it was and the set
         // starts over.
-        v.TriSecondSolution = false;
-        v.TriCodeSum = 0;
-        v.TriSavedDepth = 0;
+        v.tri.TriSecondSolution = false;
+        v.tri.TriCodeSum = 0;
+        v.tri.TriSavedDepth = 0;
         setResult(v, x, v.XLabel);
         return;
     }
     enterTriangle(h);
-    if (v.TriSecondSolution) {
+    if (v.tri.TriSecondSolution) {
         h.EnterResult();
-        v.TriLabelPrefix = QStringLiteral("*");
+        v.tri.TriLabelPrefix = QStringLiteral("*");
         h.msgBox(QStringLiteral("There are two solutions, this is the first, the second is followed by asterisks."),
                  Mb::Critical, QStringLiteral("--- IMPORTANT MESSAGE ---"));
         try {
@@ -334,20 +327,20 @@ void TriangleSolver(Host &h, int16_t &button)
             v.XLabel.clear();
             enterTriangle(h);
         } catch (const VbError &) {
-            v.TriLabelPrefix.clear();
-            v.TriSecondSolution = false;
-            v.TriCodeSum = 0;
-            v.TriSavedDepth = 0;
+            v.tri.TriLabelPrefix.clear();
+            v.tri.TriSecondSolution = false;
+            v.tri.TriCodeSum = 0;
+            v.tri.TriSavedDepth = 0;
             throw;
         } catch (const NoTriangle &) {
             // No second triangle after all: the first is entered already.
-            v.TriSecondSolution = false;
+            v.tri.TriSecondSolution = false;
             nothingToEnter(v);
         }
-        v.TriLabelPrefix.clear();
+        v.tri.TriLabelPrefix.clear();
     }
-    v.TriCodeSum = 0;
-    v.TriSavedDepth = 0;
+    v.tri.TriCodeSum = 0;
+    v.tri.TriSavedDepth = 0;
     h.AutoEngDisplay();
     pushResult(v);
 }
@@ -355,19 +348,19 @@ void TriangleSolver(Host &h, int16_t &button)
 void RtTriangle(Host &h, int16_t &button)
 {
     VarPub &v = h.vp();
-    if (takeResetBit(v, kRtResetBit)) {
-        v.RtCodeSum = 0;
-        v.RtSavedDepth = 0;
+    if (collect::takeReset(v, kRtResetBit)) {
+        v.tri.RtCodeSum = 0;
+        v.tri.RtSavedDepth = 0;
     }
     if (xValue(v) == 0) {
-        v.RtAngleKeyDisabled = false;
-        v.RtCodeSum = 0;
-        v.RtSavedDepth = 0;
+        v.tri.RtAngleKeyDisabled = false;
+        v.tri.RtCodeSum = 0;
+        v.tri.RtSavedDepth = 0;
         v.XLabel = QStringLiteral("Reset");
         return;
     }
-    if (v.RtSavedDepth == 0)
-        v.RtSavedDepth = v.StackDepth;
+    if (v.tri.RtSavedDepth == 0)
+        v.tri.RtSavedDepth = v.StackDepth;
     if (v.ShiftState > 1) {
         noFunction(v);
         return;
@@ -376,30 +369,30 @@ void RtTriangle(Host &h, int16_t &button)
     const double x = xValue(v);
     int code = 0;
     switch (2 * button + v.ShiftState) {
-    case 26: v.TriAngle1 = x, v.XLabel = QStringLiteral("\u00ED"), code = 8, v.RtAngleKeyDisabled = true; break;
-    case 27: v.TriAngle2 = x, v.XLabel = QStringLiteral("\u00E9"), code = 16, v.RtAngleKeyDisabled = true; break;
-    case 28: v.TriSide2 = x, v.XLabel = QStringLiteral("X"), code = 2; break;
-    case 29: v.TriSide3 = x, v.XLabel = QStringLiteral("Y"), code = 4; break;
-    case 30: v.TriSide1 = x, v.XLabel = QStringLiteral("H"), code = 1; break;
+    case 26: v.tri.TriAngle1 = x, v.XLabel = QStringLiteral("\u00ED"), code = 8, v.tri.RtAngleKeyDisabled = true; break;
+    case 27: v.tri.TriAngle2 = x, v.XLabel = QStringLiteral("\u00E9"), code = 16, v.tri.RtAngleKeyDisabled = true; break;
+    case 28: v.tri.TriSide2 = x, v.XLabel = QStringLiteral("X"), code = 2; break;
+    case 29: v.tri.TriSide3 = x, v.XLabel = QStringLiteral("Y"), code = 4; break;
+    case 30: v.tri.TriSide1 = x, v.XLabel = QStringLiteral("H"), code = 1; break;
     default: noFunction(v); return;
     }
-    if (v.RtCodeSum + code > 255)
+    if (v.tri.RtCodeSum + code > 255)
         raise(ErrOverflow);
-    v.RtCodeSum = uint8_t(v.RtCodeSum + code);
-    const int sum = v.RtCodeSum;
+    v.tri.RtCodeSum = uint8_t(v.tri.RtCodeSum + code);
+    const int sum = v.tri.RtCodeSum;
     static constexpr int sums[] = {3, 5, 6, 9, 10, 12, 17, 18, 20};
     if (std::find(std::begin(sums), std::end(sums), sum) == std::end(sums))
         return;
 
     switch (angleMode(v)) {
-    case Angle::Rad: v.TriAngle3 = kPi15 / 2; break;
-    case Angle::Deg: v.TriAngle3 = 90; break;
-    case Angle::Grad: v.TriAngle3 = 100; break;
+    case Angle::Rad: v.tri.TriAngle3 = kPi15 / 2; break;
+    case Angle::Deg: v.tri.TriAngle3 = 90; break;
+    case Angle::Grad: v.tri.TriAngle3 = 100; break;
     }
     RadAngles(v);
-    double &hyp = v.TriSide1, &xs = v.TriSide2, &ys = v.TriSide3;
-    double &first = v.TriAngle1, &second = v.TriAngle2;
-    const double right = v.TriAngle3;
+    double &hyp = v.tri.TriSide1, &xs = v.tri.TriSide2, &ys = v.tri.TriSide3;
+    double &first = v.tri.TriAngle1, &second = v.tri.TriAngle2;
+    const double right = v.tri.TriAngle3;
     // A side not above 0 or an angle that is not acute makes no right
     // triangle: the formulas would give negative sides and angles.
     const bool badSide = ((sum & 1) && hyp <= 0) || ((sum & 2) && xs <= 0) || ((sum & 4) && ys <= 0);
@@ -423,17 +416,17 @@ void RtTriangle(Host &h, int16_t &button)
         default: break;
         }
     } catch (const VbError &) {
-        v.RtAngleKeyDisabled = false;
-        v.RtCodeSum = 0;
-        v.RtSavedDepth = 0;
+        v.tri.RtAngleKeyDisabled = false;
+        v.tri.RtCodeSum = 0;
+        v.tri.RtSavedDepth = 0;
         throw;
     }
-    v.RtAngleKeyDisabled = false;
+    v.tri.RtAngleKeyDisabled = false;
     first = toAngleMode(v, first);
     second = toAngleMode(v, second);
 
     h.EnterResult();
-    dropSet(v, v.RtSavedDepth);
+    dropSet(v, v.tri.RtSavedDepth);
     h.SaveDisplay(3);
     const struct {
         int sums[6];
@@ -453,8 +446,8 @@ void RtTriangle(Host &h, int16_t &button)
     setResult(v, xs * 0.5 * ys, QStringLiteral("Area"));
     h.AutoEngDisplay();
     pushResult(v);
-    v.RtCodeSum = 0;
-    v.RtSavedDepth = 0;
+    v.tri.RtCodeSum = 0;
+    v.tri.RtSavedDepth = 0;
 }
 
 } // namespace vel

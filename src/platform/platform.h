@@ -74,6 +74,8 @@ class Clock {
 public:
     virtual ~Clock() = default;
     virtual QDateTime now() = 0;
+    // Waits without handling events (a key's short pause before it goes on).
+    virtual void pause(int milliseconds) = 0;
 };
 
 class Random {

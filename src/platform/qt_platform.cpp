@@ -21,6 +21,7 @@
 #include <QMessageBox>
 #include <QPagedPaintDevice>
 #include <QRandomGenerator>
+#include <QThread>
 #include <QSaveFile>
 #include <QScreen>
 #include <QSettings>
@@ -212,6 +213,7 @@ private:
 class QtClock : public Clock {
 public:
     QDateTime now() override { return QDateTime::currentDateTime(); }
+    void pause(int milliseconds) override { QThread::msleep(unsigned(milliseconds)); }
 };
 
 class QtRandom : public Random {

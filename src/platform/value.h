@@ -25,6 +25,15 @@ public:
     bool isBaseNumber() const { return isText() && text().startsWith(QLatin1Char('#')); }
     bool is(const char *marker) const { return isText() && text() == QLatin1String(marker); }
 
+    // The result markers a key leaves in x instead of a value: "XXX", the
+    // key takes no such modifier (reported as an error); "ZZZ", nothing to
+    // enter (a cancelled window, a key that only shows something).
+    static Value badModifier() { return Value("XXX"); }
+    static Value noResult() { return Value("ZZZ"); }
+    bool isBadModifier() const { return is("XXX"); }
+    bool isNoResult() const { return is("ZZZ"); }
+    bool isResultMarker() const { return isBadModifier() || isNoResult(); }
+
     double number() const { return std::get<double>(v_); }
     const QString &text() const { return std::get<QString>(v_); }
 

@@ -26,7 +26,7 @@ const char *const kFitLabels[4] = {"AWGsgl", "AWGheavy", "AWGtriple", "AWGquad"}
 
 int buildIndex(const VarPub &v)
 {
-    return v.InsulationBuild >= 1 && v.InsulationBuild <= 4 ? v.InsulationBuild - 1 : 1;
+    return v.settings.InsulationBuild >= 1 && v.settings.InsulationBuild <= 4 ? v.settings.InsulationBuild - 1 : 1;
 }
 
 // The build's insulated diameter of the gauge in x.

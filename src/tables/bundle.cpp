@@ -82,7 +82,7 @@ Value FindDia(Host &h, float &d, int16_t &n)
         break;
     }
     default:
-        return Value(QStringLiteral("XXX"));
+        return Value::badModifier();
     }
     const double r = BundleFactor(n) * w;
     keys::consumeBelowX(v, 1);

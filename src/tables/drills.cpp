@@ -58,7 +58,7 @@ float NumberDrill(Host &h, uint8_t drill)
     VarPub &v = h.vp();
     if (v.ShiftState == Mod::Shift) {
         h.LetterDrillKeypad();
-        v.XReg = Value(QStringLiteral("ZZZ"));
+        v.XReg = Value::noResult();
         return 0;
     }
     float d = 0;
@@ -124,7 +124,7 @@ void TapDrillMS(Host &h)
             text = hint;
         h.msgBox(text, Mb::Exclamation, QStringLiteral("Machine Screw Tap Size Error!"));
         v.XLabel.clear();
-        v.XReg = Value(QStringLiteral("ZZZ"));
+        v.XReg = Value::noResult();
     }
 }
 
@@ -145,7 +145,7 @@ void ScrewDiaKey(Host &h)
         text = QStringLiteral("Enter a size between -2 (000) and 14");
     if (failed || !text.isEmpty()) {
         h.msgBox(text, Mb::Exclamation, QStringLiteral("Machine Screw Sizes"));
-        v.XReg = Value(QStringLiteral("ZZZ"));
+        v.XReg = Value::noResult();
         return;
     }
     v.XReg = Value(0.06 + 0.013 * x);

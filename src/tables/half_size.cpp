@@ -39,7 +39,7 @@ bool inRange(Host &h, const HalfTable &t, double x, const char *title)
 {
     if (x < t.first || x > 50) {
         h.msgBox(QString::fromLatin1(t.rangeText), Mb::Exclamation, QString::fromLatin1(title));
-        h.vp().XReg = Value(QStringLiteral("ZZZ"));
+        h.vp().XReg = Value::noResult();
         h.vp().XLabel = QStringLiteral("No Data");
         return false;
     }
@@ -58,7 +58,7 @@ bool halfDiameter(Host &h, const HalfTable &t)
         x = std::floor(x);
     if (x != std::floor(x)) {
         h.msgBox(QStringLiteral("awg or awg.5 only"), Mb::Critical, QString::fromLatin1(t.diaTitle));
-        v.XReg = Value(QStringLiteral("ZZZ"));
+        v.XReg = Value::noResult();
         return false;
     }
     v.XReg = Value(t.diameters[int(x) - t.first]);

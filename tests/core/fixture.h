@@ -36,13 +36,7 @@ protected:
     double y() const { return v.Stack[size_t(v.StackDepth - 2)].toDouble(); }
     int entries() const { return v.StackDepth - 1; }
     // Expects exactly one message box since the last call; returns it.
-    Message takeMessage()
-    {
-        EXPECT_EQ(platform.ui_.messages.size(), 1u);
-        Message m = platform.ui_.messages.empty() ? Message{} : platform.ui_.messages.back();
-        platform.ui_.messages.clear();
-        return m;
-    }
+    Message takeMessage() { return platform.ui_.takeMessage(); }
     void expectMessage() { platform.ui_.answers.push_back(Mb::OK); }
 };
 

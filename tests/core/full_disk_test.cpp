@@ -38,7 +38,7 @@ TEST(FullDiskTest, SavesOnAFullFileSystemFailAndKeepTheOldFiles)
         frm_Ostrel w(p);
         ASSERT_FALSE(w.programEnded());
         const VarPub &v = w.vp();
-        const QString settingsPath = v.SettingsPath;
+        const QString settingsPath = v.settings.SettingsPath;
         for (const char *n : {"1", "2", "3"}) {
             QTest::keyClicks(w.txtXreg, QString::fromLatin1(n));
             w.cmdEnter_Click();

@@ -77,8 +77,8 @@ TEST_F(MenusTest, AboutShowsTheCurrentKeypadAgain)
                           {Keypad::MemoryArray, nullptr},   {Keypad::Tables, nullptr}};
     platform.ui_.onModal = [](QDialog *) { return 0; }; // the about box closed at once
     // The keypads' first-use information boxes have all been seen.
-    v.EngInfoCount = 7;
-    v.MagInfoCount = 7;
+    v.settings.EngInfoCount = 7;
+    v.settings.MagInfoCount = 7;
     for (const Case &c : cases) {
         SCOPED_TRACE(c.keypad);
         v.KeypadId = c.keypad;

@@ -142,26 +142,26 @@ TEST(SettingsFileTest, StartUpReadsEveryFieldOfTheFixture)
     frm_Ostrel w(p);
     const vel::VarPub &v = w.vp();
     ASSERT_FALSE(w.programEnded());
-    EXPECT_EQ(v.SettingsVersion, 9);
-    EXPECT_EQ(v.UnitsWord, 0x12345);
-    EXPECT_EQ(v.UnitsF3_1, 0x0F0F);
-    EXPECT_EQ(v.UnitsPW_1, 5186);
-    EXPECT_EQ(v.EngInfoCount, 3);
-    EXPECT_EQ(v.MagInfoCount, 5);
-    EXPECT_EQ(v.DefaultTapeName, QStringLiteral("mytape.txt"));
-    EXPECT_EQ(v.DefaultRegisterName, QStringLiteral("regs.txt"));
-    EXPECT_DOUBLE_EQ(v.TaxRate, 8.25);
+    EXPECT_EQ(v.settings.SettingsVersion, 9);
+    EXPECT_EQ(v.settings.UnitsWord, 0x12345);
+    EXPECT_EQ(v.settings.UnitsF3_1, 0x0F0F);
+    EXPECT_EQ(v.settings.UnitsPW_1, 5186);
+    EXPECT_EQ(v.settings.EngInfoCount, 3);
+    EXPECT_EQ(v.settings.MagInfoCount, 5);
+    EXPECT_EQ(v.settings.DefaultTapeName, QStringLiteral("mytape.txt"));
+    EXPECT_EQ(v.settings.DefaultRegisterName, QStringLiteral("regs.txt"));
+    EXPECT_DOUBLE_EQ(v.settings.TaxRate, 8.25);
     EXPECT_FALSE(w.mnuAOT->isChecked());
     EXPECT_FALSE(w.mnuLoad->isChecked());
-    EXPECT_FALSE(v.AutoLoadProgram);
+    EXPECT_FALSE(v.settings.AutoLoadProgram);
     EXPECT_TRUE(w.mnuPosition->isChecked());
-    EXPECT_EQ(v.WindowTop, 1500);
-    EXPECT_EQ(v.WindowLeft, 3000);
+    EXPECT_EQ(v.settings.WindowTop, 1500);
+    EXPECT_EQ(v.settings.WindowLeft, 3000);
     EXPECT_EQ(w.pos(), QPoint(200, 100));
-    EXPECT_EQ(v.ProgramFile, QStringLiteral("Board feet"));
+    EXPECT_EQ(v.settings.ProgramFile, QStringLiteral("Board feet"));
     EXPECT_EQ(v.WordSize, 16);
-    EXPECT_EQ(v.UnitsF0_3, 0x101);
-    EXPECT_EQ(v.UnitsF3_3, 0x202);
+    EXPECT_EQ(v.settings.UnitsF0_3, 0x101);
+    EXPECT_EQ(v.settings.UnitsF3_3, 0x202);
     EXPECT_EQ(v.DisplayMode, 1);
     EXPECT_EQ(v.DisplayDigits, 4);
     EXPECT_EQ(v.UserDigits, 4);
@@ -172,7 +172,7 @@ TEST(SettingsFileTest, StartUpReadsEveryFieldOfTheFixture)
     EXPECT_FALSE(v.LastXBox);
     EXPECT_FALSE(v.SkinsOff);
     EXPECT_FALSE(v.ExtendedView); // bit 19: the compact view
-    EXPECT_EQ(v.InsulationBuild, 2);
+    EXPECT_EQ(v.settings.InsulationBuild, 2);
     EXPECT_TRUE(p.ui_.messages.empty());
     EXPECT_EQ(fileOf(p), fixture()); // reading writes nothing
 }
@@ -262,7 +262,7 @@ TEST(SettingsFileTest, SaveSettingsWritesTheOptionWordFromTheState)
         TestPlatform p;
         frm_Ostrel w(p);
         vel::VarPub &v = w.vp();
-        v.EngInfoCount = v.MagInfoCount = 7; // the keypads' information boxes are done
+        v.settings.EngInfoCount = v.settings.MagInfoCount = 7; // the keypads' information boxes are done
         w.mnuSkins_Click(); // skins off: bit 16 stays as stored
         v.KeypadId = c.keypad;
         v.DisplayMode = int16_t(c.displayMode);
@@ -338,7 +338,7 @@ TEST(SettingsFileTest, FreshMachineGetsFolderAndSoundFirstRunContent)
     EXPECT_EQ(textAt(f, 3, kB, 1, 12), "Philosopher ");
     EXPECT_EQ(w.vp().DisplayMode, 0);
     EXPECT_EQ(w.vp().DisplayDigits, 2);
-    EXPECT_DOUBLE_EQ(w.vp().TaxRate, 7.75);
+    EXPECT_DOUBLE_EQ(w.vp().settings.TaxRate, 7.75);
     EXPECT_EQ(w.vp().WordSize, 64);
 }
 
@@ -383,10 +383,10 @@ TEST(SettingsFileTest, DamagedFilesAreMovedAsideAndTheCalculatorStartsAfresh)
         ASSERT_TRUE(moved.open(QIODevice::ReadOnly));
         EXPECT_EQ(moved.readAll(), c.file);
         EXPECT_EQ(fileOf(p), vel::firstRunSettings(QLatin1Char('.')));
-        EXPECT_EQ(w.vp().SettingsVersion, 8);
+        EXPECT_EQ(w.vp().settings.SettingsVersion, 8);
         EXPECT_EQ(w.vp().DisplayDigits, 2);
         EXPECT_EQ(w.vp().WordSize, 64);
-        EXPECT_EQ(w.vp().UnitsWord, vel::FirstRunUnits::UnitsWord);
+        EXPECT_EQ(w.vp().settings.UnitsWord, vel::FirstRunUnits::UnitsWord);
     }
 }
 
@@ -443,8 +443,8 @@ TEST(SettingsFileTest, AWindowPositionOffTheScreenIsBroughtOntoIt)
         // have become lower since it was placed).
         EXPECT_EQ(at.x(), c.right ? screen.width() - w.width() : 0);
         EXPECT_EQ(at.y() > 0, c.bottom);
-        EXPECT_EQ(w.vp().WindowTop, float(at.y() * 15));
-        EXPECT_EQ(w.vp().WindowLeft, float(at.x() * 15));
+        EXPECT_EQ(w.vp().settings.WindowTop, float(at.y() * 15));
+        EXPECT_EQ(w.vp().settings.WindowLeft, float(at.x() * 15));
         EXPECT_TRUE(p.ui_.messages.empty());
         // What is written back when the window closes is that place.
         w.close();
@@ -470,9 +470,9 @@ TEST(SettingsFileTest, ShortAndBlankFilesStartSilentlyAndKeepTheirValues)
         const vel::VarPub &v = w.vp();
         ASSERT_FALSE(w.programEnded());
         EXPECT_TRUE(p.ui_.messages.empty());
-        EXPECT_EQ(v.TaxRate, 0);
+        EXPECT_EQ(v.settings.TaxRate, 0);
         EXPECT_EQ(v.WordSize, 0);
-        EXPECT_EQ(v.WindowTop, 0);
+        EXPECT_EQ(v.settings.WindowTop, 0);
         EXPECT_EQ(v.DisplayMode, 0); // no format bit: FIX, with a button to select
         EXPECT_EQ(v.DisplayDigits, 13);
         EXPECT_EQ(v.KeypadId, vel::Keypad::Standard);
@@ -590,7 +590,7 @@ TEST(SettingsFileTest, SwitchesAndSavedSettingsSurviveARestart)
     EXPECT_TRUE(w.mnuAOT->isChecked());
     EXPECT_TRUE(w.windowFlags() & Qt::WindowStaysOnTopHint);
     EXPECT_TRUE(w.mnuLoad->isChecked());
-    EXPECT_TRUE(v.AutoLoadProgram);
+    EXPECT_TRUE(v.settings.AutoLoadProgram);
     EXPECT_TRUE(w.mnuPosition->isChecked());
     EXPECT_EQ(w.pos(), QPoint(20, 30));
     EXPECT_FALSE(w.mnuSkins->isChecked());
@@ -643,13 +643,13 @@ TEST(SettingsFileTest, CommaLocaleReadsTheStoredTaxRate)
         EXPECT_EQ(w.vp().DecimalSep, 44);
         EXPECT_EQ(w.cmdNumPad[10]->text(), QStringLiteral(","));
         EXPECT_EQ(textAt(fileOf(first), 2, kB, 48, 5), "7,75 ");
-        EXPECT_DOUBLE_EQ(w.vp().TaxRate, 7.75);
+        EXPECT_DOUBLE_EQ(w.vp().settings.TaxRate, 7.75);
         w.SaveTaxRate(QStringLiteral("6,5"));
     }
     {
         TestPlatform again(first.dataRoot());
         frm_Ostrel w(again);
-        EXPECT_DOUBLE_EQ(w.vp().TaxRate, 6.5);
+        EXPECT_DOUBLE_EQ(w.vp().settings.TaxRate, 6.5);
     }
     // A rate written with a full stop is read as the same rate.
     QByteArray f = fileOf(first);
@@ -657,7 +657,7 @@ TEST(SettingsFileTest, CommaLocaleReadsTheStoredTaxRate)
     writeFile(first, f);
     TestPlatform third(first.dataRoot());
     frm_Ostrel w(third);
-    EXPECT_DOUBLE_EQ(w.vp().TaxRate, 8.25);
+    EXPECT_DOUBLE_EQ(w.vp().settings.TaxRate, 8.25);
 }
 
 TEST(SettingsFileTest, UnloadThatCannotWriteTellsTheUserAndEnds)

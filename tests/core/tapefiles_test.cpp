@@ -139,8 +139,8 @@ TEST_F(TapeFiles, ANameThatCannotBeSavedDoesNotBecomeTheDefault)
             EXPECT_TRUE(platform.ui_.messages[1].text.startsWith(QStringLiteral("Error 75 (")));
             platform.ui_.messages.clear();
             EXPECT_FALSE(QFile::exists(path(name)));
-            EXPECT_TRUE(v.DefaultTapeName.isEmpty());
-            EXPECT_TRUE(v.DefaultRegisterName.isEmpty());
+            EXPECT_TRUE(v.settings.DefaultTapeName.isEmpty());
+            EXPECT_TRUE(v.settings.DefaultRegisterName.isEmpty());
             platform.files_.diskFull = false;
             SettingsRecord r;
             ASSERT_TRUE(w.GetSettingsRecord(1, r));
@@ -419,7 +419,7 @@ TEST_F(TapeFiles, ExistingFileAsksAndTheDefaultNameIsRemembered)
     w.mnuSaveTape_Click();
     EXPECT_EQ(takeMessage().text, QStringLiteral("Do you want to save a name longer than twenty as the default file name?"));
     EXPECT_TRUE(QFile::exists(path(longName)));
-    EXPECT_EQ(v.DefaultTapeName, QStringLiteral("a name longer than twenty"));
+    EXPECT_EQ(v.settings.DefaultTapeName, QStringLiteral("a name longer than twenty"));
     SettingsRecord r;
     ASSERT_TRUE(w.GetSettingsRecord(1, r));
     EXPECT_EQ(SettingsRecord::mid(r.B, 3, 25), QStringLiteral("a name longer than twenty"));

@@ -13,7 +13,7 @@ class ViewTest : public CalcTest {
 protected:
     int32_t optionWord()
     {
-        const auto image = platform.files_.read(v.SettingsPath);
+        const auto image = platform.files_.read(v.settings.SettingsPath);
         return image ? recordOf(*image, 2).L2 : -1;
     }
     bool shown(QWidget *widget) { return widget->isVisibleTo(&w); }

@@ -19,7 +19,7 @@ struct Dialog {
 
     explicit Dialog(const CalcDialogSpec &spec, int32_t units = 0, uint8_t state = 0, Value x = Value())
     {
-        v.*spec.units.word = units;
+        v.settings.*spec.units.word = units;
         host.resolve(spec.units.family);
         v.dialog.DialogState = state;
         v.dialog.DialogResult1 = x;
@@ -166,10 +166,10 @@ TEST(ResonanceUnits, OneChoiceShowsInEveryDialogOfTheFamily)
 {
     Dialog series(seriesResSpec(), kResonance | bits({20, 31}));
     series->unitOption_Click(3, 1); // kilohertz
-    const int32_t word = series.v.UnitsPW_1;
+    const int32_t word = series.v.settings.UnitsPW_1;
     EXPECT_EQ(word & range(0, 15), bits({1, 6, 10, 13}));
     EXPECT_EQ(word & ~range(0, 15), bits({20, 31}));
-    EXPECT_EQ(series.v.ResFreqLabel, QStringLiteral("KHz"));
+    EXPECT_EQ(series.v.units.ResFreqLabel, QStringLiteral("KHz"));
     EXPECT_EQ(series->row(4).unit, QStringLiteral("kHz"));
     for (const CalcDialogSpec *spec : {&paraResSpec(), &ladderSpec(), &resFreqSpec()}) {
         Dialog other(*spec, word);

@@ -20,12 +20,13 @@ namespace {
 struct DialogKeys : KeypadFixture {
     // Runs while the dialog is shown; the dialog closes afterwards as by Exit.
     std::function<void(CalcDialogView &)> script;
-    std::function<void(UnitsOptionsDialog &)> optionsScript;
+    std::function<void(OptionDialog &)> optionsScript;
     QString shown;
 
     DialogKeys()
     {
         allowed = {"frmOhmsLaw", "frmResFreq", "frmFo", "frmLvsMu", "frmHdc", "frmLs", "frmPwrSupCap",
+                   "frmCmpdInt", "frmpoly", "frmArc",
                    "frmSeriesRes", "frmParaRes", "frmZn", "frmRt", "frmBm", "frmLvsLo", "frmCcore",
                    "ResolveF0_3Units", "resolvePW_1Units", "ResolveUnits", "resolveF3_1Units", "ResolveF3_3Units"};
         p.ui_.onModal = [this](QDialog *d) {
@@ -33,15 +34,15 @@ struct DialogKeys : KeypadFixture {
             d->show();
             if (auto *view = dynamic_cast<CalcDialogView *>(d); view && script)
                 script(*view);
-            if (auto *options = dynamic_cast<UnitsOptionsDialog *>(d); options && optionsScript)
+            if (auto *options = dynamic_cast<OptionDialog *>(d); options && optionsScript)
                 optionsScript(*options);
             return d->result();
         };
         // Watts, amperes, volts, ohms; resonance in ohms, µF, mH, Hz; cm², cm, mH.
-        v.UnitsF0_3 = bits({17, 22, 25, 28});
-        v.UnitsPW_1 = bits({1, 6, 10, 12});
-        v.UnitsF3_1 = bits({0, 4, 9});
-        v.UnitsWord = bits({0, 5, 9, 27});
+        v.settings.UnitsF0_3 = bits({17, 22, 25, 28});
+        v.settings.UnitsPW_1 = bits({1, 6, 10, 12});
+        v.settings.UnitsF3_1 = bits({0, 4, 9});
+        v.settings.UnitsWord = bits({0, 5, 9, 27});
         w.ResolveF0_3Units();
         w.resolvePW_1Units();
         w.resolveF3_1Units();
@@ -57,6 +58,16 @@ struct DialogKeys : KeypadFixture {
         QTest::qWait(150);
         d.grab().save(QString::fromLocal8Bit(dir) + QLatin1Char('/') + d.objectName() + QStringLiteral(".png"));
     }
+    // The same for one stage of a dialog that changes as it goes.
+    static void saveStage(QWidget &d, const char *stage)
+    {
+        const QByteArray dir = qgetenv("VEL_SHOTS");
+        if (dir.isEmpty())
+            return;
+        QTest::qWait(150);
+        d.grab().save(QString::fromLocal8Bit(dir) + QLatin1Char('/') + d.objectName() + QLatin1Char('_') +
+                      QString::fromLatin1(stage) + QStringLiteral(".png"));
+    }
 
     void open(int keypad, int button, int shift, double x)
     {
@@ -66,14 +77,14 @@ struct DialogKeys : KeypadFixture {
 
     void settingsFile()
     {
-        v.SettingsPath = p.dataRoot() + QStringLiteral("Settings.dat");
-        QFile f(v.SettingsPath);
+        v.settings.SettingsPath = p.dataRoot() + QStringLiteral("Settings.dat");
+        QFile f(v.settings.SettingsPath);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(QByteArray(3 * 1250, char(0xAB)));
     }
     QByteArray settingsBytes() const
     {
-        QFile f(v.SettingsPath);
+        QFile f(v.settings.SettingsPath);
         EXPECT_TRUE(f.open(QIODevice::ReadOnly));
         return f.readAll();
     }
@@ -132,8 +143,8 @@ TEST(CalculatorDialogs, ResonanceEntersCodePageLabelsAndUnitChangeReresolves)
         for (QLineEdit *row : d.txtVal)
             EXPECT_TRUE(row->text().isEmpty());
         EXPECT_EQ(d.lblUnits[3]->text(), QStringLiteral("kHz"));
-        EXPECT_EQ(f.v.ResFreqLabel, QStringLiteral("KHz"));
-        EXPECT_EQ(f.v.UnitsPW_1 & range(12, 15), bits({13}));
+        EXPECT_EQ(f.v.units.ResFreqLabel, QStringLiteral("KHz"));
+        EXPECT_EQ(f.v.settings.UnitsPW_1 & range(12, 15), bits({13}));
         d.cmdXreg->click(); // "&Exit"
     };
     f.open(Keypad::Engineering, 6, Mod::None, 0);
@@ -209,7 +220,7 @@ TEST(CalculatorDialogs, DefaultRewritesOnlyItsField)
     }
     const int32_t stored = qFromLittleEndian<int32_t>(after.constData() + field);
     EXPECT_EQ(stored & range(16, 30), bits({17, 22, 25, 29}));
-    EXPECT_EQ(f.v.UnitsF0_3, stored);
+    EXPECT_EQ(f.v.settings.UnitsF0_3, stored);
 }
 
 TEST(CalculatorDialogs, GeometricMeanAndMagnetizingForceFromTheirKeys)
@@ -307,9 +318,9 @@ TEST(CalculatorDialogs, ResonantCircuitsAndTheLadderFromTheirKeys)
 TEST(CalculatorDialogs, MagneticsAndTemperatureDialogsFromTheirKeys)
 {
     DialogKeys f;
-    f.v.UnitsF3_3 = bits({2, 6, 9, 11, 16, 19, 22});
+    f.v.settings.UnitsF3_3 = bits({2, 6, 9, 11, 16, 19, 22});
     f.w.ResolveF3_3Units();
-    f.v.UnitsWord |= bits({11, 15, 19, 21}); // gausses, cm², Hz, sine
+    f.v.settings.UnitsWord |= bits({11, 15, 19, 21}); // gausses, cm², Hz, sine
     f.w.ResolveUnits();
     struct Key {
         int keypad, button;
@@ -344,25 +355,25 @@ TEST(UnitsDialogs, CoilLengthUnitsOkAndCancel)
 {
     DialogKeys f;
     f.v.KeypadId = Keypad::Magnetics;
-    f.optionsScript = [](UnitsOptionsDialog &d) {
-        d.options[0][2]->click(); // cm
+    f.optionsScript = [](OptionDialog &d) {
+        d.option(0, 2)->click(); // cm
         DialogKeys::saveShot(d);
         d.cmdOK->click();
     };
     f.v.ShiftState = Mod::Ctrl;
     f.w.cmdFunctions_MouseDown(13, 2, Mod::Ctrl);
     EXPECT_EQ(f.shown, QStringLiteral("frmLs"));
-    EXPECT_EQ(f.v.UnitsWord & range(23, 26), bits({25}));
-    EXPECT_EQ(f.v.LsLengthLabel, QStringLiteral("cm"));
+    EXPECT_EQ(f.v.settings.UnitsWord & range(23, 26), bits({25}));
+    EXPECT_EQ(f.v.units.LsLengthLabel, QStringLiteral("cm"));
 
-    const int32_t word = f.v.UnitsWord;
-    f.optionsScript = [](UnitsOptionsDialog &d) {
-        d.options[0][3]->click();
+    const int32_t word = f.v.settings.UnitsWord;
+    f.optionsScript = [](OptionDialog &d) {
+        d.option(0, 3)->click();
         d.cmdCancel->click();
     };
     f.v.ShiftState = Mod::Ctrl;
     f.w.cmdFunctions_MouseDown(13, 2, Mod::Ctrl);
-    EXPECT_EQ(f.v.UnitsWord, word);
+    EXPECT_EQ(f.v.settings.UnitsWord, word);
 }
 
 TEST(UnitsDialogs, FilterCapacitorUnitsReplaceOnlyTheirGroups)
@@ -370,24 +381,24 @@ TEST(UnitsDialogs, FilterCapacitorUnitsReplaceOnlyTheirGroups)
     DialogKeys f;
     f.settingsFile();
     f.v.KeypadId = Keypad::Engineering;
-    f.optionsScript = [](UnitsOptionsDialog &d) {
+    f.optionsScript = [](OptionDialog &d) {
         EXPECT_EQ(d.cmdDefault->text(), QStringLiteral("default"));
-        d.options[0][2]->click(); // microfarads
-        d.options[1][1]->click(); // kilohertz
+        d.option(0, 2)->click(); // microfarads
+        d.option(1, 1)->click(); // kilohertz
         DialogKeys::saveShot(d);
         d.cmdOK->click();
     };
     f.v.ShiftState = Mod::Ctrl;
     f.w.cmdFunctions_MouseDown(9, 2, Mod::Ctrl);
-    EXPECT_EQ(f.v.UnitsF0_3 & range(6, 14), bits({8, 12}));
-    EXPECT_EQ(f.v.UnitsF0_3 & range(16, 30), bits({17, 22, 25, 28}));
-    EXPECT_EQ(f.v.PwrSupCapFreqLabel, QStringLiteral("kHz"));
+    EXPECT_EQ(f.v.settings.UnitsF0_3 & range(6, 14), bits({8, 12}));
+    EXPECT_EQ(f.v.settings.UnitsF0_3 & range(16, 30), bits({17, 22, 25, 28}));
+    EXPECT_EQ(f.v.units.PwrSupCapFreqLabel, QStringLiteral("kHz"));
 
     // Saved twice: the stored field holds one bit per group.
     for (int pass = 0; pass < 2; ++pass) {
         f.p.ui_.answers = {Mb::Yes};
-        f.optionsScript = [](UnitsOptionsDialog &d) {
-            d.options[0][3]->click();
+        f.optionsScript = [](OptionDialog &d) {
+            d.option(0, 3)->click();
             d.cmdDefault->click();
         };
         f.v.ShiftState = Mod::Ctrl;
@@ -396,6 +407,105 @@ TEST(UnitsDialogs, FilterCapacitorUnitsReplaceOnlyTheirGroups)
     const QByteArray file = f.settingsBytes();
     const int32_t stored = qFromLittleEndian<int32_t>(file.constData() + 2 * 1250);
     EXPECT_EQ(stored & range(6, 14), bits({9, 12}));
+}
+
+// The loan calculator: Tab follows the tab order, Enter accepts, and the
+// answer comes out at the keys of the window.
+TEST(CalculatorDialogs, LoanByItsKeys)
+{
+    DialogKeys f;
+    f.script = [&](CalcDialogView &d) {
+        DialogKeys::saveStage(d, "1_open");
+        EXPECT_EQ(d.cmdDefault->objectName(), QStringLiteral("cmdClear"));
+        EXPECT_EQ(d.focusWidget(), d.txtVal[0]);
+        QTest::keyClicks(d.txtVal[0], QStringLiteral("10000"));
+        QTest::keyClick(d.txtVal[0], Qt::Key_Tab); // moves on, takes nothing
+        EXPECT_EQ(d.txtVal[0]->text(), QStringLiteral("10000"));
+        EXPECT_EQ(d.focusWidget(), d.txtVal[1]);
+        QTest::keyClick(d.txtVal[0], Qt::Key_Return);
+        EXPECT_EQ(d.txtVal[0]->text(), QStringLiteral("$10,000.00"));
+        for (auto [row, text] : {std::pair{1, "5"}, {2, "12"}})
+            typeRow(d, row, text);
+        EXPECT_EQ(d.txtVal[3]->text(), QStringLiteral("60"));
+        DialogKeys::saveStage(d, "2_entering");
+        typeRow(d, 4, "6");
+        EXPECT_EQ(d.txtVal[6]->text(), QStringLiteral("$193.33"));
+        EXPECT_TRUE(d.txtVal[7]->isVisible());
+        EXPECT_EQ(d.focusWidget(), d.cmdXreg);
+        DialogKeys::saveStage(d, "3_result");
+        d.optCalc[6]->click();
+        EXPECT_EQ(d.focusWidget(), d.txtVal[4]);
+        DialogKeys::saveStage(d, "4_calc_chosen");
+        QTest::keyClick(d.txtVal[4], Qt::Key_Return);
+        EXPECT_EQ(d.txtVal[6]->text(), QStringLiteral("$193.33"));
+        d.cmdXreg->click();
+        d.cmdCalc->click(); // "&Exit"
+    };
+    f.open(Keypad::Standard, 18, Mod::None, 0);
+    EXPECT_EQ(f.shown, QStringLiteral("frmCmpdInt"));
+    EXPECT_DOUBLE_EQ(f.x().toDouble(), 11599.8);
+    EXPECT_TRUE(f.lastTapeLine().startsWith(QStringLiteral("Total")));
+}
+
+TEST(CalculatorDialogs, ArcByItsKeys)
+{
+    DialogKeys f;
+    f.v.DegMode = true;
+    f.v.GradMode = true;
+    f.script = [&](CalcDialogView &d) {
+        EXPECT_EQ(d.lblUnits[2]->text(), QStringLiteral("grad"));
+        EXPECT_FALSE(d.cmdDefault->isVisible());
+        DialogKeys::saveStage(d, "1_open");
+        QTest::keyClicks(d.txtVal[1], QStringLiteral("1"));
+        EXPECT_TRUE(d.cmdDefault->isVisible());
+        QTest::keyClick(d.txtVal[1], Qt::Key_Tab);
+        DialogKeys::saveStage(d, "2_entering");
+        const int before = d.height();
+        typeRow(d, 2, "100");
+        EXPECT_GT(d.height(), before);
+        EXPECT_TRUE(d.txtVal[6]->isVisible());
+        EXPECT_EQ(d.focusWidget(), d.cmdXreg);
+        DialogKeys::saveStage(d, "3_result");
+        d.optCalc[1]->click(); // keep r
+        DialogKeys::saveStage(d, "4_row_kept");
+        typeRow(d, 3, "1");
+        d.cmdXreg->click();
+        d.cmdCalc->click();
+    };
+    f.open(Keypad::Trigonometry, 8, Mod::Alt, 5);
+    EXPECT_EQ(f.shown, QStringLiteral("frmArc"));
+    EXPECT_NEAR(f.x().toDouble(), 2 * std::sin(0.5), 1e-9); // the chord, computed last
+}
+
+TEST(CalculatorDialogs, PolynomialByItsKeysInThreeWidths)
+{
+    DialogKeys f;
+    f.script = [&](CalcDialogView &d) {
+        EXPECT_EQ(d.focusWidget(), d.cmdDefault);
+        EXPECT_EQ(d.cmdDefault->text(), QStringLiteral("&Exit"));
+        EXPECT_FALSE(d.txtVal[0]->isVisible());
+        DialogKeys::saveStage(d, "1_degree");
+        const int narrow = d.width();
+        d.options[0][1]->click();
+        EXPECT_GT(d.width(), narrow);
+        EXPECT_EQ(d.focusWidget(), d.txtVal[0]);
+        DialogKeys::saveStage(d, "2_coefficients");
+        const int middle = d.width();
+        for (auto [row, text] : {std::pair{0, "5"}, {1, "2"}, {2, "1"}})
+            typeRow(d, row, text);
+        EXPECT_GT(d.width(), middle);
+        EXPECT_EQ(d.sideHeading->text(), QStringLiteral("Roots"));
+        EXPECT_EQ(d.notes[1]->text(), QString::fromUtf8("(x\u00b2 +2x +5)"));
+        DialogKeys::saveStage(d, "3_roots");
+        d.options[1][1]->click(); // Evaluate
+        typeRow(d, 4, "1");
+        DialogKeys::saveStage(d, "4_evaluation");
+        d.cmdXreg->click();
+        d.cmdCalc->click();
+    };
+    f.open(Keypad::Engineering, 10, Mod::None, 0);
+    EXPECT_EQ(f.shown, QStringLiteral("frmpoly"));
+    EXPECT_DOUBLE_EQ(f.x().toDouble(), 8);
 }
 
 } // namespace

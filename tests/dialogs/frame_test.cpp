@@ -54,7 +54,7 @@ struct Frame {
 
     explicit Frame(const Example &e, uint8_t state = 0, Value x = Value())
     {
-        v.*e.spec->units.word = e.units;
+        v.settings.*e.spec->units.word = e.units;
         host.resolve(e.spec->units.family);
         v.dialog.DialogState = state;
         v.dialog.DialogResult1 = x;
@@ -215,7 +215,7 @@ TEST(DialogFrame, UnitChangeReplacesTheGroupAndClears)
         Frame d(e);
         // A bit of another owner of the same word stays untouched.
         const int32_t foreign = e.spec->units.family == UnitsWordId::UnitsPW_1 ? 0 : bits({31});
-        d.v.*e.spec->units.word |= foreign;
+        d.v.settings.*e.spec->units.word |= foreign;
         enterRow(*d, 0, QStringLiteral("3"));
         int g = int(e.spec->groups.size()) - 1;
         while (e.spec->groups[size_t(g)].rows.empty())
@@ -229,7 +229,7 @@ TEST(DialogFrame, UnitChangeReplacesTheGroupAndClears)
             EXPECT_TRUE(d->row(i).text.isEmpty());
             EXPECT_TRUE(d->row(i).accepted.isEmpty());
         }
-        const int32_t word = d.v.*e.spec->units.word;
+        const int32_t word = d.v.settings.*e.spec->units.word;
         EXPECT_EQ(word & groupMask(gs), bits({gs.firstBit + k}));
         EXPECT_EQ(word & foreign, foreign);
         ASSERT_EQ(d.host.resolved.size(), 1u);
@@ -245,11 +245,11 @@ TEST(DialogFrame, HelpKeyOpensHelpAndChangesNothing)
         SCOPED_TRACE(e.spec->objectName);
         Frame d(e);
         typeInto(*d, 0, QStringLiteral("12"));
-        const int32_t word = d.v.*e.spec->units.word;
+        const int32_t word = d.v.settings.*e.spec->units.word;
         d->F1();
         EXPECT_EQ(d.host.helpShown(), e.spec->helpId ? std::vector<int>{e.spec->helpId} : std::vector<int>{});
         EXPECT_EQ(d->row(0).text, QStringLiteral("12"));
-        EXPECT_EQ(d.v.*e.spec->units.word, word);
+        EXPECT_EQ(d.v.settings.*e.spec->units.word, word);
         for (size_t g = 0; g < e.spec->groups.size(); ++g)
             EXPECT_GE(d->groupSelection(int(g)), 0);
     }
@@ -347,8 +347,8 @@ TEST(DialogFrame, MagnetizingForceCouplesLengthToAmpereTurns)
     none.units = bits({5, 9});
     Frame fresh(none);
     EXPECT_EQ(fresh->groupSelection(1), 0);
-    EXPECT_EQ(fresh.v.UnitsWord & 1, 1);
-    EXPECT_EQ(fresh.v.HdcUnits & 1, 1);
+    EXPECT_EQ(fresh.v.settings.UnitsWord & 1, 1);
+    EXPECT_EQ(fresh.v.units.HdcUnits & 1, 1);
 }
 
 TEST(DialogFrame, GeometricMeanSecondAddTakesRowZeroAsAnswer)

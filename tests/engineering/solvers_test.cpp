@@ -18,7 +18,7 @@ struct Calc : FakeHost {
     VarPub &v = state;
     Host &w = *this;
 };
-using Part = int32_t VarPub::*;
+using Part = int32_t UnitsState::*;
 
 enum class Feed { TwoAnswers, OneAnswer };
 
@@ -71,31 +71,31 @@ const double kNone = std::nan("");
 const std::vector<Case> &cases()
 {
     static const std::vector<Case> c = {
-        {"P, I in W, A", calcOhms, Feed::TwoAnswers, &VarPub::OhmsUnits, bits({17, 22, 25, 28}), {{1, 10}, {2, 2}}, 5, 2.5, 1e-12},
-        {"P, I in W, mA", calcOhms, Feed::TwoAnswers, &VarPub::OhmsUnits, bits({17, 21, 25, 28}), {{1, 10}, {2, 2000}}, 5, 2.5, 1e-12},
-        {"I in mA, E in V: P in mW", calcOhms, Feed::TwoAnswers, &VarPub::OhmsUnits, bits({16, 21, 25, 28}), {{2, 2}, {4, 10}}, 20, 5000, 1e-9},
-        {"E in kV, R in kOhms", calcOhms, Feed::TwoAnswers, &VarPub::OhmsUnits, bits({17, 22, 26, 29}), {{4, 1}, {8, 2}}, 0.5, 500, 1e-12},
-        {"P, R", calcOhms, Feed::TwoAnswers, &VarPub::OhmsUnits, bits({17, 22, 25, 28}), {{1, 8}, {8, 2}}, 4, 2, 1e-12},
-        {"no unit bits: base units", calcOhms, Feed::TwoAnswers, &VarPub::OhmsUnits, 0, {{1, 10}, {2, 2}}, 5, 2.5, 1e-12},
-        {"C = 1 uF, L = 1 mH", calcResf, Feed::TwoAnswers, &VarPub::ResonanceUnits, bits({1, 6, 10, 12}), {{2, 1}, {4, 1}}, 31.6228, 5032.92, 1e-2},
-        {"X, f: L and C", calcResf, Feed::TwoAnswers, &VarPub::ResonanceUnits, bits({1, 4, 9, 12}), {{1, 100}, {8, 1000}}, 0.0159155, 1.59155e-6, 1e-6},
-        {"C, f in kHz, nF, uH", calcResf, Feed::TwoAnswers, &VarPub::ResonanceUnits, bits({1, 7, 11, 13}), {{2, 1}, {8, 1}}, 25330295.9, 159154.94, 0.1},
-        {"Fo, BW", calcGeoMean, Feed::TwoAnswers, &VarPub::FoUnits, 0, {{1, 1000}, {2, 100}}, 951.249, 1051.249, 1e-3},
-        {"FL, FU", calcGeoMean, Feed::TwoAnswers, &VarPub::FoUnits, 0, {{4, 900}, {8, 1100}}, 200, 994.987, 1e-3},
-        {"Bm, sine, gausses", calcBm, Feed::OneAnswer, &VarPub::BmUnits, bits({11, 15, 19, 21}), {{2, 100}, {4, 50}, {8, 10}, {16, 100}}, 45045.05, kNone, 0.01},
-        {"Bm in teslas", calcBm, Feed::OneAnswer, &VarPub::BmUnits, bits({12, 15, 19, 21}), {{2, 100}, {4, 50}, {8, 10}, {16, 100}}, 4.5045, kNone, 1e-4},
-        {"Bm, square wave", calcBm, Feed::OneAnswer, &VarPub::BmUnits, bits({11, 15, 19, 22}), {{2, 100}, {4, 50}, {8, 10}, {16, 100}}, 50000, kNone, 0.01},
-        {"H in oersteds", calcH, Feed::OneAnswer, &VarPub::HdcUnits, bits({0, 5, 9}), {{2, 100}, {4, 1}, {8, 10}}, 12.56637, kNone, 1e-4},
-        {"H with mA", calcH, Feed::OneAnswer, &VarPub::HdcUnits, bits({0, 5, 10}), {{2, 100}, {4, 1}, {8, 10}}, 0.01256637, kNone, 1e-7},
-        {"H in ampere-turns", calcH, Feed::OneAnswer, &VarPub::HdcUnits, bits({1, 5, 9}), {{2, 100}, {4, 1}, {8, 10}}, 10, kNone, 1e-5},
-        {"n from H (double)", calcH, Feed::OneAnswer, &VarPub::HdcUnits, bits({0, 5, 9}), {{1, 12.566370614359161}, {4, 1}, {8, 10}}, 100, kNone, 1e-5},
-        {"L from AL, n", calcInd, Feed::OneAnswer, &VarPub::LvsLoUnits, bits({20, 22}), {{4, 250}, {2, 20}}, 100, kNone, 1e-4},
-        {"n from L, AL", calcInd, Feed::OneAnswer, &VarPub::LvsLoUnits, bits({20, 22}), {{1, 100}, {4, 250}}, 20, kNone, 1e-5},
-        {"n, both in nH", calcInd, Feed::OneAnswer, &VarPub::LvsLoUnits, bits({21, 22}), {{1, 100}, {4, 1}}, 10, kNone, 1e-5},
-        {"n, AL per 100 turns", calcInd, Feed::OneAnswer, &VarPub::LvsLoUnits, bits({19, 23}), {{4, 4}, {1, 1}}, 1581.139, kNone, 1e-2},
-        {"mu from L in mH", calcLmu, Feed::OneAnswer, &VarPub::LvsMuUnits, bits({0, 4, 9}), {{4, 1}, {16, 10}, {8, 1}, {2, 10}}, 7957.747, kNone, 1e-3},
-        {"L in H", calcLmu, Feed::OneAnswer, &VarPub::LvsMuUnits, bits({0, 4, 8}), {{1, 2000}, {16, 10}, {8, 1}, {2, 10}}, 0.000251327, kNone, 1e-9},
-        {"L in uH", calcLmu, Feed::OneAnswer, &VarPub::LvsMuUnits, bits({0, 4, 10}), {{1, 2000}, {16, 10}, {8, 1}, {2, 10}}, 251.327, kNone, 1e-3},
+        {"P, I in W, A", calcOhms, Feed::TwoAnswers, &UnitsState::OhmsUnits, bits({17, 22, 25, 28}), {{1, 10}, {2, 2}}, 5, 2.5, 1e-12},
+        {"P, I in W, mA", calcOhms, Feed::TwoAnswers, &UnitsState::OhmsUnits, bits({17, 21, 25, 28}), {{1, 10}, {2, 2000}}, 5, 2.5, 1e-12},
+        {"I in mA, E in V: P in mW", calcOhms, Feed::TwoAnswers, &UnitsState::OhmsUnits, bits({16, 21, 25, 28}), {{2, 2}, {4, 10}}, 20, 5000, 1e-9},
+        {"E in kV, R in kOhms", calcOhms, Feed::TwoAnswers, &UnitsState::OhmsUnits, bits({17, 22, 26, 29}), {{4, 1}, {8, 2}}, 0.5, 500, 1e-12},
+        {"P, R", calcOhms, Feed::TwoAnswers, &UnitsState::OhmsUnits, bits({17, 22, 25, 28}), {{1, 8}, {8, 2}}, 4, 2, 1e-12},
+        {"no unit bits: base units", calcOhms, Feed::TwoAnswers, &UnitsState::OhmsUnits, 0, {{1, 10}, {2, 2}}, 5, 2.5, 1e-12},
+        {"C = 1 uF, L = 1 mH", calcResf, Feed::TwoAnswers, &UnitsState::ResonanceUnits, bits({1, 6, 10, 12}), {{2, 1}, {4, 1}}, 31.6228, 5032.92, 1e-2},
+        {"X, f: L and C", calcResf, Feed::TwoAnswers, &UnitsState::ResonanceUnits, bits({1, 4, 9, 12}), {{1, 100}, {8, 1000}}, 0.0159155, 1.59155e-6, 1e-6},
+        {"C, f in kHz, nF, uH", calcResf, Feed::TwoAnswers, &UnitsState::ResonanceUnits, bits({1, 7, 11, 13}), {{2, 1}, {8, 1}}, 25330295.9, 159154.94, 0.1},
+        {"Fo, BW", calcGeoMean, Feed::TwoAnswers, &UnitsState::FoUnits, 0, {{1, 1000}, {2, 100}}, 951.249, 1051.249, 1e-3},
+        {"FL, FU", calcGeoMean, Feed::TwoAnswers, &UnitsState::FoUnits, 0, {{4, 900}, {8, 1100}}, 200, 994.987, 1e-3},
+        {"Bm, sine, gausses", calcBm, Feed::OneAnswer, &UnitsState::BmUnits, bits({11, 15, 19, 21}), {{2, 100}, {4, 50}, {8, 10}, {16, 100}}, 45045.05, kNone, 0.01},
+        {"Bm in teslas", calcBm, Feed::OneAnswer, &UnitsState::BmUnits, bits({12, 15, 19, 21}), {{2, 100}, {4, 50}, {8, 10}, {16, 100}}, 4.5045, kNone, 1e-4},
+        {"Bm, square wave", calcBm, Feed::OneAnswer, &UnitsState::BmUnits, bits({11, 15, 19, 22}), {{2, 100}, {4, 50}, {8, 10}, {16, 100}}, 50000, kNone, 0.01},
+        {"H in oersteds", calcH, Feed::OneAnswer, &UnitsState::HdcUnits, bits({0, 5, 9}), {{2, 100}, {4, 1}, {8, 10}}, 12.56637, kNone, 1e-4},
+        {"H with mA", calcH, Feed::OneAnswer, &UnitsState::HdcUnits, bits({0, 5, 10}), {{2, 100}, {4, 1}, {8, 10}}, 0.01256637, kNone, 1e-7},
+        {"H in ampere-turns", calcH, Feed::OneAnswer, &UnitsState::HdcUnits, bits({1, 5, 9}), {{2, 100}, {4, 1}, {8, 10}}, 10, kNone, 1e-5},
+        {"n from H (double)", calcH, Feed::OneAnswer, &UnitsState::HdcUnits, bits({0, 5, 9}), {{1, 12.566370614359161}, {4, 1}, {8, 10}}, 100, kNone, 1e-5},
+        {"L from AL, n", calcInd, Feed::OneAnswer, &UnitsState::LvsLoUnits, bits({20, 22}), {{4, 250}, {2, 20}}, 100, kNone, 1e-4},
+        {"n from L, AL", calcInd, Feed::OneAnswer, &UnitsState::LvsLoUnits, bits({20, 22}), {{1, 100}, {4, 250}}, 20, kNone, 1e-5},
+        {"n, both in nH", calcInd, Feed::OneAnswer, &UnitsState::LvsLoUnits, bits({21, 22}), {{1, 100}, {4, 1}}, 10, kNone, 1e-5},
+        {"n, AL per 100 turns", calcInd, Feed::OneAnswer, &UnitsState::LvsLoUnits, bits({19, 23}), {{4, 4}, {1, 1}}, 1581.139, kNone, 1e-2},
+        {"mu from L in mH", calcLmu, Feed::OneAnswer, &UnitsState::LvsMuUnits, bits({0, 4, 9}), {{4, 1}, {16, 10}, {8, 1}, {2, 10}}, 7957.747, kNone, 1e-3},
+        {"L in H", calcLmu, Feed::OneAnswer, &UnitsState::LvsMuUnits, bits({0, 4, 8}), {{1, 2000}, {16, 10}, {8, 1}, {2, 10}}, 0.000251327, kNone, 1e-9},
+        {"L in uH", calcLmu, Feed::OneAnswer, &UnitsState::LvsMuUnits, bits({0, 4, 10}), {{1, 2000}, {16, 10}, {8, 1}, {2, 10}}, 251.327, kNone, 1e-3},
     };
     return c;
 }
@@ -105,8 +105,8 @@ TEST(DialogSolvers, ExamplesOfTheirUnits)
     Calc f;
     for (const Case &c : cases()) {
         SCOPED_TRACE(c.what);
-        f.v.*c.part = c.units;
-        f.v.WaveformFactor = 4.44f;
+        f.v.units.*c.part = c.units;
+        f.v.units.WaveformFactor = 4.44f;
         pass(f, c.solver, c.feed, c.rows);
         ASSERT_TRUE(f.v.dialog.DialogResult1.isNumber());
         EXPECT_NEAR(f.v.dialog.DialogResult1.number(), c.first, c.tolerance);
@@ -136,9 +136,9 @@ TEST(DialogSolvers, SumsKeptOrClearedAfterASolve)
         {"inductance clears", calcInd, Feed::OneAnswer, {{4, 250}, {2, 20}}, &SolverState::IndSum, 0},
     };
     Calc f;
-    f.v.LvsLoUnits = bits({20, 22});
-    f.v.HdcUnits = bits({0, 5, 9});
-    f.v.WaveformFactor = 4.44f;
+    f.v.units.LvsLoUnits = bits({20, 22});
+    f.v.units.HdcUnits = bits({0, 5, 9});
+    f.v.units.WaveformFactor = 4.44f;
     for (const Kept &c : cases) {
         SCOPED_TRACE(c.what);
         pass(f, c.solver, c.feed, c.rows);
@@ -160,7 +160,7 @@ TEST(DialogSolvers, SumsKeptOrClearedAfterASolve)
 TEST(DialogSolvers, SinglePrecisionAnswersAreSingles)
 {
     Calc f;
-    f.v.LvsMuUnits = bits({0, 4, 9});
+    f.v.units.LvsMuUnits = bits({0, 4, 9});
     pass(f, calcLmu, Feed::OneAnswer, {{4, 1}, {16, 10}, {8, 1}, {2, 10}});
     const double mu = f.v.dialog.DialogResult1.number();
     EXPECT_EQ(mu, double(float(mu)));
@@ -170,7 +170,7 @@ TEST(DialogSolvers, SinglePrecisionAnswersAreSingles)
 TEST(DialogSolvers, OneRowGivesNoAnswerAndZeroStartsOver)
 {
     Calc f;
-    f.v.OhmsUnits = bits({17, 22, 25, 28});
+    f.v.units.OhmsUnits = bits({17, 22, 25, 28});
     pass(f, calcOhms, Feed::TwoAnswers, {{1, 10}});
     EXPECT_TRUE(f.v.dialog.DialogResult1.isEmpty());
     EXPECT_EQ(f.v.Solvers.OhmsSum, 1);
@@ -200,7 +200,7 @@ TEST(DialogSolvers, ResetsPendingBitOnce)
 TEST(DialogSolvers, MagnetizingForceForgetsOnFifty)
 {
     Calc f;
-    f.v.HdcUnits = bits({0, 5, 9});
+    f.v.units.HdcUnits = bits({0, 5, 9});
     f.v.XReg = Value(100);
     uint8_t code = 2;
     calcH(f.w, code);
@@ -229,8 +229,8 @@ TEST(DialogSolvers, FailuresRaiseTheProgramsErrorNumbers)
         {"negative root of turns", calcLmu, Feed::OneAnswer, {{4, -1}, {2, 10}, {8, 1}, {1, 2000}}, ErrIllegalCall},
     };
     Calc f;
-    f.v.OhmsUnits = bits({17, 22, 25, 28});
-    f.v.ResonanceUnits = bits({1, 4, 9, 12});
+    f.v.units.OhmsUnits = bits({17, 22, 25, 28});
+    f.v.units.ResonanceUnits = bits({1, 4, 9, 12});
     for (const Failure &c : failures) {
         SCOPED_TRACE(c.what);
         try {
@@ -259,7 +259,7 @@ double dv(Calc &f, int i) { return f.v.dialog.DialogValues[size_t(i)].toDouble()
 // Resonance in ohms, uF, mH, Hz.
 void resonanceUnits(Calc &f)
 {
-    f.v.UnitsPW_1 = bits({1, 6, 10, 12});
+    f.v.settings.UnitsPW_1 = bits({1, 6, 10, 12});
     resolvePW_1Units(f.w);
 }
 
@@ -365,7 +365,7 @@ TEST(CircuitSolvers, CcoreFiveFigures)
         {bits({0, 4, 8, 12, 17}), {25.4, 25.4, 50.8, 76.2}, {6.4516, 33.38, 1.6452, 2316.6, 26.163}, {1e-4, 1e-2, 1e-3, 0.1, 1e-3}},
     };
     for (const Core &c : cores) {
-        f.v.UnitsF3_3 = c.units;
+        f.v.settings.UnitsF3_3 = c.units;
         ResolveF3_3Units(f.w);
         f.v.dialog.DialogState = 0;
         rows(f, calcC_Core, {{0, 0}, {1, c.dims[0]}, {2, c.dims[1]}, {4, c.dims[2]}});

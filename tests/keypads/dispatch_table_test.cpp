@@ -1,5 +1,6 @@
 // Which operation a press reaches, by keypad, button and modifier.
 #include "keypad_fixture.h"
+#include "keypads/dispatch.h"
 
 using namespace vel;
 using namespace vel::test;
@@ -118,7 +119,7 @@ TEST(DispatchTable, QuizKeysFollowTheModifierWhileAQuizRuns)
     };
     for (const Case &c : cases) {
         KeypadFixture f;
-        f.v.KeyStepActive = true;
+        f.v.quiz.mode = 2; // a quiz runs
         f.press(Keypad::Standard, c.button, c.shift);
         EXPECT_EQ(f.calls, c.expected) << c.shift;
     }
@@ -139,16 +140,16 @@ TEST(DispatchTable, LetterDrillPressDoesNothing)
 TEST(DispatchTable, BoardFeetProgramKeepsTheDefaultProgramName)
 {
     KeypadFixture f;
-    f.v.ProgramFile = QStringLiteral("mine.rec");
+    f.v.settings.ProgramFile = QStringLiteral("mine.rec");
     QString loaded;
     f.w.keyOperationHook = [&](const QString &op, double) {
         if (op == QStringLiteral("mnuProgram_Click"))
-            loaded = f.v.ProgramFile + (f.v.LoadProgramDirect ? QStringLiteral(" direct") : QString());
+            loaded = f.v.settings.ProgramFile + (f.v.LoadProgramDirect ? QStringLiteral(" direct") : QString());
         return false;
     };
     f.press(Keypad::Tables, 8);
     EXPECT_EQ(loaded, QStringLiteral("Board feet.rec direct"));
-    EXPECT_EQ(f.v.ProgramFile, QStringLiteral("mine.rec"));
+    EXPECT_EQ(f.v.settings.ProgramFile, QStringLiteral("mine.rec"));
 }
 
 // A constant is pushed above x; a conversion replaces x.
@@ -176,3 +177,22 @@ TEST(DispatchTable, ConstantIsPushedConversionReplaces)
 }
 
 } // namespace
+
+// A key found by its operation's name is the button whose press reaches that
+// operation: the way keystroke programs press keys.
+TEST(DispatchTable, KeysFoundByNameReachTheirOperation)
+{
+    KeypadFixture f;
+    for (const KeyRoute &r : keyRoutes()) {
+        if (r.arg != KeyRoute::Arg::None)
+            continue;
+        const KeyRoute *found = findRoute(r.keypad, QString::fromLatin1(r.name));
+        ASSERT_NE(found, nullptr) << r.name;
+        f.calls.clear();
+        f.enter(QStringLiteral("2"));
+        f.press(found->keypad, found->button);
+        EXPECT_EQ(f.names(), std::vector<QString>{QString::fromLatin1(r.name)}) << r.name;
+    }
+    EXPECT_EQ(findRoute(Keypad::Standard, u"NoSuchKey"), nullptr);
+    EXPECT_EQ(findRoute(Keypad::Trigonometry, u"SinKey")->button, 22);
+}

@@ -130,7 +130,7 @@ TEST(KeypadFaces, EveryKeypadLaysItsWholeFace)
         SCOPED_TRACE(k.name);
         KeypadFixture f;
         f.v.WordSize = 16;
-        f.v.BinaryRemainder = QStringLiteral("1");
+        f.v.base.BinaryRemainder = QStringLiteral("1");
         // What another keypad, a key function or a dialog left on the buttons.
         for (QPushButton *b : f.w.cmdFunctions) {
             b->setEnabled(false);
@@ -163,7 +163,7 @@ TEST(KeypadFaces, EveryKeypadLaysItsWholeFace)
             if (e.tip) {
                 EXPECT_EQ(b->toolTip(), QString::fromUtf8(e.tip)) << i;
             } else {
-                const auto &tips = k.code == Keypad::Engineering ? f.v.EngUnitsTips : f.v.MagUnitsTips;
+                const auto &tips = k.code == Keypad::Engineering ? f.v.units.EngUnitsTips : f.v.units.MagUnitsTips;
                 EXPECT_FALSE(tips[size_t(i)].isEmpty()) << i;
                 EXPECT_EQ(b->toolTip(), tips[size_t(i)]) << i;
             }
@@ -297,7 +297,7 @@ TEST(BinaryKeypad, WordSizeDigitsAndRemainderKeys)
     for (const Case &c : cases) {
         KeypadFixture f;
         f.v.WordSize = c.wordSize;
-        f.v.BinaryRemainder = c.remainder;
+        f.v.base.BinaryRemainder = c.remainder;
         f.w.mnuEngBinary_Click();
         EXPECT_EQ(f.v.WordSize, c.expectedSize);
         EXPECT_EQ(f.w.cmdDigits->text(), QStringLiteral("wrdsze(%1)").arg(int(c.expectedSize)));
@@ -343,7 +343,7 @@ TEST(KeypadBuilders, EveryBuilderEnablesAButtonAKeyDisabled)
 struct InfoCase {
     const char *name;
     Builder build;
-    uint8_t VarPub::*count;
+    uint8_t SettingsState::*count;
     int charPos;
     QString firstLine;
 };
@@ -351,16 +351,16 @@ struct InfoCase {
 TEST(KeypadInfoBox, ShownOncePerRunAndCountedInTheSettings)
 {
     const InfoCase cases[] = {
-        {"Engineering Keypad", &frm_Ostrel::mnuEngNormal_Click, &VarPub::EngInfoCount, 1,
+        {"Engineering Keypad", &frm_Ostrel::mnuEngNormal_Click, &SettingsState::EngInfoCount, 1,
          QStringLiteral(" Right click any of the light colored Buttons to")},
-        {"Magnetics Keypad", &frm_Ostrel::mnuMag_Click, &VarPub::MagInfoCount, 2,
+        {"Magnetics Keypad", &frm_Ostrel::mnuMag_Click, &SettingsState::MagInfoCount, 2,
          QStringLiteral("Right click any of the light colored Buttons to")},
     };
     for (const InfoCase &c : cases) {
         SCOPED_TRACE(c.name);
         KeypadFixture f;
-        f.v.EngInfoCount = 3;
-        f.v.MagInfoCount = 3;
+        f.v.settings.EngInfoCount = 3;
+        f.v.settings.MagInfoCount = 3;
         f.p.ui_.answers = {Mb::OK};
         (f.w.*c.build)();
         (f.w.*c.build)();
@@ -372,8 +372,8 @@ TEST(KeypadInfoBox, ShownOncePerRunAndCountedInTheSettings)
         EXPECT_EQ(m.text, c.firstLine + QStringLiteral("\r\nchange the units used for that function, and the\r\n"
                                                        "yellow buttons perform multiple calculations!"));
         EXPECT_EQ(m.style, Mb::OKOnly);
-        EXPECT_EQ(f.v.*c.count, 4);
-        const auto file = f.p.files().read(f.v.SettingsPath);
+        EXPECT_EQ(f.v.settings.*c.count, 4);
+        const auto file = f.p.files().read(f.v.settings.SettingsPath);
         ASSERT_TRUE(file.has_value());
         const SettingsRecord r1 = recordOf(*file, 1);
         EXPECT_EQ(SettingsRecord::mid(r1.B, c.charPos, 1), QStringLiteral("4"));
@@ -385,11 +385,11 @@ TEST(KeypadInfoBox, ShownOncePerRunAndCountedInTheSettings)
 TEST(KeypadInfoBox, NotAfterSevenRuns)
 {
     KeypadFixture f;
-    const auto before = f.p.files().read(f.v.SettingsPath);
+    const auto before = f.p.files().read(f.v.settings.SettingsPath);
     f.w.mnuEngNormal_Click();
     f.w.mnuMag_Click();
     EXPECT_TRUE(f.p.ui_.messages.empty());
-    EXPECT_EQ(f.p.files().read(f.v.SettingsPath), before);
+    EXPECT_EQ(f.p.files().read(f.v.settings.SettingsPath), before);
 }
 
 // An option dialog's follow-up runs a resolver that writes tooltips on

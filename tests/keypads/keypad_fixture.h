@@ -25,8 +25,8 @@ struct KeypadFixture {
     KeypadFixture()
     {
         // The keypads' information boxes have been shown in earlier runs.
-        v.EngInfoCount = 7;
-        v.MagInfoCount = 7;
+        v.settings.EngInfoCount = 7;
+        v.settings.MagInfoCount = 7;
         w.keyOperationHook = [this](const QString &op, double arg) {
             calls.emplace_back(op, arg);
             return allowed.count(op) > 0;

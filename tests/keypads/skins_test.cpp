@@ -290,8 +290,8 @@ struct SkinTest : ::testing::Test, KeypadFixture {
 
 TEST_F(SkinTest, EveryCellOfEverySkinnedKeypad)
 {
-    v.TempRiseShape = QStringLiteral("Blk");
-    v.MtlCoreType = 0;
+    v.units.TempRiseShape = QStringLiteral("Blk");
+    v.units.MtlCoreType = 0;
     for (const SkinnedKeypad &k : kSkinned)
         for (int code = 1; code <= 7; ++code)
             expectColumn(k, code);
@@ -339,8 +339,8 @@ TEST_F(SkinTest, ShapeAndCoreTypeChooseTheirKeysCaptions)
         {Keypad::Magnetics, 12, "", 2, Mod::ShiftAlt, "-"},
     };
     for (const Case &c : cases) {
-        v.TempRiseShape = QString::fromLatin1(c.shape);
-        v.MtlCoreType = uint8_t(c.core);
+        v.units.TempRiseShape = QString::fromLatin1(c.shape);
+        v.units.MtlCoreType = uint8_t(c.core);
         showPlain(c.keypad);
         const Look plain = lookOf(w.cmdFunctions[size_t(c.key)]);
         w.ShowSkin(c.code);

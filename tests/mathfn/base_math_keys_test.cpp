@@ -49,7 +49,7 @@ TEST_F(BaseMathKeys, CombineYAndX)
         EXPECT_EQ(entries(), before - 1);
         EXPECT_EQ(top(), QString::fromLatin1(c.result));
         if (c.remainder) {
-            EXPECT_EQ(v.BinaryRemainder, QString::fromLatin1(c.remainder));
+            EXPECT_EQ(v.base.BinaryRemainder, QString::fromLatin1(c.remainder));
             EXPECT_EQ(w.cmdChs->isEnabled(), QString::fromLatin1(c.remainder) != QLatin1String("0"));
         }
     }
@@ -105,7 +105,7 @@ TEST_F(BaseMathKeys, RefusedOperationsKeepXAndY)
         EXPECT_EQ(entries(), 2);
         EXPECT_EQ(top(), QString::fromLatin1(c.x));
         EXPECT_EQ(w.tapeLineCount(), lines);
-        EXPECT_FALSE(v.DivisionActive);
+        EXPECT_FALSE(v.base.DivisionActive);
     }
     // A result past 64 bits, in any base, is refused with the range message.
     for (const char *x : {"#1h", "#1b", "#1d"}) {

@@ -16,7 +16,7 @@ namespace {
 Presses dateKey(int sel, const Value &y, const Value &x, QDate date1 = {})
 {
     Presses p;
-    p.state.Date1 = date1;
+    p.state.dates.Date1 = date1;
     ++p.state.StackDepth;
     p.state.YReg = y;
     p.press([sel](Host &h) { Calander(h, uint8_t(sel)); }, x);
@@ -114,7 +114,7 @@ TEST(Calander, MessagesLeaveXToBeEnteredAgain)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         Presses p;
-        p.state.Date1 = c.date1;
+        p.state.dates.Date1 = c.date1;
         p.state.PendingReset = c.pendingReset;
         ++p.state.StackDepth;
         p.state.YReg = c.y;

@@ -78,7 +78,7 @@ TEST(F2DandBF, BoardFeet)
         EXPECT_EQ(p.entered[0].label, c.lastLabel);
         EXPECT_EQ(p.x(), 8);
         EXPECT_EQ(p.state.XLabel, "bf");
-        EXPECT_EQ(p.state.BoardCodeSum, 0);
+        EXPECT_EQ(p.state.board.BoardCodeSum, 0);
         // The operands stay below the answer.
         EXPECT_EQ(p.state.StackDepth, 1 + 4);
     }
@@ -90,7 +90,7 @@ TEST(F2DandBF, ZeroResetAndAnUnknownSumStartTheBoardOver)
     p.press(F2DandBF, Value(2), Mod::Shift);
     p.press(F2DandBF, Value(0));
     EXPECT_EQ(p.state.XLabel, "Reset Brd Ft");
-    EXPECT_EQ(p.state.BoardCodeSum, 0);
+    EXPECT_EQ(p.state.board.BoardCodeSum, 0);
 
     p.press(F2DandBF, Value(8), Mod::Alt);
     p.press(F2DandBF, Value(8), Mod::ShiftAlt); // 8 + 10: no board
@@ -99,12 +99,12 @@ TEST(F2DandBF, ZeroResetAndAnUnknownSumStartTheBoardOver)
     EXPECT_EQ(p.messages[0].style, 16);
     EXPECT_EQ(p.x(), 0);
     EXPECT_EQ(p.state.XLabel, "Error");
-    EXPECT_EQ(p.state.BoardCodeSum, 0);
+    EXPECT_EQ(p.state.board.BoardCodeSum, 0);
 
     p.press(F2DandBF, Value(2), Mod::Shift);
     p.state.PendingReset = 0x7FFFFFFF;
     p.press(F2DandBF, Value(6), Mod::Ctrl);
-    EXPECT_EQ(p.state.BoardCodeSum, 4);
+    EXPECT_EQ(p.state.board.BoardCodeSum, 4);
     EXPECT_EQ(p.state.PendingReset, 0x7FFFFFFEu);
 }
 
@@ -114,7 +114,7 @@ TEST(F2DandBF, TablesKeypadOnlyConverts)
     p.state.KeypadId = Keypad::Tables;
     p.press(F2DandBF, Value(2), Mod::Shift);
     EXPECT_EQ(p.x(), 2);
-    EXPECT_EQ(p.state.BoardCodeSum, 0);
+    EXPECT_EQ(p.state.board.BoardCodeSum, 0);
 }
 
 namespace {
@@ -193,7 +193,7 @@ TEST(StatKey, RemovingAPointAndResetting)
     EXPECT_EQ(p.state.XLabel, QStringLiteral("\u00E4+(1)"));
     EXPECT_EQ(p.state.PendingReset, 0u);
 
-    p.state.StatCount = 999;
+    p.state.stat.StatCount = 999;
     point(p, 1, 1);
     EXPECT_EQ(p.state.XLabel, QStringLiteral("\u00E4+(1,000)"));
 }

@@ -21,7 +21,7 @@ struct Presses : FakeHost {
         v.PushPending = false;
         v.XIsSet = true;
         key(*this);
-        if (v.XReg.is("XXX") || v.XReg.is("ZZZ"))
+        if (v.XReg.isResultMarker())
             return;
         if (v.PushPending)
             ++v.StackDepth;

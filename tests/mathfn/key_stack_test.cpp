@@ -88,7 +88,7 @@ TEST_F(KeyStack, PercentOfYKeepsYAndShowsThreeDigitsOnce)
 
 TEST_F(KeyStack, SalesTaxEntersTaxThenTotal)
 {
-    v.TaxRate = 7.25;
+    v.settings.TaxRate = 7.25;
     push(100);
     press(SalesTaxKey, 0);
     EXPECT_EQ(stack(), (std::vector<double>{107.25}));

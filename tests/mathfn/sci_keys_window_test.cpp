@@ -110,8 +110,8 @@ TEST(SciKeysWindow, ResetForgetsTriangleAndFreesTheAngleKey)
     frm_Ostrel w(platform);
     VarPub &v = w.vp();
     w.mnuTrig_Click();
-    v.RtAngleKeyDisabled = true;
-    v.TriSide1 = 3;
+    v.tri.RtAngleKeyDisabled = true;
+    v.tri.TriSide1 = 3;
     w.mnuTrig_Click();
     EXPECT_FALSE(w.cmdFunctions[13]->isEnabled());
     w.mnuStd_Click();
@@ -119,8 +119,8 @@ TEST(SciKeysWindow, ResetForgetsTriangleAndFreesTheAngleKey)
     w.mnuTrig_Click();
     w.cmdReset_Click();
     EXPECT_TRUE(w.cmdFunctions[13]->isEnabled());
-    EXPECT_FALSE(v.RtAngleKeyDisabled);
-    EXPECT_EQ(v.TriSide1, 0);
+    EXPECT_FALSE(v.tri.RtAngleKeyDisabled);
+    EXPECT_EQ(v.tri.TriSide1, 0);
     EXPECT_EQ(v.PendingReset, 0x7FFFFFFFu);
 }
 

@@ -225,7 +225,7 @@ TEST(StandardKeys, PowerOfTwoTakesAPendingEntry)
 TEST(SalesTax, TaxIsEnteredThenTheTotalReplacesTheSubtotal)
 {
     FakeHost h;
-    h.state.TaxRate = 7.25;
+    h.state.settings.TaxRate = 7.25;
     h.load(100);
     SalesTaxKey(h);
     ASSERT_EQ(h.entered.size(), 1u);
@@ -256,7 +256,7 @@ TEST(SalesTax, NewRateIsKeptAndStoredWhole)
         FakeHost h;
         h.load(c.rate, 0, 2);
         SalesTaxKey(h);
-        EXPECT_EQ(h.state.TaxRate, c.rate);
+        EXPECT_EQ(h.state.settings.TaxRate, c.rate);
         EXPECT_EQ(h.taxRates, std::vector<QString>{QLatin1String(c.stored)});
         EXPECT_EQ(h.x(), c.rate); // x is entered again
         EXPECT_EQ(h.state.XLabel, QStringLiteral("Rate(%)"));
@@ -267,13 +267,13 @@ TEST(SalesTax, NewRateIsKeptAndStoredWhole)
 TEST(SalesTax, RateOfAHundredOrMoreIsRefused)
 {
     FakeHost h;
-    h.state.TaxRate = 7.75;
+    h.state.settings.TaxRate = 7.75;
     h.load(100, 0, 2);
     SalesTaxKey(h);
     ASSERT_EQ(h.messages.size(), 1u);
     EXPECT_EQ(h.messages[0].text, QStringLiteral("Tax Rate must be less than 100!"));
     EXPECT_EQ(h.messages[0].title, QStringLiteral("Error!"));
-    EXPECT_EQ(h.state.TaxRate, 7.75);
+    EXPECT_EQ(h.state.settings.TaxRate, 7.75);
     EXPECT_TRUE(h.taxRates.empty());
     EXPECT_EQ(h.state.XLabel, QStringLiteral("Error!"));
 }
@@ -282,12 +282,12 @@ TEST(SalesTax, RateTheFileCannotHoldWholeIsRefusedNotCut)
 {
     for (double rate : {-12.25, -1.0, 12.345, 8.8751}) {
         FakeHost h;
-        h.state.TaxRate = 7.75;
+        h.state.settings.TaxRate = 7.75;
         h.load(rate, 0, 2);
         SalesTaxKey(h);
         ASSERT_EQ(h.messages.size(), 1u) << rate;
         EXPECT_EQ(h.messages[0].icon(), Mb::Critical);
-        EXPECT_EQ(h.state.TaxRate, 7.75) << rate;
+        EXPECT_EQ(h.state.settings.TaxRate, 7.75) << rate;
         EXPECT_TRUE(h.taxRates.empty()) << rate;
     }
 }

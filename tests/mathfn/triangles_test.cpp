@@ -76,7 +76,7 @@ TEST(RtTriangle, SolvesFromAnyTwoPartsInEachAngleMode)
         setMode(p.state, c.mode);
         pressAll(p, c.presses, RtTriangle);
         expectParts(p, c);
-        EXPECT_FALSE(p.state.RtAngleKeyDisabled);
+        EXPECT_FALSE(p.state.tri.RtAngleKeyDisabled);
         EXPECT_EQ(p.formats, std::vector<int>{3});
         // The set's two operands make way for the parts computed and the area.
         EXPECT_EQ(p.state.StackDepth, 1 + 3 + 1);
@@ -88,12 +88,12 @@ TEST(RtTriangle, AngleKeyHeldUntilSolvedOrReset)
     Presses p;
     int16_t b = 13;
     p.press([&](Host &h) { RtTriangle(h, b); }, Value(30));
-    EXPECT_TRUE(p.state.RtAngleKeyDisabled);
+    EXPECT_TRUE(p.state.tri.RtAngleKeyDisabled);
     b = 15;
     p.press([&](Host &h) { RtTriangle(h, b); }, Value(0));
-    EXPECT_FALSE(p.state.RtAngleKeyDisabled);
+    EXPECT_FALSE(p.state.tri.RtAngleKeyDisabled);
     EXPECT_EQ(p.state.XLabel, "Reset");
-    EXPECT_EQ(p.state.RtCodeSum, 0);
+    EXPECT_EQ(p.state.tri.RtCodeSum, 0);
 
     b = 13;
     p.press([&](Host &h) { RtTriangle(h, b); }, Value(30), Mod::Ctrl);
@@ -101,7 +101,7 @@ TEST(RtTriangle, AngleKeyHeldUntilSolvedOrReset)
     b = 15;
     p.press([&](Host &h) { RtTriangle(h, b); }, Value(5), Mod::Shift);
     EXPECT_TRUE(p.state.XReg.is("XXX"));
-    EXPECT_EQ(p.state.RtCodeSum, 0);
+    EXPECT_EQ(p.state.tri.RtCodeSum, 0);
 }
 
 TEST(RtTriangle, PendingResetStartsANewSet)
@@ -111,7 +111,7 @@ TEST(RtTriangle, PendingResetStartsANewSet)
     p.state.PendingReset = 0x7FFFFFFF;
     pressAll(p, {{14, 0, 3}}, RtTriangle);
     EXPECT_TRUE(p.entered.empty());
-    EXPECT_EQ(p.state.RtCodeSum, 2);
+    EXPECT_EQ(p.state.tri.RtCodeSum, 2);
     EXPECT_EQ(p.state.PendingReset, 0x7FFFFFFFu - 512);
 }
 
@@ -138,7 +138,7 @@ TEST(TriangleSolver, SolvesAndEntersTheMissingParts)
         }
         EXPECT_EQ(p.state.XLabel, QString::fromUtf16(c.last.label));
         EXPECT_NEAR(p.x(), c.last.value, 1e-6);
-        EXPECT_EQ(p.state.TriCodeSum, 0);
+        EXPECT_EQ(p.state.tri.TriCodeSum, 0);
     }
 }
 
@@ -177,8 +177,8 @@ TEST(TriangleSolver, TwoSolutionsEnterTheSecondWithAsterisks)
     }
     EXPECT_EQ(p.state.XLabel, "*Area");
     EXPECT_NEAR(p.x(), 7.856406, 1e-5);
-    EXPECT_TRUE(p.state.TriLabelPrefix.isEmpty());
-    EXPECT_EQ(p.state.TriCodeSum, 0);
+    EXPECT_TRUE(p.state.tri.TriLabelPrefix.isEmpty());
+    EXPECT_EQ(p.state.tri.TriCodeSum, 0);
 }
 
 TEST(TriangleSolver, SidesAndAngleThatMakeNoTriangleSolveNothing)
@@ -190,7 +190,7 @@ TEST(TriangleSolver, SidesAndAngleThatMakeNoTriangleSolveNothing)
     EXPECT_TRUE(p.entered.empty());
     EXPECT_EQ(p.x(), 8);
     EXPECT_EQ(p.state.XLabel, "S1");
-    EXPECT_EQ(p.state.TriCodeSum, 0);
+    EXPECT_EQ(p.state.tri.TriCodeSum, 0);
 }
 
 TEST(TriangleSolver, CtrlIsNoFunctionAndZeroStartsOver)
@@ -200,11 +200,11 @@ TEST(TriangleSolver, CtrlIsNoFunctionAndZeroStartsOver)
     int16_t b = 11;
     p.press([&](Host &h) { TriangleSolver(h, b); }, Value(3), Mod::Ctrl);
     EXPECT_TRUE(p.state.XReg.is("XXX"));
-    EXPECT_EQ(p.state.TriCodeSum, 1);
+    EXPECT_EQ(p.state.tri.TriCodeSum, 1);
     b = 23;
     p.press([&](Host &h) { TriangleSolver(h, b); }, Value(0));
     EXPECT_EQ(b, 2); // the code of the part stored
-    EXPECT_EQ(p.state.TriCodeSum, 2);
+    EXPECT_EQ(p.state.tri.TriCodeSum, 2);
     EXPECT_EQ(p.state.XLabel, "S2");
 }
 
@@ -232,9 +232,9 @@ TEST(RtTriangle, PartsThatMakeNoRightTriangleAreRefused)
         }
         EXPECT_TRUE(p.entered.empty());
         // The next set starts afresh, with the angle key free.
-        EXPECT_EQ(p.state.RtCodeSum, 0);
-        EXPECT_EQ(p.state.RtSavedDepth, 0);
-        EXPECT_FALSE(p.state.RtAngleKeyDisabled);
+        EXPECT_EQ(p.state.tri.RtCodeSum, 0);
+        EXPECT_EQ(p.state.tri.RtSavedDepth, 0);
+        EXPECT_FALSE(p.state.tri.RtAngleKeyDisabled);
     }
 }
 
@@ -259,7 +259,7 @@ TEST(TriangleSolver, SidesThatMakeNoTriangleSolveNothingAndTheSetStartsOver)
             EXPECT_EQ(p.messages[0].title, c.message);
         }
         EXPECT_TRUE(p.entered.empty());
-        EXPECT_EQ(p.state.TriCodeSum, 0);
+        EXPECT_EQ(p.state.tri.TriCodeSum, 0);
         pressAll(p, {{11, 0, 3}, {23, 0, 4}, {5, 0, 5}}, TriangleSolver);
         EXPECT_EQ(p.state.XLabel, "Area");
     }

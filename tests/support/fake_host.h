@@ -100,9 +100,9 @@ public:
         unitsDefaults.push_back({oldBits, newBits, record, which});
         int32_t *field = nullptr;
         if (record == 1)
-            field = which == 2 ? &state.UnitsWord : which == 1 ? &state.UnitsF3_1 : &state.UnitsPW_1;
+            field = which == 2 ? &state.settings.UnitsWord : which == 1 ? &state.settings.UnitsF3_1 : &state.settings.UnitsPW_1;
         else if (record == 3 && (which == 1 || which == 2))
-            field = which == 2 ? &state.UnitsF0_3 : &state.UnitsF3_3;
+            field = which == 2 ? &state.settings.UnitsF0_3 : &state.settings.UnitsF3_3;
         if (!field || which < 1 || which > 3)
             return Value();
         *field = (*field & ~(oldBits | newBits)) | newBits;

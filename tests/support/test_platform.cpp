@@ -10,6 +10,14 @@
 namespace vel::test {
 
 
+Message TestUi::takeMessage()
+{
+    EXPECT_EQ(messages.size(), 1u);
+    Message m = messages.empty() ? Message{} : messages.back();
+    messages.clear();
+    return m;
+}
+
 int TestUi::msgBox(const QString &text, int style, const QString &title)
 {
     messages.push_back({text, style, title});

@@ -34,6 +34,8 @@ public:
     // Boxes that may appear without a scripted answer (answered with the first button).
     bool allowUnexpected = false;
     std::vector<Message> messages;
+    // Expects exactly one message box since the last call; returns it.
+    Message takeMessage();
 
     std::deque<std::optional<QString>> inputs;
     std::vector<QString> prompts;
@@ -60,7 +62,10 @@ public:
 class TestClock : public Clock {
 public:
     QDateTime now() override { return fixed; }
+    // Records the pause instead of waiting.
+    void pause(int milliseconds) override { pauses.push_back(milliseconds); }
     QDateTime fixed = QDateTime(QDate(2026, 12, 14), QTime(9, 30, 0));
+    std::vector<int> pauses;
 };
 
 class TestRandom : public Random {

@@ -164,7 +164,7 @@ TEST(AwgBuildKey, Variants)
     for (const AwgCase &c : cases) {
         FakeHost h;
         h.load(c.x, 0, c.shift);
-        h.state.InsulationBuild = uint8_t(c.build);
+        h.state.settings.InsulationBuild = uint8_t(c.build);
         AwgBuildKey(h);
         const QString what = QStringLiteral("x=%1 shift=%2 build=%3").arg(c.x).arg(c.shift).arg(c.build);
         EXPECT_NEAR(h.x(), c.value, 1e-6 * std::max(1.0, c.value)) << qPrintable(what);
@@ -203,7 +203,7 @@ TEST(AwgBuildKey, WeightPerFootByBuild)
     for (const Weight &c : cases) {
         FakeHost h;
         h.load(c.x, 0, Mod::ShiftCtrl);
-        h.state.InsulationBuild = uint8_t(c.build);
+        h.state.settings.InsulationBuild = uint8_t(c.build);
         AwgBuildKey(h);
         EXPECT_NEAR(h.x(), c.lbsPer1000 / 1000 * c.f, 1e-6 * h.x()) << c.x;
         EXPECT_EQ(h.state.XLabel, QStringLiteral("lbs/ft"));
@@ -215,7 +215,7 @@ TEST(AwgBuildKey, BareAreaEntersTheDiameterInPlaceOfTheGauge)
 {
     FakeHost h;
     h.load(36, 7, Mod::Ctrl); // y = 7 must survive
-    h.state.InsulationBuild = 2;
+    h.state.settings.InsulationBuild = 2;
     AwgBuildKey(h);
     ASSERT_EQ(h.entered.size(), 1u);
     EXPECT_NEAR(h.entered[0].x.toDouble(), 0.005, 1e-12);

@@ -14,16 +14,10 @@ struct TablesKeys : KeypadFixture {
     TablesKeys()
     {
         allowed = {"NumberDrill", "FindDia", "AwgBuildKey", "TapDrillMS", "SheetSteelThk", "AluminumDCR"};
-        v.InsulationBuild = 2;
+        v.settings.InsulationBuild = 2;
     }
     void expectBox() { p.ui_.answers.push_back(Mb::OK); }
-    Message takeMessage()
-    {
-        EXPECT_EQ(p.ui_.messages.size(), 1u);
-        Message m = p.ui_.messages.empty() ? Message{} : p.ui_.messages.back();
-        p.ui_.messages.clear();
-        return m;
-    }
+    Message takeMessage() { return p.ui_.takeMessage(); }
 };
 
 TEST(TablesThroughKeys, NumberDrillEntersItsDiameter)

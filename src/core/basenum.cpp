@@ -1,0 +1,321 @@
+#include "core/basenum.h"
+
+#include "core/host.h"
+#include "core/varpub.h"
+#include "platform/numtext.h"
+#include "platform/platform.h"
+#include "platform/vberror.h"
+
+#include <QRegularExpression>
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace vel {
+
+namespace {
+
+const char kHexDigits[] = "0123456789ABCDEF";
+
+int hexValue(QChar c)
+{
+    const ushort u = c.unicode();
+    if (u >= '0' && u <= '9')
+        return u - '0';
+    if (u >= 'A' && u <= 'F')
+        return u - 'A' + 10;
+    return -1;
+}
+
+QString stripLeadingZeros(const QString &bits)
+{
+    qsizetype i = 0;
+    while (i < bits.size() - 1 && bits[i] == QLatin1Char('0'))
+        ++i;
+    return bits.isEmpty() ? QStringLiteral("0") : bits.mid(i);
+}
+
+bool allDigits(const QString &s, qsizetype from, qsizetype to)
+{
+    for (qsizetype i = from; i < to; ++i)
+        if (!s[i].isDigit() || s[i].unicode() > '9')
+            return false;
+    return true;
+}
+
+} // namespace
+
+QString bigToDecimal(BigUInt v)
+{
+    if (v == 0)
+        return QStringLiteral("0");
+    QString out;
+    while (v > 0) {
+        out.prepend(QLatin1Char(char('0' + int(v % 10))));
+        v /= 10;
+    }
+    return out;
+}
+
+BigUInt decimalToBig(const QString &text)
+{
+    QString s = text.trimmed();
+    if (s.startsWith(QLatin1Char('+')))
+        s.remove(0, 1);
+    const qsizetype dot = s.indexOf(QLatin1Char('.'));
+    const qsizetype intEnd = dot < 0 ? s.size() : dot;
+    // Plain digits are read exactly; anything else goes through a double.
+    if (intEnd > 0 && intEnd <= 28 && allDigits(s, 0, intEnd) && (dot < 0 || allDigits(s, dot + 1, s.size()))) {
+        BigUInt v = 0;
+        for (qsizetype i = 0; i < intEnd; ++i)
+            v = v * 10 + BigUInt(s[i].unicode() - '0');
+        if (dot >= 0 && dot + 1 < s.size()) {
+            // Ties to even on the first dropped digits.
+            const QString frac = s.mid(dot + 1);
+            const int first = frac[0].unicode() - '0';
+            const bool rest = frac.mid(1).contains(QRegularExpression(QStringLiteral("[1-9]")));
+            if (first > 5 || (first == 5 && (rest || (v & 1))))
+                ++v;
+        }
+        return v;
+    }
+    const double d = roundHalfEven(textToNum(s));
+    if (d < 0)
+        raise(ErrIllegalCall);
+    if (d >= 18446744073709551616.0 * 65536.0 * 65536.0)
+        raise(ErrOverflow);
+    // Split to keep the conversion exact beyond 64 bits.
+    const double hi = std::floor(d / 18446744073709551616.0);
+    const double lo = d - hi * 18446744073709551616.0;
+    return (BigUInt(uint64_t(hi)) << 64) + BigUInt(uint64_t(lo));
+}
+
+QString Bin2Hex(Host &h, const QString &s)
+{
+    h.vp().CurrentProc = QStringLiteral("Bin2Hex");
+    QString bits = s;
+    while (bits.size() % 4 != 0)
+        bits.prepend(QLatin1Char('0'));
+    if (bits.size() / 4 > 17)
+        raise(ErrSubscript);
+    QString out;
+    for (qsizetype i = 0; i < bits.size(); i += 4) {
+        int v = 0;
+        for (int k = 0; k < 4; ++k)
+            v = v * 2 + (bits[i + k] == QLatin1Char('1') ? 1 : 0);
+        out += QLatin1Char(kHexDigits[v]);
+    }
+    return out;
+}
+
+QString Hex2Bin(Host &h, const QString &s)
+{
+    h.vp().CurrentProc = QStringLiteral("Hex2Bin");
+    QString bits;
+    for (QChar c : s) {
+        const int v = hexValue(c);
+        if (v < 0)
+            continue;
+        for (int k = 3; k >= 0; --k)
+            bits += QLatin1Char((v >> k) & 1 ? '1' : '0');
+    }
+    return stripLeadingZeros(bits);
+}
+
+QString Oct2Bin(const QString &s)
+{
+    QString bits;
+    for (QChar c : s) {
+        const ushort u = c.unicode();
+        if (u < '0' || u > '7')
+            continue;
+        const int v = u - '0';
+        for (int k = 2; k >= 0; --k)
+            bits += QLatin1Char((v >> k) & 1 ? '1' : '0');
+    }
+    return stripLeadingZeros(bits);
+}
+
+BigUInt Hex2Dec(Host &h, const QString &s)
+{
+    h.vp().CurrentProc = QStringLiteral("Hex2Dec");
+    if (s.isEmpty())
+        raise(ErrTypeMismatch);
+    BigUInt v = 0;
+    for (QChar c : s) {
+        const int d = hexValue(c);
+        if (d < 0)
+            raise(ErrTypeMismatch);
+        v = v * 16 + BigUInt(d);
+    }
+    return v;
+}
+
+QString Bin2Dec(Host &h, const QString &s)
+{
+    VarPub &vp = h.vp();
+    vp.CurrentProc = QStringLiteral("Bin2Dec");
+    try {
+        if (s.size() > 64)
+            raise(ErrSubscript);
+        return bigToDecimal(Hex2Dec(h, Bin2Hex(h, s)));
+    } catch (const VbError &e) {
+        const QString title = vp.CurrentProc + QStringLiteral(" Error!");
+        if (e.number() == ErrSubscript) {
+            h.msgBox(QStringLiteral("Number outside of range (#0b to #1111.... (64 TOTAL) ....1111b)"),
+                     Mb::Critical, title);
+            h.SetModifierIndicators(0);
+        } else {
+            h.msgBox(QStringLiteral("Error number %1!").arg(e.number()), Mb::OKOnly, title);
+        }
+        return {};
+    }
+}
+
+QString Oct2Dec(Host &h, const QString &s)
+{
+    return Bin2Dec(h, Oct2Bin(s));
+}
+
+QString Dec2Hex(Host &h, BigUInt v)
+{
+    h.vp().CurrentProc = QStringLiteral("Dec2Hex");
+    if (v == 0)
+        return QStringLiteral("0");
+    QString out;
+    while (v > 0) {
+        out.prepend(QLatin1Char(kHexDigits[int(v % 16)]));
+        v /= 16;
+    }
+    return out;
+}
+
+QString Dec2Bin(Host &h, const QString &s)
+{
+    const BigUInt v = decimalToBig(s);
+    if (v == 0)
+        return QStringLiteral("0");
+    return Hex2Bin(h, Dec2Hex(h, v));
+}
+
+QString Dec2Oct(Host &h, const QString &s)
+{
+    QString bits = Dec2Bin(h, s);
+    h.vp().CurrentProc = QStringLiteral("Dec2Oct");
+    while (bits.size() % 3 != 0)
+        bits.prepend(QLatin1Char('0'));
+    QString out;
+    for (qsizetype i = 0; i < bits.size(); i += 3) {
+        int v = 0;
+        for (int k = 0; k < 3; ++k)
+            v = v * 2 + (bits[i + k] == QLatin1Char('1') ? 1 : 0);
+        out += QLatin1Char(char('0' + v));
+    }
+    return out;
+}
+
+QString ConvertBin(Host &h, const QString &n)
+{
+    VarPub &vp = h.vp();
+    vp.CurrentProc = QStringLiteral("ConvertBin");
+    if (n.size() < 2)
+        return {};
+    const QString digits = n.mid(1, n.size() - 2);
+    vp.base.EntryBase = n.right(1);
+    switch (n.back().unicode()) {
+    case 'b':
+        return Bin2Dec(h, digits);
+    case 'd':
+        return digits;
+    case 'h':
+        return bigToDecimal(Hex2Dec(h, digits));
+    case 'o':
+        return Oct2Dec(h, digits);
+    default:
+        return {};
+    }
+}
+
+bool isBaseNumberText(const QString &s)
+{
+    if (s.size() < 3 || s.front() != QLatin1Char('#') || !QStringLiteral("bdho").contains(s.back()))
+        return false;
+    return std::all_of(s.begin() + 1, s.end() - 1, [](QChar c) { return hexValue(c) >= 0; });
+}
+
+bool ExceedsWord64(const QString &s)
+{
+    if (s.startsWith(QLatin1Char('#')))
+        return true;
+    if (s.size() >= 21)
+        return true;
+    if (s.size() <= 19)
+        return false;
+    // 2^64 - 1 has more digits than a double holds: compare in two pieces.
+    const double head = valOf(s.left(14));
+    if (head > 18446744073709.0)
+        return true;
+    if (head < 18446744073709.0)
+        return false;
+    return valOf(s.mid(14, 6)) > 551615.0;
+}
+
+QString Real2Bin(Host &h, const QString &text)
+{
+    VarPub &vp = h.vp();
+    vp.CurrentProc = QStringLiteral("Real2Bin");
+    QString s = text;
+    if (s.contains(QLatin1Char('E'), Qt::CaseInsensitive) && !s.startsWith(QLatin1Char('#'))) {
+        double d = 0;
+        if (tryTextToNum(s, &d) && std::fabs(d) >= 1e15) {
+            if (d >= 1e21)
+                raise(ErrOverflow);
+            char buf[64];
+            std::snprintf(buf, sizeof buf, "%.0f", d);
+            s = QString::fromLatin1(buf);
+        }
+    }
+    if (ExceedsWord64(s))
+        raise(ErrOverflow);
+    if (s.size() == 16 && s.contains(QLatin1Char('.')))
+        s = bigToDecimal(decimalToBig(s.left(s.indexOf(QLatin1Char('.')))) +
+                         (valOf(QStringLiteral("0") + s.mid(s.indexOf(QLatin1Char('.')))) >= 0.5 ? 1 : 0));
+    const QString base = vp.base.EntryBase;
+    if (base == QLatin1String("b"))
+        return Dec2Bin(h, s);
+    if (base == QLatin1String("d"))
+        return bigToDecimal(decimalToBig(s)); // whole and not negative, as the other bases
+    if (base == QLatin1String("h"))
+        return Dec2Hex(h, decimalToBig(s));
+    if (base == QLatin1String("o"))
+        return Dec2Oct(h, s);
+    return {};
+}
+
+bool CheckBaseSyntax(Host &h, const QString &s)
+{
+    const QString base = h.vp().base.EntryBase;
+    QChar hi;
+    QString text;
+    if (base == QLatin1String("b")) {
+        hi = QLatin1Char('1');
+        text = QStringLiteral("'b' is binary number\r\nOnes (1) and Zeros (0) Only!");
+    } else if (base == QLatin1String("d")) {
+        hi = QLatin1Char('9');
+        text = QStringLiteral("'d' is decimal number\r\n(0 to 9) Only!");
+    } else if (base == QLatin1String("o")) {
+        hi = QLatin1Char('7');
+        text = QStringLiteral("'o' is octal number\r\n0 to 7 Only!");
+    } else {
+        return true;
+    }
+    for (qsizetype i = 1; i < s.size(); ++i) {
+        if (s[i] < QLatin1Char('0') || s[i] > hi) {
+            h.msgBox(text, Mb::Critical, QStringLiteral("Syntax Error"));
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace vel

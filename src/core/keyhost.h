@@ -1,0 +1,26 @@
+#pragma once
+// What the function-key routes (keypads/dispatch_table.cpp) may ask of the
+// main window besides what any window may: the hand-over around a dialog,
+// always on top, the Convert keypad's marks, the program loader and the
+// test hook that sees each operation a key reaches.
+#include "core/dialoghost.h"
+#include "mathfn/quiz.h"
+
+namespace vel {
+
+class KeyHost : public DialogHost {
+public:
+    // Before (-1) and after (0) a calculator dialog: x and the modifier are
+    // handed over, always on top is dropped and restored.
+    virtual void DialogHandover(int flag) = 0;
+    virtual void ToggleTopMost() = 0;
+    // Underlines a Convert button whose conversion is stored; -1 clears them.
+    virtual void MarkConvertButton(int index) = 0;
+    virtual void mnuProgram_Click() = 0;
+    // Asks the test hook whether to run an operation (name and argument).
+    virtual bool keyOperation(const char *op, double arg = -1) = 0;
+    // The window as the arithmetic quiz changes it.
+    virtual QuizWindow &quizWindow() = 0;
+};
+
+} // namespace vel

@@ -1,0 +1,167 @@
+// The steps that every accumulating key shares; each key brings its table.
+#include "engineering/collect.h"
+#include "core/host.h"
+#include "core/varpub.h"
+#include "mathfn/keysupport.h"
+#include "platform/numtext.h"
+#include "platform/platform.h"
+#include "platform/vberror.h"
+
+#include <cfloat>
+#include <cmath>
+
+namespace vel::collect {
+
+namespace {
+
+double inWidth(Width w, double x)
+{
+    switch (w) {
+    case Width::Single:
+        if (std::fabs(x) > double(FLT_MAX))
+            raise(ErrOverflow);
+        return double(float(x));
+    case Width::Byte: {
+        const double r = roundHalfEven(x);
+        if (r < 0 || r > 255)
+            raise(ErrOverflow);
+        return r;
+    }
+    case Width::Double: break;
+    }
+    return x;
+}
+
+void forget(const KeyTable &t, Cycle &c)
+{
+    c.restart();
+    c.lastSolved = 0;
+    for (size_t i = 0; i < c.values.size(); ++i)
+        if (t.slotsClearedByReset & (1u << i))
+            c.values[i] = 0;
+}
+
+} // namespace
+
+bool takeReset(VarPub &v, uint32_t bit)
+{
+    if (!(v.PendingReset & bit))
+        return false;
+    v.PendingReset -= bit;
+    return true;
+}
+
+bool startPress(Host &h, const KeyTable &t, Cycle &c)
+{
+    VarPub &v = h.vp();
+    if (t.resetBit && takeReset(v, t.resetBit))
+        forget(t, c);
+    if (keys::xValue(v) != 0)
+        return false;
+    forget(t, c);
+    v.XLabel = t.resetLabel;
+    if (t.resetImposesZeroDigits)
+        h.SaveDisplay(0);
+    return true;
+}
+
+const Operand *takeOperand(Host &h, const KeyTable &t, Cycle &c)
+{
+    VarPub &v = h.vp();
+    const Operand *op = nullptr;
+    for (const Operand &o : t.operands)
+        if (v.ShiftState < 8 && (o.modifiers & (1u << v.ShiftState)))
+            op = &o;
+    if (!op) {
+        keys::noFunction(v);
+        return nullptr;
+    }
+    const double x = keys::xValue(v);
+    if (op->refuse) {
+        const QString why = op->refuse(x);
+        if (!why.isEmpty()) {
+            // The value stays in x, unlabelled; the cycle does not see it.
+            h.msgBox(why, Mb::Critical, QStringLiteral("Error!"));
+            v.XLabel.clear();
+            h.SetModifierIndicators(0);
+            return nullptr;
+        }
+    }
+    if (c.savedDepth == 0)
+        c.savedDepth = v.StackDepth;
+    c.code = op->code;
+    v.XLabel = op->labelFor(v);
+    c.values[size_t(op->slot)] = inWidth(op->width, x);
+    if (c.sum + op->code > t.sumLimit)
+        raise(ErrOverflow);
+    c.sum += op->code;
+    return op;
+}
+
+bool shiftHeld(const VarPub &v)
+{
+    return (v.ShiftState & Mod::Shift) != 0;
+}
+
+bool shouldSolve(const VarPub &v, const KeyTable &t, const Cycle &c)
+{
+    return c.sum == t.complete || (shiftHeld(v) && c.sum == c.code);
+}
+
+void incomplete(Host &h, const KeyTable &t, Cycle &c)
+{
+    if (!t.handBack)
+        return;
+    VarPub &v = h.vp();
+    if (c.presses != 0)
+        --v.StackDepth;
+    if (!v.EntryActive) {
+        h.BeginEntry();
+        if (c.presses == 0)
+            --v.StackDepth;
+    }
+    if (c.presses == 255)
+        raise(ErrOverflow);
+    ++c.presses;
+}
+
+void reenter(Host &h, double value, const QString &label, int digits)
+{
+    VarPub &v = h.vp();
+    v.XReg = Value(value);
+    v.XLabel = label;
+    if (digits >= 0)
+        v.DisplayDigits = uint8_t(digits);
+    h.EnterResult();
+}
+
+void reenter(Host &h, const KeyTable &t, const Cycle &c, int slot)
+{
+    for (const Operand &o : t.operands) {
+        if (o.slot == slot) {
+            reenter(h, c.values[size_t(slot)], o.labelFor(h.vp()), o.digits);
+            return;
+        }
+    }
+}
+
+void dropCycleEntries(VarPub &v, const Cycle &c)
+{
+    v.StackDepth = int16_t(c.savedDepth - 1);
+}
+
+void endSolve(Host &h, Cycle &c, bool autoEng)
+{
+    c.restart();
+    if (autoEng)
+        h.AutoEngDisplay();
+    keys::pushResult(h.vp());
+}
+
+void finishSolve(Host &h, Cycle &c, bool autoEng)
+{
+    dropCycleEntries(h.vp(), c);
+    endSolve(h, c, autoEng);
+}
+
+} // namespace vel::collect

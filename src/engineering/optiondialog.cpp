@@ -1,0 +1,258 @@
+// The option-dialog frame.
+#include "engineering/optiondialog.h"
+
+#include "core/dialoghost.h"
+#include "core/varpub.h"
+#include "engineering/units.h"
+#include "platform/platform.h"
+
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace vel {
+
+namespace {
+
+constexpr float kTwipsPerPixel = 15;
+
+QString drawnCaption(QString caption)
+{
+    return caption.remove(QLatin1Char('&'));
+}
+
+QPushButton *button(QWidget *parent, const char *name, const QString &caption, const QString &tip = {})
+{
+    auto *b = new QPushButton(caption, parent);
+    b->setObjectName(QLatin1String(name));
+    b->setAccessibleName(drawnCaption(caption));
+    b->setToolTip(tip);
+    b->setAutoDefault(false);
+    b->setMinimumWidth(std::max(76, b->sizeHint().width() + 12));
+    return b;
+}
+
+} // namespace
+
+OptionDialog::OptionDialog(DialogHost &h, const OptionDialogSpec &spec, QWidget *parent)
+    : QDialog(parent), h_(h), spec_(spec), bits_(spec.groups.size(), 0)
+{
+    for (size_t g = 0; g < spec.groups.size(); ++g)
+        if (spec.groups[g].chosen)
+            bits_[g] = spec.groups[g].chosen(h.vp());
+    setObjectName(QLatin1String(spec.name));
+    setWindowTitle(spec.caption);
+    setAccessibleName(spec.caption);
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(12, 12, 12, 12);
+    outer->setSpacing(10);
+    if (!spec.prompt.isEmpty()) {
+        Label1 = new QLabel(spec.prompt, this);
+        Label1->setObjectName(QStringLiteral("Label1"));
+        Label1->setAccessibleName(spec.prompt.trimmed());
+        outer->addWidget(Label1);
+    }
+
+    QBoxLayout *groupsRow = spec.groupsInColumn ? static_cast<QBoxLayout *>(new QVBoxLayout)
+                                                : static_cast<QBoxLayout *>(new QHBoxLayout);
+    groupsRow->setSpacing(10);
+    for (size_t g = 0; g < spec.groups.size(); ++g) {
+        const OptionGroupSpec &gs = spec.groups[g];
+        QWidget *holder = this;
+        QVBoxLayout *column = nullptr;
+        if (gs.frame) {
+            auto *box = new QGroupBox(gs.caption, this);
+            box->setObjectName(QLatin1String(gs.frame));
+            box->setAccessibleName(gs.caption);
+            frames.push_back(box);
+            column = new QVBoxLayout(box);
+            holder = box;
+            groupsRow->addWidget(box, 0, Qt::AlignTop);
+        } else {
+            column = new QVBoxLayout;
+            groupsRow->addLayout(column);
+        }
+        auto *exclusive = new QButtonGroup(holder);
+        std::vector<QRadioButton *> buttons;
+        for (int k = 0; k < int(gs.options.size()); ++k) {
+            auto *r = new QRadioButton(gs.options[k], holder);
+            r->setObjectName(k < gs.names.size() ? gs.names[k]
+                                                 : QLatin1String(gs.array) + QLatin1Char('_') + QString::number(k));
+            r->setAccessibleName(drawnCaption(gs.options[k]).trimmed());
+            exclusive->addButton(r, k);
+            column->addWidget(r);
+            connect(r, &QRadioButton::clicked, this, [this, g, k] { option_Click(int(g), k); });
+            buttons.push_back(r);
+        }
+        column->addStretch(1);
+        options_.push_back(buttons);
+    }
+    outer->addLayout(groupsRow);
+
+    auto *buttonRow = new QHBoxLayout;
+    buttonRow->setSpacing(8);
+    buttonRow->addStretch(1);
+    if (spec.buttons == DialogButtons::OkCancelDefaultHelp) {
+        cmdOK = button(this, "cmdOK", QStringLiteral("OK"), QStringLiteral("Use Selected Units"));
+        cmdCancel = button(this, "cmdCancel", QStringLiteral("Cancel"), QStringLiteral("Return with no Change"));
+        cmdDefault = button(this, "cmdDefault", spec.defaultCaption, QStringLiteral("Set Selected Units as Default"));
+        cmdCancel->setDefault(true);
+        connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
+        connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
+        connect(cmdDefault, &QPushButton::clicked, this, [this] { cmdDefault_Click(); });
+        buttonRow->addWidget(cmdOK);
+        buttonRow->addWidget(cmdCancel);
+        buttonRow->addWidget(cmdDefault);
+    } else {
+        if (spec.extraName) {
+            cmdExtra = button(this, spec.extraName, spec.extraCaption);
+            connect(cmdExtra, &QPushButton::clicked, this, [this] { cmdExtra_Click(); });
+            buttonRow->addWidget(cmdExtra);
+        }
+        cmdExit = button(this, "cmdExit", QStringLiteral("&Ok"));
+        cmdExit->setAutoDefault(true);
+        connect(cmdExit, &QPushButton::clicked, this, [this] { cmdExit_Click(); });
+        buttonRow->addWidget(cmdExit);
+    }
+    cmdHelp = button(this, "cmdHelp", QStringLiteral("&Help"));
+    connect(cmdHelp, &QPushButton::clicked, this, [this] { cmdHelp_Click(); });
+    buttonRow->addWidget(cmdHelp);
+    outer->addLayout(buttonRow);
+    setFixedSize(sizeHint());
+
+    Form_Load();
+}
+
+void OptionDialog::place()
+{
+    VarPub &v = h_.vp();
+    const QSize size = this->size();
+    if (spec_.placement == Placement::BesideMainWindow) {
+        h_.PositionDialog(float(size.width()) * kTwipsPerPixel, float(size.height()) * kTwipsPerPixel);
+        move(int(v.dialog.DialogLeft / kTwipsPerPixel), int(v.dialog.DialogTop / kTwipsPerPixel));
+        return;
+    }
+    const QWidget *main = h_.dialogParent() ? h_.dialogParent()->window() : nullptr;
+    const QRect m = main ? main->frameGeometry() : QRect();
+    const QSize screen = h_.platform().screen().pixelSize();
+    if (m.x() + m.width() + size.width() > screen.width())
+        move((screen.width() - size.width()) / 2, (screen.height() - size.height()) / 2);
+    else
+        move(m.x() + m.width(), m.y());
+}
+
+void OptionDialog::Form_Load()
+{
+    place();
+    VarPub &v = h_.vp();
+    for (size_t g = 0; g < spec_.groups.size(); ++g) {
+        const OptionGroupSpec &gs = spec_.groups[g];
+        int index = -1;
+        if (gs.firstBit >= 0 && spec_.word)
+            index = unitsChoice(v.settings.*spec_.word, gs.firstBit, int(gs.options.size()));
+        else if (gs.current)
+            index = gs.current(v);
+        if (index >= 0 && index < int(gs.options.size()))
+            select(int(g), index);
+    }
+    loaded_ = true;
+}
+
+void OptionDialog::select(int group, int index)
+{
+    // Checking a button from code raises no click: run the handler here.
+    option(group, index)->setChecked(true);
+    option_Click(group, index);
+}
+
+void OptionDialog::option_Click(int group, int index)
+{
+    const OptionGroupSpec &gs = spec_.groups[size_t(group)];
+    if (gs.firstBit >= 0) {
+        bits_[size_t(group)] = int32_t(1) << (gs.firstBit + index);
+        if (gs.chosen)
+            gs.chosen(h_.vp()) = bits_[size_t(group)];
+    }
+    if (gs.clicked)
+        gs.clicked(*this, index);
+}
+
+int32_t OptionDialog::chosenBits() const
+{
+    int32_t bits = 0;
+    for (int32_t b : bits_)
+        bits += b;
+    return bits;
+}
+
+void OptionDialog::applyToWord()
+{
+    VarPub &v = h_.vp();
+    int32_t &word = v.settings.*spec_.word;
+    int32_t &part = v.units.*spec_.part;
+    word -= part;
+    part = chosenBits();
+    word += part;
+}
+
+void OptionDialog::cmdOK_Click()
+{
+    applyToWord();
+    accept();
+}
+
+void OptionDialog::cmdCancel_Click()
+{
+    QDialog::reject();
+}
+
+void OptionDialog::cmdDefault_Click()
+{
+    VarPub &v = h_.vp();
+    if (askSaveUnitsDefault(h_, v.settings.*spec_.word, v.units.*spec_.saved, chosenBits(), spec_.record, spec_.field) ||
+        spec_.defaultClosesOnNo)
+        accept();
+}
+
+void OptionDialog::cmdExit_Click()
+{
+    if (spec_.buttons == DialogButtons::ExitAppliesHelp)
+        applyToWord();
+    loaded_ = false;
+    accept();
+}
+
+void OptionDialog::cmdHelp_Click()
+{
+    h_.platform().help().showContext(spec_.helpId);
+}
+
+void OptionDialog::cmdExtra_Click()
+{
+    if (spec_.extra)
+        spec_.extra(*this);
+}
+
+void OptionDialog::reject()
+{
+    // Esc: Cancel where there is one; "&Ok" where it is the cancel button.
+    if (spec_.buttons == DialogButtons::ExitHelp)
+        cmdExit_Click();
+    else
+        QDialog::reject();
+}
+
+void showOptionDialog(DialogHost &h, const OptionDialogSpec &spec)
+{
+    OptionDialog dlg(h, spec, h.dialogParent());
+    h.platform().ui().showModal(&dlg);
+}
+
+} // namespace vel

@@ -1,0 +1,126 @@
+#pragma once
+// The frame of the engineering keys' option dialogs: groups of option
+// buttons, each bound to a group of bits of a units word or to a key option,
+// and the buttons OK, Cancel, Default ("SAVE!") and Help, or a single "&Ok".
+// A dialog is a description (OptionDialogSpec); the frame runs its life
+// cycle: placement, the current choice selected on loading (with its click
+// handler), the bits applied on OK, the default saved, help.
+#include <QDialog>
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <vector>
+
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class QGroupBox;
+
+namespace vel {
+
+class DialogHost;
+struct VarPub;
+struct SettingsState;
+struct UnitsState;
+class OptionDialog;
+
+struct OptionGroupSpec {
+    const char *frame;      // object name of the group's frame
+    QString caption;
+    const char *array;      // option array name; the buttons are array_0, array_1, ...
+    QStringList options;    // captions, in option order
+    QStringList names;      // object names of single option buttons (instead of the array)
+    // A group of the units word: option k stands for bit firstBit + k; the
+    // chosen bit value is kept in `chosen` between openings, where the dialog
+    // keeps it (else for one opening).
+    int firstBit = -1;
+    int32_t &(*chosen)(VarPub &) = nullptr;
+    // A key option: the option now in force (-1: none).
+    int (*current)(const VarPub &) = nullptr;
+    // What a click does besides keeping the bit.
+    void (*clicked)(OptionDialog &, int index) = nullptr;
+};
+
+enum class Placement {
+    BesideMainWindow, // PositionDialog
+    RightOrCentred,   // right of the main window, or centred when it does not fit
+};
+
+enum class DialogButtons {
+    OkCancelDefaultHelp, // OK applies, Cancel (Enter and Esc) closes, Default saves
+    ExitAppliesHelp,     // "&Ok" applies the groups and closes
+    ExitHelp,            // "&Ok" closes (choices take effect at once); also Esc
+};
+
+struct OptionDialogSpec {
+    const char *name;
+    QString caption;
+    QString prompt;          // a label above the groups, when the dialog has one
+    std::vector<OptionGroupSpec> groups;
+    bool groupsInColumn = false;
+    // The units word and the owner's part and saved copy in it.
+    int32_t SettingsState::*word = nullptr;
+    int32_t UnitsState::*part = nullptr;
+    int32_t UnitsState::*saved = nullptr;
+    int record = 0;          // settings record and field selector of the default
+    int field = 0;
+    bool defaultClosesOnNo = false;
+    DialogButtons buttons = DialogButtons::OkCancelDefaultHelp;
+    int helpId = 0;
+    Placement placement = Placement::BesideMainWindow;
+    // One more button (its object name, caption and action), or none.
+    const char *extraName = nullptr;
+    QString extraCaption;
+    void (*extra)(OptionDialog &) = nullptr;
+    QString defaultCaption = QStringLiteral("Default");
+};
+
+class OptionDialog : public QDialog {
+public:
+    OptionDialog(DialogHost &h, const OptionDialogSpec &spec, QWidget *parent = nullptr);
+
+    DialogHost &host() { return h_; }
+    const OptionDialogSpec &spec() const { return spec_; }
+    QRadioButton *option(int group, int index) const { return options_[size_t(group)][size_t(index)]; }
+    // Selects an option as a user's click would: its click handler runs.
+    void select(int group, int index);
+    // True once Form_Load has selected the choices in force.
+    bool loaded() const { return loaded_; }
+
+    // Event procedures.
+    void Form_Load();
+    void option_Click(int group, int index);
+    void cmdOK_Click();
+    void cmdCancel_Click();
+    void cmdDefault_Click();
+    void cmdExit_Click();
+    void cmdHelp_Click();
+    void cmdExtra_Click();
+
+    QLabel *Label1 = nullptr;
+    std::vector<QGroupBox *> frames;
+    QPushButton *cmdOK = nullptr;
+    QPushButton *cmdCancel = nullptr;
+    QPushButton *cmdDefault = nullptr;
+    QPushButton *cmdExit = nullptr;
+    QPushButton *cmdHelp = nullptr;
+    QPushButton *cmdExtra = nullptr;
+
+    void reject() override;
+
+private:
+    int32_t chosenBits() const;
+    void place();
+    void applyToWord();
+
+    DialogHost &h_;
+    const OptionDialogSpec &spec_;
+    std::vector<std::vector<QRadioButton *>> options_;
+    std::vector<int32_t> bits_; // each group's chosen bit
+    bool loaded_ = false;
+};
+
+// Shows the dialog of a description modally.
+void showOptionDialog(DialogHost &h, const OptionDialogSpec &spec);
+
+} // namespace vel

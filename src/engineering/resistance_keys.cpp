@@ -1,0 +1,162 @@
+// The resistance keys: resistance from resistivity, two resistors in
+// parallel, and the minimum-loss L-pad.
+#include "core/host.h"
+#include "core/varpub.h"
+#include "engineering/collect.h"
+#include "engineering/keyfunctions.h"
+#include "mathfn/keysupport.h"
+#include "mathfn/mathfunctions.h"
+#include "platform/vberror.h"
+
+namespace vel {
+
+using namespace keys;
+using collect::mods;
+using collect::Width;
+
+namespace {
+
+enum RhoSlot { kRho, kLength, kArea };
+
+QString lengthLabel(const VarPub &v) { return QStringLiteral("L(") + v.units.RhoLengthUnit + QLatin1Char(')'); }
+QString areaLabel(const VarPub &v) { return QStringLiteral("A(") + v.units.RhoLengthUnit + QStringLiteral("\u00FD)"); }
+
+const collect::KeyTable &rhoTable()
+{
+    static const collect::KeyTable t{
+        0, QStringLiteral("Reset rho"), false, true, 7, 255,
+        {
+            {mods({Mod::None, Mod::Shift}), 1, kRho, Width::Double, QStringLiteral("rho")},
+            {mods({Mod::Ctrl, Mod::ShiftCtrl}), 2, kLength, Width::Double, QString(), -1, nullptr, lengthLabel},
+            {mods({Mod::Alt, Mod::ShiftAlt}), 4, kArea, Width::Double, QString(), -1, nullptr, areaLabel},
+        }};
+    return t;
+}
+
+enum ParallelSlot { kRT, kR1, kR2 };
+
+const collect::KeyTable &parallelTable()
+{
+    static const collect::KeyTable t{
+        1024, QStringLiteral("Reset RT"), false, true, -1, 255,
+        {
+            {mods({Mod::None, Mod::Shift}), 1, kRT, Width::Double, QStringLiteral("RT")},
+            {mods({Mod::Ctrl, Mod::ShiftCtrl}), 2, kR1, Width::Double, QStringLiteral("R1")},
+            {mods({Mod::Alt, Mod::ShiftAlt}), 4, kR2, Width::Double, QStringLiteral("R2")},
+        }};
+    return t;
+}
+
+// The sum that solves each resistor: the two others given.
+struct ParallelSolve {
+    int sum;
+    int answer;
+    int inputs[2];
+};
+constexpr ParallelSolve kParallel[] = {
+    {3, kR2, {kRT, kR1}},
+    {5, kR1, {kRT, kR2}},
+    {6, kRT, {kR1, kR2}},
+};
+
+// The minimum-loss pad from the higher impedance (y) to the lower one (x).
+void PadKey(Host &h)
+{
+    VarPub &v = h.vp();
+    EngineeringKeys &e = v.eng;
+    e.padZ1 = yValue(v);
+    e.padZ2 = xValue(v);
+    const double z1 = e.padZ1, z2 = e.padZ2;
+    const double r1 = vb::Sqr((z1 - z2) * z1);
+    const double r2 = vb::Div(z2 * z1, r1);
+    const double ratio = vb::Div(z1, z2);
+    const double loss = 20 * MathFunctions::Log10(vb::Sqr(ratio) + vb::Sqr(ratio - 1));
+    if (v.StackDepth < 2)
+        raise(ErrSubscript);
+
+    setResult(v, r1, QStringLiteral("R1"));
+    v.Stack[size_t(v.StackDepth - 2)] = v.XReg;
+    h.EnterResult();
+    --v.StackDepth;
+    setResult(v, r2, QStringLiteral("R2"));
+    v.Stack[size_t(v.StackDepth - 1)] = v.XReg;
+    h.EnterResult();
+    h.SaveDisplay(2);
+    setResult(v, loss, QStringLiteral("dB"));
+}
+
+} // namespace
+
+void RhoKey(Host &h)
+{
+    VarPub &v = h.vp();
+    EngineeringKeys &e = v.eng;
+    collect::Cycle &c = e.rho;
+    collect::press(h, rhoTable(), c, [&](const collect::Operand &) {
+        static const struct {
+            const char *unit;
+            float factor;
+        } factors[] = {{"m", 1e-8f}, {"in", 3.937e-7f}, {"cm", 1e-6f}, {"mm", 1e-5f}};
+        for (const auto &f : factors)
+            if (v.units.RhoLengthUnit == QLatin1String(f.unit))
+                e.rhoFactor = f.factor;
+        const double r = vb::Div(double(e.rhoFactor) * c.values[kRho] * c.values[kLength], c.values[kArea]);
+        h.EnterResult();
+        setResult(v, r, QStringLiteral("R, \u00EA"));
+        collect::finishSolve(h, c);
+    });
+}
+
+void ParallelRKey(Host &h)
+{
+    VarPub &v = h.vp();
+    // The pad solves in one press and leaves the resistor cycle alone.
+    if (v.ShiftState == Mod::CtrlAlt) {
+        PadKey(h);
+        return;
+    }
+    collect::Cycle &c = v.eng.parallelR;
+    const collect::KeyTable &t = parallelTable();
+    if (collect::startPress(h, t, c))
+        return;
+    const collect::Operand *op = collect::takeOperand(h, t, c);
+    if (!op)
+        return;
+    // A new value of an input of the last answer solves that quantity again.
+    if (collect::shiftHeld(v) && c.sum == c.code) {
+        for (const ParallelSolve &s : kParallel)
+            if (c.lastSolved == s.sum && op->slot != s.answer)
+                c.sum = s.sum;
+    }
+    const ParallelSolve *solve = nullptr;
+    for (const ParallelSolve &s : kParallel)
+        if (c.sum == s.sum)
+            solve = &s;
+    if (!solve) {
+        collect::incomplete(h, t, c);
+        return;
+    }
+    collect::solving(c, [&] {
+        const auto &r = c.values;
+        double answer = 0;
+        switch (solve->answer) {
+        case kR2: answer = vb::Div(1, vb::Div(1, r[kRT]) - vb::Div(1, r[kR1])); break;
+        case kR1: answer = vb::Div(1, vb::Div(1, r[kRT]) - vb::Div(1, r[kR2])); break;
+        default: answer = vb::Div(1, vb::Div(1, r[kR2]) + vb::Div(1, r[kR1])); break;
+        }
+        c.lastSolved = uint8_t(solve->sum);
+        c.sum = 0;
+        if (collect::shiftHeld(v)) {
+            h.SaveDisplay(2);
+            for (int slot : solve->inputs)
+                collect::reenter(h, t, c, slot);
+        } else {
+            h.EnterResult();
+        }
+        h.SaveDisplay(2);
+        setResult(v, answer, t.operands[size_t(solve->answer)].label);
+        collect::finishSolve(h, c);
+    });
+}
+
+} // namespace vel

@@ -1,0 +1,91 @@
+// One-press keys: wavelength, frequency and period; 2πf; decibels from two
+// powers or from two voltages across two impedances.
+#include "core/host.h"
+#include "core/varpub.h"
+#include "engineering/keyfunctions.h"
+#include "mathfn/keysupport.h"
+#include "mathfn/mathfunctions.h"
+#include "platform/vberror.h"
+
+namespace vel {
+
+using namespace keys;
+
+namespace {
+
+constexpr double kLightSpeed = 3e8;
+
+// A stack entry counted from the top (1 is x); outside the stack is error 9.
+double entryFromTop(const VarPub &v, int place)
+{
+    const int index = v.StackDepth - place;
+    if (index < 0 || size_t(index) >= v.Stack.size())
+        raise(ErrSubscript);
+    return v.Stack[size_t(index)].toDouble();
+}
+
+} // namespace
+
+void WavelengthKey(Host &h)
+{
+    VarPub &v = h.vp();
+    const double given = xValue(v);
+    const double inverse = vb::Div(kLightSpeed, given);
+    switch (v.ShiftState) {
+    case Mod::None: setResult(v, inverse, QStringLiteral("Hz")); break;
+    case Mod::Shift: setResult(v, inverse, QStringLiteral("m")); break;
+    case Mod::Ctrl: setResult(v, vb::Div(1, inverse), QStringLiteral("s")); break;
+    case Mod::Alt: setResult(v, vb::Div(1, given), QStringLiteral("s")); break;
+    case Mod::ShiftCtrl: setResult(v, given * kLightSpeed, QStringLiteral("m")); break;
+    case Mod::CtrlAlt: setResult(v, vb::Div(1, given), QStringLiteral("Hz")); break;
+    default: noFunction(v); break;
+    }
+}
+
+void TwoPiFKey(Host &h)
+{
+    VarPub &v = h.vp();
+    const double w = vb::Checked(2 * xValue(v) * kPi15);
+    switch (v.ShiftState) {
+    case Mod::None: setResult(v, w, QStringLiteral("2\u00E3f")); break;
+    case Mod::Shift: setResult(v, vb::Div(1, w), QStringLiteral("1/2\u00E3f")); break;
+    case Mod::Ctrl: setResult(v, w * w, QStringLiteral("(2\u00E3f)\u00FD")); break;
+    case Mod::ShiftCtrl: setResult(v, vb::Div(1, w * w), QStringLiteral("1/(2\u00E3f)\u00FD")); break;
+    default: noFunction(v); break;
+    }
+}
+
+void DbwDbvKey(Host &h)
+{
+    VarPub &v = h.vp();
+    switch (v.ShiftState) {
+    case Mod::None: {
+        const double p1 = yValue(v), p2 = xValue(v);
+        const double dBw = 10 * MathFunctions::Log10(vb::Div(p1, p2));
+        v.AuxDouble = p1;
+        v.NoAutoFormat = true;
+        h.EnterResult();
+        h.SaveDisplay(2);
+        v.StackDepth = int16_t(v.StackDepth - 3);
+        setResult(v, dBw, QStringLiteral("dBw"));
+        h.EnterResult();
+        pushResult(v);
+        setResult(v, 2 * dBw, QStringLiteral("dBv"));
+        break;
+    }
+    case Mod::Shift: {
+        const double z2 = xValue(v), e2 = yValue(v);
+        const double z1 = entryFromTop(v, 3), e1 = entryFromTop(v, 4);
+        const double dBv = 20 * MathFunctions::Log10(vb::Div(e1 * vb::Sqr(z2), e2 * vb::Sqr(z1)));
+        v.NoAutoFormat = true;
+        h.EnterResult();
+        v.StackDepth = int16_t(v.StackDepth - 4);
+        setResult(v, dBv, QStringLiteral("dBv"));
+        break;
+    }
+    default: break;
+    }
+    v.NoAutoFormat = false;
+}
+
+} // namespace vel

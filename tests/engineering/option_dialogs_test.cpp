@@ -1,0 +1,234 @@
+// The option dialogs opened by Ctrl+right-click on their keys: what they
+// select on opening, what OK, Cancel, Default, Esc and Help do, and what the
+// key finds afterwards.
+#include "eng_fixture.h"
+
+#include "core/varpub.h"
+#include "engineering/optiondialog.h"
+
+#include <QLabel>
+#include <QRadioButton>
+
+namespace vel::test {
+namespace {
+
+QRadioButton *radio(OptionDialog &d, const char *name);
+std::vector<QString> checked(OptionDialog &d);
+
+struct Options : EngKeys {
+    // Opens the option dialog of a key with Ctrl+right-click and runs `drive` on it.
+    void open(int keypad, int button, const std::function<void(OptionDialog &)> &drive)
+    {
+        bool shown = false;
+        p.ui_.onModal = [&](QDialog *d) {
+            shown = true;
+            auto *o = dynamic_cast<OptionDialog *>(d);
+            EXPECT_NE(o, nullptr);
+            if (o)
+                drive(*o);
+            return d->result();
+        };
+        v.KeypadId = keypad;
+        v.ShiftState = Mod::Ctrl;
+        w.cmdFunctions_MouseDown(button, 2, 0);
+        p.ui_.onModal = nullptr;
+        EXPECT_TRUE(shown);
+    }
+};
+
+QRadioButton *radio(OptionDialog &d, const char *name)
+{
+    return d.findChild<QRadioButton *>(QLatin1String(name));
+}
+std::vector<QString> checked(OptionDialog &d)
+{
+    std::vector<QString> names;
+    for (QRadioButton *r : d.findChildren<QRadioButton *>())
+        if (r->isChecked())
+            names.push_back(r->objectName());
+    return names;
+}
+
+constexpr int32_t kInches = 1 << 17, kCylinder = 1 << 20, kCuboid = 1 << 21, kCelsius = 1 << 22,
+                  kFahrenheit = 1 << 23, kMtlBits = (1 << 24) | (1 << 27);
+
+struct TempRiseOptions : Options {
+    TempRiseOptions()
+    {
+        v.settings.UnitsF3_1 = kInches | kCuboid | kCelsius | kMtlBits;
+        w.resolveF3_1Units();
+    }
+};
+
+TEST(OptionDialogs, TempRiseSelectsTheWordsChoicesAndAppliesOnOK)
+{
+    TempRiseOptions f;
+    f.open(Keypad::Engineering, 22, [](OptionDialog &d) {
+        EXPECT_EQ(d.windowTitle(), QStringLiteral("Select Units for Surface Area & Delta T"));
+        EXPECT_EQ(checked(d), (std::vector<QString>{"OptPwrDen_0", "optShape_1", "OptTemp_0"}));
+        // Only the units the key knows.
+        EXPECT_EQ(radio(d, "OptPwrDen_3"), nullptr);
+        EXPECT_EQ(radio(d, "OptPwrDen_2")->text(), QStringLiteral("centimeters/cm\u00B2"));
+        EXPECT_TRUE(d.cmdCancel->isDefault());
+        EXPECT_EQ(d.cmdOK->toolTip(), QStringLiteral("Use Selected Units"));
+        EXPECT_EQ(d.cmdDefault->accessibleName(), QStringLiteral("Default"));
+        radio(d, "OptPwrDen_1")->click();
+        radio(d, "optShape_0")->click();
+        radio(d, "OptTemp_1")->click();
+        d.cmdOK->click();
+    });
+    EXPECT_EQ(f.v.settings.UnitsF3_1, (1 << 18) | kCylinder | kFahrenheit | kMtlBits);
+    // The resolver ran after the dialog closed.
+    EXPECT_EQ(f.v.units.TempRiseShape, QStringLiteral("Cyl"));
+    EXPECT_EQ(f.v.units.TempRiseTempLabel, QStringLiteral("\u00B0F"));
+    EXPECT_EQ(f.v.units.TempRiseDimLabel, QStringLiteral("mm"));
+}
+
+TEST(OptionDialogs, TempRiseOkUntouchedCancelAndEscChangeNothing)
+{
+    for (int how = 0; how < 3; ++how) {
+        SCOPED_TRACE(how);
+        TempRiseOptions f;
+        const int32_t before = f.v.settings.UnitsF3_1;
+        f.open(Keypad::Engineering, 22, [how](OptionDialog &d) {
+            if (how == 0) {
+                d.cmdOK->click();
+                return;
+            }
+            radio(d, "OptTemp_1")->click();
+            if (how == 1)
+                d.cmdCancel->click();
+            else
+                d.reject(); // Esc
+        });
+        EXPECT_EQ(f.v.settings.UnitsF3_1, before);
+    }
+}
+
+TEST(OptionDialogs, TempRiseWithoutATemperatureBitKeepsTheEarlierChoice)
+{
+    TempRiseOptions f;
+    f.open(Keypad::Engineering, 22, [](OptionDialog &d) {
+        radio(d, "OptTemp_1")->click();
+        d.cmdCancel->click();
+    });
+    f.v.settings.UnitsF3_1 = kInches | kCuboid | kMtlBits; // no temperature bit
+    f.w.resolveF3_1Units();
+    f.open(Keypad::Engineering, 22, [](OptionDialog &d) {
+        EXPECT_FALSE(radio(d, "OptTemp_0")->isChecked());
+        EXPECT_FALSE(radio(d, "OptTemp_1")->isChecked());
+        d.cmdOK->click();
+    });
+    EXPECT_EQ(f.v.settings.UnitsF3_1 & (kCelsius | kFahrenheit), kFahrenheit);
+}
+
+TEST(OptionDialogs, TempRiseDefaultAsksThenSavesOrStays)
+{
+    TempRiseOptions f;
+    f.expectBox(Mb::No);
+    f.expectBox(Mb::Yes);
+    f.open(Keypad::Engineering, 22, [&](OptionDialog &d) {
+        radio(d, "OptTemp_1")->click();
+        d.cmdDefault->click(); // No: still open, nothing saved
+        EXPECT_EQ(d.result(), 0);
+        EXPECT_EQ(f.v.settings.UnitsF3_1 & kFahrenheit, 0);
+        d.cmdDefault->click(); // Yes
+        EXPECT_EQ(d.result(), int(QDialog::Accepted));
+    });
+    ASSERT_EQ(f.p.ui_.messages.size(), 2u);
+    EXPECT_EQ(f.p.ui_.messages[0].text, QStringLiteral("Would you like to save these units as default?"));
+    EXPECT_EQ(f.p.ui_.messages[0].title, QStringLiteral("SAVE!"));
+    EXPECT_EQ(f.p.ui_.messages[0].style, Mb::YesNo);
+    // The word comes back from the settings file with the new bits in it.
+    EXPECT_EQ(f.v.settings.UnitsF3_1 & (kCelsius | kFahrenheit), kFahrenheit);
+    EXPECT_EQ(f.v.units.TempRiseTempLabel, QStringLiteral("\u00B0F"));
+}
+
+TEST(OptionDialogs, HelpOpensEachDialogsContext)
+{
+    const struct {
+        int keypad, button, id;
+    } cases[] = {{Keypad::Engineering, 22, 1280}, {Keypad::Engineering, 20, 1294}, {Keypad::Magnetics, 15, 1610}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.id);
+        Options f;
+        f.v.settings.InsulationBuild = 2;
+        f.open(c.keypad, c.button, [](OptionDialog &d) {
+            d.cmdHelp->click();
+            d.reject();
+        });
+        EXPECT_EQ(f.p.help_.shown, std::vector<int>{c.id});
+    }
+}
+
+struct RhoOptions : Options {
+    RhoOptions()
+    {
+        v.settings.UnitsF0_3 = 1 | (1 << 8) | (1 << 11); // metres, µF, Hz
+        w.ResolveF0_3Units();
+        enter("5");
+    }
+};
+
+TEST(OptionDialogs, ResistivityUnitTakesEffectAtOnceAndIsAppliedByOk)
+{
+    RhoOptions f;
+    f.open(Keypad::Engineering, 20, [&](OptionDialog &d) {
+        EXPECT_EQ(d.windowTitle(), QStringLiteral("Resistivity (rho)"));
+        // No room right of the main window on this screen: centred on it.
+        const QSize screen = f.p.screen_.size;
+        EXPECT_EQ(d.pos(), QPoint((screen.width() - d.width()) / 2, (screen.height() - d.height()) / 2));
+        EXPECT_EQ(checked(d), std::vector<QString>{"optUnits_0"});
+        radio(d, "optUnits_2")->click();
+        EXPECT_EQ(f.v.units.RhoLengthUnit, QStringLiteral("cm"));
+        d.cmdExit->click();
+    });
+    EXPECT_EQ(f.v.settings.UnitsF0_3, 4 | (1 << 8) | (1 << 11));
+    EXPECT_TRUE(f.w.cmdFunctions[20]->toolTip().contains(QStringLiteral("L(cm)")));
+    EXPECT_TRUE(f.w.cmdFunctions[20]->toolTip().contains(QStringLiteral("A(cm\u00B2)")));
+    EXPECT_EQ(f.x().toDouble(), 5); // x kept
+    EXPECT_EQ(f.entries(), 1);
+}
+
+TEST(OptionDialogs, ResistivityHandsBackATypicalValue)
+{
+    RhoOptions f;
+    f.open(Keypad::Engineering, 20, [&](OptionDialog &d) {
+        // As the typical-values table leaves a chosen value.
+        f.v.XReg = Value(QStringLiteral("1.72"));
+        f.v.XLabel = QStringLiteral("\u00E6\u00EA cm");
+        d.cmdExit->click();
+    });
+    EXPECT_EQ(f.entries(), 2);
+    EXPECT_EQ(f.x().toDouble(), 1.72);
+    EXPECT_EQ(f.lastTapeLine(), EngKeys::line(QStringLiteral("\u00E6\u00EA cm"), "1.72"));
+}
+
+TEST(OptionDialogs, ResistivityTypicalValuesNotYetThereLeavesXAlone)
+{
+    RhoOptions f;
+    f.open(Keypad::Engineering, 20, [](OptionDialog &d) { d.cmdExtra->click(); });
+    EXPECT_EQ(f.entries(), 1);
+    EXPECT_EQ(f.x().toDouble(), 5);
+    EXPECT_EQ(f.v.settings.UnitsF0_3 & 15, 1); // the unit choice is applied as by Ok
+}
+
+TEST(OptionDialogs, InsulationBuildTakesEffectOnClickAndEscKeepsIt)
+{
+    Options f;
+    f.w.mnuMag_Click();
+    f.v.settings.InsulationBuild = 2;
+    f.open(Keypad::Magnetics, 15, [](OptionDialog &d) {
+        EXPECT_EQ(d.windowTitle(), QStringLiteral("AWG"));
+        EXPECT_EQ(d.Label1->text(), QStringLiteral("Select Insulation Build: "));
+        EXPECT_EQ(checked(d), std::vector<QString>{"optHeavy"});
+        radio(d, "optQuad")->click();
+        d.reject(); // Esc is "&Ok"
+        EXPECT_EQ(d.result(), int(QDialog::Accepted));
+    });
+    EXPECT_EQ(f.v.settings.InsulationBuild, 4);
+    EXPECT_EQ(f.w.cmdFunctions[15]->text(), QStringLiteral("AWG\n Q "));
+}
+
+} // namespace
+} // namespace vel::test
