@@ -1,7 +1,6 @@
 #include "targets.h"
 
-#include "core/frm_ostrel.h"
-#include "fuzz_platform.h"
+#include "calculator.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -43,11 +42,9 @@ QString textOf(int key, Qt::KeyboardModifiers mods)
 
 void entryKeys(const uint8_t *data, size_t size)
 {
-    ensureApplication();
-
-    FuzzPlatform platform;
-    frm_Ostrel w(platform);
-    for (size_t i = 0; i + 2 < size && i < 3 * 400; i += 3) {
+    frm_Ostrel &w = Calculator::fresh();
+    // Three bytes a key; the fuzzer's length limit bounds the sequence.
+    for (size_t i = 0; i + 2 < size; i += 3) {
         const uint8_t action = data[i] % 4;
         const int sel = data[i + 1];
         Qt::KeyboardModifiers mods;

@@ -1,32 +1,19 @@
 #include "targets.h"
 
-#include "core/frm_ostrel.h"
+#include "calculator.h"
 #include "core/settingsfile.h"
-#include "fuzz_platform.h"
-
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 
 namespace vel::fuzz {
 
 void settingsReader(const uint8_t *data, size_t size)
 {
-    ensureApplication();
-    QTemporaryDir dir;
-    const QString root = dir.path() + QLatin1Char('/');
-    const QString folder = root + QStringLiteral("Draxholm/Veltrane/");
-    QDir().mkpath(folder);
-    QFile f(folder + QString::fromLatin1(kSettingsFileName));
-    if (!f.open(QIODevice::WriteOnly))
-        std::abort();
-    f.write(reinterpret_cast<const char *>(data), qint64(size));
-    f.close();
-
-    FuzzPlatform platform(root);
-    frm_Ostrel w(platform);
-    if (w.programEnded())
-        return;
+    frm_Ostrel &w = Calculator::fresh();
+    Calculator::writeDataFile(QString::fromLatin1(kSettingsFileName),
+                              QByteArray(reinterpret_cast<const char *>(data), qsizetype(size)));
+    // Start-up's reading of the settings, on the window already built; a file
+    // that ends the program leaves a calculator that must still be sane.
+    w.lstDisplayReg->clear();
+    w.Form_Load();
     checkInvariants(w.vp());
     // The calculator the file started works.
     w.cmdNumPad_Click(7);

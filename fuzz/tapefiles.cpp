@@ -1,9 +1,6 @@
 #include "targets.h"
 
-#include "core/frm_ostrel.h"
-#include "fuzz_platform.h"
-
-#include <QFile>
+#include "calculator.h"
 
 namespace vel::fuzz {
 
@@ -11,22 +8,14 @@ void tapeFileReader(const uint8_t *data, size_t size)
 {
     if (size == 0)
         return;
-    ensureApplication();
-    FuzzPlatform platform;
-    frm_Ostrel w(platform);
-    if (w.programEnded())
-        return;
+    frm_Ostrel &w = Calculator::fresh();
     // Something on the stack and in the registers to lose.
     w.cmdNumPad_Click(4);
     w.cmdEnter_Click();
     w.vp().MemReg[3] = Value(3.0);
 
-    QFile f(w.vp().DataFolder + QStringLiteral("fz"));
-    if (!f.open(QIODevice::WriteOnly))
-        std::abort();
-    f.write(reinterpret_cast<const char *>(data + 1), qint64(size - 1));
-    f.close();
-    platform.permissive_.inputs = {QStringLiteral("fz")};
+    Calculator::writeDataFile(QStringLiteral("fz"), QByteArray(reinterpret_cast<const char *>(data + 1), qsizetype(size - 1)));
+    Calculator::platform().permissive_.inputs = {QStringLiteral("fz")};
     // The first byte picks the reader: the running tape or the registers.
     if (data[0] & 1)
         w.mnuRetMem_Click();

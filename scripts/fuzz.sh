@@ -1,36 +1,58 @@
 #!/usr/bin/env bash
-# Builds the fuzz targets with clang and libFuzzer and runs each for a fixed
-# time (FUZZ_SECONDS, default 30) from its seed corpus. A crash, a hang or a
-# sanitizer report fails the run; its input is left in build-fuzz/artifacts.
+# Runs each libFuzzer target from its seed corpus and a fixed seed, and prints
+# its rate. The targets come from the sanitizer build that the test command
+# makes (build-asan, clang with AddressSanitizer, UndefinedBehaviorSanitizer
+# and libFuzzer's coverage); it is configured here when missing.
+# FUZZ_SECONDS (default 30) is the mean time a target gets: the targets that
+# drive the main window are slower per input and get a larger share.
+# FUZZ_BUILD names another build folder; FUZZ_SANITIZE=OFF configures one
+# without sanitizers (to measure the bare rates). A crash, a hang or a
+# sanitizer report fails the run; its input is left in <build>/artifacts.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${FUZZ_SECONDS:-30}
+build=${FUZZ_BUILD:-build-asan}
 dpkg -s clang-14 libclang-rt-14-dev >/dev/null 2>&1 || {
   if [ "$(id -u)" -ne 0 ]; then SUDO=sudo; else SUDO=; fi
   $SUDO apt-get update -qq
   DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends clang-14 libclang-rt-14-dev
 }
-CC=clang-14 CXX=clang++-14 cmake -S . -B build-fuzz -G Ninja -DVEL_FUZZ=ON -DVEL_BENCH=OFF -DVEL_WERROR=OFF \
-  -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-# name:corpus folder:largest input
-targets=(numberReaders:numbers:256 entryKeys:entrykeys:1200 settingsReader:settings:4096 tapeFileReader:tapefiles:4096 programRunner:programs:4096)
+if [ ! -f "$build/CMakeCache.txt" ]; then
+  BUILD_DIR=$build bash scripts/setup-sanitizer.sh -DVEL_SANITIZE="${FUZZ_SANITIZE:-ON}"
+fi
+# name:corpus folder:largest input:share of the time (in tenths of the mean):
+# entropic scheduling (its bookkeeping costs the window targets a third of
+# their rate, for the many features each of their inputs reaches)
+targets=(numberReaders:numbers:256:4:1 entryKeys:entrykeys:4096:11:0 settingsReader:settings:4096:10:0
+         tapeFileReader:tapefiles:4096:10:0 saveRoundTrip:roundtrip:2048:15:0
+         programRunner:programs:4096:10:0)
 names=()
 for t in "${targets[@]}"; do names+=("fuzz_${t%%:*}"); done
-cmake --build build-fuzz -j"$(nproc)" --target "${names[@]}" 
-mkdir -p build-fuzz/artifacts
+cmake --build "$build" -j"$(nproc)" --target "${names[@]}"
+mkdir -p "$build"/artifacts
 export QT_QPA_PLATFORM=offscreen
 export LSAN_OPTIONS="suppressions=$PWD/fuzz/lsan.supp"
+rates=()
 for t in "${targets[@]}"; do
-  IFS=: read -r name corpus maxlen <<<"$t"
-  work=build-fuzz/corpus-$corpus
+  IFS=: read -r name corpus maxlen share entropic <<<"$t"
+  time=$(( seconds * share / 10 ))
+  work=$build/corpus-$corpus
   mkdir -p "$work"
-  echo "fuzzing $name for ${seconds}s"
+  echo "fuzzing $name for ${time}s"
   status=0
-  ./build-fuzz/fuzz/fuzz_"$name" -max_total_time="$seconds" -seed="${FUZZ_SEED:-1}" -timeout=10 -max_len="$maxlen" -print_final_stats=1 \
-    -artifact_prefix=build-fuzz/artifacts/"$name"- "$work" fuzz/corpus/"$corpus" > build-fuzz/"$name".log 2>&1 || status=$?
-  grep -E '^(Done|==|SUMMARY)' build-fuzz/"$name".log || true
+  # Inputs grow past the seeds' lengths as the coverage levels off, up to the limit.
+  ./"$build"/fuzz/fuzz_"$name" -max_total_time="$time" -seed="${FUZZ_SEED:-1}" -timeout=10 -max_len="$maxlen" \
+    -entropic="$entropic" -print_final_stats=1 -artifact_prefix="$build"/artifacts/"$name"- "$work" fuzz/corpus/"$corpus" \
+    > "$build"/"$name".log 2>&1 || status=$?
+  grep -E '^(Done|==|SUMMARY)' "$build"/"$name".log || true
   if [ "$status" -ne 0 ]; then
-    tail -40 build-fuzz/"$name".log
+    tail -40 "$build"/"$name".log
     exit "$status"
   fi
+  runs=$(awk '/stat::number_of_executed_units/ {print $2}' "$build"/"$name".log)
+  rate=$(awk '/stat::average_exec_per_sec/ {print $2}' "$build"/"$name".log)
+  rates+=("$(printf '%-16s %4ss %9s inputs %7s inputs/s %6s in corpus' "$name" "$time" "$runs" "$rate" \
+             "$(find "$work" -type f | wc -l)")")
 done
+echo "Fuzz rates ($build):"
+printf '  %s\n' "${rates[@]}"

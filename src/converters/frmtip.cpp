@@ -169,8 +169,12 @@ QString frmTip::TipsFileName(Platform &platform)
 {
     static const bool registered = (initBuiltInFiles(), true);
     Q_UNUSED(registered);
-    const QString installed = platform.files().programFolder() + kTipsFile;
-    return platform.files().exists(installed) ? installed : QStringLiteral(":/") + kTipsFile;
+    // Beside the program, or where an installation puts it; else the built-in copy.
+    for (const QString &path : {platform.files().programFolder() + kTipsFile,
+                                platform.files().programFolder() + QStringLiteral(VEL_DATA_DIR "/") + kTipsFile})
+        if (platform.files().exists(path))
+            return path;
+    return QStringLiteral(":/") + kTipsFile;
 }
 
 void frmTip::Form_Load()

@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QColor>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -14,6 +15,7 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -315,7 +317,13 @@ void frm_Ostrel::buildUi()
         l->setAlignment(Qt::AlignCenter);
         l->setFixedSize(34, 16);
         l->setFont(uiFont(7, true));
-        l->setStyleSheet(QStringLiteral("background:%1;color:white;border-radius:3px;").arg(QString::fromLatin1(color)));
+        // A palette, not a style sheet: a style sheet brings the style-sheet
+        // engine and the image plugins into start-up.
+        QPalette p = l->palette();
+        p.setColor(QPalette::Window, QColor(QLatin1String(color)));
+        p.setColor(QPalette::WindowText, Qt::white);
+        l->setPalette(p);
+        l->setAutoFillBackground(true);
         QSizePolicy sp = l->sizePolicy();
         sp.setRetainSizeWhenHidden(true);
         l->setSizePolicy(sp);

@@ -58,7 +58,7 @@ void placeDialog(QDialog &dialog, DialogHost &host)
 }
 
 CalcDialogView::CalcDialogView(CalcFrame &frame, DialogHost &host)
-    : QDialog(host.dialogParent()), frame_(frame), host_(host)
+    : QDialog(host.dialogParent()), frame_(frame)
 {
     const CalcDialogSpec &spec = frame.spec();
     const int n = frame.rowCount();
@@ -235,6 +235,9 @@ CalcDialogView::CalcDialogView(CalcFrame &frame, DialogHost &host)
     top->addLayout(sideColumn);
     if (!spec.groups.empty() && !groupsLeft)
         top->addLayout(groupsColumn);
+    // Without option groups their column joins no layout, which would own it.
+    if (spec.groups.empty())
+        delete groupsColumn;
     if (spec.listName) {
         list = named(new QListWidget(this), QLatin1String(spec.listName), QStringLiteral("Entries"));
         list->setFont(QFont(QStringLiteral("Courier New"), 10));

@@ -63,7 +63,6 @@ private:
     int rowOf(QObject *watched) const;
 
     CalcFrame &frame_;
-    DialogHost &host_;
     QButtonGroup *calcGroup_ = nullptr;
     std::vector<QButtonGroup *> unitGroups_;
     bool refreshing_ = false;

@@ -1,5 +1,6 @@
 #include "platform/qt_platform.h"
 #include "platform/help_viewer.h"
+#include "platform/modules.h"
 #include "platform/printing.h"
 
 #include <QApplication>
@@ -13,17 +14,12 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QInputDialog>
-#include <QMediaDevices>
-#include <QAudioDevice>
-#include <QSoundEffect>
-#include <QTemporaryFile>
 #include <QtEndian>
 #include <cmath>
 #include <memory>
-#include <QPrinter>
 #include <QProcess>
-#include <QPrinterInfo>
 #include <QMessageBox>
+#include <QPagedPaintDevice>
 #include <QRandomGenerator>
 #include <QThread>
 #include <QSaveFile>
@@ -236,31 +232,19 @@ class QtSound : public Sound {
 public:
     void playRegisterSave() override
     {
-        // The audio back end reports a missing sound server on the console;
-        // a missing device only means no beep.
-        struct Quiet {
-            QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
-            ~Quiet() { qInstallMessageHandler(previous); }
-        } quiet;
         if (!ready_) {
             ready_ = true;
-            if (QMediaDevices::defaultAudioOutput().isNull())
-                return;
-            file_ = std::make_unique<QTemporaryFile>();
-            if (!file_->open() || file_->write(registerSaveWave()) < 0 || !file_->flush())
-                return;
-            effect_ = std::make_unique<QSoundEffect>();
-            effect_->setSource(QUrl::fromLocalFile(file_->fileName()));
-            effect_->setVolume(0.5f);
+            play_ = reinterpret_cast<PlayWaveFn>(moduleFunction(kSoundModule, kPlayWave));
+            wave_ = registerSaveWave();
         }
-        if (effect_)
-            effect_->play(); // returns at once; the beep plays on its own
+        if (play_)
+            play_(wave_.constData(), wave_.size());
     }
 
 private:
     bool ready_ = false;
-    std::unique_ptr<QTemporaryFile> file_;
-    std::unique_ptr<QSoundEffect> effect_;
+    PlayWaveFn play_ = nullptr;
+    QByteArray wave_;
 };
 
 class QtScreen : public Screen {
@@ -310,21 +294,25 @@ class QtPrinter : public Printer {
 public:
     bool print(const PrintDocument &document, QString *error) override
     {
-        const QList<QPrinterInfo> printers = QPrinterInfo::availablePrinters();
-        if (printers.isEmpty()) {
+        const auto open = reinterpret_cast<OpenPrinterFn>(moduleFunction(kPrintModule, kOpenPrinter));
+        const auto failed = reinterpret_cast<PrinterFailedFn>(moduleFunction(kPrintModule, kPrinterFailed));
+        if (!open || !failed) {
+            *error = QStringLiteral("The printing support of this program (lib%1.so) is missing.")
+                         .arg(QLatin1String(kPrintModule));
+            return false;
+        }
+        const QString docName = QStringLiteral("Veltrane Running Tape");
+        QString printerName;
+        const std::unique_ptr<QPagedPaintDevice> printer(open(&docName, &printerName));
+        if (!printer) {
             *error = noPrinterText();
             return false;
         }
-        QPrinterInfo info = QPrinterInfo::defaultPrinter();
-        if (info.isNull())
-            info = printers.first();
-        QPrinter printer(info, QPrinter::HighResolution);
-        printer.setDocName(QStringLiteral("Veltrane Running Tape"));
-        preparePage(printer);
-        if (!paintDocument(document, printer, error))
+        preparePage(*printer);
+        if (!paintDocument(document, *printer, error))
             return false;
-        if (printer.printerState() == QPrinter::Error || printer.printerState() == QPrinter::Aborted) {
-            *error = QStringLiteral("The printer %1 did not take the job.").arg(info.printerName());
+        if (failed(printer.get())) {
+            *error = QStringLiteral("The printer %1 did not take the job.").arg(printerName);
             return false;
         }
         return true;

@@ -550,7 +550,10 @@ TEST(Fuel, ZeroWithAConsumptionUnitIsRefusedAndTheWindowStaysOpen)
         {"mile per gallon", "l/100km"},
         {"gallons per 100km", "l/100km"},
     };
-    for (const auto &[from, to] : cases) {
+    for (const auto &pair : cases) {
+        // Named copies: clang 14 cannot capture structured bindings.
+        const char *from = pair.first;
+        const char *to = pair.second;
         SCOPED_TRACE(from);
         FakeHost h;
         h.state.XReg = Value(0.0);

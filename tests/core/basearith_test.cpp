@@ -33,9 +33,10 @@ int errorOf(FakeHost &h, const ArithCase &c, QString &out)
 
 const std::string ones64(64, '1');
 const std::string ones20(20, '1');
-// (2^64 - 1) / 3
-const std::string third64 = "1" + [] {
-    std::string s;
+// (2^64 - 1) / 3. Built by appending: GCC 12 at -O3 warns falsely on
+// "1" + a temporary string (its inlined insert).
+const std::string third64 = [] {
+    std::string s = "1";
     for (int i = 0; i < 31; ++i)
         s += "01";
     return s;

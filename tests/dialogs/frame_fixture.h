@@ -7,6 +7,7 @@
 #include "support/fake_host.h"
 
 #include <deque>
+#include <gtest/gtest.h>
 
 namespace vel::test {
 

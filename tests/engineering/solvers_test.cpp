@@ -6,6 +6,7 @@
 #include "platform/vberror.h"
 
 #include <cmath>
+#include <gtest/gtest.h>
 
 namespace vel::test {
 namespace {

@@ -31,5 +31,6 @@ TEST(FuzzReplay, EntryKeys) { replay("entrykeys", vel::fuzz::entryKeys); }
 TEST(FuzzReplay, SettingsReader) { replay("settings", vel::fuzz::settingsReader); }
 TEST(FuzzReplay, TapeFileReader) { replay("tapefiles", vel::fuzz::tapeFileReader); }
 TEST(FuzzReplay, ProgramRunner) { replay("programs", vel::fuzz::programRunner); }
+TEST(FuzzReplay, SaveRoundTrip) { replay("roundtrip", vel::fuzz::saveRoundTrip); }
 
 } // namespace

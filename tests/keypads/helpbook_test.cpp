@@ -6,6 +6,7 @@
 #include "platform/helptopics.h"
 
 #include <QFile>
+#include <QTest>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRegularExpression>

@@ -1,0 +1,17 @@
+// The floor for start-up: an empty main window shown the way the calculator
+// shows its own, for scripts/startup.sh to measure against.
+// Usage: bench_emptywindow [width height]   (the calculator's size, for the
+// same window memory)
+#include <QApplication>
+#include <QMainWindow>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Empty"));
+    QMainWindow window;
+    const QStringList args = QApplication::arguments();
+    window.resize(args.size() > 2 ? args[1].toInt() : 800, args.size() > 2 ? args[2].toInt() : 500);
+    window.show();
+    return app.exec();
+}
