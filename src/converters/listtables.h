@@ -86,7 +86,6 @@ private:
     DialogHost &h_;
     VarPub &v_;
     const lists::TableSpec &spec_;
-    bool closing_ = false;
 };
 
 } // namespace vel
