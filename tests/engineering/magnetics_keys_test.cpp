@@ -82,5 +82,74 @@ TEST(MagneticsKeys, FluxAndVoltSeconds)
     });
 }
 
+
+TEST(MagneticsKeys, CoilsAndPermeability)
+{
+    runAll({
+        {"Air coil in inches: n 20, r 0.5, l 2",
+         {{kAirCoil, "20", Mod::Ctrl}, {kAirCoil, "0.5", Mod::Alt}, {kAirCoil, "2", Mod::CtrlAlt}},
+         {{"radius", "0.50"}, {"turns", "20"}, {s(u"\u00E6H"), "4.082"}},
+         {4.0816}},
+        {"Effective permeability from le, Ae and Lo",
+         {{kPermFromL, "5", Mod::Ctrl}, {kPermFromL, "0.4", Mod::Alt}, {kPermFromL, "100", 0}},
+         {{"Lo", "100.00"}, {s(u"\u00E6e"), "99.47"}},
+         {99.4718}},
+        {"Lo from le, Ae and the permeability",
+         {{kPermFromL, "125", Mod::CtrlAlt}, {kPermFromL, "5", Mod::Ctrl}, {kPermFromL, "0.4", Mod::Alt}},
+         {{"Ae", "400.000e-03"}, {"Lo", "125.66"}},
+         {125.6637}},
+        {"MPP core loss: B 2000 g, f 100 kHz, permeability 125",
+         {{kCoreLoss, "2000", 0}, {kCoreLoss, "100", Mod::Ctrl}, {kCoreLoss, "125", Mod::Alt}},
+         {{s(u"\u00E6"), "125.00"}, {"W/lb", "205.25"}},
+         {205.25}},
+        {"Permeability change with B: 40 and 1000 gauss",
+         {{kAeLe, "40", Mod::Alt}, {kAeLe, "1000", 0}},
+         {{"Gauss", "1,000.00"}, {"%", "353.698e-03"}},
+         {0.353698}},
+        {"Inductance from turns and Ae/le",
+         {{kAeLe, "0.05", -1}, {kAeLe, "20", Mod::Ctrl}},
+         {{s(u"\u00E6H"), "3.55"}},
+         {0.05, 3.548}},
+        {"Permeability against DC: H 0 reached by a first Shift press",
+         {{kPermVsDC, "125", Mod::ShiftCtrl}},
+         {{s(u"\u00E6 perm"), "125"}, {"H(Oersteds)", "0.00"}, {"% perm", "100"}},
+         {100}},
+    });
+}
+
+TEST(MagneticsKeys, FerriteLossQAndTurnLength)
+{
+    runAll({{"Ferrite R at 100 kHz and 1000 gauss",
+             {{kPowerLoss, "100", Mod::Ctrl}, {kPowerLoss, "1000", 0}},
+             {{"B(gausses)", "1,000.00"}, {"mW/cm^3", "68.60"}},
+             {68.597}},
+            {"Shift with a new flux density shows it, the material and it again",
+             {{kPowerLoss, "100", Mod::Ctrl}, {kPowerLoss, "1000", 0}, {kPowerLoss, "2000", Mod::Shift}},
+             {{"B(gausses)", "2,000.00"}, {"R Matl", "2.00"}, {"Bm(gausses)", "2,000.00"}, {"mW/cm^3", "439.61"}},
+             {68.597, 439.605}}},
+           [](MagKeys &f) { f.v.mag.FerriteMaterial = 2; });
+    runAll({{"Q: permeability 125, kHz and mH",
+             {{kQ, "100", 0}, {kQ, "0.5", Mod::Ctrl}, {kQ, "1", Mod::Alt}, {kQ, "100", Mod::CtrlAlt}},
+             {{"gausses", "100.00"}, {"Q", "30.24"}},
+             {30.244}}},
+           [](MagKeys &f) {
+               f.v.mag.QPermeability = 125;
+               f.v.settings.UnitsF3_3 = (1 << 26) | (1 << 29);
+               f.w.ResolveF3_3Units();
+           });
+    runAll({{"Toroid in inches, result in feet",
+             {{kMtl, "1", 0}, {kMtl, "0.5", Mod::Ctrl}, {kMtl, "0.25", Mod::Alt}},
+             {{"HT", "250.000e-03"}, {"ft", "96.250e-03"}},
+             {0.09625}},
+            {"Toroid with r = 1.5",
+             {{kMtl, "2", 0}, {kMtl, "0.5", Mod::Ctrl}, {kMtl, "0.75", Mod::Alt}},
+             {{"HT", "750.000e-03"}, {"ft", "260.970e-03"}},
+             {0.26097}}},
+           [](MagKeys &f) {
+               f.v.settings.UnitsF3_1 = (1 << 24) | (1 << 29) | (1 << 30); // toroid, inches, feet
+               f.w.resolveF3_1Units();
+           });
+}
+
 } // namespace
 } // namespace vel::test
