@@ -17,12 +17,13 @@ struct EngKeys : KeypadFixture {
         w.mnuEngNormal_Click();
     }
     std::function<bool(const QString &, double)> keyOperationHook;
+    int keypad = Keypad::Engineering;
 
-    // Types x and presses Engineering button `button` with `shift`.
+    // Types x and presses button `button` of the keypad with `shift`.
     void give(int button, const QString &x, int shift = 0)
     {
         type(x);
-        press(Keypad::Engineering, button, shift);
+        press(keypad, button, shift);
     }
     // The stack from the bottom.
     std::vector<double> stack() const

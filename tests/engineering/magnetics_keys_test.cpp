@@ -15,11 +15,7 @@ enum Button {
 };
 
 struct MagKeys : EngKeys {
-    void give(int button, const QString &x, int shift = 0)
-    {
-        type(x);
-        press(Keypad::Magnetics, button, shift);
-    }
+    MagKeys() { keypad = Keypad::Magnetics; }
 };
 
 QString s(const char16_t *t) { return QString::fromUtf16(t); }
@@ -149,6 +145,84 @@ TEST(MagneticsKeys, FerriteLossQAndTurnLength)
                f.v.settings.UnitsF3_1 = (1 << 24) | (1 << 29) | (1 << 30); // toroid, inches, feet
                f.w.resolveF3_1Units();
            });
+}
+
+TEST(MagneticsKeys, QLabelsTheInductanceInTheDisplayFont)
+{
+    MagKeys f;
+    f.v.mag.QPermeability = 125;
+    f.v.settings.UnitsF3_3 = (1 << 26) | (1 << 30); // kHz, microhenries
+    f.w.ResolveF3_3Units();
+    f.give(kQ, "1000", Mod::Alt);
+    EXPECT_EQ(f.lastTapeLine(), MagKeys::line(s(u"\u00E6H"), "1,000.00"));
+}
+
+TEST(MagneticsKeys, OptionsMissingSayOops)
+{
+    MagKeys f;
+    f.giveRefused(kQ, "100", 0, "Right Click the 'Q' Button and select a permeability!", "OOPS!", Mb::Critical);
+    EXPECT_EQ(f.v.mag.q.sum, 0);
+    f.giveRefused(kPowerLoss, "100", Mod::Ctrl, "Ctrl+Right Click the [PL] and select a material!", "OOPS!",
+                  Mb::Critical);
+    EXPECT_EQ(f.lastTapeLine(), MagKeys::line("ERR", "100.00"));
+    EXPECT_EQ(f.v.mag.powerLoss.sum, 0);
+}
+
+TEST(MagneticsKeys, NoLossBeforeAPermeability)
+{
+    MagKeys f;
+    f.giveRefused(kCoreLoss, "100", Mod::ShiftCtrl, "Enter a permeability first!", "OOPS!", Mb::Critical);
+    f.giveRefused(kAeLe, "1000", Mod::Shift, "Enter a permeability first!", "OOPS!", Mb::Critical);
+    for (const QString &l : f.tapeText()) {
+        EXPECT_FALSE(l.startsWith(QStringLiteral("W/lb")));
+        EXPECT_FALSE(l.startsWith(QStringLiteral("%")));
+    }
+}
+
+TEST(MagneticsKeys, RefusedValuesAreNotKept)
+{
+    MagKeys f;
+    f.give(kCoreLoss, "2000", 0);
+    f.give(kCoreLoss, "100", Mod::Ctrl);
+    f.give(kCoreLoss, "125", Mod::Alt);
+    f.give(kCoreLoss, "5000", 0); // over 4 kG
+    EXPECT_EQ(f.lastTapeLine(), MagKeys::line("B over 4 kg", "0"));
+    f.give(kCoreLoss, "700", Mod::Alt); // no such permeability
+    EXPECT_EQ(f.lastTapeLine(), MagKeys::line("Invalid > 550", "700.00"));
+    // A new frequency with Shift re-solves with the B and permeability given before.
+    f.give(kCoreLoss, "100", Mod::ShiftCtrl);
+    EXPECT_NEAR(f.x().toDouble(), 205.25, 0.01);
+    EXPECT_EQ(f.lastTapeLine(), MagKeys::line("W/lb", "205.25"));
+}
+
+TEST(MagneticsKeys, AeLeRatioOutOfRangeAsks)
+{
+    MagKeys f;
+    f.enter("2");
+    f.give(kAeLe, "20", Mod::Ctrl);
+    f.expectBox(Mb::No);
+    f.give(kAeLe, "30", Mod::ShiftCtrl);
+    const Message m = f.takeMessage();
+    EXPECT_EQ(m.text, "The ratio of Ae/le is 2.00E+00");
+    EXPECT_EQ(m.title, "Are you sure?");
+    EXPECT_EQ(f.lastTapeLine(), MagKeys::line("Ae/le = 0", "30.00"));
+}
+
+TEST(MagneticsKeys, FailedToroidEndsTheCycle)
+{
+    MagKeys f;
+    f.v.settings.UnitsF3_1 = (1 << 24) | (1 << 29) | (1 << 30);
+    f.w.resolveF3_1Units();
+    f.expectBox();
+    f.give(kMtl, "1", Mod::Shift); // no inside diameter ever given
+    EXPECT_TRUE(f.takeMessage().text.startsWith(QStringLiteral("Division by zero")));
+    EXPECT_EQ(f.v.mag.mtl.sum, 0);
+    EXPECT_EQ(f.v.mag.mtl.presses, 0);
+    EXPECT_EQ(f.v.mag.mtl.savedDepth, 0);
+    f.give(kMtl, "1", 0);
+    f.give(kMtl, "0.5", Mod::Ctrl);
+    f.give(kMtl, "0.25", Mod::Alt);
+    EXPECT_NEAR(f.x().toDouble(), 0.09625, 1e-6);
 }
 
 } // namespace
