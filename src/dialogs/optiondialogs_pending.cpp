@@ -3,9 +3,6 @@
 
 namespace vel::show {
 
-void frmQ(DialogHost &) {}
-void frmMTL(DialogHost &) {}
-void frmPL(DialogHost &) {}
 void frmColors(DialogHost &) {}
 
 } // namespace vel::show
