@@ -15,5 +15,7 @@ void entryKeys(const uint8_t *data, size_t size);
 void settingsReader(const uint8_t *data, size_t size);
 // Retrieving an arbitrary running-tape file (first byte even) or register file (odd).
 void tapeFileReader(const uint8_t *data, size_t size);
+// Loading an arbitrary keystroke program and pressing its buttons, each run bounded.
+void programRunner(const uint8_t *data, size_t size);
 
 } // namespace vel::fuzz

@@ -13,7 +13,7 @@ dpkg -s clang-14 libclang-rt-14-dev >/dev/null 2>&1 || {
 CC=clang-14 CXX=clang++-14 cmake -S . -B build-fuzz -G Ninja -DVEL_FUZZ=ON -DVEL_BENCH=OFF -DVEL_WERROR=OFF \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 # name:corpus folder:largest input
-targets=(numberReaders:numbers:256 entryKeys:entrykeys:1200 settingsReader:settings:4096 tapeFileReader:tapefiles:4096)
+targets=(numberReaders:numbers:256 entryKeys:entrykeys:1200 settingsReader:settings:4096 tapeFileReader:tapefiles:4096 programRunner:programs:4096)
 names=()
 for t in "${targets[@]}"; do names+=("fuzz_${t%%:*}"); done
 cmake --build build-fuzz -j"$(nproc)" --target "${names[@]}" 

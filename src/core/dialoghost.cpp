@@ -16,6 +16,12 @@ void DialogHost::AddToXreg(const Value &value, const QString &label)
     v.dialog.AddingFromDialog = posting;
 }
 
+void DialogHost::StoreInRegister(int reg, const Value &value)
+{
+    if (reg >= 1 && reg <= 24)
+        vp().MemReg[size_t(reg)] = value;
+}
+
 ConvertMemory &DialogHost::convertMemory()
 {
     return vp().convert;

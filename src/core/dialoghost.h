@@ -43,6 +43,10 @@ public:
     // what it wrote on the keypad on show.
     virtual void ResolveUnitsWord(UnitsWordId word) = 0;
 
+    // Stores value in memory register reg; the main window also shows it in
+    // the register's read-out and enables STO.
+    virtual void StoreInRegister(int reg, const Value &value);
+
     // The Convert keys' memory (factors, labels and tooltips per button).
     ConvertMemory &convertMemory();
     // value as the running tape shows it, in the notation in force.

@@ -1,4 +1,5 @@
 #include "core/frm_ostrel.h"
+#include "programs/programhost.h"
 
 #include "platform/numtext.h"
 #include "platform/platform.h"

@@ -10,6 +10,7 @@
 #include "core/tapelist.h"
 #include "core/settingsfile.h"
 #include "core/varpub.h"
+#include "programs/programstate.h"
 
 #include <QMainWindow>
 #include <array>
@@ -45,6 +46,7 @@ public:
     QWidget *dialogParent() override { return this; }
     void lstDisplayReg_DblClick() override;
     void PositionDialog(float width, float height) override;
+    void StoreInRegister(int reg, const Value &value) override;
     Value SaveUnitsDefault(int32_t oldBits, int32_t newBits, int record, int which) override;
     void ResolveUnitsWord(UnitsWordId word) override;
 
@@ -321,6 +323,13 @@ public:
     void mnuEngBinary_Click();
     void ShiftF11Tables();
     void RunProgram(int16_t &index);
+    // ---- Keystroke programs (programs/) ----
+    void cmdF11_Click();
+    void ProgramTips();
+    void UnmarkProgButtons(int from, int to);
+    // Presses function button index of a keypad as a program's key step.
+    void RunProgramKey(int keypad, int index);
+    ProgramState &programState() { return programs_; }
     void MemRegKey(int index);
     void mnuProgram_Click() override;
     // Lays a keypad's face (24 entries) on the function buttons.
@@ -384,6 +393,9 @@ private:
     void clearRegisters();
     void initializeCalculator(int mode);
     int keypadBeforeArray_ = Keypad::Standard;
+    ProgramState programs_;
+    std::unique_ptr<class ProgramHost> programHost_;
+    friend class MainProgramHost;
     bool readingTapeFile_ = false;
 
 private:

@@ -16,7 +16,9 @@
 #include <QMouseEvent>
 #include <QPalette>
 #include <QPushButton>
+#include <algorithm>
 #include <QRadioButton>
+#include <algorithm>
 
 namespace vel {
 

@@ -11,7 +11,5 @@ void frm_Ostrel::ShiftF11Tables()
         focusEntry();
 }
 
-void frm_Ostrel::RunProgram(int16_t & /*index*/) {}
-void frm_Ostrel::mnuProgram_Click() { keyOperation("mnuProgram_Click"); }
 
 } // namespace vel

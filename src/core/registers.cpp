@@ -29,7 +29,16 @@ QString registerName(const QString &typed)
 void frm_Ostrel::setUpRegisters()
 {
     connect(cmdF12, &QPushButton::clicked, this, [this] { cmdF12_Click(); });
+    connect(cmdF11, &QPushButton::clicked, this, [this] { cmdF11_Click(); });
     setUpResetKey();
+}
+
+void frm_Ostrel::StoreInRegister(int reg, const Value &value)
+{
+    DialogHost::StoreInRegister(reg, value);
+    showRegister(reg);
+    if (cmdSTO)
+        cmdSTO->setEnabled(true);
 }
 
 void frm_Ostrel::showRegister(int reg)

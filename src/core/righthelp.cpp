@@ -6,6 +6,7 @@
 #include "keypads/helpids.h"
 #include "core/frm_ostrel.h"
 #include "dialogs/optiondialogs.h"
+#include "platform/numtext.h"
 #include "platform/platform.h"
 
 #include <QAbstractScrollArea>
@@ -176,6 +177,9 @@ void frm_Ostrel::openOptionDialog(int keypad, int index)
             // Nothing chosen from the typical values: x stays as it was.
             v.XReg = keptX;
         } else {
+            // The table writes its values with a point.
+            if (v.XReg.isText())
+                v.XReg = Value(pointToLocal(v.XReg.text()));
             v.PushPending = true;
             v.XIsSet = true;
             cmdEnter_Click();

@@ -26,7 +26,7 @@ int frm_Ostrel::ButtonOfRegister(int reg) const
     return 0;
 }
 
-void frm_Ostrel::ProgramMode() {}
+
 
 // Keypad menu handlers.
 

@@ -68,8 +68,10 @@ CalcFrame::CalcFrame(const CalcDialogSpec &spec, DialogHost &host) : spec_(spec)
     }
     groupSel_.assign(spec.groups.size(), -1);
     groupBits_.assign(spec.groups.size(), 0);
-    for (const GroupSpec &g : spec.groups)
+    for (const GroupSpec &g : spec.groups) {
         optionEnabled_.emplace_back(g.options.size(), true);
+        optionVisible_.emplace_back(g.options.size(), true);
+    }
     selectedCalc_ = rowCount();
     cmdCalc_ = {kEnterCaption, u8(spec.cmdCalcTip)};
     cmdXreg_ = {kAddCaption, QStringLiteral(" Add solution to Xreg ")};
@@ -162,18 +164,13 @@ int CalcFrame::txtVal_KeyPress(int i, int key)
         return 0;
     VarPub &v = vp();
     Row &r = rows_[size_t(i)];
-    cmdDefault_ = {kClearCaption, kResetTip};
+    firstKey();
     if (key == 9 || key == 13) {
-        if (!r.text.isEmpty() && !HandleText(i))
-            return 0; // refused: the row keeps the focus
-        currentRow_ = -1;
-        v.ExpEntered = false;
-        v.ExpSignEntered = false;
-        NextField(i);
+        enterKey(i);
         return 0;
     }
     // The limit message says Esc still works, and so does Backspace.
-    if (r.text.size() == 15 && key != 8 && key != 27) {
+    if (r.text.size() == spec_.charLimit && key != 8 && key != 27) {
         ShowCharLimitMessage(host_, r.text);
         currentRow_ = i;
         return 0;
@@ -199,9 +196,22 @@ int CalcFrame::txtVal_KeyPress(int i, int key)
         double number = 0;
         if (spec_.keys == KeyRule::Signed && tryTextToNum(r.text, &number))
             r.text = numToText(-number);
-        return 0;
+        return chsKey(i);
     }
     return answer.toInt();
+}
+
+void CalcFrame::firstKey() { cmdDefault_ = {kClearCaption, kResetTip}; }
+
+void CalcFrame::enterKey(int i)
+{
+    VarPub &v = vp();
+    if (!rows_[size_t(i)].text.isEmpty() && !HandleText(i))
+        return; // refused: the row keeps the focus
+    currentRow_ = -1;
+    v.ExpEntered = false;
+    v.ExpSignEntered = false;
+    NextField(i);
 }
 
 void CalcFrame::setRowText(int i, const QString &text)
@@ -217,14 +227,29 @@ bool CalcFrame::checkRow(int i, double &number)
     const QString name = u8(spec_.rows[size_t(i)].name);
     QString problem;
     if (!tryTextToNum(rows_[size_t(i)].text, &number))
-        problem = name + QStringLiteral(" is not a complete number: please complete or correct it.");
+        problem = incompleteText(name);
     else if (number == 0 && !spec_.rows[size_t(i)].zeroAllowed)
-        problem = name + QStringLiteral(" cannot be 0: please enter a value other than 0.");
+        problem = zeroText(name);
     if (problem.isEmpty())
         return true;
+    refuseRow(i, problem);
+    return false;
+}
+
+QString CalcFrame::incompleteText(const QString &name)
+{
+    return name + QStringLiteral(" is not a complete number: please complete or correct it.");
+}
+
+QString CalcFrame::zeroText(const QString &name)
+{
+    return name + QStringLiteral(" cannot be 0: please enter a value other than 0.");
+}
+
+void CalcFrame::refuseRow(int i, const QString &problem)
+{
     host_.msgBox(problem, Mb::Exclamation, QStringLiteral("Invalid Entry!"));
     focusRow(i);
-    return false;
 }
 
 bool CalcFrame::HandleText(int i)

@@ -62,6 +62,8 @@ struct RowSpec {
     const char *tapeLabel = nullptr; // fixed tape label (code page 437), for a row without unit
     bool zeroAllowed = false; // 0 is a value here, not the solver's reset
     int8_t decimals = -1;     // an answer here is shown rounded, and kept whole
+    const char *tip = nullptr; // the symbol's tooltip
+    int column = 0;            // 1: the result column to the right
 };
 
 struct GroupSpec {
@@ -119,6 +121,11 @@ struct CalcDialogSpec {
     const char *extraName = nullptr, *extraCaption = nullptr, *extraTip = nullptr;
     bool clearButton = false;        // the third button only clears (a dialog without units)
     const char *listName = nullptr;  // a list of the entries beside the rows
+    int charLimit = 15;              // a further key shows the limit message
+    bool unitsHeading = true;        // the "Units" heading over the unit captions
+    bool groupsLeft = false;         // the option groups stand left of the rows
+    bool fitsContents = false;       // the window follows what is shown
+    bool tabAccepts = true;          // false: Tab follows the tab order
 };
 
 // Where the keyboard focus is to go after an event.
@@ -147,10 +154,10 @@ public:
     virtual void txtVal_GotFocus(int i);
     void txtVal_LostFocus(int i);
     virtual void optCalc_Click(int i);
-    void unitOption_Click(int group, int k);
+    virtual void unitOption_Click(int group, int k);
     void cmdCalc_Click();
     virtual void cmdXreg_Click();
-    void cmdDefault_Click();
+    virtual void cmdDefault_Click();
     virtual void F1();
     virtual void Clear();
     // The check box and the extra button of the dialogs that have them.
@@ -170,6 +177,14 @@ public:
     struct Button {
         QString caption;
         QString tip;
+        bool visible = true;
+    };
+    // A caption that a dialog shows apart from its rows (an equation, a hint).
+    struct Note {
+        const char *objectName;
+        QString text;
+        bool visible = false;
+        int column = 0; // under the rows of that column; -1 under the option groups
     };
 
     // What the view draws.
@@ -185,6 +200,11 @@ public:
     const Button &cmdXreg() const { return cmdXreg_; }
     const Button &cmdDefault() const { return cmdDefault_; }
     QString columnHeading() const;
+    // The headings over the rows of column 0 and column 1.
+    virtual QString valuesHeading() const { return QStringLiteral("Values"); }
+    virtual QString sideHeading() const { return {}; }
+    bool optionVisible(int g, int k) const { return optionVisible_[size_t(g)][size_t(k)]; }
+    const std::vector<Note> &notes() const { return notes_; }
     // The focus the last event asks for; taking it clears it.
     FocusRequest takeFocus();
     bool closeRequested() const { return close_; }
@@ -201,11 +221,22 @@ protected:
     virtual void onUnitOption(int /*group*/, int /*k*/) {}
 
     VarPub &vp();
+    // The Enter or Tab of a row, and the key filter's change of sign.
+    virtual void enterKey(int i);
+    virtual int chsKey(int /*i*/) { return 0; }
+    // The first key typed in a row.
+    virtual void firstKey();
+    void setOptionVisible(int g, int k, bool on) { optionVisible_[size_t(g)][size_t(k)] = on; }
     void setOptionEnabled(int g, int k, bool on) { optionEnabled_[size_t(g)][size_t(k)] = on; }
     // Selects option k of group g from code: its click procedure runs.
     void selectOption(int g, int k) { unitOption_Click(g, k); }
     bool loadingUnits() const { return loadingUnits_ == 255; }
     DialogHost &host() { return host_; }
+
+    // An "Invalid Entry!" box; the row keeps the focus.
+    void refuseRow(int i, const QString &problem);
+    static QString incompleteText(const QString &name);
+    static QString zeroText(const QString &name);
 
     virtual bool HandleText(int i);
     bool checkRow(int i, double &number);
@@ -225,6 +256,9 @@ protected:
     QString exitTip() const;
     void solverFailed(int err);
     void focusRow(int i) { focus_ = {FocusRequest::Row, i}; }
+    void focusOn(FocusRequest::Kind kind, int index = 0) { focus_ = {kind, index}; }
+    void requestClose() { close_ = true; }
+    bool focusRequested() const { return focus_.kind != FocusRequest::None; }
 
     const CalcDialogSpec &spec_;
     DialogHost &host_;
@@ -234,6 +268,8 @@ protected:
     std::vector<int> groupSel_;
     std::vector<int32_t> groupBits_;
     std::vector<std::vector<bool>> optionEnabled_;
+    std::vector<std::vector<bool>> optionVisible_;
+    std::vector<Note> notes_;
     Button cmdCalc_, cmdXreg_, cmdDefault_;
     uint8_t givenMask_ = 0;
     int16_t rowsTaken_ = 0;   // accepted rows; in the Use column the first answer row once shown

@@ -198,8 +198,13 @@ std::unique_ptr<CalcFrame> makeCalcFrame(const CalcDialogSpec &spec, DialogHost 
 void runCalcDialog(const CalcDialogSpec &spec, DialogHost &host)
 {
     const std::unique_ptr<CalcFrame> frame = makeCalcFrame(spec, host);
-    frame->Form_Load();
-    CalcDialogView view(*frame, host);
+    runFrame(*frame, host);
+}
+
+void runFrame(CalcFrame &frame, DialogHost &host)
+{
+    frame.Form_Load();
+    CalcDialogView view(frame, host);
     host.platform().ui().showModal(&view);
     view.unload();
 }

@@ -34,5 +34,7 @@ std::unique_ptr<CalcFrame> makeCalcFrame(const CalcDialogSpec &spec, DialogHost 
 // Shows a calculator dialog modally and runs it until it closes (its Unload
 // clears it).
 void runCalcDialog(const CalcDialogSpec &spec, DialogHost &host);
+// The same for a frame made by its dialog.
+void runFrame(CalcFrame &frame, DialogHost &host);
 
 } // namespace vel

@@ -82,6 +82,22 @@ CalcDialogView::CalcDialogView(CalcFrame &frame, DialogHost &host)
     rowsGrid->addWidget(Label5, 0, 1);
     rowsGrid->addWidget(Label2, 0, 2);
     rowsGrid->addWidget(Label4, 0, 3);
+    Label2->setVisible(spec.unitsHeading);
+    if (!spec.unitsHeading)
+        Label2->setObjectName(QStringLiteral("UnitsHeading")); // the dialog may have a Label2 of its own
+    // The result column, for the dialogs that have one.
+    auto *sideGrid = new QGridLayout;
+    sideGrid->setHorizontalSpacing(8);
+    sideGrid->setVerticalSpacing(6);
+    sideHeading = named(new QLabel(frame.sideHeading(), this), QStringLiteral("Label1"), frame.sideHeading());
+    {
+        QFont f = sideHeading->font();
+        f.setBold(true);
+        sideHeading->setFont(f);
+    }
+    sideHeading->setAlignment(Qt::AlignCenter);
+    sideGrid->addWidget(sideHeading, 0, 1);
+    bool hasSide = false;
 
     calcGroup_ = new QButtonGroup(this);
     for (int i = 0; i <= n; ++i) {
@@ -107,6 +123,8 @@ CalcDialogView::CalcDialogView(CalcFrame &frame, DialogHost &host)
         f.setPointSize(f.pointSize() + 1);
         sym->setFont(f);
         sym->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        if (spec.rows[size_t(i)].tip)
+            sym->setToolTip(QString::fromUtf8(spec.rows[size_t(i)].tip));
         auto *box = named(new QLineEdit(this), QStringLiteral("txtVal_%1").arg(i), name);
         box->setMinimumWidth(150);
         box->setAlignment(Qt::AlignRight);
@@ -117,17 +135,31 @@ CalcDialogView::CalcDialogView(CalcFrame &frame, DialogHost &host)
         box->setPalette(pal);
         box->installEventFilter(this);
         connect(box, &QLineEdit::textEdited, this, [this, i](const QString &t) { frame_.setRowText(i, t); });
-        auto *unit = named(new QLabel(this), QStringLiteral("lblUnits_%1").arg(i), QString());
-        unit->setMinimumWidth(64);
+        const bool namesAreUnits = QLatin1String(spec.nameLabelName) == QLatin1String("lblUnits");
+        auto *unit = named(new QLabel(this), QString::fromLatin1(namesAreUnits ? "lblUnit_%1" : "lblUnits_%1").arg(i), QString());
+        if (spec.unitsHeading || *spec.rows[size_t(i)].unit)
+            unit->setMinimumWidth(64);
         Label1.push_back(sym);
         txtVal.push_back(box);
         lblUnits.push_back(unit);
-        rowsGrid->addWidget(sym, i + 1, 0);
-        rowsGrid->addWidget(box, i + 1, 1);
-        rowsGrid->addWidget(unit, i + 1, 2);
-        rowsGrid->addWidget(opt, i + 1, 3, Qt::AlignCenter);
+        QGridLayout *grid = spec.rows[size_t(i)].column == 1 ? sideGrid : rowsGrid;
+        hasSide = hasSide || grid == sideGrid;
+        grid->addWidget(sym, i + 1, 0);
+        grid->addWidget(box, i + 1, 1);
+        grid->addWidget(unit, i + 1, 2);
+        grid->addWidget(opt, i + 1, 3, Qt::AlignCenter);
     }
     rowsGrid->setRowStretch(n + 1, 1);
+    sideGrid->setRowStretch(n + 1, 1);
+    if (!hasSide)
+        sideHeading->hide();
+    // Captions apart from the rows: under their column, or under the groups.
+    std::vector<QVBoxLayout *> noteBoxes{new QVBoxLayout, new QVBoxLayout, new QVBoxLayout};
+    for (const CalcFrame::Note &note : frame.notes()) {
+        auto *l = named(new QLabel(note.text, this), QString::fromLatin1(note.objectName), note.text);
+        notes.push_back(l);
+        noteBoxes[size_t(note.column + 1)]->addWidget(l);
+    }
 
     auto *unitsGrid = new QGridLayout;
     unitsGrid->setSpacing(6);
@@ -138,6 +170,8 @@ CalcDialogView::CalcDialogView(CalcFrame &frame, DialogHost &host)
         auto *box = named(new QGroupBox(caption, this), QStringLiteral("Frame%1").arg(g + 1), caption);
         auto *col = new QVBoxLayout(box);
         col->setSpacing(2);
+        if (gs.frameCaption[0] == '\0')
+            box->setFlat(true);
         auto *group = new QButtonGroup(this);
         std::vector<QRadioButton *> opts;
         for (size_t k = 0; k < gs.options.size(); ++k) {
@@ -183,12 +217,24 @@ CalcDialogView::CalcDialogView(CalcFrame &frame, DialogHost &host)
     connect(cmdDefault, &QPushButton::clicked, this, [this] { frame_.cmdDefault_Click(); after(); });
 
     auto *top = new QHBoxLayout;
+    auto *rowsColumn = new QVBoxLayout;
+    rowsColumn->addLayout(rowsGrid, 1);
+    rowsColumn->addLayout(noteBoxes[1]);
+    auto *sideColumn = new QVBoxLayout;
+    sideColumn->addLayout(sideGrid, 1);
+    sideColumn->addLayout(noteBoxes[2]);
+    auto *groupsColumn = new QVBoxLayout;
+    groupsColumn->addLayout(unitsGrid);
+    groupsColumn->addLayout(noteBoxes[0]);
+    groupsColumn->addStretch(1);
     // Beside a list of entries the units stand at the left.
-    if (!spec.groups.empty() && spec.listName)
-        top->addLayout(unitsGrid);
-    top->addLayout(rowsGrid, 1);
-    if (!spec.groups.empty() && !spec.listName)
-        top->addLayout(unitsGrid);
+    const bool groupsLeft = spec.listName || spec.groupsLeft;
+    if (!spec.groups.empty() && groupsLeft)
+        top->addLayout(groupsColumn);
+    top->addLayout(rowsColumn, 1);
+    top->addLayout(sideColumn);
+    if (!spec.groups.empty() && !groupsLeft)
+        top->addLayout(groupsColumn);
     if (spec.listName) {
         list = named(new QListWidget(this), QLatin1String(spec.listName), QStringLiteral("Entries"));
         list->setFont(QFont(QStringLiteral("Courier New"), 10));
@@ -197,6 +243,8 @@ CalcDialogView::CalcDialogView(CalcFrame &frame, DialogHost &host)
         top->addWidget(list);
     }
     auto *outer = new QVBoxLayout(this);
+    if (spec.fitsContents)
+        outer->setSizeConstraint(QLayout::SetFixedSize);
     outer->setContentsMargins(14, 12, 14, 12);
     outer->setSpacing(12);
     if (spec.intro) {
@@ -254,6 +302,25 @@ void CalcDialogView::refresh()
         optCalc[size_t(i)]->setVisible(r.visible && r.calcVisible);
     }
     Label4->setVisible(frame_.headingVisible());
+    Label5->setText(frame_.valuesHeading());
+    Label5->setAccessibleName(frame_.valuesHeading());
+    bool mainShown = false, sideShown = false;
+    for (int i = 0; i < n; ++i) {
+        const bool shown = frame_.row(i).visible;
+        (frame_.spec().rows[size_t(i)].column == 1 ? sideShown : mainShown) |= shown;
+    }
+    Label5->setVisible(mainShown);
+    sideHeading->setText(frame_.sideHeading());
+    sideHeading->setAccessibleName(frame_.sideHeading());
+    sideHeading->setVisible(sideShown);
+    for (size_t k = 0; k < notes.size(); ++k) {
+        const CalcFrame::Note &note = frame_.notes()[k];
+        QString drawn = note.text;
+        drawn.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+        notes[k]->setText(drawn);
+        notes[k]->setAccessibleName(drawn);
+        notes[k]->setVisible(note.visible);
+    }
     calcGroup_->setExclusive(false);
     for (int i = 0; i <= n; ++i)
         optCalc[size_t(i)]->setChecked(i == frame_.selectedCalc());
@@ -263,13 +330,19 @@ void CalcDialogView::refresh()
         for (size_t k = 0; k < options[g].size(); ++k) {
             options[g][k]->setChecked(int(k) == frame_.groupSelection(int(g)));
             options[g][k]->setEnabled(frame_.optionEnabled(int(g), int(k)));
+            options[g][k]->setVisible(frame_.optionVisible(int(g), int(k)));
         }
+        bool anyShown = false;
+        for (size_t k = 0; k < options[g].size(); ++k)
+            anyShown = anyShown || frame_.optionVisible(int(g), int(k));
+        frames[g]->setVisible(anyShown);
         unitGroups_[g]->setExclusive(true);
     }
     auto setButton = [](QPushButton *b, const CalcFrame::Button &s) {
         b->setText(s.caption);
         b->setToolTip(s.tip);
         b->setAccessibleName(plainCaption(s.caption));
+        b->setVisible(s.visible);
     };
     setButton(cmdCalc, frame_.cmdCalc());
     setButton(cmdXreg, frame_.cmdXreg());
@@ -328,7 +401,7 @@ bool CalcDialogView::eventFilter(QObject *watched, QEvent *event)
             return true;
         }
         const int key = rowKeyCode(e);
-        if (key == 0)
+        if (key == 0 || (key == 9 && !frame_.spec().tabAccepts))
             return false;
         QLineEdit *box = txtVal[size_t(row)];
         const int take = frame_.txtVal_KeyPress(row, key);

@@ -35,6 +35,8 @@ public:
     QLabel *Label5 = nullptr; // "Values"
     QLabel *Label2 = nullptr; // "Units"
     QLabel *Label4 = nullptr; // "Use" or "Calc"
+    QLabel *sideHeading = nullptr; // over the result column, where there is one
+    std::vector<QLabel *> notes;
     std::vector<QGroupBox *> frames;
     std::vector<std::vector<QRadioButton *>> options;
     QPushButton *cmdCalc = nullptr;

@@ -64,7 +64,7 @@ void valueToCode(Host &h, const Family &f, double x, Value &result)
     const double units = std::round(vb::Checked(x * f.keyUnit));
     if (units < 10) {
         h.msgBox(QString::fromUtf16(f.tooSmall), Mb::Exclamation, QStringLiteral("Error with Value"));
-        result = Value(QStringLiteral("ZZZ"));
+        result = Value::noResult();
         return;
     }
     h.SaveDisplay(0);
@@ -90,7 +90,7 @@ void FindValue(Host &h, QString &text, Value &result)
         const int m = v.ShiftState;
         const Family &f = (m & Mod::Alt) ? kInductor : (m & Mod::Ctrl) ? kCapacitor : kResistor;
         if ((m & Mod::CtrlAlt) == Mod::CtrlAlt)
-            result = Value(QStringLiteral("XXX"));
+            result = Value::badModifier();
         else if (m & Mod::Shift)
             valueToCode(h, f, x, result);
         else
@@ -113,7 +113,7 @@ void FindValue(Host &h, QString &text, Value &result)
                      Mb::OKOnly, QString::fromLatin1(kAppTitle));
             break;
         }
-        result = Value(QStringLiteral("ZZZ"));
+        result = Value::noResult();
     }
 }
 

@@ -154,6 +154,16 @@ void converterDialog(KeyPress &p, const char *name, void (*show)(DialogHost &))
     });
 }
 
+// A list table: its value text is written with "."; the stack reads it in
+// the locale's writing.
+void listTable(KeyPress &p, const char *name, void (*show)(DialogHost &))
+{
+    converterDialog(p, name, show);
+    Value &x = p.v.XReg;
+    if (x.isText() && !x.isResultMarker())
+        x = Value(pointToLocal(x.text()));
+}
+
 // The shapes of the rows' functions. A row's operation receives what the
 // runner handed the test hook in p.arg.
 template <void (*F)(Host &)> void plain(KeyPress &p) { F(p.w); }
@@ -305,7 +315,7 @@ void constantsKey(KeyPress &p)
 {
     VarPub &v = p.v;
     if (v.ShiftState == Mod::Ctrl) {
-        converterDialog(p, "frmPrefixes", show::frmPrefixes);
+        listTable(p, "frmPrefixes", show::frmPrefixes);
         return;
     }
     // The Tables keypad shows no conversion marks: its button always opens
@@ -314,12 +324,13 @@ void constantsKey(KeyPress &p)
     const bool tables = v.KeypadId == Keypad::Tables;
     if (!tables && storedFactorDone(p))
         return;
-    converterDialog(p, "frmConstants", show::frmConstants);
-    if (!v.XLabel.isEmpty()) {
-        // The constant is pushed above x.
+    listTable(p, "frmConstants", show::frmConstants);
+    if (!v.XReg.isNoResult()) {
+        // The constant is pushed above x, a unitless one too; only a
+        // constant with units becomes the key's stored conversion.
         v.XIsSet = true;
         v.PushPending = true;
-        if (tables)
+        if (tables || v.XLabel.isEmpty())
             return;
         p.w.MarkConvertButton(16);
         v.convert.ConvertFactor = v.XReg.toDouble();
@@ -347,7 +358,7 @@ void specificGravity(KeyPress &p)
     v.convert.NoConvertMark = true;
     v.ShiftState = 0;
     p.w.SetModifierIndicators(0);
-    converterDialog(p, p.route->name, show::frmSpecGrav);
+    listTable(p, p.route->name, show::frmSpecGrav);
     if (!v.XLabel.isEmpty()) {
         v.XIsSet = true;
         v.PushPending = true;

@@ -1,7 +1,10 @@
 #include "platform/help_viewer.h"
 #include "platform/helptopics.h"
 
+#include <QFile>
 #include <QHBoxLayout>
+#include <QShortcut>
+#include <QTextDocument>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -24,12 +27,20 @@ QUrl topicUrl(int id)
 
 QString helpPageHtml(int id)
 {
-    const QString title = helpTopicTitle(id);
-    if (title.isEmpty())
-        return QStringLiteral("<h2>Help topic %1</h2><p>There is no topic with context id %1.</p>").arg(id);
-    return QStringLiteral("<h2>%1</h2><p>Context id %2.</p><p>The page of this topic is not written yet.</p>")
-        .arg(title.toHtmlEscaped())
-        .arg(id);
+    QFile page(helpPagePath(id));
+    if (helpEntry(id) && page.open(QIODevice::ReadOnly))
+        return QString::fromUtf8(page.readAll());
+    return helpContentsHtml();
+}
+
+QString helpContentsHtml()
+{
+    QString html = QStringLiteral("<html><body><h1>Contents</h1><ul class=\"contents\">");
+    for (const HelpEntry &e : helpEntries())
+        html += QStringLiteral("<li><a href=\"help:%1\">%2</a></li>")
+                    .arg(e.id)
+                    .arg(QString::fromUtf8(e.title).toHtmlEscaped());
+    return html + QStringLiteral("</ul></body></html>");
 }
 
 QVariant HelpBrowser::loadResource(int type, const QUrl &url)
@@ -48,7 +59,8 @@ HelpViewer::HelpViewer(QWidget *parent) : QWidget(parent, Qt::Window)
     back = new QPushButton(QStringLiteral("Back"), this);
     forward = new QPushButton(QStringLiteral("Forward"), this);
     search = new QLineEdit(this);
-    search->setPlaceholderText(QStringLiteral("Search topics"));
+    search->setPlaceholderText(QStringLiteral("Search the help"));
+    search->setAccessibleName(QStringLiteral("Search the help"));
     search->setClearButtonEnabled(true);
     back->setEnabled(false);
     forward->setEnabled(false);
@@ -60,23 +72,38 @@ HelpViewer::HelpViewer(QWidget *parent) : QWidget(parent, Qt::Window)
     auto *split = new QSplitter(this);
     contents = new QListWidget(split);
     contents->setAccessibleName(QStringLiteral("Contents"));
+    // Titles are shown whole: wrapped, never cut short.
+    contents->setWordWrap(true);
+    contents->setTextElideMode(Qt::ElideNone);
+    contents->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    contents->setSpacing(1);
     for (int id : helpTopicIds()) {
         auto *item = new QListWidgetItem(helpTopicTitle(id), contents);
         item->setData(Qt::UserRole, id);
     }
     browser = new HelpBrowser(split);
     browser->setOpenLinks(true);
+    browser->setAccessibleName(QStringLiteral("Help page"));
+    QFile css(QStringLiteral(":/help/help.css"));
+    if (css.open(QIODevice::ReadOnly))
+        browser->document()->setDefaultStyleSheet(QString::fromUtf8(css.readAll()));
     split->addWidget(contents);
     split->addWidget(browser);
     split->setStretchFactor(1, 1);
-    split->setSizes({260, 420});
+    const int listWidth = std::min(contents->sizeHintForColumn(0) + 2 * contents->frameWidth() + 24, 300);
+    split->setSizes({listWidth, 560});
     outer->addWidget(split, 1);
-    resize(720, 440);
+    resize(listWidth + 600, 560);
+    auto *esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(esc, &QShortcut::activated, this, &QWidget::close);
 
     connect(back, &QPushButton::clicked, browser, &QTextBrowser::backward);
     connect(forward, &QPushButton::clicked, browser, &QTextBrowser::forward);
     connect(browser, &QTextBrowser::backwardAvailable, back, &QPushButton::setEnabled);
     connect(browser, &QTextBrowser::forwardAvailable, forward, &QPushButton::setEnabled);
+    // The page's own URL: the browser's source is not yet the new one here.
+    connect(browser, &QTextBrowser::sourceChanged, this,
+            [this](const QUrl &u) { markInContents(u.scheme() == kScheme ? u.path().toInt() : 0); });
     connect(contents, &QListWidget::itemActivated, this,
             [this](QListWidgetItem *it) { showTopic(it->data(Qt::UserRole).toInt()); });
     connect(contents, &QListWidget::itemClicked, this,
@@ -95,11 +122,18 @@ void HelpViewer::showTopic(int id)
 {
     if (currentTopic() != id || browser->source().isEmpty())
         browser->setSource(topicUrl(id));
-    for (int i = 0; i < contents->count(); ++i)
-        if (contents->item(i)->data(Qt::UserRole).toInt() == id) {
-            const QSignalBlocker block(contents);
+    markInContents(currentTopic());
+}
+
+void HelpViewer::markInContents(int id)
+{
+    // An id whose page is the contents marks no title.
+    const bool hasPage = helpEntry(id) && QFile::exists(helpPagePath(id));
+    const QSignalBlocker block(contents);
+    contents->setCurrentRow(-1);
+    for (int i = 0; hasPage && i < contents->count(); ++i)
+        if (contents->item(i)->data(Qt::UserRole).toInt() == id)
             contents->setCurrentRow(i);
-        }
 }
 
 int HelpViewer::currentTopic() const
@@ -111,10 +145,20 @@ int HelpViewer::currentTopic() const
 void HelpViewer::filterContents(const QString &text)
 {
     const QString t = text.trimmed();
+    if (!t.isEmpty() && pageText_.isEmpty()) {
+        // The pages' words, read once at the first search.
+        QTextDocument doc;
+        for (const HelpEntry &e : helpEntries()) {
+            doc.setHtml(helpPageHtml(e.id));
+            pageText_.insert(e.id, doc.toPlainText());
+        }
+    }
     for (int i = 0; i < contents->count(); ++i) {
         QListWidgetItem *it = contents->item(i);
-        const QString id = it->data(Qt::UserRole).toString();
-        it->setHidden(!t.isEmpty() && !it->text().contains(t, Qt::CaseInsensitive) && id != t);
+        const int id = it->data(Qt::UserRole).toInt();
+        const bool found = it->text().contains(t, Qt::CaseInsensitive) || QString::number(id) == t ||
+                           pageText_.value(id).contains(t, Qt::CaseInsensitive);
+        it->setHidden(!t.isEmpty() && !found);
     }
 }
 

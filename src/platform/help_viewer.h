@@ -3,6 +3,7 @@
 // Forward and a search box; a context id opens its topic's page.
 #include "platform/platform.h"
 
+#include <QHash>
 #include <QPointer>
 #include <QTextBrowser>
 #include <QWidget>
@@ -19,8 +20,10 @@ public:
     QVariant loadResource(int type, const QUrl &url) override;
 };
 
-// The page of one context id.
+// The page of one context id; the contents for an id without a page.
 QString helpPageHtml(int id);
+// The contents: every title, each a link to its page.
+QString helpContentsHtml();
 
 class HelpViewer : public QWidget {
 public:
@@ -35,7 +38,9 @@ public:
     QLineEdit *search = nullptr;
 
 private:
+    QHash<int, QString> pageText_;
     void filterContents(const QString &text);
+    void markInContents(int id);
 };
 
 // The Help service: opens (once) the viewer and shows the page of an id.

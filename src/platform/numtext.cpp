@@ -289,6 +289,14 @@ int32_t cLng(double d)
     return static_cast<int32_t>(r);
 }
 
+QString pointToLocal(QString text)
+{
+    const QChar sep = numLocale().decimal;
+    if (sep != QLatin1Char('.'))
+        text.replace(QLatin1Char('.'), sep);
+    return text;
+}
+
 QString formatSci(double d, int decimals)
 {
     if (!std::isfinite(d))

@@ -31,6 +31,10 @@ bool tryTextToNum(const QString &s, double *out);
 // 0 when there is none. Never raises (an overflowing exponent raises 6).
 double valOf(const QString &s);
 
+// A number written with "." (a table's value) in the locale's writing, so
+// that CDbl reads it as the same number.
+QString pointToLocal(QString text);
+
 // Rounding: ties to even (CInt/CLng/Round), floor (Int), truncation (Fix).
 double roundHalfEven(double d, int places = 0);
 double intFloor(double d);

@@ -4,7 +4,10 @@
 #include "platform/numtext.h"
 #include "platform/platform.h"
 #include "platform/vberror.h"
+#include "tables/drillsizes.h"
 #include "tables/keyfunctions.h"
+
+#include <QRegularExpression>
 
 #include <cmath>
 
@@ -15,6 +18,11 @@ namespace {
 // Number drills #1 to #78, inches.
 constexpr float kNumberDrill[] = {0.228f, 0.221f, 0.213f, 0.209f, 0.2055f, 0.204f, 0.201f, 0.199f, 0.196f, 0.1935f, 0.191f, 0.189f, 0.185f, 0.182f, 0.18f, 0.177f, 0.173f, 0.1695f, 0.166f, 0.161f, 0.159f, 0.157f, 0.154f, 0.152f, 0.1495f, 0.147f, 0.144f, 0.1405f, 0.136f, 0.1285f, 0.12f, 0.116f, 0.113f, 0.111f, 0.11f, 0.1065f, 0.104f, 0.1015f, 0.0995f, 0.098f, 0.096f, 0.0935f, 0.089f, 0.086f, 0.082f, 0.081f, 0.0785f, 0.076f, 0.073f, 0.07f, 0.067f, 0.0635f, 0.0595f, 0.055f, 0.052f, 0.0465f, 0.043f, 0.042f, 0.041f, 0.04f, 0.039f, 0.038f, 0.037f, 0.036f, 0.035f, 0.033f, 0.032f, 0.031f, 0.0292f, 0.028f, 0.026f, 0.025f, 0.024f, 0.0225f, 0.021f, 0.02f, 0.018f, 0.016f};
 static_assert(std::size(kNumberDrill) == 78);
+
+// Letter drills A to Z, inches.
+constexpr double kLetterDrill[] = {0.234, 0.238, 0.242, 0.246, 0.25, 0.257, 0.261, 0.266, 0.272, 0.277, 0.281, 0.29, 0.295,
+                                   0.302, 0.316, 0.323, 0.332, 0.339, 0.348, 0.358, 0.368, 0.377, 0.386, 0.397, 0.404, 0.413};
+static_assert(std::size(kLetterDrill) == 26);
 
 // Tap drills of machine screws -2 (000) to 14: threads per inch and the
 // number drill for each; 0 TPI where the size takes any.
@@ -52,6 +60,25 @@ constexpr int kScrewRange = 4;
 constexpr int kWrongThreads = 12;
 
 } // namespace
+
+double drillSize(const QString &name)
+{
+    const QString n = name.trimmed();
+    if (n.size() == 1 && n[0] >= QLatin1Char('A') && n[0] <= QLatin1Char('Z'))
+        return kLetterDrill[n[0].unicode() - 'A'];
+    if (n.startsWith(QLatin1Char('#'))) {
+        bool ok = false;
+        const int number = n.mid(1).toInt(&ok);
+        // The number drills as the keypad gives them, in single precision.
+        return ok && number >= 1 && number <= 78 ? valOf(QString::number(double(kNumberDrill[number - 1]), 'g', 7))
+                                                 : 0;
+    }
+    static const QRegularExpression fraction(QStringLiteral("^(?:(\\d+)-)?(\\d+)/(\\d+)$"));
+    const QRegularExpressionMatch m = fraction.match(n);
+    if (!m.hasMatch() || m.captured(3).toInt() == 0)
+        return 0;
+    return m.captured(1).toInt() + m.captured(2).toDouble() / m.captured(3).toDouble();
+}
 
 float NumberDrill(Host &h, uint8_t drill)
 {

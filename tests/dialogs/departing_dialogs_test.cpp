@@ -5,8 +5,11 @@
 #include "dialogs/calcspecs.h"
 #include "dialogs/departingframes.h"
 #include "dialogs/frame_fixture.h"
+#include "converters/listtables.h"
 #include "platform/numtext.h"
 
+#include <QListWidget>
+#include <QPushButton>
 #include <cmath>
 
 namespace vel::test {
@@ -393,6 +396,41 @@ TEST(TemperatureCoefficient, TypicalValueFromTheTable)
     EXPECT_FALSE(d->extraEnabled()); // alpha still holds its value
     d->cmdDefault_Click();
     EXPECT_TRUE(d->extraEnabled());
+}
+
+// "&Typical Values" through the real table: the value chosen is taken into
+// the alpha row in the locale's writing; Cancel changes nothing.
+TEST(TemperatureCoefficient, TypicalValueThroughTheTableWindow)
+{
+    for (const QChar sep : {QLatin1Char('.'), QLatin1Char(',')}) {
+        setNumLocale({sep, sep == QLatin1Char('.') ? QLatin1Char(',') : QLatin1Char('.')});
+        Dialog d(rtSpec());
+        auto *rt = dynamic_cast<TypicalValuesFrame *>(d.frame.get());
+        ASSERT_NE(rt, nullptr);
+        QString pick;
+        QString caption;
+        d.host.testPlatform().ui_.onModal = [&](QDialog *w) {
+            auto *table = static_cast<frmListTable *>(w);
+            caption = table->windowTitle();
+            if (pick.isEmpty()) {
+                table->cmdCancel->click();
+                return w->result();
+            }
+            for (int i = 0; i < table->list->count(); ++i)
+                if (table->list->item(i)->text() == pick)
+                    table->list->setCurrentRow(i);
+            table->cmdOK->click();
+            return w->result();
+        };
+        rt->extra_Click();
+        EXPECT_EQ(caption, QStringLiteral("Alpha Values"));
+        EXPECT_TRUE(d->row(0).text.isEmpty());
+        pick = QStringLiteral("Copper (Cu)");
+        rt->extra_Click();
+        const QString accepted = d->row(0).accepted;
+        setNumLocale({});
+        EXPECT_EQ(accepted, QStringLiteral("0") + sep + QStringLiteral("00393"));
+    }
 }
 
 } // namespace

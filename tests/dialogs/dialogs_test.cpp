@@ -26,6 +26,7 @@ struct DialogKeys : KeypadFixture {
     DialogKeys()
     {
         allowed = {"frmOhmsLaw", "frmResFreq", "frmFo", "frmLvsMu", "frmHdc", "frmLs", "frmPwrSupCap",
+                   "frmCmpdInt", "frmpoly", "frmArc",
                    "frmSeriesRes", "frmParaRes", "frmZn", "frmRt", "frmBm", "frmLvsLo", "frmCcore",
                    "ResolveF0_3Units", "resolvePW_1Units", "ResolveUnits", "resolveF3_1Units", "ResolveF3_3Units"};
         p.ui_.onModal = [this](QDialog *d) {
@@ -56,6 +57,16 @@ struct DialogKeys : KeypadFixture {
             return;
         QTest::qWait(150);
         d.grab().save(QString::fromLocal8Bit(dir) + QLatin1Char('/') + d.objectName() + QStringLiteral(".png"));
+    }
+    // The same for one stage of a dialog that changes as it goes.
+    static void saveStage(QWidget &d, const char *stage)
+    {
+        const QByteArray dir = qgetenv("VEL_SHOTS");
+        if (dir.isEmpty())
+            return;
+        QTest::qWait(150);
+        d.grab().save(QString::fromLocal8Bit(dir) + QLatin1Char('/') + d.objectName() + QLatin1Char('_') +
+                      QString::fromLatin1(stage) + QStringLiteral(".png"));
     }
 
     void open(int keypad, int button, int shift, double x)
@@ -396,6 +407,105 @@ TEST(UnitsDialogs, FilterCapacitorUnitsReplaceOnlyTheirGroups)
     const QByteArray file = f.settingsBytes();
     const int32_t stored = qFromLittleEndian<int32_t>(file.constData() + 2 * 1250);
     EXPECT_EQ(stored & range(6, 14), bits({9, 12}));
+}
+
+// The loan calculator: Tab follows the tab order, Enter accepts, and the
+// answer comes out at the keys of the window.
+TEST(CalculatorDialogs, LoanByItsKeys)
+{
+    DialogKeys f;
+    f.script = [&](CalcDialogView &d) {
+        DialogKeys::saveStage(d, "1_open");
+        EXPECT_EQ(d.cmdDefault->objectName(), QStringLiteral("cmdClear"));
+        EXPECT_EQ(d.focusWidget(), d.txtVal[0]);
+        QTest::keyClicks(d.txtVal[0], QStringLiteral("10000"));
+        QTest::keyClick(d.txtVal[0], Qt::Key_Tab); // moves on, takes nothing
+        EXPECT_EQ(d.txtVal[0]->text(), QStringLiteral("10000"));
+        EXPECT_EQ(d.focusWidget(), d.txtVal[1]);
+        QTest::keyClick(d.txtVal[0], Qt::Key_Return);
+        EXPECT_EQ(d.txtVal[0]->text(), QStringLiteral("$10,000.00"));
+        for (auto [row, text] : {std::pair{1, "5"}, {2, "12"}})
+            typeRow(d, row, text);
+        EXPECT_EQ(d.txtVal[3]->text(), QStringLiteral("60"));
+        DialogKeys::saveStage(d, "2_entering");
+        typeRow(d, 4, "6");
+        EXPECT_EQ(d.txtVal[6]->text(), QStringLiteral("$193.33"));
+        EXPECT_TRUE(d.txtVal[7]->isVisible());
+        EXPECT_EQ(d.focusWidget(), d.cmdXreg);
+        DialogKeys::saveStage(d, "3_result");
+        d.optCalc[6]->click();
+        EXPECT_EQ(d.focusWidget(), d.txtVal[4]);
+        DialogKeys::saveStage(d, "4_calc_chosen");
+        QTest::keyClick(d.txtVal[4], Qt::Key_Return);
+        EXPECT_EQ(d.txtVal[6]->text(), QStringLiteral("$193.33"));
+        d.cmdXreg->click();
+        d.cmdCalc->click(); // "&Exit"
+    };
+    f.open(Keypad::Standard, 18, Mod::None, 0);
+    EXPECT_EQ(f.shown, QStringLiteral("frmCmpdInt"));
+    EXPECT_DOUBLE_EQ(f.x().toDouble(), 11599.8);
+    EXPECT_TRUE(f.lastTapeLine().startsWith(QStringLiteral("Total")));
+}
+
+TEST(CalculatorDialogs, ArcByItsKeys)
+{
+    DialogKeys f;
+    f.v.DegMode = true;
+    f.v.GradMode = true;
+    f.script = [&](CalcDialogView &d) {
+        EXPECT_EQ(d.lblUnits[2]->text(), QStringLiteral("grad"));
+        EXPECT_FALSE(d.cmdDefault->isVisible());
+        DialogKeys::saveStage(d, "1_open");
+        QTest::keyClicks(d.txtVal[1], QStringLiteral("1"));
+        EXPECT_TRUE(d.cmdDefault->isVisible());
+        QTest::keyClick(d.txtVal[1], Qt::Key_Tab);
+        DialogKeys::saveStage(d, "2_entering");
+        const int before = d.height();
+        typeRow(d, 2, "100");
+        EXPECT_GT(d.height(), before);
+        EXPECT_TRUE(d.txtVal[6]->isVisible());
+        EXPECT_EQ(d.focusWidget(), d.cmdXreg);
+        DialogKeys::saveStage(d, "3_result");
+        d.optCalc[1]->click(); // keep r
+        DialogKeys::saveStage(d, "4_row_kept");
+        typeRow(d, 3, "1");
+        d.cmdXreg->click();
+        d.cmdCalc->click();
+    };
+    f.open(Keypad::Trigonometry, 8, Mod::Alt, 5);
+    EXPECT_EQ(f.shown, QStringLiteral("frmArc"));
+    EXPECT_NEAR(f.x().toDouble(), 2 * std::sin(0.5), 1e-9); // the chord, computed last
+}
+
+TEST(CalculatorDialogs, PolynomialByItsKeysInThreeWidths)
+{
+    DialogKeys f;
+    f.script = [&](CalcDialogView &d) {
+        EXPECT_EQ(d.focusWidget(), d.cmdDefault);
+        EXPECT_EQ(d.cmdDefault->text(), QStringLiteral("&Exit"));
+        EXPECT_FALSE(d.txtVal[0]->isVisible());
+        DialogKeys::saveStage(d, "1_degree");
+        const int narrow = d.width();
+        d.options[0][1]->click();
+        EXPECT_GT(d.width(), narrow);
+        EXPECT_EQ(d.focusWidget(), d.txtVal[0]);
+        DialogKeys::saveStage(d, "2_coefficients");
+        const int middle = d.width();
+        for (auto [row, text] : {std::pair{0, "5"}, {1, "2"}, {2, "1"}})
+            typeRow(d, row, text);
+        EXPECT_GT(d.width(), middle);
+        EXPECT_EQ(d.sideHeading->text(), QStringLiteral("Roots"));
+        EXPECT_EQ(d.notes[1]->text(), QString::fromUtf8("(x\u00b2 +2x +5)"));
+        DialogKeys::saveStage(d, "3_roots");
+        d.options[1][1]->click(); // Evaluate
+        typeRow(d, 4, "1");
+        DialogKeys::saveStage(d, "4_evaluation");
+        d.cmdXreg->click();
+        d.cmdCalc->click();
+    };
+    f.open(Keypad::Engineering, 10, Mod::None, 0);
+    EXPECT_EQ(f.shown, QStringLiteral("frmpoly"));
+    EXPECT_DOUBLE_EQ(f.x().toDouble(), 8);
 }
 
 } // namespace

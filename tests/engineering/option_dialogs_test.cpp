@@ -5,8 +5,12 @@
 
 #include "core/varpub.h"
 #include "engineering/optiondialog.h"
+#include "converters/listtables.h"
+#include "platform/numtext.h"
 
 #include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
 #include <QRadioButton>
 
 namespace vel::test {
@@ -205,13 +209,46 @@ TEST(OptionDialogs, ResistivityHandsBackATypicalValue)
     EXPECT_EQ(f.lastTapeLine(), EngKeys::line(QStringLiteral("\u00E6\u00EA cm"), "1.72"));
 }
 
-TEST(OptionDialogs, ResistivityTypicalValuesNotYetThereLeavesXAlone)
+// "&Typical Values" through the real table: a chosen resistivity is entered
+// with its label (in any locale), Cancel leaves x alone; either way the
+// unit choice is applied as by Ok.
+TEST(OptionDialogs, ResistivityTypicalValuesThroughTheTable)
 {
-    RhoOptions f;
-    f.open(Keypad::Engineering, 20, [](OptionDialog &d) { d.cmdExtra->click(); });
-    EXPECT_EQ(f.entries(), 1);
-    EXPECT_EQ(f.x().toDouble(), 5);
-    EXPECT_EQ(f.v.settings.UnitsF0_3 & 15, 1); // the unit choice is applied as by Ok
+    for (const char *pick : {"", "Copper (Cu)"}) {
+        for (const QChar sep : {QLatin1Char('.'), QLatin1Char(',')}) {
+            setNumLocale({sep, sep == QLatin1Char('.') ? QLatin1Char(',') : QLatin1Char('.')});
+            RhoOptions f;
+            QString caption;
+            f.p.ui_.onModal = [&](QDialog *d) {
+                if (auto *o = dynamic_cast<OptionDialog *>(d)) {
+                    o->cmdExtra->click();
+                } else if (auto *t = dynamic_cast<frmListTable *>(d)) {
+                    caption = t->windowTitle();
+                    for (int i = 0; i < t->list->count(); ++i)
+                        if (t->list->item(i)->text() == QLatin1String(pick))
+                            t->list->setCurrentRow(i);
+                    (*pick ? t->cmdOK : t->cmdCancel)->click();
+                }
+                return d->result();
+            };
+            f.v.KeypadId = Keypad::Engineering;
+            f.v.ShiftState = Mod::Ctrl;
+            f.w.cmdFunctions_MouseDown(20, 2, 0);
+            const int entries = f.entries();
+            const double x = f.x().toDouble();
+            setNumLocale({});
+            EXPECT_EQ(caption, QStringLiteral("Rho Values"));
+            EXPECT_EQ(f.v.settings.UnitsF0_3 & 15, 1);
+            if (*pick) {
+                EXPECT_EQ(entries, 2);
+                EXPECT_EQ(x, 1.724);
+                EXPECT_TRUE(f.lastTapeLine().startsWith(QStringLiteral("\u00E6\u00EA cm")));
+            } else {
+                EXPECT_EQ(entries, 1);
+                EXPECT_EQ(x, 5);
+            }
+        }
+    }
 }
 
 TEST(OptionDialogs, InsulationBuildTakesEffectOnClickAndEscKeepsIt)

@@ -30,5 +30,6 @@ TEST(FuzzReplay, NumberReaders) { replay("numbers", vel::fuzz::numberReaders); }
 TEST(FuzzReplay, EntryKeys) { replay("entrykeys", vel::fuzz::entryKeys); }
 TEST(FuzzReplay, SettingsReader) { replay("settings", vel::fuzz::settingsReader); }
 TEST(FuzzReplay, TapeFileReader) { replay("tapefiles", vel::fuzz::tapeFileReader); }
+TEST(FuzzReplay, ProgramRunner) { replay("programs", vel::fuzz::programRunner); }
 
 } // namespace

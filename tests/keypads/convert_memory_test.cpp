@@ -3,8 +3,10 @@
 // keypad.
 #include "keypad_fixture.h"
 #include "converters/frmconverter.h"
+#include "converters/listtables.h"
 
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -31,18 +33,17 @@ struct ConvertFixture : KeypadFixture {
     {
         w.keyOperationHook = [this](const QString &op, double arg) {
             calls.emplace_back(op, arg);
-            // The constants table is not built yet: it answers 3 labelled "c".
-            if (op == QStringLiteral("frmConstants")) {
-                opened.push_back(op);
-                v.XReg = Value(3.0);
-                v.XLabel = QStringLiteral("c");
-                return false;
-            }
             return op == QStringLiteral("ConvertFactorKey") || op.startsWith(QStringLiteral("frm")) ||
                    allowed.count(op) > 0;
         };
         p.ui_.onModal = [this](QDialog *d) {
             opened.push_back(d->objectName());
+            if (auto *table = dynamic_cast<frmListTable *>(d)) {
+                // The constants table: the earth's mean density, 5.522 g/cu cm.
+                table->list->setCurrentRow(10);
+                table->cmdOK->click();
+                return d->result();
+            }
             auto *f = qobject_cast<QDialog *>(d);
             const Pick pick = picks.empty() ? Pick{nullptr, nullptr} : picks.front();
             if (!picks.empty())
@@ -272,14 +273,14 @@ TEST(TablesConstants, ChosenConstantIsNoStoredConversion)
     f.press(Keypad::Tables, 16);
     EXPECT_EQ(f.opened, (std::vector<QString>{QStringLiteral("frmConstants"), QStringLiteral("frmConstants")}));
     EXPECT_EQ(f.entries(), 3);
-    EXPECT_EQ(f.x().toDouble(), 3);
+    EXPECT_EQ(f.x().toDouble(), 5.522);
     EXPECT_EQ(f.v.convert.ConvertFactors[16], 0);
     EXPECT_EQ(f.v.convert.ConvertKeyMask, 0);
     EXPECT_TRUE(f.bold().empty());
     // On the Convert keypad the same key keeps the constant as its memory.
     f.w.mnuConvert_Click();
     f.press(Keypad::Convert, 16);
-    EXPECT_EQ(f.v.convert.ConvertFactors[16], 3);
+    EXPECT_EQ(f.v.convert.ConvertFactors[16], 5.522);
     EXPECT_EQ(f.bold(), std::vector<int>{16});
 }
 

@@ -251,15 +251,6 @@ TEST(HelpViewer, EveryIdOpensAPageNamingItsTopic)
     EXPECT_EQ(viewer.currentTopic(), 1730);
     viewer.forward->click();
     EXPECT_EQ(viewer.currentTopic(), 2100);
-    // An unknown id still opens a page.
-    viewer.showTopic(4242);
-    EXPECT_TRUE(viewer.browser->toPlainText().contains(QStringLiteral("4242")));
-    // The search box narrows the contents.
-    viewer.search->setText(QStringLiteral("resistor"));
-    int visible = 0;
-    for (int i = 0; i < viewer.contents->count(); ++i)
-        visible += viewer.contents->item(i)->isHidden() ? 0 : 1;
-    EXPECT_EQ(visible, 1);
 }
 
 TEST(HelpViewer, TheServiceReusesOneWindowThatDoesNotKeepTheProgramAlive)

@@ -85,6 +85,9 @@ TEST_F(NumText, CommaLocaleSwapsSeparators)
     // The point is now a thousands separator, as the runtime reads it.
     EXPECT_EQ(textToNum(QStringLiteral("1.5")), 15);
     EXPECT_EQ(raisedBy([] { textToNum(QStringLiteral("1,2,3")); }), ErrTypeMismatch);
+    // A table's "2.70" is read as 2.7 once it is written the locale's way.
+    EXPECT_EQ(textToNum(pointToLocal(QStringLiteral("2.70"))), 2.7);
+    EXPECT_EQ(textToNum(pointToLocal(QStringLiteral("1.25663706e-06"))), 1.25663706e-06);
 }
 
 TEST_F(NumText, SameSeparatorsMeanNoGrouping)

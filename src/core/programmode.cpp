@@ -1,0 +1,280 @@
+// Program mode: the program keypad on the function buttons, the F11 button,
+// the loader's and the interpreter's way into the main window.
+#include "core/frm_ostrel.h"
+#include "platform/platform.h"
+#include "programs/interpreter.h"
+#include "programs/keywords.h"
+#include "programs/programhost.h"
+
+#include "keypads/keypad_face.h"
+
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QRadioButton>
+#include <QThread>
+
+namespace vel {
+
+class MainProgramHost : public ProgramHost {
+public:
+    explicit MainProgramHost(frm_Ostrel &w) : w_(w) {}
+
+    VarPub &vp() override { return w_.vp_; }
+    Platform &platform() override { return w_.platform(); }
+    int msgBox(const QString &text, int style, const QString &title) override { return w_.msgBox(text, style, title); }
+
+    void press(const Keyword &k, int reg) override
+    {
+        VarPub &v = w_.vp_;
+        if (k.modifier >= 0)
+            v.ShiftState = uint8_t(k.modifier);
+        switch (k.step) {
+        case KeyStep::Kill: pressF11(); break;
+        case KeyStep::Reset: w_.cmdReset_Click(); break;
+        case KeyStep::Drop: w_.cmdDown_Click(); break;
+        case KeyStep::XchgY: w_.cmdXchgY_Click(); break;
+        case KeyStep::Chs: w_.cmdChs_Click(); break;
+        case KeyStep::LastX: w_.cmdLastx_Click(); break;
+        case KeyStep::Enter: w_.cmdEnter_Click(); break;
+        case KeyStep::Sto:
+        case KeyStep::Rcl:
+            w_.setEntryText(QString::number(reg));
+            w_.cmdSTO_Click();
+            break;
+        case KeyStep::Deg: w_.optDeg_Click(); break;
+        case KeyStep::Rad: w_.optRad_Click(); break;
+        case KeyStep::Grad: w_.optGrad_Click(); break;
+        case KeyStep::Format: selectFormat(k.arg); break;
+        case KeyStep::Math: w_.cmdMath_Click(k.arg); break;
+        case KeyStep::Key: w_.RunProgramKey(k.keypad, k.arg); break;
+        }
+    }
+    void pressF11() override { w_.cmdF11_Click(); }
+    void pushNumber(double value) override
+    {
+        VarPub &v = w_.vp_;
+        QString text = QString::number(value, 'g', 17);
+        // The entry box reads the user's decimal separator.
+        text.replace(QLatin1Char('.'), QChar(ushort(v.DecimalSep)));
+        w_.setEntryText(text);
+        v.PushPending = true;
+        w_.cmdEnter_Click();
+    }
+    void cmdEnter() override { w_.cmdEnter_Click(); }
+    void drop() override { w_.cmdDown_Click(); }
+    QString entryText() override { return w_.entryText(); }
+    void focusEntry() override { w_.focusEntry(); }
+    void modifiersOff() override
+    {
+        w_.SetModifierIndicators(0);
+        w_.vp_.ShiftState = 0;
+    }
+    int formatIndex() override { return w_.vp_.DisplayMode; }
+    void selectFormat(int index) override
+    {
+        if (QRadioButton *o = w_.optFix[size_t(index)])
+            o->setChecked(true);
+        w_.optFix_Click(index);
+    }
+    void setDigits(const QString &digits) override
+    {
+        w_.setEntryText(digits);
+        w_.cmdDigits_Click();
+    }
+    QString numDisplay(const Value &value) override { return w_.numDisplay(value); }
+    QString caption(int button) override { return storedCaption(w_.cmdFunctions[size_t(button)]); }
+    void setCaption(int button, const QString &caption) override
+    {
+        setStoredCaption(w_.cmdFunctions[size_t(button)], caption, StoredFont::Plain);
+    }
+    void setBold(int button, bool bold) override
+    {
+        QPushButton *b = w_.cmdFunctions[size_t(button)];
+        QFont f = b->font();
+        f.setBold(bold);
+        b->setFont(f);
+    }
+    void setTraceColour(uint32_t bgr) override
+    {
+        QPushButton *b = w_.cmdFunctions[0];
+        if (bgr == 0) {
+            b->setPalette(QPalette());
+            return;
+        }
+        QPalette p = b->palette();
+        p.setColor(QPalette::Button, QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF)));
+        p.setColor(QPalette::ButtonText, Qt::black);
+        b->setPalette(p);
+    }
+    void programTips() override { w_.ProgramTips(); }
+    void programMode() override { w_.ProgramMode(); }
+    bool saveDefaultProgram(const QString &name) override
+    {
+        SettingsRecord r;
+        if (!w_.GetSettingsRecord(3, r))
+            return false;
+        SettingsRecord::setMid(r.A, 1, 40, name.leftJustified(40, QLatin1Char(' ')));
+        return w_.PutSettingsRecord(3, r);
+    }
+    void pause(double seconds) override
+    {
+        // A steady clock: the wait ends after its seconds, midnight or not.
+        QElapsedTimer t;
+        t.start();
+        const qint64 ms = qint64(seconds * 1000);
+        while (t.elapsed() < ms)
+            QThread::msleep(ulong(std::min<qint64>(20, ms - t.elapsed())));
+    }
+
+private:
+    frm_Ostrel &w_;
+};
+
+namespace {
+
+const QString kProgramTip = QStringLiteral("Program Button ");
+
+QString quoted(const QString &s)
+{
+    return QLatin1Char('"') + s + QLatin1Char('"');
+}
+
+} // namespace
+
+static ProgramHost &hostOf(frm_Ostrel &w, std::unique_ptr<ProgramHost> &host)
+{
+    if (!host)
+        host = std::make_unique<MainProgramHost>(w);
+    return *host;
+}
+
+void frm_Ostrel::RunProgram(int16_t &index)
+{
+    runProgramButton(hostOf(*this, programHost_), programs_, index);
+}
+
+void frm_Ostrel::mnuProgram_Click()
+{
+    if (!keyOperation("mnuProgram_Click"))
+        return;
+    loadProgram(hostOf(*this, programHost_), programs_);
+}
+
+void frm_Ostrel::RunProgramKey(int keypad, int index)
+{
+    VarPub &v = vp_;
+    // The key runs as a key, not as a program button; program mode is left as
+    // it was found, and the program keypad stays on screen.
+    const bool wasOn = v.ProgramModeOn;
+    const int before = v.KeypadId;
+    v.ProgramModeOn = false;
+    v.KeyStepActive = true;
+    v.KeypadId = keypad;
+    cmdFunctions_Click(index);
+    v.KeypadId = before;
+    v.ProgramModeOn = wasOn;
+    v.KeyStepActive = false;
+}
+
+void frm_Ostrel::cmdF11_Click()
+{
+    if (vp_.ShiftState != 0) {
+        focusEntry();
+        return;
+    }
+    SuspendSkins();
+    ProgramTips();
+    ProgramMode();
+    focusEntry();
+}
+
+void frm_Ostrel::UnmarkProgButtons(int from, int to)
+{
+    for (int i = from; i <= to; ++i) {
+        QFont f = cmdFunctions[size_t(i)]->font();
+        f.setBold(false);
+        cmdFunctions[size_t(i)]->setFont(f);
+        programs_.ButtonFlag[size_t(i)] = false;
+    }
+}
+
+void frm_Ostrel::ProgramTips()
+{
+    if (!vp_.ProgramModeOn)
+        return;
+    const ProgramState &s = programs_;
+    for (int i = 3; i < 24; ++i) {
+        if (i == 19)
+            continue;
+        const QString &name = s.ButtonNames[size_t(i)];
+        cmdFunctions[size_t(i)]->setToolTip(name.isEmpty() ? QStringLiteral("Not renamed")
+                                                            : kProgramTip + quoted(name));
+    }
+    cmdFunctions[1]->setToolTip(kProgramTip + quoted(QStringLiteral("V")) + QStringLiteral(" - Traces explore "));
+    cmdFunctions[2]->setToolTip(kProgramTip + quoted(QStringLiteral("U")) + QStringLiteral(" - Program explore "));
+    cmdFunctions[19]->setToolTip(kProgramTip + quoted(QStringLiteral("X")) + QStringLiteral(" - initialize "));
+    cmdFunctions[0]->setToolTip(QStringLiteral(" Toggle trace (W) | Shift+: list variables | Ctrl+: rename file "));
+    hostOf(*this, programHost_).setTraceColour(s.TraceOn ? 0xA7FFFF : 0);
+}
+
+void frm_Ostrel::ProgramMode()
+{
+    VarPub &v = vp_;
+    ProgramState &s = programs_;
+    const auto setMenus = [this](bool on) {
+        for (QAction *m : {mnuStd, mnuEngNormal, mnuEngBinary, mnuMag, mnuTrig, mnuConvert})
+            if (m)
+                m->setEnabled(on);
+    };
+    if (!v.ProgramModeOn) {
+        v.MemoryArrayMode = false;
+        setMenus(false);
+        cmdF12->setEnabled(false);
+        if (v.KeypadId != Keypad::Program)
+            s.KeypadBefore = v.KeypadId;
+        lblName->setText(s.Loaded ? s.LoadedName : QStringLiteral("Program Mode"));
+        ResetCnvrtLabel();
+        v.ProgramModeOn = true;
+        v.KeypadId = Keypad::Program;
+        cmdF11->setToolTip(QStringLiteral("Leave Program Mode"));
+        cmdF12->setToolTip(QStringLiteral("Enter Memory Array"));
+        static const char *const fixed[24] = {"trac", "Tex", "Pex"};
+        std::array<QByteArray, 24> captions;
+        KeypadFace face{};
+        for (int i = 0; i < 24; ++i) {
+            QString c = s.ButtonNames[size_t(i)];
+            if (i < 3 && fixed[i])
+                c = QString::fromLatin1(fixed[i]);
+            else if (i == 19)
+                c = QStringLiteral("init");
+            else if (c.isEmpty())
+                c = QChar(ushort(64 + RegisterOfButton(i)));
+            captions[size_t(i)] = c.toUtf8();
+            face[size_t(i)] = ButtonFace{captions[size_t(i)].constData(), "Small Fonts", 7,
+                                         s.ButtonFlag[size_t(i)], KeyColour::Face, nullptr, true,
+                                         KeyEnabled::Enable};
+        }
+        applyKeypadFace(face.data());
+        ProgramTips();
+        return;
+    }
+    v.MemoryArrayMode = false;
+    setMenus(true);
+    v.ProgramModeOn = false;
+    cmdF12->setEnabled(true);
+    if (v.KeypadId == Keypad::Program)
+        v.KeypadId = s.KeypadBefore;
+    const int k = v.KeypadId;
+    if (!BuildMenuKeypad(k)) {
+        if (k == Keypad::MemoryArray)
+            ToggleMemoryArray();
+        else if (k == Keypad::Tables)
+            TablesKeypad();
+        else if (k == Keypad::LetterDrills)
+            LetterDrillKeypad();
+    }
+    hostOf(*this, programHost_).setTraceColour(0);
+    cmdF11->setToolTip(QStringLiteral("Enter Program Mode"));
+}
+
+} // namespace vel

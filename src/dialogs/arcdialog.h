@@ -1,0 +1,40 @@
+#pragma once
+// The arc dialog on the calculator dialog frame: any two of chord, radius,
+// angle and arc length give the other two and the areas.
+#include "dialogs/calcframe.h"
+
+namespace vel {
+
+const CalcDialogSpec &arcSpec();
+
+class ArcFrame : public CalcFrame {
+public:
+    explicit ArcFrame(DialogHost &host);
+
+    void Form_Load() override;
+    void Form_Activate() override;
+    void txtVal_GotFocus(int i) override;
+    void optCalc_Click(int i) override;
+    void cmdXreg_Click() override;
+    void cmdDefault_Click() override { Clear(); }
+    void Clear() override;
+    void F1() override;
+
+    uint8_t rowMask() const { return rowMask_; }
+
+protected:
+    void enterKey(int i) override;
+    void firstKey() override { cmdDefault_.visible = true; }
+
+private:
+    void take(int i);
+    void showArc(uint8_t pair);
+    void nextField(int i);
+    bool rowNumber(int i, double &number);
+    void setHint(const QString &text) { notes_[0].text = text; }
+
+    uint8_t rowMask_ = 0;
+    int solvedRows_[2] = {0, 0};
+};
+
+} // namespace vel

@@ -1,0 +1,476 @@
+// The loan calculator: amount, term, rate and payment of a loan paid off in
+// equal payments; it derives the rate per period and the number of payments
+// and solves the missing one of amount, rate, payments and payment with the
+// annuity functions.
+#include "dialogs/loandialog.h"
+
+#include "core/dialogservices.h"
+#include "core/varpub.h"
+#include "dialogs/calcdialogs.h"
+#include "dialogs/calcspecs.h"
+#include "platform/finance.h"
+#include "platform/numtext.h"
+#include "platform/platform.h"
+#include "platform/vberror.h"
+
+#include <array>
+
+namespace vel {
+
+namespace {
+
+enum Row { Amount, Years, PerYear, Periods, Apr, Rate, Payment, Total, Hidden };
+// The loan quantities known, summed.
+enum Known { KnowN = 1, KnowRate = 2, KnowAmount = 4, KnowPayment = 8 };
+
+const QString kCrLf = QStringLiteral("\r\n");
+
+} // namespace
+
+const CalcDialogSpec &loanSpec()
+{
+    static const CalcDialogSpec spec{
+        .objectName = "frmCmpdInt",
+        .caption = "Compound Interest Calculator",
+        .title = "Compound Interest",
+        .column = ColumnKind::Calc,
+        .rows = {{"Amount of loan", "", 0, nullptr, false, -1, "or, total amount due"},
+                 {"length of loan", "years", 0, nullptr, false, -1, "length of loan in years (lol)"},
+                 {"payments per year", "", 0, nullptr, false, -1, "number of payments per year (ppy)"},
+                 {"payments remaining", "", 0, nullptr, false, -1, "or, total number of compounding periods (ppy x lol)"},
+                 {"APR", "", 0, nullptr, false, -1, "annual interest rate"},
+                 {"periodic interest", "", 0, nullptr, false, -1, "APR \u00f7 ppy"},
+                 {"Payment", "", 0, nullptr, false, -1, "periodic payment"},
+                 {"Total of Payments", "", 0, nullptr, false, -1, "Payment x n"}},
+        .groups = {},
+        .units = {},
+        .clearButton = true,
+        .charLimit = 16,
+        .unitsHeading = false,
+        .fitsContents = true,
+        .tabAccepts = false,
+    };
+    return spec;
+}
+
+LoanFrame::LoanFrame(DialogHost &host) : CalcFrame(loanSpec(), host)
+{
+    cmdDefault_ = {QStringLiteral("Clear"), QStringLiteral(" Reset Values ")};
+    rows_[Total].visible = false;
+}
+
+bool LoanFrame::has(int k) const { return !values_[size_t(k)].isEmpty(); }
+double LoanFrame::value(int k) const { return values_[size_t(k)].toDouble(); }
+
+void LoanFrame::Form_Load()
+{
+    VarPub &v = vp();
+    if (v.dialog.DialogState == 0) {
+        selectedCalc_ = Hidden;
+    } else {
+        rows_[Amount].text = v.dialog.DialogResult1.toString();
+        v.dialog.DialogState = 10;
+        selectedCalc_ = -1;
+    }
+    v.dialog.DialogResult1 = Value();
+    cmdXreg_ = {QStringLiteral("&Exit"), exitTip()};
+}
+
+// Refuses an empty row that the coming solve needs; true when refused.
+bool LoanFrame::CheckUsed(int i)
+{
+    auto accepted = [this](int k) { return !rows_[size_t(k)].accepted.isEmpty(); };
+    const QString title = QStringLiteral("Missing Parameter");
+    const QString amountTitle = QStringLiteral("Missing Parameter -- Solving for Amount of loan");
+    const QString paymentText = QStringLiteral("The amount of Payment is required!");
+    QString text, boxTitle;
+    int style = Mb::OKCancel;
+    if (accepted(Amount)) {
+        if (i == Periods && !accepted(Periods) && !accepted(Years) && !accepted(PerYear)) {
+            boxTitle = title, text = QStringLiteral("At least payments per year is required!"), style = Mb::OKOnly;
+        } else if (i == Apr && !accepted(Periods)) {
+            boxTitle = title, style = Mb::OKOnly;
+            text = QStringLiteral("The length of loan AND payments per year, OR,") + kCrLf +
+                   QStringLiteral(" payments remaining, or APR is required!") + kCrLf;
+        } else if (i == Payment && !accepted(Periods)) {
+            boxTitle = QStringLiteral("Missing Parameter -- Solving for payments remaining"), text = paymentText;
+        } else if (i == Payment && !accepted(Apr)) {
+            boxTitle = QStringLiteral("Missing Parameter -- Solving for APR"), text = paymentText;
+        }
+    } else if (i == PerYear && !accepted(Years)) {
+        boxTitle = QStringLiteral("Missing Parameter -- Solving fo Amount of loan"), style = Mb::OKOnly;
+        text = QStringLiteral("One, but not both is required:") + kCrLf + QStringLiteral("length of loan") + kCrLf +
+               QStringLiteral("payments per year");
+    } else if (i == Periods && (!accepted(Years) || !accepted(PerYear))) {
+        boxTitle = amountTitle;
+        text = QStringLiteral("When payments remaining is blank, both") + kCrLf +
+               QStringLiteral("Length of loan and payments per year") + kCrLf + QStringLiteral("are required!");
+    } else if (i == Apr) {
+        boxTitle = amountTitle, text = QStringLiteral("The APR (Annual Percentage Rate) is required!");
+    } else if (i == Payment) {
+        boxTitle = amountTitle, text = paymentText;
+    }
+    if (text.isEmpty())
+        return false;
+    host().msgBox(text, style + Mb::Exclamation, boxTitle);
+    calcMode_ = 222;
+    return true;
+}
+
+void LoanFrame::nextField(int i)
+{
+    for (int step = 1; step <= Payment + 1; ++step) {
+        const int j = (i + step) % (Payment + 1);
+        if (rows_[size_t(j)].text.isEmpty() && rows_[size_t(j)].enabled) {
+            focusRow(j);
+            currentRow_ = j;
+            return;
+        }
+    }
+    currentRow_ = i + 1;
+}
+
+void LoanFrame::show(int k, const QString &text, bool disable)
+{
+    rows_[size_t(k)].text = text;
+    if (disable)
+        rows_[size_t(k)].enabled = false;
+}
+
+QString LoanFrame::twoDecimals(double d) { return numToText(roundHalfEven(d, 2)); }
+
+void LoanFrame::setRate()
+{
+    values_[Rate] = Value(value(Apr) / value(PerYear) / 100);
+    show(Rate, formatPercent(value(Rate) * 100, 4), true);
+}
+
+// The rate per period and the number of payments, as far as the rows tell
+// them; true when the key ends here.
+bool LoanFrame::RateAndTerm(int i)
+{
+    if (has(PerYear)) {
+        if (has(Years) && has(Apr)) {
+            setRate();
+            rowCode_ = KnowRate;
+        } else if (has(Years)) {
+            values_[Periods] = Value(value(Years) * value(PerYear));
+            show(Periods, numToText(value(Periods)), true);
+            rows_[Periods].accepted = rows_[Periods].text;
+            nextField(i);
+            solveMask_ += KnowN;
+            return true;
+        } else if (has(Apr)) {
+            setRate();
+            solveMask_ += KnowRate;
+            nextField(i);
+            return true;
+        }
+        return false;
+    }
+    if (has(Years)) {
+        nextField(i);
+        return true;
+    }
+    return false;
+}
+
+void LoanFrame::enterKey(int i)
+{
+    VarPub &v = vp();
+    Row &r = rows_[size_t(i)];
+    if (r.text.isEmpty()) {
+        if (CheckUsed(i)) {
+            calcMode_ = 0;
+            focusRow(i);
+            return;
+        }
+        currentRow_ = -1;
+        v.ExpEntered = v.ExpSignEntered = false;
+        nextField(i);
+        return;
+    }
+    if (calcMode_ == 0 && !r.accepted.isEmpty()) {
+        // An accepted row is not taken again: it shows what was taken.
+        r.text = shown_[size_t(i)];
+        nextField(i);
+        return;
+    }
+    double number = 0;
+    if (!readLoanNumber(r.text, &number)) {
+        refuseRow(i, incompleteText(QString::fromUtf8(spec().rows[size_t(i)].name)));
+        return;
+    }
+    // A failed computation leaves the dialog as it was before this key.
+    const std::vector<Row> rowsBefore = rows_;
+    const auto valuesBefore = values_;
+    const auto shownBefore = shown_;
+    const auto chosenBefore = calcChosen_;
+    const int16_t maskBefore = solveMask_;
+    const uint8_t modeBefore = calcMode_;
+    try {
+        takeRow(i, number);
+    } catch (const VbError &e) {
+        rows_ = rowsBefore;
+        values_ = valuesBefore;
+        shown_ = shownBefore;
+        calcChosen_ = chosenBefore;
+        solveMask_ = maskBefore;
+        calcMode_ = modeBefore;
+        host().msgBox(QStringLiteral("Error number %1").arg(e.number()), Mb::Exclamation, QStringLiteral("Error!"));
+        focusRow(i);
+    }
+}
+
+void LoanFrame::takeRow(int i, double number)
+{
+    VarPub &v = vp();
+    Row &r = rows_[size_t(i)];
+    rowCode_ = 0;
+    if (calcMode_ >= 1 && calcMode_ <= 13)
+        calcMode_ = uint8_t(calcMode_ - 6);
+    r.accepted = r.text;
+    switch (i) {
+    case Amount:
+        rowCode_ = KnowAmount;
+        values_[Amount] = Value(number);
+        r.text = formatDollars(number);
+        break;
+    case Years:
+    case PerYear:
+        values_[size_t(i)] = Value(number);
+        break;
+    case Periods:
+        rowCode_ = KnowN;
+        values_[Periods] = Value(number);
+        if (has(Years) && !has(PerYear)) {
+            values_[PerYear] = Value(number / value(Years));
+            show(PerYear, numToText(value(PerYear)));
+        }
+        // The years follow from the payments per year, when those are known.
+        if (has(PerYear)) {
+            values_[Years] = Value(number / value(PerYear));
+            show(Years, numToText(value(Years)));
+        }
+        break;
+    case Apr:
+        values_[Apr] = Value(number);
+        r.text = formatPercent(number, 3);
+        break;
+    case Payment:
+        rowCode_ = KnowPayment;
+        values_[Payment] = Value(number);
+        r.text = formatDollars(number);
+        break;
+    default: break;
+    }
+    shown_[size_t(i)] = r.text;
+    if ((i == Years || i == PerYear || i == Apr) && RateAndTerm(i))
+        return;
+
+    static constexpr std::array<int16_t, 7> kMaskOfChoice{11, 255, -1, 14, 13, -1, 7};
+    for (int j = 0; j <= Payment; ++j) {
+        if (!calcChosen_[size_t(j)])
+            continue;
+        calcChosen_[size_t(j)] = false;
+        rowCode_ = 0;
+        if (kMaskOfChoice[size_t(j)] >= 0)
+            solveMask_ = kMaskOfChoice[size_t(j)];
+        if ((i == Years || i == PerYear) && has(Years) && has(PerYear)) {
+            values_[Periods] = Value(value(Years) * value(PerYear));
+            show(Periods, twoDecimals(value(Periods)));
+        }
+        if (i == Periods && has(PerYear)) {
+            values_[Years] = Value(value(Periods) / value(PerYear));
+            show(Years, twoDecimals(value(Years)));
+        }
+    }
+    solveMask_ = int16_t(solveMask_ + rowCode_);
+
+    switch (solveMask_) {
+    case KnowN + KnowRate + KnowAmount:
+        values_[Payment] = Value(roundHalfEven(annuityPayment(value(Rate), value(Periods), -value(Amount)), 2));
+        show(Payment, formatDollars(value(Payment), false));
+        break;
+    case KnowN + KnowRate + KnowPayment:
+        values_[Amount] = Value(roundHalfEven(annuityPresentValue(value(Rate), value(Periods), -value(Payment)), 2));
+        show(Amount, formatDollars(value(Amount)));
+        break;
+    case KnowN + KnowAmount + KnowPayment:
+        if (!solveRate())
+            return;
+        break;
+    case KnowRate + KnowAmount + KnowPayment:
+    case 255:
+        values_[Periods] = Value(annuityPeriods(value(Rate), -value(Payment), value(Amount)));
+        show(Periods, twoDecimals(value(Periods)));
+        if (has(PerYear)) {
+            values_[Years] = Value(value(Periods) / value(PerYear));
+            show(Years, twoDecimals(value(Years)));
+        }
+        break;
+    default: nextField(i); return;
+    }
+    v.ExpEntered = v.ExpSignEntered = false;
+    calcMode_ = 0;
+    showLoanResults();
+    nextField(i);
+}
+
+// The rate per period from three guesses in turn; false when given up.
+bool LoanFrame::solveRate()
+{
+    const QString oops = QStringLiteral("Can't solve for interest rate, modify your parameters.");
+    double guess = 0.1;
+    for (;;) {
+        try {
+            values_[Rate] = Value(annuityRate(value(Periods), -value(Payment), value(Amount), guess));
+            break;
+        } catch (const VbError &e) {
+            if (e.number() == ErrIllegalCall && guess != 1) {
+                guess = guess == 0.1 ? 0.01 : 1;
+                continue;
+            }
+            host().msgBox(oops, Mb::Exclamation, QStringLiteral("Oops!"));
+            rows_[Apr].text.clear();
+            rows_[Rate].text.clear();
+            values_[Apr] = Value();
+            values_[Rate] = Value();
+            if (rowCode_ == 0) {
+                calcChosen_[Apr] = true;
+                calcMode_ = 10;
+            }
+            return false;
+        }
+    }
+    show(Rate, formatPercent(value(Rate) * 100, 4), true);
+    // Without the payments per year there is no APR to show.
+    if (has(PerYear)) {
+        values_[Apr] = Value(value(Rate) * value(PerYear) * 100);
+        show(Apr, formatPercent(value(Apr), 3));
+    } else {
+        values_[Apr] = Value();
+        rows_[Apr].text.clear();
+    }
+    if (value(Rate) < 0)
+        host().msgBox(QString(), Mb::Exclamation, QStringLiteral("Negative Interest!"));
+    return true;
+}
+
+void LoanFrame::showLoanResults()
+{
+    rows_[Total].visible = true;
+    rows_[Total].text = formatDollars(value(Payment) * value(Periods));
+    for (int k : {Amount, Apr, Payment})
+        rows_[size_t(k)].calcVisible = true;
+    for (Row &r : rows_)
+        r.enabled = false;
+    headingVisible_ = true;
+    selectedCalc_ = Hidden;
+    cmdCalc_ = {QStringLiteral("&Exit"), exitTip()};
+    cmdXreg_ = {QStringLiteral("&Add to Xreg"), QStringLiteral(" Add solution to the Running Tape Display ")};
+    focusOn(FocusRequest::XregButton);
+}
+
+void LoanFrame::txtVal_GotFocus(int i)
+{
+    if (!rows_[size_t(i)].enabled)
+        return;
+    if (rows_[Amount].calcVisible && selectedCalc_ == Hidden && (i == Amount || i == Apr || i == Payment))
+        optCalc_Click(i);
+}
+
+void LoanFrame::optCalc_Click(int i)
+{
+    if (i != Amount && i != Apr && i != Payment) {
+        selectedCalc_ = Hidden;
+        return;
+    }
+    selectedCalc_ = i;
+    for (int k : {Amount, Apr, Payment})
+        rows_[size_t(k)].enabled = true;
+    focusRow(i == Payment ? Apr : Payment);
+    calcChosen_[size_t(i)] = true;
+    calcMode_ = uint8_t(i + 6);
+    rows_[size_t(i)].text.clear();
+    currentRow_ = i;
+    cmdXreg_ = {QStringLiteral("&Exit"), exitTip()};
+    cmdCalc_ = {QStringLiteral("Enter <---"), QStringLiteral(" Same as The Enter key ")};
+    for (int k = 0; k < rowCount(); ++k)
+        rows_[size_t(k)].calcVisible = k == i;
+}
+
+void LoanFrame::cmdXreg_Click()
+{
+    if (cmdXreg_.caption == QLatin1String("&Exit")) {
+        requestClose();
+        return;
+    }
+    static const char *const kLabels[] = {"amt", "yrs", "ppy", "n", "APR(%)", "int(%)", "pymt", "Total"};
+    VarPub &v = vp();
+    v.dialog.AddingFromDialog = true;
+    for (int k = 0; k <= Total; ++k) {
+        double number = 0;
+        if (k == Apr || k == Rate) {
+            if (!has(k))
+                continue;
+            number = k == Apr ? value(Apr) : 100 * value(Rate);
+        } else if (!readLoanNumber(rows_[size_t(k)].text, &number)) {
+            continue; // a row left empty enters nothing
+        }
+        v.XReg = Value(number);
+        v.XLabel = QString::fromLatin1(kLabels[k]);
+        host().lstDisplayReg_DblClick();
+    }
+    v.dialog.AddingFromDialog = false;
+    focusOn(FocusRequest::CalcButton);
+}
+
+void LoanFrame::resetValues()
+{
+    values_.fill(Value());
+    shown_.fill(QString());
+    calcChosen_.fill(false);
+    solveMask_ = 0;
+    calcMode_ = 0;
+}
+
+void LoanFrame::Clear()
+{
+    selectedCalc_ = Hidden;
+    ClearDialogResults(vp());
+    for (Row &r : rows_) {
+        r.text.clear();
+        r.accepted.clear();
+        r.enabled = true;
+        r.visible = true;
+        r.calcVisible = false;
+    }
+    rows_[Total].visible = false;
+    headingVisible_ = false;
+    resetValues();
+    focusRow(0);
+    currentRow_ = -1;
+    cmdCalc_ = {QStringLiteral("Enter <---"), QStringLiteral(" Same as The Enter key ")};
+    cmdXreg_ = {QStringLiteral("&Exit"), exitTip()};
+}
+
+void LoanFrame::Form_Unload()
+{
+    ClearDialogResults(vp());
+    for (Row &r : rows_)
+        r.accepted.clear();
+    resetValues();
+}
+
+namespace show {
+
+void frmCmpdInt(DialogHost &h)
+{
+    LoanFrame frame(h);
+    runFrame(frame, h);
+}
+
+} // namespace show
+
+} // namespace vel

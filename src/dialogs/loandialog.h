@@ -1,0 +1,50 @@
+#pragma once
+// The loan calculator (compound interest) on the calculator dialog frame.
+#include "dialogs/calcframe.h"
+
+#include <array>
+
+namespace vel {
+
+const CalcDialogSpec &loanSpec();
+
+class LoanFrame : public CalcFrame {
+public:
+    explicit LoanFrame(DialogHost &host);
+
+    void Form_Load() override;
+    void Form_Unload() override;
+    void txtVal_GotFocus(int i) override;
+    void optCalc_Click(int i) override;
+    void cmdXreg_Click() override;
+    void cmdDefault_Click() override { Clear(); }
+    void Clear() override;
+    // Refuses an empty row that the coming solve needs; true when refused.
+    bool CheckUsed(int i);
+
+protected:
+    void enterKey(int i) override;
+    void firstKey() override {}
+
+private:
+    bool has(int k) const;
+    double value(int k) const;
+    void takeRow(int i, double number);
+    bool RateAndTerm(int i);
+    bool solveRate();
+    void setRate();
+    void showLoanResults();
+    void nextField(int i);
+    void show(int k, const QString &text, bool disable = false);
+    void resetValues();
+    static QString twoDecimals(double d);
+
+    std::array<Value, 7> values_;  // amount, years, ppy, n, APR %, rate per period, payment
+    std::array<QString, 8> shown_; // what each accepted row showed when taken
+    std::array<bool, 8> calcChosen_{};
+    int16_t solveMask_ = 0;
+    uint8_t calcMode_ = 0;
+    int16_t rowCode_ = 0;
+};
+
+} // namespace vel

@@ -1,0 +1,397 @@
+// The polynomial dialog: choose the degree, enter the coefficients from a0
+// up, and the roots appear with the leading one; "Evaluate" then gives f(x).
+#include "dialogs/polydialog.h"
+
+#include "core/dialogservices.h"
+#include "core/varpub.h"
+#include "dialogs/calcdialogs.h"
+#include "dialogs/calcspecs.h"
+#include "mathfn/poly.h"
+#include "platform/numtext.h"
+#include "platform/platform.h"
+#include "platform/vberror.h"
+
+namespace vel {
+
+namespace {
+
+constexpr int kDegreeGroup = 0, kSolveGroup = 1;
+constexpr int kX = 4, kFx = 5;
+enum Note { Eq1, Eq };
+
+} // namespace
+
+const CalcDialogSpec &polySpec()
+{
+    static const CalcDialogSpec spec{
+        .objectName = "frmpoly",
+        .caption = "Polynomial Calculator",
+        .title = "Polynomial",
+        .column = ColumnKind::Calc,
+        .rows = {{"a0", "", 0},
+                 {"a1", "", 0},
+                 {"a2", "", 0},
+                 {"a3", "", 0},
+                 {"x", "", 0, nullptr, false, -1, nullptr, 1},
+                 {"f(x)", "", 0, nullptr, false, -1, nullptr, 1},
+                 {"j2", "", 0, nullptr, false, -1, nullptr, 1},
+                 {"R2", "", 0, nullptr, false, -1, nullptr, 1},
+                 {"R3", "", 0, nullptr, false, -1, nullptr, 1}},
+        .groups = {{"Degree (n)", "OptX", 0, {"1", "2", "3"}, {}},
+                   {"", "optSolve", 0, {"Solve", "Evaluate"}, {}}},
+        .units = {},
+        .nameLabelName = "lblUnits",
+        .keys = KeyRule::Signed,
+        .clearButton = true,
+        .unitsHeading = false,
+        .groupsLeft = true,
+        .fitsContents = true,
+    };
+    return spec;
+}
+
+PolyFrame::PolyFrame(DialogHost &host) : CalcFrame(polySpec(), host)
+{
+    notes_.push_back({"lblEq1", QString(), false, -1});
+    notes_.push_back({"lblEq", QString(), false, 1});
+    cmdDefault_ = {QStringLiteral("&Clear"), QStringLiteral(" Reset Calculator ")};
+    cmdXreg_ = {QStringLiteral("&Add to Xreg"), QStringLiteral(" Add solution to Xreg ")};
+    for (int k = 0; k < 2; ++k)
+        setOptionVisible(kSolveGroup, k, false), setOptionEnabled(kSolveGroup, k, false);
+    for (int i = 0; i < rowCount(); ++i)
+        rows_[size_t(i)].visible = false;
+    rows_[0].enabled = rows_[1].enabled = false;
+    setStage(0);
+}
+
+void PolyFrame::setStage(int stage)
+{
+    stage_ = stage;
+    cmdCalc_.visible = cmdXreg_.visible = stage >= 1;
+    refreshRows();
+}
+
+// Rows show by the stage: coefficients up to the degree, then the results.
+void PolyFrame::refreshRows()
+{
+    for (int i = 0; i < 4; ++i)
+        rows_[size_t(i)].visible = stage_ >= 1 && (i < 2 || i <= polyDegree_);
+    notes_[Eq].visible = notes_[Eq].visible && stage_ == 2;
+}
+
+void PolyFrame::Form_Activate()
+{
+    if (activated_)
+        return;
+    activated_ = true;
+    setStage(0);
+    cmdDefault_ = {QStringLiteral("&Exit"), exitTip()};
+    focusOn(FocusRequest::DefaultButton);
+}
+
+void PolyFrame::unitOption_Click(int group, int k)
+{
+    if (group == kDegreeGroup)
+        OptX_Click(k);
+    else
+        optSolve_Click(k);
+}
+
+void PolyFrame::OptX_Click(int k)
+{
+    if (degreeChoice_ != 0 && degreeChoice_ != k + 10) {
+        OptX_Click(degreeChoice_ - 10); // a chosen degree stays until Clear
+        return;
+    }
+    groupSel_[kDegreeGroup] = k < 3 ? k : -1;
+    rows_[0].enabled = rows_[1].enabled = true;
+    static const char *const kEquations[] = {"a1x + a0 = 0", "a2x\u00b2 + a1x + a0 = 0", "a3x\u00b3+a2x\u00b2+a1x+a0=0"};
+    if (k < 3) {
+        polyDegree_ = uint8_t(k + 1);
+        notes_[Eq1].text = QString::fromUtf8(kEquations[k]);
+        degreeChoice_ = int16_t(k + 10);
+        for (int j = 0; j < 3; ++j)
+            setOptionEnabled(kDegreeGroup, j, false);
+    }
+    setStage(1);
+    notes_[Eq1].visible = true;
+    cmdDefault_ = {QStringLiteral("&Clear"), QStringLiteral(" Reset Calculator ")};
+    cmdCalc_ = {QStringLiteral("Enter <---"), QStringLiteral(" Same as The Enter key "), true};
+    cmdXreg_ = {QStringLiteral("&Exit"), exitTip(), true};
+    focusRow(0);
+}
+
+void PolyFrame::txtVal_GotFocus(int i)
+{
+    if (i == kX) {
+        if (heading_ == QLatin1String("Roots"))
+            return;
+        rows_[kX].text.clear();
+    }
+    cmdCalc_ = {QStringLiteral("Enter <---"), QStringLiteral(" Same as The Enter key "), true};
+}
+
+// A "\" has negated the row's number: it is then entered.
+int PolyFrame::chsKey(int i)
+{
+    if (!rows_[size_t(i)].text.isEmpty())
+        txtVal_KeyPress(i, 13);
+    return 0;
+}
+
+// A coefficient must be a whole number, and the leading one not 0; an empty
+// row asks for its value.
+bool PolyFrame::coefficient(int i, double &number, bool leading)
+{
+    const QString name = QStringLiteral("a%1").arg(i);
+    const QString &text = rows_[size_t(i)].text;
+    if (text.isEmpty()) {
+        QString problem = name + QStringLiteral(" is required!");
+        if (!leading)
+            problem += QStringLiteral("\r\nEven if zero (0)!");
+        host().msgBox(problem, Mb::Exclamation, QStringLiteral("Missing Parameter!"));
+        focusRow(i);
+        return false;
+    }
+    if (!tryTextToNum(text, &number))
+        refuseRow(i, incompleteText(name));
+    else if (leading && number == 0)
+        refuseRow(i, zeroText(name));
+    else
+        return true;
+    return false;
+}
+
+void PolyFrame::enterKey(int i)
+{
+    VarPub &v = vp();
+    if (i == kX) {
+        if (!rows_[kX].text.isEmpty())
+            evaluate();
+        return;
+    }
+    if (i > 3)
+        return;
+    double number = 0;
+    if (!coefficient(i, number, i == polyDegree_))
+        return;
+    v.dialog.DialogValues[size_t(i)] = Value(number);
+    buildCoefText(i, rows_[size_t(i)].text, number);
+    if (i < polyDegree_) {
+        focusRow(i + 1);
+        return;
+    }
+    // Rows filled out of order: every lower coefficient must be there.
+    for (int j = 0; j < polyDegree_; ++j)
+        if (!coefficient(j, number, false))
+            return;
+    setOptionEnabled(kSolveGroup, 0, true);
+    setOptionEnabled(kSolveGroup, 1, true);
+    optSolve_Click(0);
+    v.ExpEntered = v.ExpSignEntered = false;
+}
+
+void PolyFrame::buildCoefText(int i, const QString &text, double number)
+{
+    QString t = text;
+    if (number >= 0)
+        t = QLatin1Char('+') + t;
+    if (i != 0 && number == -1)
+        t = QStringLiteral("-");
+    if (t == QLatin1String("+1"))
+        t = i == polyDegree_ ? QString() : QStringLiteral("+");
+    if (i == 0 && t == QLatin1String("+"))
+        t = QStringLiteral("+1");
+    coefText_[size_t(i)] = t;
+}
+
+QString PolyFrame::digitsRule(double value)
+{
+    VarPub &v = vp();
+    const uint8_t digits = v.DisplayDigits;
+    EnsureMinDisplayDigits(v);
+    const QString text = host().numDisplay(Value(value));
+    v.DisplayDigits = digits;
+    return text;
+}
+
+void PolyFrame::evaluate()
+{
+    VarPub &v = vp();
+    double x = 0, a = 0;
+    const QString &text = rows_[kX].text;
+    if (!tryTextToNum(text, &x)) {
+        refuseRow(kX, incompleteText(QStringLiteral("x")));
+        return;
+    }
+    for (int j = 0; j <= polyDegree_; ++j) {
+        if (!coefficient(j, a, j == polyDegree_))
+            return;
+        v.dialog.DialogValues[size_t(j)] = Value(a);
+    }
+    try {
+        CalcPoly(host(), polyDegree_, x);
+    } catch (const VbError &e) {
+        solverFailed(e.number());
+        focusRow(kX);
+        return;
+    }
+    x_ = x;
+    fx_ = v.dialog.DialogValues[4].toDouble();
+    rows_[kFx].visible = true;
+    v.XReg = Value(fx_);
+    rows_[kFx].text = digitsRule(fx_);
+    rows_[kFx].enabled = false;
+    cmdCalc_ = {QStringLiteral("&Exit"), exitTip(), true};
+    focusOn(FocusRequest::XregButton);
+    v.ExpEntered = v.ExpSignEntered = false;
+}
+
+void PolyFrame::optSolve_Click(int k)
+{
+    cmdXreg_ = {QStringLiteral("&Add to Xreg"), QStringLiteral(" Add solution to the Running Tape Display "), true};
+    cmdCalc_ = {QStringLiteral("&Exit"), exitTip(), true};
+    setStage(2);
+    if (k == 1) {
+        evaluating_ = true;
+        groupSel_[kSolveGroup] = 1;
+        heading_ = QStringLiteral("Evaluation");
+        rows_[kX] = Row{};
+        rows_[kX].name = QStringLiteral("x");
+        rows_[kFx].name = QStringLiteral("f(x)");
+        for (int i = kFx; i < rowCount(); ++i)
+            rows_[size_t(i)].visible = false;
+        focusRow(kX);
+    } else if (k == 0) {
+        solve();
+    }
+}
+
+void PolyFrame::solve()
+{
+    VarPub &v = vp();
+    heading_ = QStringLiteral("Roots");
+    const int deg = polyDegree_;
+    for (int i = kX; i < rowCount(); ++i)
+        rows_[size_t(i)].visible = deg > 1 ? i <= 5 + deg : i == kX;
+    rows_[kX].name = deg > 1 ? QStringLiteral("j1") : QStringLiteral("R1");
+    rows_[kFx].name = QStringLiteral("R1");
+    Value degree(deg);
+    try {
+        SolvePoly(host(), degree);
+    } catch (const VbError &e) {
+        solverFailed(e.number());
+        return;
+    }
+    for (int j = 0; j < 4; ++j)
+        roots_[size_t(j)] = v.dialog.DialogValues[size_t(j)].isNumber() ? v.dialog.DialogValues[size_t(j)].number() : 0;
+    if (deg == 1) {
+        linearRoot_ = v.XReg.toDouble();
+        rows_[kX].text = digitsRule(linearRoot_);
+    } else if (roots_[0] != 0) {
+        rows_[kX].text = digitsRule(roots_[0]);
+        rows_[6].text = digitsRule(-roots_[0]);
+        rows_[kFx].text = rows_[7].text = digitsRule(roots_[2]);
+    } else {
+        rows_[kX].text = rows_[6].text = QStringLiteral("0");
+        rows_[kFx].text = digitsRule(roots_[1]);
+        rows_[7].text = digitsRule(roots_[2]);
+    }
+    if (deg == 3)
+        rows_[8].text = digitsRule(roots_[3]);
+    groupSel_[kSolveGroup] = -1;
+    QString eq = QStringLiteral("(");
+    if (deg == 3)
+        eq += coefText_[3] + QString::fromUtf8("x\u00b3 ");
+    if (deg >= 2)
+        eq += coefText_[2] + QString::fromUtf8("x\u00b2 ");
+    eq += coefText_[1] + QStringLiteral("x ") + coefText_[0] + QStringLiteral(")");
+    notes_[Eq].text = eq;
+    for (Row &r : rows_)
+        r.enabled = false;
+    notes_[Eq1].visible = false;
+    notes_[Eq].visible = true;
+    setOptionVisible(kSolveGroup, 1, true);
+    focusOn(FocusRequest::XregButton);
+}
+
+void PolyFrame::cmdXreg_Click()
+{
+    if (cmdXreg_.caption == QLatin1String("&Exit")) {
+        requestClose();
+        return;
+    }
+    VarPub &v = vp();
+    v.dialog.AddingFromDialog = true;
+    auto add = [&](double value, const QString &label) {
+        v.XReg = Value(value);
+        v.XLabel = label;
+        host().lstDisplayReg_DblClick();
+    };
+    if (evaluating_) {
+        add(x_, QStringLiteral("x"));
+        add(fx_, QStringLiteral("f(x)"));
+    } else if (polyDegree_ == 1) {
+        add(linearRoot_, QStringLiteral("R"));
+    } else {
+        const double values[] = {roots_[0], roots_[0] != 0 ? roots_[2] : roots_[1], -roots_[0], roots_[2], roots_[3]};
+        for (int i = kX; i <= 5 + polyDegree_; ++i)
+            add(values[i - kX] + 0.0, rows_[size_t(i)].name);
+    }
+    v.dialog.AddingFromDialog = false;
+    cmdCalc_ = {QStringLiteral("&Exit"), exitTip(), true};
+    focusOn(FocusRequest::CalcButton);
+}
+
+void PolyFrame::cmdDefault_Click()
+{
+    if (cmdDefault_.caption == QLatin1String("&Exit")) {
+        requestClose();
+        return;
+    }
+    for (int i = 0; i < 4; ++i) {
+        rows_[size_t(i)].text.clear();
+        rows_[size_t(i)].enabled = true;
+    }
+    for (int k = 0; k < 2; ++k)
+        setOptionVisible(kSolveGroup, k, false), setOptionEnabled(kSolveGroup, k, false);
+    degreeChoice_ = 0;
+    polyDegree_ = 0;
+    for (int j = 0; j < 3; ++j)
+        setOptionEnabled(kDegreeGroup, j, true);
+    rows_[kX].name = QStringLiteral("x");
+    rows_[kFx].name = QStringLiteral("f(x)");
+    for (int i = 2; i < rowCount(); ++i)
+        rows_[size_t(i)].visible = false;
+    groupSel_[kSolveGroup] = -1;
+    groupSel_[kDegreeGroup] = -1;
+    evaluating_ = false;
+    heading_.clear();
+    ClearDialogResults(vp());
+    setStage(0);
+    cmdDefault_ = {QStringLiteral("&Exit"), exitTip()};
+    focusOn(FocusRequest::DefaultButton);
+    notes_[Eq1].visible = false;
+}
+
+void PolyFrame::Form_Unload()
+{
+    VarPub &v = vp();
+    ClearDialogResults(v);
+    degreeChoice_ = 0;
+    currentRow_ = 0;
+    polyDegree_ = 0;
+    v.XReg = Value(0);
+}
+
+namespace show {
+
+void frmpoly(DialogHost &h)
+{
+    PolyFrame frame(h);
+    runFrame(frame, h);
+}
+
+} // namespace show
+
+} // namespace vel

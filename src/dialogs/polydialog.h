@@ -1,0 +1,57 @@
+#pragma once
+// The polynomial dialog on the calculator dialog frame: the roots of a
+// polynomial of degree 1 to 3, or its value at x.
+#include "dialogs/calcframe.h"
+
+#include <array>
+
+namespace vel {
+
+const CalcDialogSpec &polySpec();
+
+class PolyFrame : public CalcFrame {
+public:
+    explicit PolyFrame(DialogHost &host);
+
+    void Form_Load() override {}
+    void Form_Activate() override;
+    void Form_Unload() override;
+    void txtVal_GotFocus(int i) override;
+    void unitOption_Click(int group, int k) override;
+    void cmdXreg_Click() override;
+    void cmdDefault_Click() override;
+    QString valuesHeading() const override { return QStringLiteral("Coefficients"); }
+    QString sideHeading() const override { return heading_; }
+
+    void OptX_Click(int k);
+    void optSolve_Click(int k);
+    // 0 degree choice, 1 coefficients, 2 results: what the window shows.
+    int stage() const { return stage_; }
+    uint8_t degree() const { return polyDegree_; }
+
+protected:
+    void enterKey(int i) override;
+    int chsKey(int i) override;
+    void firstKey() override {}
+
+private:
+    bool coefficient(int i, double &number, bool leading);
+    void evaluate();
+    void solve();
+    void buildCoefText(int i, const QString &text, double number);
+    QString digitsRule(double value);
+    void setStage(int stage);
+    void refreshRows();
+
+    uint8_t polyDegree_ = 0;
+    int16_t degreeChoice_ = 0;
+    int stage_ = 0;
+    QString heading_;
+    bool evaluating_ = false;
+    std::array<QString, 4> coefText_;
+    std::array<double, 4> roots_{}; // DialogValues(0..3) after the solve
+    double linearRoot_ = 0;
+    double x_ = 0, fx_ = 0;
+};
+
+} // namespace vel

@@ -1,0 +1,214 @@
+// Loading a keystroke program: choosing the file, reading its declaration
+// and running its initialisation.
+#include "core/varpub.h"
+#include "platform/platform.h"
+#include "platform/vberror.h"
+#include "programs/interpreter.h"
+#include "programs/programhost.h"
+#include "programs/programstate.h"
+
+namespace vel {
+
+namespace {
+
+const QString kErrorTitle = QStringLiteral("Program Error!");
+
+void reportGeneral(ProgramHost &h, int number)
+{
+    h.msgBox(QStringLiteral("Error ") + QString::number(number) + QStringLiteral(" (") + errorDescription(number) +
+                 QLatin1Char(')'),
+             Mb::Critical, kErrorTitle);
+}
+
+QString completedName(const QString &answer)
+{
+    if (answer.size() < 5 || answer[answer.size() - 4] != QLatin1Char('.'))
+        return answer + QStringLiteral(".rec");
+    return answer;
+}
+
+// The declared names of a "#" line, or the loader's message for a bad one.
+QString checkNames(const QStringList &names)
+{
+    for (const QString &n : names) {
+        if (n.isEmpty())
+            continue;
+        const QChar c = n[0].toUpper();
+        if (!((c >= QLatin1Char('A') && c <= QLatin1Char('Z')) || (c >= QLatin1Char('0') && c <= QLatin1Char('9'))))
+            return QStringLiteral("Variables must begin with a letter or number only!");
+        if (n == QLatin1String("x") || n == QLatin1String("y"))
+            return QStringLiteral("Letter Variables must be 2 characters long!");
+    }
+    return {};
+}
+
+} // namespace
+
+void loadProgram(ProgramHost &h, ProgramState &s)
+{
+    VarPub &v = h.vp();
+    Files &files = h.platform().files();
+    h.modifiersOff();
+    v.ShiftState = 0;
+    s.LoadAbort = false;
+
+    QString name;
+    QString folder;
+    if (v.LoadProgramDirect) {
+        v.LoadProgramDirect = false;
+        name = v.settings.ProgramFile;
+        folder = v.DataFolder;
+        if (name == QLatin1String("Board feet.rec") && !files.exists(folder + name)) {
+            QString error;
+            files.writeAtomic(folder + name, boardFeetProgram(), &error);
+        }
+        if (!files.exists(folder + name)) {
+            reportGeneral(h, 53);
+            return;
+        }
+    } else {
+        if (v.ProgramModeOn)
+            h.pressF11();
+        bool startup = v.settings.AutoLoadProgram;
+        v.settings.AutoLoadProgram = false;
+        folder = v.DataFolder + QStringLiteral("programs/");
+        if (!files.exists(folder))
+            files.makeFolder(folder);
+        for (;;) {
+            if (startup) {
+                name = v.settings.ProgramFile;
+                startup = false;
+            } else {
+                const auto answer = h.platform().ui().inputBox(
+                    QStringLiteral("Please enter a file name, or\r\nClick OK to accept the default.\r\n\r\n"
+                                   "(Do not enter the Folder name.)"),
+                    QStringLiteral("Load Program"), v.settings.ProgramFile);
+                if (!answer || answer->isEmpty())
+                    return;
+                name = completedName(*answer);
+            }
+            if (!isPlainFileName(name)) {
+                h.msgBox(QStringLiteral("Please enter the program's file name only: programs are kept in the "
+                                        "programs folder, so a name may not hold a folder, a drive, \"/\", \"\\\", "
+                                        "\"*\" or \"?\"."),
+                         Mb::Exclamation, QStringLiteral("Load Program"));
+                continue;
+            }
+            if (!files.exists(folder + name)) {
+                h.msgBox(QStringLiteral("File not found!"), Mb::Critical, kErrorTitle);
+                continue;
+            }
+            if (!name.endsWith(QLatin1String(".rec"))) {
+                h.msgBox(QStringLiteral("Please rename your program with the \".rec\" extension."), Mb::Critical,
+                         QStringLiteral("Illegal File Extension!"));
+                return;
+            }
+            if (s.Loaded && h.msgBox(QStringLiteral("This will overwrite your current program, continue?"),
+                                     int(Mb::YesNo) + Mb::Information, QStringLiteral("Overwrite?")) != Mb::Yes)
+                return;
+            s.TraceStarted = false;
+            if (v.settings.ProgramFile != name &&
+                h.msgBox(QStringLiteral("Do you want to replace the default file with this?"),
+                         int(Mb::YesNo) + Mb::Information, QStringLiteral("Replace file?")) == Mb::Yes) {
+                // The settings field holds 40 characters.
+                if (name.size() > 40) {
+                    reportGeneral(h, ErrIllegalCall);
+                    continue;
+                }
+                h.saveDefaultProgram(name);
+            }
+            break;
+        }
+    }
+
+    v.settings.ProgramFile = name;
+    const auto file = files.read(folder + name);
+    if (!file) {
+        reportGeneral(h, 53);
+        return;
+    }
+    // Only now is the program replaced: a cancelled load keeps the old one working.
+    s.LoadedName = name;
+    s.Folder = folder;
+    s.Loaded = true;
+    s.ButtonNames = {};
+    s.VarNames = QStringList{QString()};
+    s.clearValues();
+    if (!v.ProgramModeOn)
+        h.programMode();
+
+    const QStringList lines = programLines(*file);
+    bool declared = false;
+    for (qsizetype i = 0;; ++i) {
+        if (declared) {
+            declared = false;
+            runProgramButton(h, s, 19);
+            if (s.LoadAbort) {
+                s.LoadAbort = false;
+                return;
+            }
+        }
+        if (i >= lines.size()) {
+            reportGeneral(h, 62);
+            return;
+        }
+        const QStringList words = programTokens(lines[i]);
+        const QString first = words.isEmpty() ? QString() : words.front();
+        if (first.startsWith(QLatin1String("lbl")))
+            break;
+        if (!first.startsWith(QLatin1Char('#')))
+            continue;
+        // The names start at the line's third character.
+        QString rest = lines[i].trimmed().toLower().mid(2);
+        QStringList names = programTokens(rest);
+        if (names.isEmpty())
+            names = QStringList{QString()};
+        const QString bad = checkNames(names);
+        if (!bad.isEmpty()) {
+            h.msgBox(bad, Mb::Critical, kErrorTitle);
+            return;
+        }
+        s.VarNames = QStringList{QStringLiteral("xreg")} + names;
+        s.clearValues();
+        declared = true;
+    }
+    if (!s.initialised()) {
+        h.msgBox(QStringLiteral("Program not initialized, first unignored character has to be \"#\" !"),
+                 Mb::Critical, kErrorTitle);
+        return;
+    }
+    h.focusEntry();
+}
+
+QByteArray boardFeetProgram()
+{
+    return QByteArrayLiteral(
+        "Board feet: thickness and width in inches, length in feet.\r\n"
+        "Board feet = thickness x width x length / 12.\r\n"
+        "# thick wide long bdft\r\n"
+        "lbl init\r\n"
+        "name a thick\r\n"
+        "name b wide\r\n"
+        "name c long\r\n"
+        "name d bdft\r\n"
+        "end\r\n"
+        "lbl thick\r\n"
+        "thick = x\r\n"
+        "drop\r\n"
+        "end\r\n"
+        "lbl wide\r\n"
+        "wide = x\r\n"
+        "drop\r\n"
+        "end\r\n"
+        "lbl long\r\n"
+        "long = x\r\n"
+        "drop\r\n"
+        "end\r\n"
+        "lbl bdft\r\n"
+        "bdft = thick wide * long * 12 /\r\n"
+        "umsg\r\n"
+        "\\ { board feet\r\n"
+        "end\r\n");
+}
+
+} // namespace vel

@@ -1,0 +1,271 @@
+// The reference list tables through their one window: what each hands back
+// on Select, double-click, To Memory and Cancel, the frame's look on opening,
+// and the faults mended (close box, no row chosen, locale, the micro sign).
+#include "converters/converters.h"
+#include "converters/listtables.h"
+#include "platform/numtext.h"
+#include "support/fake_host.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace vel::test {
+namespace {
+
+using lists::Table;
+
+enum class Act { Select, DoubleClick, ToMemory, Cancel, CloseBox };
+
+// Opens a table as its caller does, runs `inside` on the open window, and
+// answers what the window handed back.
+struct Opened {
+    Value x;
+    QString label;
+    bool stillOpen = false; // the window was not closed by the action
+};
+
+void showTable(FakeHost &h, Table t)
+{
+    switch (t) {
+    case Table::SpecGrav: show::frmSpecGrav(h); break;
+    case Table::Constants: show::frmConstants(h); break;
+    case Table::Prefixes: show::frmPrefixes(h); break;
+    case Table::Rho: show::frmRhoValues(h, -1); break;
+    case Table::Alpha: show::frmRhoValues(h, 0); break;
+    }
+}
+
+int rowOf(frmListTable *w, const QString &name)
+{
+    for (int i = 0; i < w->list->count(); ++i)
+        if (w->list->item(i)->data(Qt::UserRole).toString() == name)
+            return i;
+    ADD_FAILURE() << "no row " << name.toStdString();
+    return -1;
+}
+
+Opened run(FakeHost &h, Table t, const QString &row, Act act, std::function<void(frmListTable *)> check = {})
+{
+    Opened out;
+    h.testPlatform().ui_.onModal = [&](QDialog *d) {
+        auto *w = static_cast<frmListTable *>(d);
+        if (!row.isEmpty())
+            w->list->setCurrentRow(rowOf(w, row));
+        if (check)
+            check(w);
+        switch (act) {
+        case Act::Select: w->cmdOK->click(); break;
+        case Act::DoubleClick:
+            emit w->list->itemDoubleClicked(w->list->currentItem());
+            break;
+        case Act::ToMemory: w->cmdSave->click(); break;
+        case Act::Cancel: w->cmdCancel->click(); break;
+        case Act::CloseBox: w->reject(); break;
+        }
+        out.stillOpen = d->result() == 0 && act != Act::Cancel && act != Act::CloseBox;
+        return d->result();
+    };
+    showTable(h, t);
+    out.x = h.state.XReg;
+    out.label = h.state.XLabel;
+    return out;
+}
+
+TEST(ListTables, ChosenRowComesBackAsWritten)
+{
+    struct Case {
+        Table table;
+        const char *row;
+        Act act;
+        const char *value;
+        const char *label;
+    } cases[] = {
+        {Table::SpecGrav, "Potassium (K)", Act::Select, "0.870", "SG"},
+        {Table::SpecGrav, "Nickel (Ni)", Act::DoubleClick, "8.80", "SG"},
+        {Table::SpecGrav, "Tungsten (W)", Act::Select, "19.3", "SG"},
+        {Table::Constants, "Boltzmann constant, k", Act::Select, "1.380622e-23", "J/øK"},
+        {Table::Constants, "Permeability of free space, æo", Act::DoubleClick, "1.25663706e-06", "H/m"},
+        {Table::Constants, "Fine structure constant, à", Act::Select, "7.297351e-3", ""},
+        {Table::Rho, "Copper (Cu)", Act::Select, "1.724", "æê cm"},
+        {Table::Rho, "Magnesium (Mg)", Act::DoubleClick, "4.60", "æê cm"},
+        {Table::Alpha, "Copper (Cu)", Act::Select, "0.00393", "à"},
+        {Table::Alpha, "Cadmium (Cd)", Act::Select, ".0038", "à"},
+        {Table::Alpha, "Manganin", Act::DoubleClick, "0", "à"},
+        {Table::Prefixes, "kilo", Act::Select, "1e3", "k"},
+        {Table::Prefixes, "deka", Act::DoubleClick, "1e1", "da"},
+        {Table::Prefixes, "yocyo", Act::Select, "1e-24", "y"},
+        // The tape writes labels in code page 437, whose micro sign is "æ".
+        {Table::Prefixes, "micro", Act::Select, "1e-6", "æ"},
+    };
+    for (const Case &c : cases) {
+        FakeHost h;
+        h.state.XReg = Value(5.0);
+        const Opened o = run(h, c.table, QString::fromUtf8(c.row), c.act);
+        SCOPED_TRACE(c.row);
+        ASSERT_TRUE(o.x.isText());
+        EXPECT_EQ(o.x.text(), QString::fromUtf8(c.value));
+        EXPECT_EQ(o.label, QString::fromUtf8(c.label));
+        EXPECT_FALSE(o.stillOpen);
+    }
+}
+
+TEST(ListTables, TableSizesAndCaptions)
+{
+    struct Case {
+        Table table;
+        int rows;
+        const char *caption;
+    } cases[] = {{Table::SpecGrav, 43, "Specific Gravity (s)"},
+                 {Table::Constants, 42, "Physical Constants and Definitions"},
+                 {Table::Rho, 29, "Rho Values"},
+                 {Table::Alpha, 24, "Alpha Values"},
+                 {Table::Prefixes, 20, "SI Prefixes"}};
+    for (const Case &c : cases) {
+        FakeHost h;
+        run(h, c.table, QString(), Act::Cancel, [&](frmListTable *w) {
+            EXPECT_EQ(w->list->count(), c.rows);
+            EXPECT_EQ(w->windowTitle(), QString::fromUtf8(c.caption));
+            // Nothing chosen, the value hidden, Cancel the default with the focus.
+            EXPECT_EQ(w->list->currentRow(), -1);
+            if (w->txtValue) {
+                EXPECT_TRUE(w->txtValue->isHidden());
+                EXPECT_TRUE(w->Label2->isHidden());
+            }
+            EXPECT_TRUE(w->cmdCancel->isDefault());
+            EXPECT_EQ(w->focusWidget(), w->cmdCancel);
+            EXPECT_EQ(w->cmdCancel->nextInFocusChain(), w->cmdOK);
+        });
+    }
+}
+
+TEST(ListTables, CancelAndCloseBoxHandBackNothing)
+{
+    for (Act act : {Act::Cancel, Act::CloseBox}) {
+        struct Case {
+            Table table;
+            bool zzz; // XReg becomes "ZZZ"; otherwise it is left as it was
+        } cases[] = {{Table::SpecGrav, false}, {Table::Constants, true}, {Table::Rho, false},
+                     {Table::Alpha, false}, {Table::Prefixes, true}};
+        for (const Case &c : cases) {
+            FakeHost h;
+            h.state.XReg = Value(QString());
+            const Opened o = run(h, c.table, QStringLiteral(""), act);
+            EXPECT_TRUE(o.label.isEmpty());
+            EXPECT_EQ(o.x.is("ZZZ"), c.zzz);
+            if (!c.zzz) {
+                EXPECT_TRUE(o.x.isEmptyText());
+            }
+        }
+    }
+}
+
+TEST(ListTables, NothingIsHandedBackWithoutAChosenRow)
+{
+    for (Act act : {Act::Select, Act::ToMemory}) {
+        FakeHost h;
+        h.state.XReg = Value(7.0);
+        h.state.MemReg[2] = Value(9.0);
+        const Opened o = run(h, Table::Constants, QString(), act, [](frmListTable *w) {
+            EXPECT_FALSE(w->cmdOK->isEnabled());
+            EXPECT_FALSE(w->cmdSave->isEnabled());
+        });
+        EXPECT_TRUE(o.stillOpen);
+        EXPECT_EQ(o.x.toDouble(), 7);
+        EXPECT_EQ(h.state.MemReg[2].toDouble(), 9);
+    }
+}
+
+TEST(ListTables, ClickShowsTheValueAndSpecificGravityMovesToSelect)
+{
+    FakeHost h;
+    run(h, Table::SpecGrav, QStringLiteral("Potassium (K)"), Act::Cancel, [](frmListTable *w) {
+        EXPECT_FALSE(w->txtValue->isHidden());
+        EXPECT_FALSE(w->Label2->isHidden());
+        EXPECT_EQ(w->txtValue->text(), QStringLiteral("0.870"));
+        EXPECT_EQ(w->focusWidget(), w->cmdOK);
+    });
+    run(h, Table::Constants, QStringLiteral("Boltzmann constant, k"), Act::Cancel, [](frmListTable *w) {
+        EXPECT_EQ(w->txtValue->text(), QStringLiteral("1.380622e-23"));
+        EXPECT_EQ(w->txtUnits->text(), QString::fromUtf8("J/°K")); // drawn from code page 437
+        EXPECT_FALSE(w->Label3->isHidden());
+        EXPECT_EQ(w->focusWidget(), w->cmdCancel);
+    });
+}
+
+TEST(ListTables, ConstantsSelectNamesTheKeyButDoubleClickDoesNot)
+{
+    FakeHost h;
+    h.state.convert.ConvertTips[16] = QStringLiteral("before");
+    run(h, Table::Constants, QStringLiteral("Gauss, g"), Act::DoubleClick);
+    EXPECT_EQ(h.state.convert.ConvertTips[16], QStringLiteral("before"));
+    run(h, Table::Constants, QStringLiteral("Boltzmann constant, k"), Act::Select);
+    EXPECT_EQ(h.state.convert.ConvertTips[16], QStringLiteral("Boltzmann constant, k"));
+}
+
+TEST(ListTables, ToMemoryStoresTheValueInRegisterTwo)
+{
+    FakeHost h;
+    const Opened o = run(h, Table::Constants, QStringLiteral("Avogadro constant, N_A"), Act::ToMemory);
+    EXPECT_EQ(o.x.text(), QStringLiteral("6.022169e26"));
+    EXPECT_EQ(o.label, QStringLiteral("1/kmol"));
+    EXPECT_EQ(h.state.MemReg[2].toDouble(), 6.022169e26);
+}
+
+TEST(ListTables, PermeabilityIsWrittenInItsOwnFormat)
+{
+    FakeHost h;
+    h.state.DisplayMode = 0;
+    h.state.DisplayDigits = 3;
+    run(h, Table::Constants, QStringLiteral("Permeability of free space, æo"), Act::Select);
+    EXPECT_EQ(h.state.XReg.text(), QStringLiteral("1.25663706e-06"));
+    EXPECT_EQ(h.state.DisplayMode, 0);
+    EXPECT_EQ(h.state.DisplayDigits, 3);
+}
+
+TEST(ListTables, PrefixLinesArePaddedToColumns)
+{
+    FakeHost h;
+    run(h, Table::Prefixes, QString(), Act::Cancel, [](frmListTable *w) {
+        EXPECT_EQ(w->list->item(13)->text(), QStringLiteral("micro") + QString(10, ' ') + "1e-6" + QString(10, ' ') +
+                                                 QChar(0xB5));
+        EXPECT_EQ(w->list->item(15)->text(), QStringLiteral("pico") + QString(11, ' ') + "1e-12" + QString(9, ' ') + "p");
+    });
+}
+
+TEST(ListTables, ValuesStayAsWrittenInAnyLocale)
+{
+    setNumLocale({QLatin1Char(','), QLatin1Char('.')});
+    FakeHost h;
+    const Opened sg = run(h, Table::SpecGrav, QStringLiteral("Aluminum (Al)"), Act::Select);
+    const Opened mu = run(h, Table::Constants, QStringLiteral("Permeability of free space, æo"), Act::Select);
+    setNumLocale({});
+    EXPECT_EQ(sg.x.text(), QStringLiteral("2.70"));
+    EXPECT_EQ(mu.x.text(), QStringLiteral("1.25663706e-06"));
+}
+
+TEST(ListTables, HelpLeavesTheTableOpen)
+{
+    FakeHost h;
+    run(h, Table::Rho, QString(), Act::Cancel, [&](frmListTable *w) {
+        w->cmdHelp->click();
+        EXPECT_EQ(w->result(), 0);
+    });
+    EXPECT_EQ(h.testPlatform().help_.shown, std::vector<int>{1294});
+}
+
+TEST(ListTables, OpensCentredWhenItWouldNotFitBesideTheMainWindow)
+{
+    FakeHost h;
+    h.testPlatform().screen_.size = QSize(200, 300);
+    run(h, Table::SpecGrav, QString(), Act::Cancel, [](frmListTable *w) {
+        const QSize own = w->sizeHint();
+        EXPECT_EQ(w->pos(), QPoint((200 - own.width()) / 2, (300 - own.height()) / 2));
+    });
+}
+
+} // namespace
+} // namespace vel::test

@@ -1,0 +1,188 @@
+// The arc solver's values and the arc dialog's pairs, Use column, messages
+// and hand-back.
+#include "dialogs/arcdialog.h"
+#include "dialogs/arcsolver.h"
+#include "dialogs/frame_fixture.h"
+#include "platform/numtext.h"
+
+#include <cmath>
+
+namespace vel::test {
+namespace {
+
+enum Mode { Deg, Grad, Rad };
+
+void setMode(VarPub &v, Mode m)
+{
+    v.DegMode = m != Rad;
+    v.GradMode = m == Grad;
+}
+
+// Agreement to 12 significant digits.
+void expect12(double got, double want, const char *what)
+{
+    EXPECT_NEAR(got, want, 5e-12 * std::max(1.0, std::fabs(want))) << what;
+}
+
+TEST(ArcSolver, ValuesOfEveryPair)
+{
+    struct Case {
+        Mode mode;
+        uint8_t pair;
+        double a, b;
+        double ab, r, angle, s, sector, triangle, segment; // NAN: not checked
+    } cases[] = {
+        {Deg, RAngle, 1, 90, 1.41421356237, 1, 90, 1.57079632679, 0.785398163397, 0.5, 0.285398163397},
+        {Deg, ABr, 1, 1, 1, 1, 60, 1.04719755120, 0.523598775598, 0.433012701892, NAN},
+        {Deg, RAngle, 2, 270, 2.82842712475, 2, 270, 9.42477796077, NAN, 2, 11.4247779608},
+        {Grad, RAngle, 1, 100, 1.41421356237, 1, 100, 1.57079632679, NAN, 0.5, NAN},
+        {Grad, ABr, 1.41421356237, 1, NAN, 1, 100, NAN, NAN, NAN, NAN},
+        {Deg, ABs, 0.9, 1, 0.9, 0.635579965764, 90.1472396856, 1, NAN, NAN, NAN},
+        {Rad, ABAngle, 1.41421356237, 1.57079632679, NAN, 1, NAN, 1.57079632679, NAN, NAN, NAN},
+        {Deg, Rs, 1, 1.57079632679, 1.41421356237, NAN, 90, NAN, NAN, NAN, NAN},
+        {Deg, AngleS, 90, 1.57079632679, 1.41421356237, 1, NAN, NAN, NAN, NAN, NAN},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(int(c.pair));
+        DialogTestHost h;
+        setMode(h.state, c.mode);
+        ASSERT_TRUE(SolveArc(h, c.pair, c.a, c.b));
+        const auto &dv = h.state.dialog.DialogValues;
+        const double want[] = {c.ab, c.r, c.angle, c.s, c.sector, c.triangle, c.segment};
+        const char *names[] = {"AB", "r", "angle", "s", "sector", "triangle", "segment"};
+        for (int k = 0; k < 7; ++k)
+            if (!std::isnan(want[k]))
+                expect12(dv[size_t(k)].toDouble(), want[k], names[k]);
+        EXPECT_EQ(h.state.XReg, dv[6]);
+        EXPECT_TRUE(h.messages.empty());
+    }
+}
+
+// Where the stepping search stops short, bisection still reaches the angle.
+TEST(ArcSolver, ChordAndLengthReachTheAngleForEveryRatio)
+{
+    DialogTestHost h;
+    setMode(h.state, Deg);
+    ASSERT_TRUE(SolveArc(h, ABs, 0.7, 1));
+    EXPECT_NEAR(h.state.dialog.DialogValues[2].toDouble(), 161.595, 5e-4);
+    for (double k = 0.63662; k < 0.9999; k += 0.00037) {
+        const double theta = arcAngleFromRatio(h, k);
+        EXPECT_NEAR(std::sin(theta / 2) / (theta / 2), k, 1e-11) << k;
+    }
+}
+
+TEST(ArcSolver, InputsWithoutAnArcAreRefused)
+{
+    struct Case {
+        Mode mode;
+        uint8_t pair;
+        double a, b;
+        const char *title;
+    } cases[] = {
+        {Deg, ABs, 1, 1, "Entry Error!"},
+        {Deg, ABs, 0.6, 1, "Not supported!"},
+        {Deg, ABr, 3, 1, "ArcSin Error!"},
+        {Deg, ABr, 1, 0, "Entry Error!"},
+        {Deg, Rs, 0, 1, "Entry Error!"},
+        {Deg, Rs, 1, 0, "Entry Error!"},
+        {Deg, ABAngle, 1, 0, "Entry Error!"},
+        {Deg, ABAngle, 1, 360, "Entry Error!"},
+        {Grad, ABAngle, 1, 800, "Entry Error!"},
+        {Rad, AngleS, 0, 1, "Entry Error!"},
+        {Deg, ABs, 1, 0, "Entry Error!"},
+    };
+    for (const Case &c : cases) {
+        DialogTestHost h;
+        setMode(h.state, c.mode);
+        EXPECT_FALSE(SolveArc(h, c.pair, c.a, c.b)) << c.title << ' ' << c.a << ' ' << c.b;
+        ASSERT_EQ(h.messages.size(), 1u);
+        EXPECT_EQ(h.messages[0].title, QString::fromLatin1(c.title));
+        EXPECT_EQ(h.messages[0].icon(), int(Mb::Critical));
+    }
+    DialogTestHost h;
+    SolveArc(h, ABs, 1, 1);
+    EXPECT_EQ(h.messages[0].text, QStringLiteral("'s' must be greater than 'AB'!"));
+    SolveArc(h, ABs, 0.6, 1);
+    EXPECT_EQ(h.messages[1].text, QString::fromUtf8("Angle greater than 180\u00b0"));
+}
+
+struct Arc {
+    DialogTestHost host;
+    VarPub &v = host.state;
+    ArcFrame frame{host};
+
+    Arc()
+    {
+        setNumLocale({});
+        v.DisplayDigits = 4;
+        v.dialog.DialogState = 2; // a modifier pre-fills nothing here
+        frame.Form_Load();
+        frame.Form_Activate();
+        frame.takeFocus();
+    }
+    void enter(int row, const char *text) { enterRow(frame, row, QString::fromLatin1(text)); }
+};
+
+TEST(ArcDialog, TwoRowsGiveTheArcAndAKeptRowStartsTheNext)
+{
+    Arc a;
+    EXPECT_EQ(a.frame.row(2).unit, QStringLiteral("deg"));
+    EXPECT_FALSE(a.frame.cmdDefault().visible);
+    for (int r = 4; r < 7; ++r)
+        EXPECT_FALSE(a.frame.row(r).visible);
+    a.enter(0, "1");
+    EXPECT_TRUE(a.frame.cmdDefault().visible); // typing shows Clear
+    a.enter(0, "");                            // the same row again counts once
+    EXPECT_EQ(a.frame.rowMask(), 1);
+    a.enter(1, "1");
+    EXPECT_EQ(a.frame.row(2).text, a.host.numDisplay(Value(60.0)));
+    EXPECT_EQ(a.frame.takeFocus().kind, FocusRequest::XregButton);
+    for (int r = 0; r < 7; ++r) {
+        EXPECT_TRUE(a.frame.row(r).visible);
+        EXPECT_FALSE(a.frame.row(r).enabled);
+    }
+    EXPECT_TRUE(a.frame.notes()[0].text.endsWith(QStringLiteral("Segment Area is above line AB.")));
+
+    a.frame.cmdXreg_Click();
+    const char *labels[] = {"A(sect)", "A(tri)", "A(seg)", "AB", "r", "\xED", "s"};
+    ASSERT_EQ(a.host.entered.size(), 7u);
+    for (size_t k = 0; k < 7; ++k)
+        EXPECT_EQ(a.host.entered[k].label, QString::fromLatin1(labels[k]));
+    EXPECT_NEAR(a.host.entered[6].x.toDouble(), 1.04719755120, 1e-11); // x ends as the second computed
+
+    // Keep the radius: the others empty, an angle makes a new arc from it.
+    a.frame.txtVal_GotFocus(1);
+    EXPECT_EQ(a.frame.row(1).text, QStringLiteral("1")); // as typed
+    EXPECT_TRUE(a.frame.row(0).text.isEmpty());
+    EXPECT_TRUE(a.frame.row(3).text.isEmpty());
+    EXPECT_TRUE(a.frame.row(4).visible); // the old areas stay
+    a.enter(2, "90");
+    EXPECT_NEAR(a.v.dialog.DialogValues[0].toDouble(), 1.41421356237, 1e-11);
+}
+
+TEST(ArcDialog, ErrorsClearHelpAndBadText)
+{
+    Arc a;
+    a.frame.F1();
+    EXPECT_EQ(a.host.helpShown(), std::vector<int>{1940});
+    a.enter(0, "3");
+    a.enter(1, "1");
+    ASSERT_EQ(a.host.messages.size(), 1u);
+    EXPECT_EQ(a.host.messages[0].title, QStringLiteral("ArcSin Error!"));
+    for (int r = 0; r < 7; ++r)
+        EXPECT_TRUE(a.frame.row(r).text.isEmpty());
+    EXPECT_EQ(a.frame.rowMask(), 0);
+
+    a.enter(0, ".");
+    EXPECT_EQ(a.host.messages.back().title, QStringLiteral("Invalid Entry!"));
+    EXPECT_EQ(a.frame.rowMask(), 0);
+
+    a.frame.setRowText(0, QStringLiteral("1"));
+    a.enter(0, "");
+    a.enter(1, "1");
+    a.frame.F1(); // a result is shown: nothing
+    EXPECT_EQ(a.host.helpShown().size(), 1u);
+}
+
+} // namespace
+} // namespace vel::test

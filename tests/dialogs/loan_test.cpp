@@ -1,0 +1,225 @@
+// The loan calculator: entry, derived rows, the four solves, its messages
+// and the rows it hands to the tape.
+#include "dialogs/frame_fixture.h"
+#include "dialogs/loandialog.h"
+#include "platform/numtext.h"
+
+namespace vel::test {
+namespace {
+
+struct Loan {
+    DialogTestHost host;
+    VarPub &v = host.state;
+    LoanFrame frame{host};
+
+    explicit Loan(uint8_t state = 0, Value x = Value())
+    {
+        setNumLocale({});
+        v.dialog.DialogState = state;
+        v.dialog.DialogResult1 = x;
+        frame.Form_Load();
+        frame.Form_Activate();
+        frame.takeFocus();
+    }
+    // Enter in a row, typed into first when text is given.
+    void enter(int row, const char *text = "")
+    {
+        enterRow(frame, row, QString::fromLatin1(text));
+    }
+    QString text(int row) const { return frame.row(row).text; }
+    QString lastTitle() const { return host.messages.empty() ? QString() : host.messages.back().title; }
+};
+
+TEST(LoanDialog, PaymentRateAmountAndTermFromTheOthers)
+{
+    struct Case {
+        const char *name;
+        std::vector<std::pair<int, const char *>> keys; // "" = Enter in the empty row
+        std::vector<std::pair<int, const char *>> shown;
+    } cases[] = {
+        {"payment",
+         {{0, "10000"}, {1, "5"}, {2, "12"}, {4, "6"}},
+         {{0, "$10,000.00"}, {3, "60"}, {4, "%6.000"}, {5, "%0.5000"}, {6, "$193.33"}, {7, "$11,599.80"}}},
+        {"rate",
+         {{0, "10000"}, {1, "5"}, {2, "12"}, {4, ""}, {5, ""}, {6, "200"}},
+         {{4, "%7.420"}, {5, "%0.6183"}, {6, "$200.00"}, {7, "$12,000.00"}}},
+        {"amount",
+         {{0, ""}, {1, "5"}, {2, "12"}, {4, "6"}, {6, "200"}},
+         {{0, "$10,345.11"}, {3, "60"}, {7, "$12,000.00"}}},
+        {"term",
+         {{0, "10000"}, {1, ""}, {2, "12"}, {3, ""}, {4, "6"}, {6, "200"}},
+         {{3, "57.68"}, {1, "4.81"}, {5, "%0.5000"}}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Loan l;
+        for (const auto &[row, text] : c.keys)
+            l.enter(row, text);
+        EXPECT_TRUE(l.host.messages.empty()) << l.lastTitle().toStdString();
+        for (const auto &[row, text] : c.shown)
+            EXPECT_EQ(l.text(row), QString::fromLatin1(text)) << "row " << row;
+        EXPECT_TRUE(l.frame.row(7).visible);
+        EXPECT_EQ(l.frame.cmdXreg().caption, QStringLiteral("&Add to Xreg"));
+        for (int r = 0; r < 8; ++r)
+            EXPECT_FALSE(l.frame.row(r).enabled);
+    }
+}
+
+TEST(LoanDialog, AddToXregEntersNumbersWithTheirLabels)
+{
+    Loan l;
+    for (const auto &[row, text] : std::vector<std::pair<int, const char *>>{{0, "10000"}, {1, "5"}, {2, "12"}, {4, ""}, {5, ""}, {6, "200"}})
+        l.enter(row, text);
+    l.frame.cmdXreg_Click();
+    const char *labels[] = {"amt", "yrs", "ppy", "n", "APR(%)", "int(%)", "pymt", "Total"};
+    ASSERT_EQ(l.host.entered.size(), 8u);
+    const double values[] = {10000, 5, 12, 60, 7.42, 0.6183, 200, 12000};
+    for (size_t k = 0; k < 8; ++k) {
+        EXPECT_EQ(l.host.entered[k].label, QString::fromLatin1(labels[k]));
+        ASSERT_TRUE(l.host.entered[k].x.isNumber()) << labels[k];
+        EXPECT_NEAR(l.host.entered[k].x.number(), values[k], 5e-4) << labels[k];
+    }
+    EXPECT_FALSE(l.v.dialog.AddingFromDialog);
+}
+
+TEST(LoanDialog, NegativeInterestAndTheRateGivenUp)
+{
+    {
+        Loan l;
+        for (const auto &[row, text] : std::vector<std::pair<int, const char *>>{{0, "10000"}, {1, "5"}, {2, "12"}, {4, ""}, {5, ""}, {6, "150"}})
+            l.enter(row, text);
+        ASSERT_EQ(l.host.messages.size(), 1u);
+        EXPECT_EQ(l.lastTitle(), QStringLiteral("Negative Interest!"));
+        EXPECT_TRUE(l.host.messages.back().text.isEmpty());
+        EXPECT_EQ(l.text(5), QStringLiteral("%-0.3392"));
+        EXPECT_TRUE(l.frame.row(7).visible);
+    }
+    Loan l;
+    for (const auto &[row, text] : std::vector<std::pair<int, const char *>>{{0, "10000"}, {1, "5"}, {2, "12"}, {4, ""}, {5, ""}, {6, "0"}})
+        l.enter(row, text);
+    ASSERT_EQ(l.host.messages.size(), 1u); // after three guesses, once
+    EXPECT_EQ(l.lastTitle(), QStringLiteral("Oops!"));
+    EXPECT_EQ(l.host.messages.back().text, QStringLiteral("Can't solve for interest rate, modify your parameters."));
+    EXPECT_TRUE(l.text(4).isEmpty());
+    EXPECT_TRUE(l.text(5).isEmpty());
+    EXPECT_FALSE(l.frame.row(7).visible);
+}
+
+TEST(LoanDialog, MissingParameterMessages)
+{
+    const QString crlf = QStringLiteral("\r\n");
+    struct Case {
+        std::vector<std::pair<int, const char *>> before;
+        int row;
+        QString title, text;
+    } cases[] = {
+        {{{0, "10000"}}, 4, QStringLiteral("Missing Parameter"),
+         QStringLiteral("The length of loan AND payments per year, OR,") + crlf + QStringLiteral(" payments remaining, or APR is required!") + crlf},
+        {{{0, "10000"}}, 3, QStringLiteral("Missing Parameter"), QStringLiteral("At least payments per year is required!")},
+        {{{0, "10000"}}, 6, QStringLiteral("Missing Parameter -- Solving for payments remaining"), QStringLiteral("The amount of Payment is required!")},
+        {{{0, "10000"}, {3, "60"}}, 6, QStringLiteral("Missing Parameter -- Solving for APR"), QStringLiteral("The amount of Payment is required!")},
+        {{{0, ""}}, 2, QStringLiteral("Missing Parameter -- Solving fo Amount of loan"),
+         QStringLiteral("One, but not both is required:") + crlf + QStringLiteral("length of loan") + crlf + QStringLiteral("payments per year")},
+        {{{0, ""}, {1, "5"}}, 3, QStringLiteral("Missing Parameter -- Solving for Amount of loan"),
+         QStringLiteral("When payments remaining is blank, both") + crlf + QStringLiteral("Length of loan and payments per year") + crlf + QStringLiteral("are required!")},
+        {{}, 4, QStringLiteral("Missing Parameter -- Solving for Amount of loan"), QStringLiteral("The APR (Annual Percentage Rate) is required!")},
+        {{}, 6, QStringLiteral("Missing Parameter -- Solving for Amount of loan"), QStringLiteral("The amount of Payment is required!")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.title.toStdString());
+        Loan l;
+        for (const auto &[row, text] : c.before)
+            l.enter(row, text);
+        l.frame.takeFocus();
+        l.enter(c.row);
+        ASSERT_EQ(l.host.messages.size(), 1u);
+        EXPECT_EQ(l.lastTitle(), c.title);
+        EXPECT_EQ(l.host.messages.back().text, c.text);
+        const FocusRequest f = l.frame.takeFocus();
+        EXPECT_EQ(f.kind, FocusRequest::Row);
+        EXPECT_EQ(f.index, c.row); // the focus stays
+    }
+    // Rows 0, 1, 5 and 7 are never refused.
+    Loan l;
+    for (int row : {0, 1, 5})
+        l.enter(row);
+    EXPECT_TRUE(l.host.messages.empty());
+}
+
+TEST(LoanDialog, MendedFaults)
+{
+    { // An accepted row edited and entered again shows what was taken.
+        Loan l;
+        l.enter(0, "10000");
+        l.frame.setRowText(0, QStringLiteral("5"));
+        l.enter(0);
+        EXPECT_EQ(l.text(0), QStringLiteral("$10,000.00"));
+    }
+    { // Calc on the payment, then Enter on the untouched APR: its own form reads back.
+        Loan l;
+        for (const auto &[row, text] : std::vector<std::pair<int, const char *>>{{0, "10000"}, {1, "5"}, {2, "12"}, {4, "6"}})
+            l.enter(row, text);
+        l.frame.optCalc_Click(6);
+        EXPECT_TRUE(l.text(6).isEmpty());
+        EXPECT_EQ(l.frame.takeFocus().index, 4);
+        l.enter(4);
+        EXPECT_TRUE(l.host.messages.empty());
+        EXPECT_EQ(l.text(6), QStringLiteral("$193.33"));
+        // A new APR gives a new payment.
+        l.frame.optCalc_Click(6);
+        l.frame.setRowText(4, QString());
+        l.enter(4, "12");
+        EXPECT_EQ(l.text(6), QStringLiteral("$222.44"));
+    }
+    { // Without payments per year there is no APR: it stays empty.
+        Loan l;
+        for (const auto &[row, text] : std::vector<std::pair<int, const char *>>{{0, "10000"}, {1, ""}, {2, ""}, {3, "60"}, {4, ""}, {5, ""}, {6, "200"}})
+            l.enter(row, text);
+        EXPECT_TRUE(l.host.messages.empty()) << l.lastTitle().toStdString();
+        EXPECT_TRUE(l.text(1).isEmpty()); // no years derived from nothing
+        EXPECT_TRUE(l.text(4).isEmpty());
+        EXPECT_EQ(l.text(5), QStringLiteral("%0.6183"));
+    }
+    { // A term that cannot be computed: one "Error!" box, no result, the payment open again.
+        Loan l;
+        for (const auto &[row, text] : std::vector<std::pair<int, const char *>>{{0, "10000"}, {1, ""}, {2, "12"}, {3, ""}, {4, "6"}, {6, "40"}})
+            l.enter(row, text);
+        ASSERT_EQ(l.host.messages.size(), 1u);
+        EXPECT_EQ(l.lastTitle(), QStringLiteral("Error!"));
+        EXPECT_FALSE(l.frame.row(7).visible);
+        EXPECT_TRUE(l.frame.row(6).enabled);
+        EXPECT_TRUE(l.frame.row(6).accepted.isEmpty());
+        l.frame.setRowText(6, QStringLiteral("200"));
+        l.enter(6);
+        EXPECT_EQ(l.text(3), QStringLiteral("57.68"));
+    }
+    { // A text that is no number is refused in its row.
+        Loan l;
+        l.enter(0, "1e");
+        ASSERT_EQ(l.host.messages.size(), 1u);
+        EXPECT_EQ(l.lastTitle(), QStringLiteral("Invalid Entry!"));
+        EXPECT_TRUE(l.frame.row(0).accepted.isEmpty());
+    }
+}
+
+TEST(LoanDialog, PrefillLimitAndClear)
+{
+    Loan l(2, Value(10000.0)); // any modifier fills the amount
+    EXPECT_EQ(l.text(0), QStringLiteral("$10,000.00"));
+    EXPECT_FALSE(l.frame.row(0).accepted.isEmpty());
+    // A 16th character is taken, a 17th shows the limit message.
+    typeInto(l.frame, 1, QStringLiteral("1234567890123456"));
+    EXPECT_EQ(l.text(1).size(), 16);
+    EXPECT_TRUE(l.host.messages.empty());
+    typeInto(l.frame, 1, QStringLiteral("7"));
+    EXPECT_EQ(l.lastTitle(), QStringLiteral("Character Limit Reached!"));
+    l.frame.cmdDefault_Click();
+    for (int r = 0; r < 8; ++r)
+        EXPECT_TRUE(l.text(r).isEmpty());
+    EXPECT_FALSE(l.frame.row(7).visible);
+    EXPECT_FALSE(l.frame.headingVisible());
+    EXPECT_EQ(l.frame.cmdDefault().caption, QStringLiteral("Clear"));
+}
+
+} // namespace
+} // namespace vel::test

@@ -1,0 +1,94 @@
+// Traces: the file's heading once per load, one line per item in 14-column
+// print zones, the button's colours and the variable listing.
+#include "programs/program_fixture.h"
+
+#include <QLocale>
+
+namespace vel::test {
+namespace {
+
+const QByteArray kTraced = "# r area\n"
+                           "lbl init\n"
+                           "name a go\n"
+                           "end\n"
+                           "lbl go\n"
+                           "trac\n"
+                           "r = 3\n"
+                           "area = r r *\n"
+                           "trac\n"
+                           "end\n";
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+class TraceTest : public ProgramTest {
+protected:
+    QString traceFile() const { return v.DataFolder + QStringLiteral("Traces/Traced.txt"); }
+    QByteArray heading() const
+    {
+        const QDateTime now = platform.clock_.fixed;
+        const QLocale l;
+        return "\n" + (l.toString(now.date(), QLocale::ShortFormat) + ' ' + l.toString(now.time(), QLocale::ShortFormat)).toUtf8() +
+               "\n";
+    }
+};
+
+TEST_F(TraceTest, LinesInPrintZonesUnderOneHeadingPerLoad)
+{
+    load(kTraced);
+    enter("7");
+    press("go");
+    EXPECT_TRUE(messageTexts().empty());
+    const QByteArray lines = readAll(QStringLiteral(VEL_PROGRAM_FIXTURES "/trace.txt"));
+    EXPECT_EQ(readAll(traceFile()), heading() + lines);
+    // A second run continues the block; a new load starts another.
+    press("go");
+    EXPECT_EQ(readAll(traceFile()).count(heading()), 1);
+    EXPECT_EQ(readAll(traceFile()).count('\n'), 2 + 2 * 5);
+    load(kTraced);
+    press("go");
+    EXPECT_EQ(readAll(traceFile()).count(heading()), 2);
+}
+
+TEST_F(TraceTest, ButtonTogglesTracingAndShiftListsTheVariables)
+{
+    load(kTraced);
+    w.cmdFunctions_Click(0);
+    EXPECT_TRUE(w.programState().TraceOn);
+    EXPECT_EQ(w.cmdFunctions[0]->palette().color(QPalette::Button), QColor(0xFF, 0xFF, 0xA7));
+    w.cmdFunctions_Click(0);
+    EXPECT_FALSE(w.programState().TraceOn);
+
+    const int before = entries();
+    v.ShiftState = Mod::Shift;
+    w.cmdFunctions_Click(0);
+    EXPECT_EQ(entries(), before); // every variable still 0
+    w.programState().VarValues = {0, 2, 5};
+    v.ShiftState = Mod::Shift;
+    w.cmdFunctions_Click(0);
+    EXPECT_EQ(entries(), before + 2);
+    EXPECT_EQ(x(), 5.0);
+    EXPECT_EQ(y(), 2.0);
+}
+
+TEST_F(TraceTest, RenamedTraceFileStaysInTheTracesFolder)
+{
+    load(kTraced);
+    platform.ui_.answers = {Mb::Yes};
+    platform.ui_.inputs = {QStringLiteral("../escape.txt")};
+    v.ShiftState = Mod::Ctrl;
+    w.cmdFunctions_Click(0);
+    EXPECT_EQ(w.programState().TraceFileName, QStringLiteral("Traced.txt"));
+    EXPECT_EQ(platform.ui_.messages.back().title, QStringLiteral("New Trace File"));
+    platform.ui_.answers = {Mb::Yes};
+    platform.ui_.inputs = {QStringLiteral("run.txt")};
+    v.ShiftState = Mod::Ctrl;
+    w.cmdFunctions_Click(0);
+    EXPECT_EQ(w.programState().TraceFileName, QStringLiteral("run.txt"));
+}
+
+} // namespace
+} // namespace vel::test
