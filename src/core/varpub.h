@@ -8,6 +8,7 @@
 #include "core/state/dialogexchange.h"
 #include "core/state/dialogmemory.h"
 #include "core/state/engkeys.h"
+#include "core/state/magkeys.h"
 #include "core/state/quiz.h"
 #include "core/state/scikeys.h"
 #include "core/state/settings.h"
@@ -165,6 +166,8 @@ struct VarPub {
     DialogMemory CalcDialogs;
     // ---- Engineering keys: operand cycles and working values ----
     EngineeringKeys eng;
+    // ---- Magnetics keys ----
+    MagneticsKeys mag;
     // ---- The arithmetic quiz ----
     QuizState quiz;
 };

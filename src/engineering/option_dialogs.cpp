@@ -7,6 +7,10 @@
 #include "engineering/optiondialog.h"
 
 #include <QPushButton>
+#include <QRadioButton>
+#include "platform/numtext.h"
+#include "platform/platform.h"
+#include "platform/vberror.h"
 
 namespace vel {
 
@@ -104,6 +108,128 @@ const OptionDialogSpec &awgSpec()
     return spec;
 }
 
+
+int32_t &qFreqBit(VarPub &v) { return v.eng.options.QFreqBit; }
+int32_t &qIndBit(VarPub &v) { return v.eng.options.QIndBit; }
+int32_t &mtlCoreBit(VarPub &v) { return v.eng.options.MtlCoreBit; }
+int32_t &mtlDimBit(VarPub &v) { return v.eng.options.MtlDimBit; }
+int32_t &mtlLenBit(VarPub &v) { return v.eng.options.MtlLenBit; }
+
+constexpr int kPermeabilities[] = {14, 26, 60, 125, 147, 160, 173, 200, 300, 550};
+
+int currentPermeability(const VarPub &v)
+{
+    for (int i = 0; i < 10; ++i)
+        if (kPermeabilities[i] == v.mag.QPermeability)
+            return i;
+    return -1;
+}
+
+void permeabilityClicked(OptionDialog &d, int index) { d.host().vp().mag.QPermeability = kPermeabilities[index]; }
+
+// The box shows the capacitance the Q key uses, in picofarads.
+QString capacitanceShown(const VarPub &v)
+{
+    return QString::number(double(float(v.mag.QDistributedCap * 1e12)), 'g', 7);
+}
+
+void capacitanceEdited(OptionDialog &d, const QString &text)
+{
+    try {
+        d.host().vp().mag.QDistributedCap = double(float(valOf(text) * 1e-12));
+    } catch (const VbError &) {
+        // An exponent past any capacitance: the one in use stays.
+    }
+}
+
+const OptionDialogSpec &qSpec()
+{
+    static const OptionDialogSpec spec{
+        "frmQ",
+        QStringLiteral("Select Permeability and Units (F)"),
+        QString(),
+        {
+            {"Frame1", QStringLiteral("Permeability"), "OptPerm",
+             {"14", "26", "60", "125", "147", "160", "173", "200", "300", "550"}, {}, -1, nullptr, currentPermeability,
+             permeabilityClicked},
+            {"Frame4", QStringLiteral("frequency (F)"), "OptFreq",
+             {QStringLiteral("hertz (Hz)"), QStringLiteral("kilohertz (kHz)"), QStringLiteral("megahertz (MHz)")}, {}, 25,
+             qFreqBit, nullptr, nullptr},
+            {"Frame3", QStringLiteral("Inductance"), "OptInd", {"Hy", "mH", QStringLiteral("\u00B5H")}, {}, 28, qIndBit,
+             nullptr, nullptr},
+        },
+        false,
+        &SettingsState::UnitsF3_3, &UnitsState::QUnits, &UnitsState::QUnitsSaved, 3, 5, false,
+        DialogButtons::OkCancelDefaultHelp, 1650, Placement::BesideMainWindow, nullptr, QString(), nullptr,
+        QStringLiteral("Default"),
+        {"txtCd", QStringLiteral("Input distributed capacitance (pF)"), capacitanceShown, capacitanceEdited},
+    };
+    return spec;
+}
+
+int currentMaterial(const VarPub &v) { return v.mag.FerriteMaterial - 1; }
+void materialClicked(OptionDialog &d, int index) { d.host().vp().mag.FerriteMaterial = index + 1; }
+
+bool materialChosen(OptionDialog &d)
+{
+    if (d.host().vp().mag.FerriteMaterial != 0)
+        return true;
+    if (d.host().msgBox(QStringLiteral("Are you sure? There's nothing to do!"), Mb::YesNo,
+                        QStringLiteral("Nothing to convert!")) != Mb::Yes)
+        return false;
+    d.accept();
+    return false;
+}
+
+const OptionDialogSpec &plSpec()
+{
+    static const OptionDialogSpec spec{
+        "frmPL",
+        QStringLiteral("Choose a Material"),
+        QStringLiteral("See MAGNETICS\u00AE FERRITE CORE catalog for a detailed description of the individual "
+                       "materials."),
+        {
+            {"Frame1", QStringLiteral("Ferrite"), "OptMatl", {"K", "R", "P", "F", "J", "W", "H"}, {}, -1, nullptr,
+             currentMaterial, materialClicked},
+        },
+        false,
+        nullptr, nullptr, nullptr, 0, 0, false,
+        DialogButtons::OkCancelHelp, 1660, Placement::RightOrCentred, nullptr, QString(), nullptr,
+        QStringLiteral("Default"), {}, materialChosen,
+    };
+    return spec;
+}
+
+// The length is offered in feet or in the dimension unit.
+void mtlUnitsClicked(OptionDialog &d, int index)
+{
+    static const char *const units[] = {"mm", "cm", "inches"};
+    d.option(2, 1)->setText(QLatin1String(units[index]));
+    d.option(2, 1)->setAccessibleName(QLatin1String(units[index]));
+}
+
+const OptionDialogSpec &mtlSpec()
+{
+    static const OptionDialogSpec spec{
+        "frmMTL",
+        QStringLiteral("Select"),
+        QString(),
+        {
+            {"FraMTL", QStringLiteral("Core or Bobbin"), "OptMTL",
+             {QStringLiteral("Toroidal Core"), QStringLiteral("Rect. (Sqr)"), QStringLiteral("Round")}, {}, 24,
+             mtlCoreBit, nullptr, nullptr},
+            {"Frame2", QStringLiteral("Dimensions"), "optUnits", {"mm", "cm", "inches"}, {}, 27, mtlDimBit, nullptr,
+             mtlUnitsClicked},
+            {"Frame1", QStringLiteral("MTL Length"), "OptLen", {"feet", "inches"}, {}, 30, mtlLenBit, nullptr, nullptr,
+             true},
+        },
+        false,
+        &SettingsState::UnitsF3_1, &UnitsState::MtlUnits, &UnitsState::MtlUnitsSaved, 1, 5, true,
+        DialogButtons::OkCancelDefaultHelp, 1640, Placement::BesideMainWindow, nullptr, QString(), nullptr,
+    };
+    return spec;
+}
+
 } // namespace
 
 namespace show {
@@ -111,6 +237,9 @@ namespace show {
 void frmTempRise(DialogHost &h) { showOptionDialog(h, tempRiseSpec()); }
 void frmResistivity(DialogHost &h) { showOptionDialog(h, resistivitySpec()); }
 void frmAWG(DialogHost &h) { showOptionDialog(h, awgSpec()); }
+void frmQ(DialogHost &h) { showOptionDialog(h, qSpec()); }
+void frmPL(DialogHost &h) { showOptionDialog(h, plSpec()); }
+void frmMTL(DialogHost &h) { showOptionDialog(h, mtlSpec()); }
 
 } // namespace show
 

@@ -10,6 +10,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -57,6 +58,7 @@ OptionDialog::OptionDialog(DialogHost &h, const OptionDialogSpec &spec, QWidget 
         Label1 = new QLabel(spec.prompt, this);
         Label1->setObjectName(QStringLiteral("Label1"));
         Label1->setAccessibleName(spec.prompt.trimmed());
+        Label1->setWordWrap(spec.prompt.size() > 40);
         outer->addWidget(Label1);
     }
 
@@ -95,21 +97,44 @@ OptionDialog::OptionDialog(DialogHost &h, const OptionDialogSpec &spec, QWidget 
         options_.push_back(buttons);
     }
     outer->addLayout(groupsRow);
+    if (spec.text.name) {
+        auto *row = new QHBoxLayout;
+        Label1 = new QLabel(spec.text.label, this);
+        Label1->setObjectName(QStringLiteral("Label1"));
+        Label1->setAccessibleName(spec.text.label);
+        textBox = new QLineEdit(this);
+        textBox->setObjectName(QLatin1String(spec.text.name));
+        textBox->setAccessibleName(spec.text.label);
+        textBox->setMaximumWidth(80);
+        if (spec.text.shown)
+            textBox->setText(spec.text.shown(h.vp()));
+        connect(textBox, &QLineEdit::textEdited, this, [this](const QString &t) {
+            if (spec_.text.changed)
+                spec_.text.changed(*this, t);
+        });
+        row->addWidget(Label1);
+        row->addWidget(textBox);
+        row->addStretch(1);
+        outer->addLayout(row);
+    }
 
     auto *buttonRow = new QHBoxLayout;
     buttonRow->setSpacing(8);
     buttonRow->addStretch(1);
-    if (spec.buttons == DialogButtons::OkCancelDefaultHelp) {
+    if (spec.buttons == DialogButtons::OkCancelDefaultHelp || spec.buttons == DialogButtons::OkCancelHelp) {
         cmdOK = button(this, "cmdOK", QStringLiteral("OK"), QStringLiteral("Use Selected Units"));
         cmdCancel = button(this, "cmdCancel", QStringLiteral("Cancel"), QStringLiteral("Return with no Change"));
-        cmdDefault = button(this, "cmdDefault", spec.defaultCaption, QStringLiteral("Set Selected Units as Default"));
         cmdCancel->setDefault(true);
         connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
         connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
-        connect(cmdDefault, &QPushButton::clicked, this, [this] { cmdDefault_Click(); });
         buttonRow->addWidget(cmdOK);
         buttonRow->addWidget(cmdCancel);
-        buttonRow->addWidget(cmdDefault);
+        if (spec.buttons == DialogButtons::OkCancelDefaultHelp) {
+            cmdDefault =
+                button(this, "cmdDefault", spec.defaultCaption, QStringLiteral("Set Selected Units as Default"));
+            connect(cmdDefault, &QPushButton::clicked, this, [this] { cmdDefault_Click(); });
+            buttonRow->addWidget(cmdDefault);
+        }
     } else {
         if (spec.extraName) {
             cmdExtra = button(this, spec.extraName, spec.extraCaption);
@@ -155,7 +180,9 @@ void OptionDialog::Form_Load()
     for (size_t g = 0; g < spec_.groups.size(); ++g) {
         const OptionGroupSpec &gs = spec_.groups[g];
         int index = -1;
-        if (gs.firstBit >= 0 && spec_.word)
+        if (gs.firstBit >= 0 && spec_.word && gs.firstBitOnly)
+            index = (v.settings.*spec_.word & (int32_t(1) << gs.firstBit)) ? 0 : 1;
+        else if (gs.firstBit >= 0 && spec_.word)
             index = unitsChoice(v.settings.*spec_.word, gs.firstBit, int(gs.options.size()));
         else if (gs.current)
             index = gs.current(v);
@@ -176,7 +203,8 @@ void OptionDialog::option_Click(int group, int index)
 {
     const OptionGroupSpec &gs = spec_.groups[size_t(group)];
     if (gs.firstBit >= 0) {
-        bits_[size_t(group)] = int32_t(1) << (gs.firstBit + index);
+        bits_[size_t(group)] = gs.firstBitOnly ? (index == 0 ? int32_t(1) << gs.firstBit : 0)
+                                               : int32_t(1) << (gs.firstBit + index);
         if (gs.chosen)
             gs.chosen(h_.vp()) = bits_[size_t(group)];
     }
@@ -204,7 +232,10 @@ void OptionDialog::applyToWord()
 
 void OptionDialog::cmdOK_Click()
 {
-    applyToWord();
+    if (spec_.okAllowed && !spec_.okAllowed(*this))
+        return;
+    if (spec_.word)
+        applyToWord();
     accept();
 }
 

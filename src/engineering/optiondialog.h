@@ -12,6 +12,7 @@
 #include <vector>
 
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QGroupBox;
@@ -39,6 +40,8 @@ struct OptionGroupSpec {
     int (*current)(const VarPub &) = nullptr;
     // What a click does besides keeping the bit.
     void (*clicked)(OptionDialog &, int index) = nullptr;
+    // Option 0 sets firstBit, the others set no bit (a choice of two).
+    bool firstBitOnly = false;
 };
 
 enum class Placement {
@@ -50,6 +53,16 @@ enum class DialogButtons {
     OkCancelDefaultHelp, // OK applies, Cancel (Enter and Esc) closes, Default saves
     ExitAppliesHelp,     // "&Ok" applies the groups and closes
     ExitHelp,            // "&Ok" closes (choices take effect at once); also Esc
+    OkCancelHelp,        // as the first, without Default
+};
+
+// A text box below the groups, with its label: what it shows on loading,
+// and what an edit does at once.
+struct OptionTextSpec {
+    const char *name = nullptr;
+    QString label;
+    QString (*shown)(const VarPub &) = nullptr;
+    void (*changed)(OptionDialog &, const QString &) = nullptr;
 };
 
 struct OptionDialogSpec {
@@ -73,6 +86,9 @@ struct OptionDialogSpec {
     QString extraCaption;
     void (*extra)(OptionDialog &) = nullptr;
     QString defaultCaption = QStringLiteral("Default");
+    OptionTextSpec text{};
+    // OK closes only when this agrees (none: always).
+    bool (*okAllowed)(OptionDialog &) = nullptr;
 };
 
 class OptionDialog : public QDialog {
@@ -105,6 +121,7 @@ public:
     QPushButton *cmdExit = nullptr;
     QPushButton *cmdHelp = nullptr;
     QPushButton *cmdExtra = nullptr;
+    QLineEdit *textBox = nullptr;
 
     void reject() override;
 

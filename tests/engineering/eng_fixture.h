@@ -17,12 +17,13 @@ struct EngKeys : KeypadFixture {
         w.mnuEngNormal_Click();
     }
     std::function<bool(const QString &, double)> keyOperationHook;
+    int keypad = Keypad::Engineering;
 
-    // Types x and presses Engineering button `button` with `shift`.
+    // Types x and presses button `button` of the keypad with `shift`.
     void give(int button, const QString &x, int shift = 0)
     {
         type(x);
-        press(Keypad::Engineering, button, shift);
+        press(keypad, button, shift);
     }
     // The stack from the bottom.
     std::vector<double> stack() const
@@ -60,8 +61,22 @@ struct EngKeys : KeypadFixture {
     }
 };
 
+// A press of a table of examples, and the tape and stack it must leave.
+struct Give {
+    int button;
+    const char *x;
+    int shift;
+};
+
+struct Example {
+    const char *name;
+    std::vector<Give> presses;
+    std::vector<std::pair<QString, QString>> tapeEnd; // the last tape lines
+    std::vector<double> stack;                        // from the bottom
+};
+
 // Tape lines from (label, value) pairs.
-inline std::vector<QString> lines(std::initializer_list<std::pair<QString, QString>> l)
+inline std::vector<QString> lines(const std::vector<std::pair<QString, QString>> &l)
 {
     std::vector<QString> out;
     for (const auto &p : l)

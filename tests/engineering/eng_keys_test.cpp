@@ -15,19 +15,6 @@ enum Button {
     kChebyshev = 15, kLcFilter = 19, kRho = 20, kTempRise = 22, kDecibel = 23,
 };
 
-struct Give {
-    int button;
-    const char *x;
-    int shift;
-};
-
-struct Example {
-    const char *name;
-    std::vector<Give> presses;
-    std::vector<std::pair<QString, QString>> tapeEnd; // the last tape lines
-    std::vector<double> stack;                        // from the bottom
-};
-
 void run(EngKeys &f, const Example &e)
 {
     for (const Give &g : e.presses)

@@ -152,7 +152,8 @@ TEST(OptionDialogs, HelpOpensEachDialogsContext)
 {
     const struct {
         int keypad, button, id;
-    } cases[] = {{Keypad::Engineering, 22, 1280}, {Keypad::Engineering, 20, 1294}, {Keypad::Magnetics, 15, 1610}};
+    } cases[] = {{Keypad::Engineering, 22, 1280}, {Keypad::Engineering, 20, 1294}, {Keypad::Magnetics, 15, 1610},
+                 {Keypad::Magnetics, 11, 1650}, {Keypad::Magnetics, 23, 1660}, {Keypad::Magnetics, 12, 1640}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.id);
         Options f;
@@ -265,6 +266,103 @@ TEST(OptionDialogs, InsulationBuildTakesEffectOnClickAndEscKeepsIt)
     });
     EXPECT_EQ(f.v.settings.InsulationBuild, 4);
     EXPECT_EQ(f.w.cmdFunctions[15]->text(), QStringLiteral("AWG\n Q "));
+}
+
+TEST(OptionDialogs, QShowsTheCapacitanceInUseAndStoresEditsAtOnce)
+{
+    Options f;
+    f.v.settings.UnitsF3_3 = (1 << 26) | (1 << 29); // kHz, mH
+    f.w.ResolveF3_3Units();
+    f.v.mag.QDistributedCap = 47e-12;
+    f.open(Keypad::Magnetics, 11, [](OptionDialog &d) {
+        EXPECT_EQ(d.textBox->text(), QStringLiteral("47"));
+        EXPECT_EQ(checked(d), (std::vector<QString>{"OptFreq_1", "OptInd_1"})); // no permeability yet
+        radio(d, "OptPerm_3")->click();
+        QTest::keyClicks(d.textBox, QStringLiteral("0"));
+        d.cmdCancel->click();
+    });
+    EXPECT_EQ(f.v.mag.QPermeability, 125);
+    EXPECT_FLOAT_EQ(float(f.v.mag.QDistributedCap), 470e-12f);
+    f.open(Keypad::Magnetics, 11, [](OptionDialog &d) {
+        EXPECT_EQ(d.textBox->text(), QStringLiteral("470"));
+        EXPECT_TRUE(radio(d, "OptPerm_3")->isChecked());
+        d.textBox->clear();
+        QTest::keyClicks(d.textBox, QStringLiteral("47"));
+        radio(d, "OptInd_2")->click();
+        d.cmdOK->click();
+    });
+    EXPECT_EQ(f.v.settings.UnitsF3_3 & (7 << 28), 1 << 30);
+    // The Q worked out is the one of the capacitance the box showed.
+    f.v.settings.UnitsF3_3 = (1 << 26) | (1 << 29);
+    f.w.ResolveF3_3Units();
+    f.v.ShiftState = 0;
+    for (const auto &[x, shift] : std::vector<std::pair<const char *, int>>{
+             {"100", 0}, {"0.5", Mod::Ctrl}, {"1", Mod::Alt}, {"100", Mod::CtrlAlt}}) {
+        f.type(QLatin1String(x));
+        f.press(Keypad::Magnetics, 11, shift);
+    }
+    EXPECT_NEAR(f.x().toDouble(), 30.04, 0.01);
+}
+
+TEST(OptionDialogs, FerriteMaterialTakesEffectOnClick)
+{
+    Options f;
+    f.open(Keypad::Magnetics, 23, [](OptionDialog &d) {
+        EXPECT_TRUE(checked(d).empty());
+        EXPECT_EQ(d.Label1->text(), QStringLiteral("See MAGNETICS\u00AE FERRITE CORE catalog for a detailed "
+                                                   "description of the individual materials."));
+        EXPECT_EQ(d.cmdDefault, nullptr);
+        radio(d, "OptMatl_5")->click();
+        d.cmdCancel->click();
+    });
+    EXPECT_EQ(f.v.mag.FerriteMaterial, 6);
+    f.open(Keypad::Magnetics, 23, [](OptionDialog &d) {
+        EXPECT_EQ(checked(d), std::vector<QString>{"OptMatl_5"});
+        d.cmdOK->click();
+        EXPECT_EQ(d.result(), QDialog::Accepted);
+    });
+}
+
+TEST(OptionDialogs, FerriteOkWithNothingChosenAsks)
+{
+    Options f;
+    f.expectBox(Mb::No);
+    f.expectBox(Mb::Yes);
+    f.open(Keypad::Magnetics, 23, [&](OptionDialog &d) {
+        d.cmdOK->click();
+        EXPECT_FALSE(d.result() == QDialog::Accepted);
+        d.cmdOK->click();
+        EXPECT_EQ(d.result(), QDialog::Accepted);
+    });
+    ASSERT_EQ(f.p.ui_.messages.size(), 2u);
+    EXPECT_EQ(f.p.ui_.messages[0].text, "Are you sure? There's nothing to do!");
+    EXPECT_EQ(f.p.ui_.messages[0].title, "Nothing to convert!");
+    EXPECT_EQ(f.v.mag.FerriteMaterial, 0);
+}
+
+TEST(OptionDialogs, TurnLengthUnitsFollowTheDimensionAndDefaultAlwaysCloses)
+{
+    Options f;
+    f.v.settings.UnitsF3_1 = (1 << 24) | (1 << 29) | (1 << 30);
+    f.w.resolveF3_1Units();
+    f.open(Keypad::Magnetics, 12, [](OptionDialog &d) {
+        EXPECT_EQ(checked(d), (std::vector<QString>{"OptMTL_0", "optUnits_2", "OptLen_0"}));
+        radio(d, "optUnits_1")->click();
+        EXPECT_EQ(radio(d, "OptLen_1")->text(), QStringLiteral("cm"));
+        radio(d, "OptLen_1")->click();
+        radio(d, "OptMTL_2")->click();
+        d.cmdOK->click();
+    });
+    EXPECT_EQ(f.v.settings.UnitsF3_1 & (0x7F << 24), (1 << 26) | (1 << 28));
+    EXPECT_EQ(f.v.units.MtlCoreType, 2);
+    EXPECT_EQ(f.v.units.MtlDimLabel, QStringLiteral("cm"));
+    f.expectBox(Mb::No);
+    f.open(Keypad::Magnetics, 12, [](OptionDialog &d) {
+        radio(d, "OptLen_0")->click();
+        d.cmdDefault->click();
+        EXPECT_EQ(d.result(), QDialog::Accepted);
+    });
+    EXPECT_EQ(f.v.settings.UnitsF3_1 & (1 << 30), 0);
 }
 
 } // namespace

@@ -45,6 +45,8 @@ struct TempRiseState {
 struct OptionDialogMemory {
     int32_t TempRiseDimBit = 0, TempRiseShapeBit = 0, TempRiseTempBit = 0;
     int32_t RhoUnitBit = 0;
+    int32_t QFreqBit = 0, QIndBit = 0;
+    int32_t MtlCoreBit = 0, MtlDimBit = 0, MtlLenBit = 0;
 };
 
 struct EngineeringKeys {
