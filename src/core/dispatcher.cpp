@@ -108,6 +108,7 @@ void frm_Ostrel::DialogHandover(int flag)
 {
     VarPub &v = vp_;
     if (flag == -1) {
+        drawHeldDisplay();
         // Always on top is dropped once and given back once, however the
         // calls come.
         if (!dialogHandedOver_)

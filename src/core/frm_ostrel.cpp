@@ -30,6 +30,7 @@ frm_Ostrel::~frm_Ostrel() = default;
 
 int frm_Ostrel::msgBox(const QString &text, int style, const QString &title)
 {
+    drawHeldDisplay();
     return platform_.ui().msgBox(text, style, title);
 }
 

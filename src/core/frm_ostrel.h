@@ -286,6 +286,14 @@ private:
     void runSteps(std::initializer_list<std::function<void()>> steps,
                   const std::function<void(int err)> &handler);
     void redrawStackList();
+    // While a program runs, the stack list and the read-outs are drawn once
+    // when it stops or shows something, not on every key it presses.
+    void holdDisplay();
+    void releaseDisplay();
+    void drawHeldDisplay();
+    int displayHold_ = 0;
+    bool stackListStale_ = false;
+    bool readoutsStale_ = false;
     void layoutStackMarkers();
     void fitListHeights();
     int stackRowHeight() const;

@@ -118,6 +118,7 @@ public:
     }
     void pause(double seconds) override
     {
+        w_.drawHeldDisplay();
         // A steady clock: the wait ends after its seconds, midnight or not.
         QElapsedTimer t;
         t.start();
@@ -150,6 +151,11 @@ static ProgramHost &hostOf(frm_Ostrel &w, std::unique_ptr<ProgramHost> &host)
 
 void frm_Ostrel::RunProgram(int16_t &index)
 {
+    struct Hold {
+        frm_Ostrel &w;
+        explicit Hold(frm_Ostrel &w) : w(w) { w.holdDisplay(); }
+        ~Hold() { w.releaseDisplay(); }
+    } hold(*this);
     runProgramButton(hostOf(*this, programHost_), programs_, index);
 }
 

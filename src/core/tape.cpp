@@ -91,8 +91,35 @@ void frm_Ostrel::Add2Display(const QString &line)
     });
 }
 
+void frm_Ostrel::holdDisplay()
+{
+    ++displayHold_;
+}
+
+void frm_Ostrel::releaseDisplay()
+{
+    if (displayHold_ > 0 && --displayHold_ == 0)
+        drawHeldDisplay();
+}
+
+void frm_Ostrel::drawHeldDisplay()
+{
+    const int hold = displayHold_;
+    displayHold_ = 0;
+    if (stackListStale_)
+        redrawStackList();
+    if (readoutsStale_)
+        ShowLastXY();
+    stackListStale_ = readoutsStale_ = false;
+    displayHold_ = hold;
+}
+
 void frm_Ostrel::redrawStackList()
 {
+    if (displayHold_) {
+        stackListStale_ = true;
+        return;
+    }
     VarPub &v = vp_;
     const int rows = v.LargeLayout ? 5 : 7;
     const int first = v.StackDepth > rows + 1 ? v.StackDepth - (rows + 1) : 1;
@@ -162,6 +189,10 @@ void frm_Ostrel::DisplayChg()
 
 void frm_Ostrel::ShowLastXY()
 {
+    if (displayHold_) {
+        readoutsStale_ = true;
+        return;
+    }
     VarPub &v = vp_;
     txtXreg->setCursorPosition(int(txtXreg->text().size()));
     auto readout = [&](const Value &value) {

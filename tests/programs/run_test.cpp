@@ -53,6 +53,32 @@ TEST_F(ProgramTest, KeywordsPressTheirKeysAndXKeepsFifteenDigits)
     EXPECT_EQ(x(), 1.73205080756888);
 }
 
+// The stack list and the y and last x read-outs are drawn once after a run;
+// they must show what the same keys pressed by hand show.
+TEST_F(ProgramTest, AfterARunTheStackListAndReadOutsShowTheFinalStack)
+{
+    load("# a\nlbl init\nname a go\nend\nlbl go\n2\n3\n4\n+\nend\n");
+    press("go");
+    EXPECT_EQ(x(), 7.0);
+    const int rows = w.lstStack->count();
+    ASSERT_EQ(rows, 1);
+    const QString programRow = w.lstStack->item(rows - 1)->text();
+    const QString programY = w.txty_Reg->text();
+    const QString programLastX = w.txtLastx->text();
+
+    TestPlatform otherPlatform;
+    frm_Ostrel byHand{otherPlatform};
+    for (const char *n : {"2", "3", "4"}) {
+        QTest::keyClicks(byHand.txtXreg, QString::fromLatin1(n));
+        byHand.cmdEnter_Click();
+    }
+    byHand.cmdMath_Click(3); // +
+    ASSERT_EQ(byHand.lstStack->count(), rows);
+    EXPECT_EQ(byHand.lstStack->item(rows - 1)->text(), programRow);
+    EXPECT_EQ(byHand.txty_Reg->text(), programY);
+    EXPECT_EQ(byHand.txtLastx->text(), programLastX);
+}
+
 TEST_F(ProgramTest, IfFlagsSubroutinesAndMessages)
 {
     load("# n\nlbl init\nname a go\nend\n"
