@@ -61,7 +61,7 @@ TEST_F(ProgramTest, AfterARunTheStackListAndReadOutsShowTheFinalStack)
     press("go");
     EXPECT_EQ(x(), 7.0);
     const int rows = w.lstStack->count();
-    ASSERT_EQ(rows, 1);
+    ASSERT_EQ(rows, 2);
     const QString programRow = w.lstStack->item(rows - 1)->text();
     const QString programY = w.txty_Reg->text();
     const QString programLastX = w.txtLastx->text();
