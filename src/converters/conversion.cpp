@@ -13,15 +13,6 @@ namespace vel {
 
 namespace conv {
 
-namespace {
-double finite(double x)
-{
-    if (!std::isfinite(x))
-        raise(ErrOverflow);
-    return x;
-}
-} // namespace
-
 Conversion convert(const UnitGroup &group, int from, int to, double x)
 {
     const Unit &uf = group.units[size_t(from)];
@@ -59,7 +50,7 @@ Conversion convert(const UnitGroup &group, int from, int to, double x)
         c.repeatable = false;
         break;
     }
-    c.x = finite(c.x);
+    c.x = finiteOrOverflow(c.x);
     return c;
 }
 
@@ -162,7 +153,7 @@ void ConvertTemp(VarPub &v)
     if (to < 0 || to >= n || from < 0 || from >= n)
         return;
     if (from != to) {
-        v.XReg = Value(conv::finite(conv::convertTemperature(from, to, v.XReg.toDouble())));
+        v.XReg = Value(finiteOrOverflow(conv::convertTemperature(from, to, v.XReg.toDouble())));
         m.FromUnitName = QString::fromUtf8(g.units[size_t(from)].to);
     }
     v.XLabel = conv::tapeLabel(v, g, to);
@@ -195,7 +186,7 @@ uint8_t ConvertFactorKey(Host &h, int16_t &index)
         const double f = v.convert.ConvertFactors[size_t(index)];
         if (f == 0)
             return result;
-        v.XReg = Value(conv::finite(v.XReg.toDouble() * f));
+        v.XReg = Value(finiteOrOverflow(v.XReg.toDouble() * f));
         v.XLabel = v.convert.ConvertLabels[size_t(index)];
         result = 2;
     }

@@ -94,19 +94,13 @@ void inlineKey(KeyPress &p)
         const double x = v.XReg.toDouble();
         if (x == 0)
             vel::raise(ErrDivByZero);
-        const double r = 1 / x;
-        if (!std::isfinite(r))
-            vel::raise(ErrOverflow);
-        v.XReg = Value(r);
+        v.XReg = Value(finiteOrOverflow(1 / x));
         v.XLabel = QStringLiteral("1/X");
         break;
     }
     case 1: {
         const double x = v.XReg.toDouble();
-        const double r = x * x;
-        if (!std::isfinite(r))
-            vel::raise(ErrOverflow);
-        v.XReg = Value(r);
+        v.XReg = Value(finiteOrOverflow(x * x));
         v.XLabel = QStringLiteral("X\xfd");
         break;
     }

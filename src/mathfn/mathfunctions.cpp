@@ -52,12 +52,7 @@ double Atn(double x) { return std::atan(x); }
 
 int Sgn(double x) { return x > 0 ? 1 : (x < 0 ? -1 : 0); }
 
-double Checked(double x)
-{
-    if (!std::isfinite(x))
-        raise(ErrOverflow);
-    return x;
-}
+double Checked(double x) { return finiteOrOverflow(x); }
 
 } // namespace vb
 

@@ -10,20 +10,13 @@ namespace vel {
 
 namespace {
 
-double finite(double d)
-{
-    if (!std::isfinite(d))
-        raise(ErrOverflow);
-    return d;
-}
-
 // (1 + r)^n and ((1 + r)^n - 1) / r, the latter also near r = 0.
 void growth(double r, double n, double &g, double &annuity)
 {
     if (r <= -1)
         raise(ErrIllegalCall);
-    g = finite(std::exp(n * std::log1p(r)));
-    annuity = r == 0 ? n : finite(std::expm1(n * std::log1p(r)) / r);
+    g = finiteOrOverflow(std::exp(n * std::log1p(r)));
+    annuity = r == 0 ? n : finiteOrOverflow(std::expm1(n * std::log1p(r)) / r);
 }
 
 } // namespace
@@ -36,7 +29,7 @@ double annuityPayment(double rate, double periods, double presentValue)
     growth(rate, periods, g, a);
     if (a == 0)
         raise(ErrIllegalCall);
-    return finite(-presentValue * g / a);
+    return finiteOrOverflow(-presentValue * g / a);
 }
 
 double annuityPresentValue(double rate, double periods, double payment)
@@ -45,7 +38,7 @@ double annuityPresentValue(double rate, double periods, double payment)
     growth(rate, periods, g, a);
     if (g == 0)
         raise(ErrIllegalCall);
-    return finite(-payment * a / g);
+    return finiteOrOverflow(-payment * a / g);
 }
 
 double annuityPeriods(double rate, double payment, double presentValue)
@@ -53,7 +46,7 @@ double annuityPeriods(double rate, double payment, double presentValue)
     if (rate == 0) {
         if (payment == 0)
             raise(ErrIllegalCall);
-        return finite(-presentValue / payment);
+        return finiteOrOverflow(-presentValue / payment);
     }
     if (rate <= -1)
         raise(ErrIllegalCall);
@@ -61,7 +54,7 @@ double annuityPeriods(double rate, double payment, double presentValue)
     const double denominator = payment + presentValue * rate;
     if (denominator == 0 || payment / denominator <= 0)
         raise(ErrIllegalCall);
-    return finite(std::log(payment / denominator) / std::log1p(rate));
+    return finiteOrOverflow(std::log(payment / denominator) / std::log1p(rate));
 }
 
 double annuityRate(double periods, double payment, double presentValue, double guess)
@@ -107,7 +100,7 @@ double annuityRate(double periods, double payment, double presentValue, double g
 
 QString formatDollars(double d, bool grouped)
 {
-    const double rounded = roundHalfEven(finite(d), 2);
+    const double rounded = roundHalfEven(finiteOrOverflow(d), 2);
     const NumLocale &loc = numLocale();
     const QString fixed = formatFixed(std::fabs(rounded), 2, QLatin1Char('.'));
     const qsizetype point = fixed.indexOf(QLatin1Char('.'));
@@ -123,7 +116,7 @@ QString formatDollars(double d, bool grouped)
 
 QString formatPercent(double d, int decimals)
 {
-    return QLatin1Char('%') + formatFixed(roundHalfEven(finite(d), decimals), decimals, numLocale().decimal);
+    return QLatin1Char('%') + formatFixed(roundHalfEven(finiteOrOverflow(d), decimals), decimals, numLocale().decimal);
 }
 
 bool readLoanNumber(const QString &text, double *out)

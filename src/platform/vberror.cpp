@@ -1,5 +1,7 @@
 #include "platform/vberror.h"
 
+#include <cmath>
+
 namespace vel {
 
 namespace {
@@ -33,6 +35,13 @@ QString errorDescription(int number)
 void raise(int number)
 {
     throw VbError(number, errorDescription(number));
+}
+
+double finiteOrOverflow(double x)
+{
+    if (!std::isfinite(x))
+        raise(ErrOverflow);
+    return x;
 }
 
 } // namespace vel

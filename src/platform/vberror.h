@@ -33,4 +33,7 @@ QString errorDescription(int number);
 
 [[noreturn]] void raise(int number);
 
+// A result that no double holds (an infinity or a NaN) is the overflow error.
+double finiteOrOverflow(double x);
+
 } // namespace vel

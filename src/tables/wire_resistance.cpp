@@ -45,9 +45,7 @@ void WireResKey(Host &h)
     VarPub &v = h.vp();
     const double x = v.XReg.toDouble();
     const double d = 325 * std::exp(-0.116 * x);
-    const double r = 10.37 / (d * d);
-    if (!std::isfinite(r))
-        raise(ErrOverflow);
+    const double r = finiteOrOverflow(10.37 / (d * d));
     auto perWeight = [&] {
         const int16_t n = cInt(v.AuxDouble);
         const double w = singleToDouble(WireWt(h, n));
