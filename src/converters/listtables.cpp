@@ -32,8 +32,9 @@ QString prefixLine(const Row &row)
 
 QString mu0Text()
 {
-    // Written in SCI with eight digits whatever the main window shows.
-    return formatSci(1.2566370614359173E-06, 8);
+    // Written in SCI with eight digits whatever the main window shows. Since
+    // 2019 mu0 is measured, no longer 4 pi 1e-7; both write 1.25663706e-06.
+    return formatSci(1.25663706212e-06, 8);
 }
 
 } // namespace lists

@@ -121,17 +121,17 @@ constexpr Unit kVolume[] = {
     {"cubic decimeter", "dm³", 0.001},
     {"liter", "l", 0.001},
     {"quart(dry)", "qt.d", 0.001101220942715},
-    {"magnum", "mag", 0.001892705892},
+    {"magnum", "mag", 0.0015}, // two 0.75 l bottles
     {"board foot", "bd.ft", 0.002359737216},
     {"gallon(liq)", "gal", 0.003785411784},
     {"gallon(dry)", "gal.d", 0.00440488377086}, // half a peck
     {"gallon(UK)", "gal.uk", 0.0045460902819948},
-    {"rehoboam", "reh", 0.005678117676},
-    {"meth- uselah", "meth", 0.007570823568},
+    {"rehoboam", "reh", 0.0045},
+    {"meth- uselah", "meth", 0.006},
     {"peck", "pk", 0.00880976754172},
-    {"salmanazar", "sal", 0.011356235352},
+    {"salmanazar", "sal", 0.009},
     {"vedro(R)", "ved", 0.012302588298},
-    {"nebuchad- nezzar", "neb", 0.01892705892},
+    {"nebuchad- nezzar", "neb", 0.015},
     {"cubic foot", "ft³", 0.028316846592},
     {"firkin", "fir", 0.034068706056},
     {"bushel", "bu", 0.03523907016688},
@@ -192,9 +192,9 @@ constexpr Unit kMass[] = {
 
 // ---- Energy ----
 constexpr Unit kEnergy[] = {
-    {"electron volt", "ev", 1.6021917e-19},
-    {"rydberg", "ryd", 2.179845895518e-18}, // 13.6 electron volts
-    {"billion electron volts", "bev", 1.6021917e-10},
+    {"electron volt", "ev", 1.602176634e-19}, // exact since the SI of 2019
+    {"rydberg", "ryd", 2.1798723611035e-18}, // CODATA 2018, 13.6 electron volts
+    {"billion electron volts", "bev", 1.602176634e-10},
     {"erg", "erg", 1e-07},
     {"foot poundal", "ft lbl", 0.04214011},
     {"joule", "J", 1},
@@ -439,10 +439,10 @@ constexpr Unit kLength[] = {
     {"angstrom", "Å", 1e-10},
     {"micron", "µ", 1e-06},
     {"mil", "mil", 2.54e-05},
-    {"en", "en", 0.0001757299},
+    {"en", "en", 0.0021087588}, // half an em
     {"caliber", "cal", 0.000254},
     {"french", "fre", 0.000333333333333333},
-    {"em", "em", 0.0003514598},
+    {"em", "em", 0.0042175176}, // twelve points, as a pica
     {"point", "pt", 0.0003514598},
     {"button measure", "b.m.", 0.000635},
     {"millimeter", "mm", 0.001},

@@ -168,6 +168,12 @@ const Row kRows[] = {
     {id::Volume, "gallon(dry)", "m³", 1, 0.00440488377086, "m^3"},
     {id::Volume, "peck", "gal.d", 1, 2, "gal.d"},
     {id::Volume, "cubic meter", "ste", 7, 7, "ste", 0, 0, 1},
+    // Wine bottles count 0.75 l bottles: 2, 6, 8, 12 and 20 of them.
+    {id::Volume, "magnum", "l", 1, 1.5, "l", 2},
+    {id::Volume, "rehoboam", "l", 1, 4.5, "l", 2},
+    {id::Volume, "meth- uselah", "l", 1, 6, "l", 2},
+    {id::Volume, "salmanazar", "l", 1, 9, "l", 2},
+    {id::Volume, "nebuchad- nezzar", "l", 1, 15, "l", 2},
     {id::Mass, "pound (a)", "kg", 1, 0.45359237, "kg"},
     {id::Mass, "hyl", "kg", 1, 9.80665, "kg"},
     {id::Mass, "doppelzentner", "qnt", 4, 4, "qnt", 0, 0, 1},
@@ -175,7 +181,11 @@ const Row kRows[] = {
     // Energy.
     {id::Energy, "kilowatt hour", "J", 1, 3600000, "J"},
     {id::Energy, "kilocalorie", "cal", 1, 1000, "cal", 2},
-    {id::Energy, "rydberg", "ev", 1, 13.6054, "ev", 0, 1e-6},
+    // The SI fixes the electron volt at 1.602176634e-19 J; the Rydberg energy
+    // is 13.605693122994 eV (CODATA 2018).
+    {id::Energy, "electron volt", "J", 1, 1.602176634e-19, "J"},
+    {id::Energy, "billion electron volts", "J", 1, 1.602176634e-10, "J"},
+    {id::Energy, "rydberg", "ev", 1, 13.605693122994, "ev", 0, 1e-12},
     {id::Energy, "watt/cm²", "w/m²", 1, 10000, "w/m\xfd"},
     // Magnetic quantities.
     {id::Magnetic, "teslas", "g", 1, 10000, "g", 2},
@@ -232,7 +242,14 @@ const Row kRows[] = {
     {id::Length, "inch", "v", 100, 2.99466, "v", 0, 1e-12, 0.0254 * 1.179},
     {id::Length, "meter", "Å", 1, 1e10, " \x8f", 2},
     {id::Length, "meter", "µ", 1, 1e6, "\xe6", 2},
-    {id::Length, "em", "pt", 5, 5, "pt", 0, 0, 1},
+    // A printer's point is 0.013837 in; an em is twelve of them (a pica), an
+    // en half an em.
+    {id::Length, "point", "mm", 1, 0.013837 * 25.4, "mm", 2},
+    {id::Length, "em", "mm", 1, 12 * 0.013837 * 25.4, "mm", 2},
+    {id::Length, "en", "mm", 1, 6 * 0.013837 * 25.4, "mm", 2},
+    {id::Length, "em", "pt", 1, 12, "pt", 2},
+    {id::Length, "em", "en", 1, 2, "en", 2},
+    {id::Length, "em", "pi", 5, 5, "pi", 0, 0, 1},
     {id::Length, "rod", "pl", 5, 5, "pl", 0, 0, 1},
     {id::Length, "light year", "pc", 1, 9460730472580800 / 3.0857e+16, "pc"},
     {id::Length, "sazhen(R)", "ar", 1, 3, "ar", 2},

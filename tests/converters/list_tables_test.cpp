@@ -10,7 +10,9 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <cmath>
 #include <functional>
+#include <iterator>
 #include <gtest/gtest.h>
 
 namespace vel::test {
@@ -87,11 +89,13 @@ TEST(ListTables, ChosenRowComesBackAsWritten)
         {Table::SpecGrav, "Potassium (K)", Act::Select, "0.870", "SG"},
         {Table::SpecGrav, "Nickel (Ni)", Act::DoubleClick, "8.80", "SG"},
         {Table::SpecGrav, "Tungsten (W)", Act::Select, "19.3", "SG"},
-        {Table::Constants, "Boltzmann constant, k", Act::Select, "1.380622e-23", "J/øK"},
+        {Table::Constants, "Boltzmann constant, k", Act::Select, "1.380649e-23", "J/øK"},
         {Table::Constants, "Permeability of free space, æo", Act::DoubleClick, "1.25663706e-06", "H/m"},
-        {Table::Constants, "Fine structure constant, à", Act::Select, "7.297351e-3", ""},
+        {Table::Constants, "Fine structure constant, à", Act::Select, "7.297353e-3", ""},
         {Table::Rho, "Copper (Cu)", Act::Select, "1.724", "æê cm"},
         {Table::Rho, "Magnesium (Mg)", Act::DoubleClick, "4.60", "æê cm"},
+        // Zirconium at 20 °C: 42.1 µΩ·cm (0.421 µΩ·m), not 4.10.
+        {Table::Rho, "Zirconium (Zr)", Act::Select, "42.1", "æê cm"},
         {Table::Alpha, "Copper (Cu)", Act::Select, "0.00393", "à"},
         {Table::Alpha, "Cadmium (Cd)", Act::Select, ".0038", "à"},
         {Table::Alpha, "Manganin", Act::DoubleClick, "0", "à"},
@@ -111,6 +115,105 @@ TEST(ListTables, ChosenRowComesBackAsWritten)
         EXPECT_EQ(o.label, QString::fromUtf8(c.label));
         EXPECT_FALSE(o.stillOpen);
     }
+}
+
+// The significant digits a value text shows ("1.2756274e7" shows 8,
+// "149597870700" 12).
+int digitsShown(const QString &text)
+{
+    QString m = text.section(QLatin1Char('e'), 0, 0);
+    m.remove(QLatin1Char('.')).remove(QLatin1Char('-'));
+    while (m.startsWith(QLatin1Char('0')))
+        m.remove(0, 1);
+    return int(m.size());
+}
+
+// Every constant as the window shows it, against CODATA 2018 written in full
+// (the SI fixes h, e, k, N_A and c, so those are shown exactly). Molar values
+// are per kilomole. The earth: twice the WGS 84 radii (a = 6378137 m,
+// b = 6356752.314245 m), mass and mean density from NASA's Earth fact sheet.
+TEST(ListTables, ConstantsAreCodata2018RoundedToTheDigitsShown)
+{
+    struct Ref {
+        const char *row;
+        double value;
+        bool exact = false; // shown in full
+    };
+    static const Ref refs[] = {
+        {"Avogadro constant, N_A", 6.02214076e26, true},
+        {"Bohr magneton, æ_B", 9.2740100783e-24},
+        {"Bohr radius, ao", 5.29177210903e-11},
+        {"Boltzmann constant, k", 1.380649e-23, true},
+        {"classical electron radius, r_e", 2.8179403262e-15},
+        {"Compton wavelength of electron, l_c", 2.42631023867e-12},
+        {"Compton wavelength of proton, l_c,p", 1.32140985539e-15},
+        {"Compton wavelength of neutron, l_c,n", 1.31959090581e-15},
+        {"Distance earth to sun (mean), AU", 149597870700, true}, // IAU 2012
+        {"Earth density (mean)", 5.513},
+        {"Earth diameter (equatorial)", 2 * 6378137.0, true},
+        {"Earth diameter (polar)", 2 * 6356752.314245},
+        {"Earth mass", 5.9722e24},
+        {"Electron charge, e", 1.602176634e-19, true},
+        {"Electron charge to mass ratio, e/me", 1.75882001076e11},
+        {"Electron magnetic moment, æ_e", 9.2847647043e-24}, // its magnitude
+        {"Electron rest mass, m_e", 9.1093837015e-31},
+        {"Faraday constant, F", 96485.33212e3},
+        {"Fine structure constant, à", 7.2973525693e-3},
+        {"First radiation constant, 2ãhcý", 3.741771852e-16},
+        {"Free fall acceleration (std), ff(g)", 9.80665, true},
+        {"Gas constant, R", 8.314462618e3},
+        {"Gauss, g", 1e-4, true},
+        {"Gyromagnetic ratio of protons, ç'_p", 2.675153151e8}, // shielded, in water
+        {"Magnetic flux quantum, è_o", 2.067833848e-15},
+        {"Maxwell, M", 1e-8, true},
+        {"Neutron rest mass, m_n", 1.67492749804e-27},
+        {"Nuclear magneton, æ_n", 5.0507837461e-27},
+        {"Permeability of free space, æo", 1.25663706212e-6},
+        {"Permittivity of free space, îo", 8.8541878128e-12},
+        {"Planck constant, h", 6.62607015e-34, true},
+        {"Proton magnetic moment, æ_p", 1.41060679736e-26},
+        {"Proton rest mass, m_p", 1.67262192369e-27},
+        {"Quantum of circulation, h/m_e", 2 * 3.6369475516e-4},
+        {"Rydberg constant, R_ì", 10973731.568160},
+        {"Second radiation constant, hc/k", 1.438776877e-2},
+        {"Speed of light in vacuum, c", 299792458, true},
+        {"Stefan-Boltzmann constant, å", 5.670374419e-8},
+        {"tesla, T", 1, true},
+        {"Unufied atomic mass unit, u", 1.66053906660e-27},
+        {"Volume of ideal gas, std.cond., V_o", 22.41396954}, // 273.15 K, 101.325 kPa
+    };
+    // No reference fixes the mean distance to the moon to the metre; the
+    // table's figure stays as it always was.
+    const QString kept = QStringLiteral("Distance earth to moon (mean)");
+
+    FakeHost h;
+    run(h, Table::Constants, QString(), Act::Cancel, [&](frmListTable *w) {
+        ASSERT_EQ(w->list->count(), int(std::size(refs)) + 1);
+        for (int i = 0; i < w->list->count(); ++i) {
+            const QString name = w->list->item(i)->data(Qt::UserRole).toString();
+            if (name == kept)
+                continue;
+            const Ref *ref = nullptr;
+            for (const Ref &r : refs)
+                if (name == QString::fromUtf8(r.row))
+                    ref = &r;
+            ASSERT_NE(ref, nullptr) << name.toStdString();
+            w->list->setCurrentRow(i);
+            const QString text = w->txtValue->text();
+            SCOPED_TRACE(name.toStdString() + " shows " + text.toStdString());
+            bool ok = false;
+            const double shown = text.toDouble(&ok);
+            ASSERT_TRUE(ok);
+            if (ref->exact) {
+                EXPECT_EQ(shown, ref->value);
+                continue;
+            }
+            // Within half a unit of the last digit shown.
+            const double half =
+                0.5 * std::pow(10.0, std::floor(std::log10(ref->value)) - digitsShown(text) + 1);
+            EXPECT_LE(std::fabs(shown - ref->value), half * (1 + 1e-9));
+        }
+    });
 }
 
 TEST(ListTables, TableSizesAndCaptions)
@@ -189,7 +292,7 @@ TEST(ListTables, ClickShowsTheValueAndSpecificGravityMovesToSelect)
         EXPECT_EQ(w->focusWidget(), w->cmdOK);
     });
     run(h, Table::Constants, QStringLiteral("Boltzmann constant, k"), Act::Cancel, [](frmListTable *w) {
-        EXPECT_EQ(w->txtValue->text(), QStringLiteral("1.380622e-23"));
+        EXPECT_EQ(w->txtValue->text(), QStringLiteral("1.380649e-23"));
         EXPECT_EQ(w->txtUnits->text(), QString::fromUtf8("J/°K")); // drawn from code page 437
         EXPECT_FALSE(w->Label3->isHidden());
         EXPECT_EQ(w->focusWidget(), w->cmdCancel);
@@ -210,9 +313,9 @@ TEST(ListTables, ToMemoryStoresTheValueInRegisterTwo)
 {
     FakeHost h;
     const Opened o = run(h, Table::Constants, QStringLiteral("Avogadro constant, N_A"), Act::ToMemory);
-    EXPECT_EQ(o.x.text(), QStringLiteral("6.022169e26"));
+    EXPECT_EQ(o.x.text(), QStringLiteral("6.02214076e26"));
     EXPECT_EQ(o.label, QStringLiteral("1/kmol"));
-    EXPECT_EQ(h.state.MemReg[2].toDouble(), 6.022169e26);
+    EXPECT_EQ(h.state.MemReg[2].toDouble(), 6.02214076e26);
 }
 
 TEST(ListTables, PermeabilityIsWrittenInItsOwnFormat)

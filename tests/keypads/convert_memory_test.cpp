@@ -39,7 +39,7 @@ struct ConvertFixture : KeypadFixture {
         p.ui_.onModal = [this](QDialog *d) {
             opened.push_back(d->objectName());
             if (auto *table = dynamic_cast<frmListTable *>(d)) {
-                // The constants table: the earth's mean density, 5.522 g/cu cm.
+                // The constants table: the earth's mean density, 5.513 g/cu cm.
                 table->list->setCurrentRow(10);
                 table->cmdOK->click();
                 return d->result();
@@ -273,14 +273,14 @@ TEST(TablesConstants, ChosenConstantIsNoStoredConversion)
     f.press(Keypad::Tables, 16);
     EXPECT_EQ(f.opened, (std::vector<QString>{QStringLiteral("frmConstants"), QStringLiteral("frmConstants")}));
     EXPECT_EQ(f.entries(), 3);
-    EXPECT_EQ(f.x().toDouble(), 5.522);
+    EXPECT_EQ(f.x().toDouble(), 5.513);
     EXPECT_EQ(f.v.convert.ConvertFactors[16], 0);
     EXPECT_EQ(f.v.convert.ConvertKeyMask, 0);
     EXPECT_TRUE(f.bold().empty());
     // On the Convert keypad the same key keeps the constant as its memory.
     f.w.mnuConvert_Click();
     f.press(Keypad::Convert, 16);
-    EXPECT_EQ(f.v.convert.ConvertFactors[16], 5.522);
+    EXPECT_EQ(f.v.convert.ConvertFactors[16], 5.513);
     EXPECT_EQ(f.bold(), std::vector<int>{16});
 }
 

@@ -53,15 +53,15 @@ TEST(ReferenceTables, ConstantIsPushedAndBecomesTheKeysFactor)
     f.choose(Keypad::Convert, 16, 0, QStringLiteral("Boltzmann constant, k"));
     EXPECT_EQ(f.entries(), 2);
     EXPECT_EQ(f.y().toDouble(), 7);
-    EXPECT_EQ(f.x().toDouble(), 1.380622e-23);
+    EXPECT_EQ(f.x().toDouble(), 1.380649e-23);
     EXPECT_TRUE(f.lastTapeLine().startsWith(QStringLiteral("J/øK")));
-    EXPECT_EQ(f.v.convert.ConvertFactors[16], 1.380622e-23);
+    EXPECT_EQ(f.v.convert.ConvertFactors[16], 1.380649e-23);
     EXPECT_EQ(f.w.cmdFunctions[16]->toolTip(), QStringLiteral("Boltzmann constant, k"));
 
     // Cancel enters nothing and keeps the stored factor.
     f.choose(Keypad::Convert, 16, Mod::Shift, QString());
     EXPECT_EQ(f.entries(), 2);
-    EXPECT_EQ(f.v.convert.ConvertFactors[16], 1.380622e-23);
+    EXPECT_EQ(f.v.convert.ConvertFactors[16], 1.380649e-23);
 }
 
 TEST(ReferenceTables, UnitlessConstantIsPushedButNotStored)
@@ -72,7 +72,7 @@ TEST(ReferenceTables, UnitlessConstantIsPushedButNotStored)
     f.choose(Keypad::Convert, 16, 0, QStringLiteral("Fine structure constant, à"));
     EXPECT_EQ(f.entries(), 2);
     EXPECT_EQ(f.y().toDouble(), 7);
-    EXPECT_EQ(f.x().toDouble(), 7.297351e-3);
+    EXPECT_EQ(f.x().toDouble(), 7.297353e-3);
     EXPECT_EQ(f.v.convert.ConvertFactors[16], 0);
     EXPECT_EQ(f.v.convert.ConvertKeyMask, 0);
 }
@@ -84,11 +84,11 @@ TEST(ReferenceTables, ToMemoryFillsRegisterTwoAndEntersTheValue)
     f.w.cmdSTO->setEnabled(false);
     f.toMemory = true;
     f.choose(Keypad::Tables, 16, 0, QStringLiteral("Avogadro constant, N_A"));
-    EXPECT_EQ(f.v.MemReg[2].toDouble(), 6.022169e26);
+    EXPECT_EQ(f.v.MemReg[2].toDouble(), 6.02214076e26);
     EXPECT_EQ(f.w.txtReg_m[1]->text(), QStringLiteral("6.0e+26"));
     EXPECT_TRUE(f.w.cmdSTO->isEnabled());
     EXPECT_EQ(f.entries(), 1);
-    EXPECT_EQ(f.x().toDouble(), 6.022169e26);
+    EXPECT_EQ(f.x().toDouble(), 6.02214076e26);
 }
 
 TEST(ReferenceTables, PrefixReachesTheTapeInTheTapeCharacters)
