@@ -10,8 +10,9 @@ namespace vel {
 
 double annuityPayment(double rate, double periods, double presentValue);
 double annuityPresentValue(double rate, double periods, double payment);
-// Iterates from the guess in bounded steps; raises ErrIllegalCall when it
-// does not converge.
+// The one rate for which the relation holds, found from any guess (the guess
+// only saves steps); ErrIllegalCall when there is none: no periods, or an
+// amount and payment that are not of opposite signs.
 double annuityRate(double periods, double payment, double presentValue, double guess = 0.1);
 double annuityPeriods(double rate, double payment, double presentValue);
 

@@ -269,3 +269,72 @@ TEST(StatKey, DeviationsOfDataFarFromZero)
     show(p, Mod::CtrlAlt);
     EXPECT_EQ(p.x(), std::sqrt(2.0));
 }
+
+// Points taken out in any order, the first one too: the deviation, mean and
+// sums are those of the points left. Reference values from exact rational
+// arithmetic (Python fractions) on the same doubles.
+TEST(StatKey, AnyPointTakenOutLeavesTheOthers)
+{
+    const struct {
+        const char *ops; // +x adds the point (x, x), -x takes it out
+        double sd, mean, sum, squares;
+    } cases[] = {
+        {"+1 +1e9 +1000000001 +1000000002 -1", 1, 1000000001, 3000000003, 3.000000006e+18},
+        {"+1 +1e8 +100000001 +100000002 -1", 1, 100000001, 300000003, 30000000600000004},
+        {"+0 +1e15 +1000000000000001 +1000000000000002 -0", 1, 1000000000000001, 3000000000000003,
+         3.000000000000006e+30},
+        {"+5 +1e12 -5 +1000000000003 +1000000000006", 3, 1000000000003, 3000000000009, 3.0000000000180002e+24},
+        {"+1 +2 +3 +1e9 +1000000004 -1 -2 -3", 2.8284271247461903, 1000000002, 2000000004, 2.000000008e+18},
+        {"+0.1 +0.2 +0.3 +1e7 -1e7", 0.099999999999999992, 0.20000000000000001, 0.59999999999999998,
+         0.13999999999999999},
+        {"+-3e12 +-2999999999998 +7e14 +-2999999999996 -7e14", 2, -2999999999998, -8999999999994,
+         2.6999999999964e+25},
+        // neighbouring doubles, one step apart
+        {"+2.5e-9 +1e6 +2.5000000000000004e-09 -1e6 +2.500000000000001e-09", 4.1359030627651384e-25,
+         2.5000000000000005e-09, 7.500000000000001e-09, 1.8750000000000006e-17},
+        // squares below the smallest double: the sum of squares shows 0
+        {"+1e-200 +2e-200 +3e-200", 9.9999999999999998e-201, 2e-200, 5.9999999999999999e-200, 0},
+    };
+    auto near = [](double got, double want, double relative) {
+        return std::fabs(got - want) <= relative * std::fabs(want);
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.ops);
+        Presses p;
+        for (const QString &op : QString::fromLatin1(c.ops).split(QLatin1Char(' '))) {
+            const double x = op.mid(1).toDouble();
+            point(p, x, x, op.startsWith(QLatin1Char('-')) ? Mod::Ctrl : Mod::None);
+        }
+        show(p, Mod::CtrlAlt);
+        ASSERT_EQ(p.entered.size(), 1u);
+        EXPECT_PRED3(near, p.entered[0].x.toDouble(), c.sd, 1e-13); // Sy
+        EXPECT_PRED3(near, p.x(), c.sd, 1e-13);                     // Sx
+        show(p, Mod::Alt);
+        EXPECT_PRED3(near, p.x(), c.mean, 2e-16);
+        show(p, Mod::Shift);
+        EXPECT_EQ(p.x(), c.sum);
+        show(p, Mod::ShiftCtrl);
+        EXPECT_EQ(p.x(), c.squares);
+        show(p, Mod::ShiftAlt);
+        EXPECT_EQ(p.x(), c.squares); // Σxy, with y = x
+    }
+}
+
+// A point whose square no double holds is refused and the sums stay as they were.
+TEST(StatKey, OverflowLeavesTheSums)
+{
+    Presses p;
+    point(p, 1, 2);
+    point(p, 3, 4);
+    try {
+        point(p, 1, 1e200);
+        ADD_FAILURE() << "no error";
+    } catch (const VbError &e) {
+        EXPECT_EQ(e.number(), ErrOverflow);
+    }
+    EXPECT_EQ(p.state.stat.StatCount, 2);
+    show(p, Mod::Shift);
+    EXPECT_EQ(p.x(), 6);
+    show(p, Mod::ShiftCtrl);
+    EXPECT_EQ(p.x(), 20);
+}

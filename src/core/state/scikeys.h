@@ -2,6 +2,8 @@
 // The working values of the scientific keys that collect operands over
 // several presses: the triangles, board feet, statistics and date keys.
 // Reset sets their PendingReset bits and each starts over when next run.
+#include "platform/exactsum.h"
+
 #include <QDate>
 #include <QString>
 #include <cstdint>
@@ -30,10 +32,8 @@ struct BoardFeetState {
 // Two-variable statistics.
 struct StatState {
     int16_t StatCount = 0;
-    double StatSumX = 0, StatSumY = 0, StatSumX2 = 0, StatSumY2 = 0, StatSumXY = 0;
-    // The same sums taken about the first point, for the deviations.
-    double StatOriginX = 0, StatOriginY = 0;
-    double StatDevX = 0, StatDevY = 0, StatDevX2 = 0, StatDevY2 = 0;
+    // Kept exactly, so that a point taken out leaves the sums of the others.
+    ExactSum StatSumX, StatSumY, StatSumX2, StatSumY2, StatSumXY;
 };
 
 // Date arithmetic.
