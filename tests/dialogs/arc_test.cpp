@@ -103,8 +103,9 @@ TEST(ArcSolver, EdgesOfTheCircleKeepTheirDigits)
         const double want[] = {c.ab, c.r, NAN, c.s, NAN, c.triangle, c.segment};
         const char *names[] = {"AB", "r", "angle", "s", "sector", "triangle", "segment"};
         for (int k = 0; k < 7; ++k)
-            if (!std::isnan(want[k]))
+            if (!std::isnan(want[k])) {
                 EXPECT_NEAR(dv[size_t(k)].toDouble(), want[k], 1e-13 * std::fabs(want[k])) << names[k];
+            }
     }
     DialogTestHost h;
     setMode(h.state, Deg);

@@ -226,9 +226,10 @@ TEST(SolvePoly, RootsAsAccurateAsTheirConditioningAllows)
         Value degree(c.degree);
         SolvePoly(p, degree);
         for (int i = 0; i < 4; ++i)
-            if (!std::isnan(c.want[i]))
+            if (!std::isnan(c.want[i])) {
                 EXPECT_NEAR(p.state.dialog.DialogValues[size_t(i)].toDouble(), c.want[i], c.rel * std::fabs(c.want[i]))
                     << i;
+            }
     }
 }
 
