@@ -8,6 +8,7 @@
 #include "platform/platform.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace vel {
 
@@ -32,6 +33,48 @@ bool entryError(Host &h, const char *text)
 {
     h.msgBox(QString::fromUtf8(text), Mb::Critical, QStringLiteral("Entry Error!"));
     return false;
+}
+
+// The sine and cosine of half an angle given in the angle mode. Degrees and
+// grads are reduced by whole and quarter turns exactly, so that a semicircle
+// has a cosine of 0 and an arc near a whole turn keeps every digit.
+void halfSinCos(const VarPub &v, double angle, double &s, double &c)
+{
+    if (!v.DegMode) {
+        s = std::sin(angle / 2), c = std::cos(angle / 2);
+        return;
+    }
+    if (v.GradMode)
+        MathFunctions::SinCosGrads(angle / 2, s, c);
+    else
+        MathFunctions::SinCosDegrees(angle / 2, s, c);
+}
+
+// An angle of 0 or of whole turns, which makes no arc. A radian angle within
+// rounding of whole turns counts, since no typed number is 2 pi exactly.
+bool noTurn(const VarPub &v, double theta, double sinHalf)
+{
+    if (theta == 0 || v.DegMode)
+        return sinHalf == 0;
+    const double turns = theta / (2 * std::numbers::pi);
+    return std::round(turns) != 0 && std::fabs(turns - std::round(turns)) < 1e-12;
+}
+
+// The segment of a minor arc, r^2 (theta - sin theta) / 2, with theta - sin
+// theta by its series where the two nearly cancel (a flat arc).
+double minorSegment(double r, double theta, double sinHalf, double cosHalf)
+{
+    if (theta >= 1)
+        return r * (r * (theta - 2 * sinHalf * cosHalf)) / 2;
+    // theta^3 (1/3! - theta^2/5! + theta^4/7! - ...)
+    const double t2 = theta * theta;
+    double term = 1.0 / 6, sum = 0;
+    for (int n = 3; std::fabs(term) > 1e-18 * sum; n += 2) {
+        sum += term;
+        term *= -t2 / ((n + 1) * (n + 2));
+    }
+    const double s = r * theta;
+    return s * s * theta * sum / 2;
 }
 
 // sin(t / 2) / (t / 2), falling from 1 to 2 / pi over 0 < t <= pi.
@@ -104,15 +147,10 @@ bool SolveArc(Host &h, uint8_t pair, double first, double second)
 {
     VarPub &v = h.vp();
     auto &values = v.dialog.DialogValues;
-    double ab = 0, r = 0, theta = 0, s = 0;
-    const double kTurn = 2 * kPi15;
-    auto wholeTurns = [&](double t) {
-        const double turns = t / kTurn;
-        return std::fabs(turns - std::round(turns)) < 1e-12;
-    };
+    double ab = 0, r = 0, theta = 0, s = 0, angle = 0;
     switch (pair) {
     case RAngle:
-        r = first, theta = angleIn(v, second);
+        r = first, angle = second;
         values[1] = Value(first), values[2] = Value(second);
         break;
     case ABr:
@@ -120,7 +158,7 @@ bool SolveArc(Host &h, uint8_t pair, double first, double second)
         values[0] = Value(first), values[1] = Value(second);
         break;
     case ABAngle:
-        ab = first, theta = angleIn(v, second);
+        ab = first, angle = second;
         values[0] = Value(first), values[2] = Value(second);
         break;
     case Rs:
@@ -132,43 +170,54 @@ bool SolveArc(Host &h, uint8_t pair, double first, double second)
         values[0] = Value(first), values[3] = Value(second);
         break;
     case AngleS:
-        theta = angleIn(v, first), s = second;
+        angle = first, s = second;
         values[2] = Value(first), values[3] = Value(second);
         break;
     default: return false;
     }
+    // The sine and cosine of half the angle give the chord and the triangle.
+    double sinHalf = 0, cosHalf = 1;
+    const bool hasAngle = pair == RAngle || pair == ABAngle || pair == AngleS;
+    if (hasAngle) {
+        theta = angleIn(v, angle);
+        halfSinCos(v, angle, sinHalf, cosHalf);
+    }
     // Inputs that give no arc, and would divide by zero.
     const bool hasR = pair == RAngle || pair == ABr || pair == Rs;
-    const bool hasAngle = pair == RAngle || pair == ABAngle || pair == AngleS;
     const bool hasS = pair == Rs || pair == ABs || pair == AngleS;
     if (hasR && r == 0)
         return entryError(h, "'r' must not be 0!");
     if (hasS && s == 0)
         return entryError(h, "'s' must not be 0!");
-    if (hasAngle && wholeTurns(theta))
+    if (hasAngle && noTurn(v, theta, sinHalf))
         return entryError(h, "The angle must not be 0 or a whole turn!");
 
     switch (pair) {
     case RAngle:
-        ab = 2 * r * std::sin(theta / 2);
+        ab = 2 * r * sinHalf;
         v.dialog.DialogResult1 = values[0] = Value(ab);
         break;
-    case ABr:
-        if (std::fabs(ab / (2 * r)) > 1) {
-            MathFunctions::ArcSin(h, ab / (2 * r)); // its range message
+    case ABr: {
+        const double x = ab / (2 * r);
+        if (std::fabs(x) > 1) {
+            MathFunctions::ArcSin(h, x); // its range message
             return false;
         }
-        theta = 2 * MathFunctions::ArcSin(h, ab / (2 * r));
+        theta = 2 * MathFunctions::ArcSin(h, x);
+        sinHalf = x;
+        cosHalf = std::sqrt((1 - x) * (1 + x));
         v.dialog.DialogResult1 = values[2] = Value(angleOut(v, theta));
         break;
+    }
     case ABAngle:
-        r = ab / (2 * std::sin(theta / 2));
+        r = ab / (2 * sinHalf);
         v.dialog.DialogResult1 = values[1] = Value(r);
         break;
     case Rs:
         theta = s / r;
+        sinHalf = std::sin(theta / 2), cosHalf = std::cos(theta / 2);
         v.dialog.DialogResult1 = values[2] = Value(angleOut(v, theta));
-        ab = 2 * s * std::sin(theta / 2) / theta;
+        ab = 2 * r * sinHalf;
         v.dialog.DialogResult2 = values[0] = Value(ab);
         break;
     case ABs: {
@@ -180,6 +229,7 @@ bool SolveArc(Host &h, uint8_t pair, double first, double second)
             return false;
         }
         theta = arcAngleFromRatio(h, k);
+        sinHalf = std::sin(theta / 2), cosHalf = std::cos(theta / 2);
         v.dialog.DialogResult1 = values[2] = Value(angleOut(v, theta));
         r = s / theta;
         v.dialog.DialogResult2 = values[1] = Value(r);
@@ -188,7 +238,7 @@ bool SolveArc(Host &h, uint8_t pair, double first, double second)
     case AngleS:
         r = s / theta;
         v.dialog.DialogResult1 = values[1] = Value(r);
-        ab = 2 * r * std::sin(theta / 2);
+        ab = 2 * r * sinHalf;
         v.dialog.DialogResult2 = values[0] = Value(ab);
         break;
     default: break;
@@ -197,9 +247,11 @@ bool SolveArc(Host &h, uint8_t pair, double first, double second)
         s = r * theta;
         v.dialog.DialogResult2 = values[3] = Value(s);
     }
-    const double sector = r * r * theta / 2;
-    const double triangle = std::fabs(r * r * std::sin(theta) / 2);
-    const double segment = theta <= kPi15 ? sector - triangle : sector + triangle;
+    const double sector = r * (r * theta) / 2;
+    const double triangle = std::fabs(r * (r * sinHalf * cosHalf));
+    const double segment = theta > kPi15 ? sector + triangle
+                           : theta > 0    ? minorSegment(r, theta, sinHalf, cosHalf)
+                                          : sector - triangle;
     values[4] = Value(sector);
     values[5] = Value(triangle);
     values[6] = Value(segment);

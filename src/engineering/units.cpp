@@ -195,7 +195,10 @@ void resolveF3_1Units(Host &h)
         v.units.TempRiseAreaLabel = u("cm²");
         v.units.TempRiseDimLabel = QStringLiteral("cm");
     }
+    const QString shape = v.units.TempRiseShape;
     pickLabel(w, 20, kTempRiseShape, v.units.TempRiseShape, part);
+    if (v.units.TempRiseShape != shape)
+        v.eng.tempRise = {}; // the dimensions collected belong to the old shape
     pickLabel(w, 22, kTempRiseTemp, v.units.TempRiseTempLabel, part);
     settle(part, v.units.TempRiseUnits, v.units.TempRiseUnitsSaved);
     QString middle; // no shape chosen yet: no shape piece

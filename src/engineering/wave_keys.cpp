@@ -74,6 +74,9 @@ void DbwDbvKey(Host &h)
         break;
     }
     case Mod::Shift: {
+        // Currents go in the same places, with the impedances exchanged
+        // (I1, Z2, I2, Z1): a current's power grows with its impedance where
+        // a voltage's falls.
         const double z2 = xValue(v), e2 = yValue(v);
         const double z1 = entryFromTop(v, 3), e1 = entryFromTop(v, 4);
         const double dBv = 20 * MathFunctions::Log10(vb::Div(e1 * vb::Sqr(z2), e2 * vb::Sqr(z1)));

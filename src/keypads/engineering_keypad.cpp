@@ -55,7 +55,7 @@ const KeypadFace kEngineering = {{
     {"DT", "Symbol", 12, false, B,
      nullptr /* resolveF3_1Units: temperature rise, with the chosen units */, true, On}, // 22
     {"dB", "Arial", 10, false, F,
-     " P1 [^], P2 [Click] | E1(I2)[^], Z1[^], E2(I1)[^], Z2[Shift+Click] ", true, On}, // 23
+     " P1 [^], P2 [Click] | E1(I1)[^], Z1(Z2)[^], E2(I2)[^], Z2(Z1)[Shift+Click] ", true, On}, // 23
 }};
 } // namespace
 

@@ -58,6 +58,61 @@ TEST(ArcSolver, ValuesOfEveryPair)
     }
 }
 
+// Semicircles, flat arcs and arcs just short of a whole turn, against values
+// worked out to 40 digits from the inputs' exact binary values with the full
+// pi (the calculator's 15-digit pi moves the arc length and the sector by
+// 1e-15 at most).
+TEST(ArcSolver, EdgesOfTheCircleKeepTheirDigits)
+{
+    struct Case {
+        const char *name;
+        Mode mode;
+        uint8_t pair;
+        double a, b;
+        double ab, r, s, triangle, segment; // NAN: not checked
+    } cases[] = {
+        // The triangle of a semicircle was 1.62e-15.
+        {"r 1, 180 deg", Deg, RAngle, 1, 180, 2, NAN, NAN, 0, 1.5707963267948966192},
+        {"AB 2, r 1", Deg, ABr, 2, 1, NAN, NAN, NAN, 0, 1.5707963267948966192},
+        {"r 1, 200 grad", Grad, RAngle, 1, 200, 2, NAN, NAN, 0, NAN},
+        // The segment lost its digits for flat arcs (0 at 1e-6 degrees).
+        {"r 1, 1e-4 deg", Deg, RAngle, 1, 1e-4, 1.7453292519941081365e-6, NAN, NAN, 8.726646259967217822e-7,
+         4.4304807785058159161e-19},
+        {"r 1, 1e-6 deg", Deg, RAngle, 1, 1e-6, 1.7453292519943294758e-8, NAN, NAN, 8.7266462599716470467e-9,
+         4.430480778506489411e-25},
+        {"r 1, 0.5 deg", Deg, RAngle, 1, 0.5, 0.0087266185694931416138, NAN, NAN, 0.0043632677491869674824,
+         5.538079885645986512e-8},
+        {"r 1, 1e-3 rad", Rad, RAngle, 1, 1e-3, NAN, NAN, NAN, NAN, 8.3333329166666771077e-11},
+        {"r 1, 0.9 rad", Rad, RAngle, 1, 0.9, NAN, NAN, NAN, NAN, 0.05833654518625830997},
+        {"r 2, s 1e-5", Rad, Rs, 2, 1e-5, 9.9999999999895841514e-6, NAN, NAN, NAN, 4.1666666666614593559e-17},
+        // Near a whole turn the chord, radius and areas drifted by 3.8e-5.
+        {"r 1, 359.99999999 deg", Deg, RAngle, 1, 359.99999999, 1.7453306365345409167e-10, NAN, 6.2831853070050534133,
+         8.7266531826727045834e-11, 3.1415926535897932385},
+        {"r 1, 399.9999999 grad", Grad, RAngle, 1, 399.9999999, 1.5707966799867513346e-9, NAN, NAN,
+         7.8539833999337566708e-10, 3.1415926535897932385},
+        {"AB 1e-9, 359.99999999 deg", Deg, ABAngle, 1e-9, 359.99999999, NAN, 5.7295734061344404214, NAN, NAN, NAN},
+        {"359.99999999 deg, s 1", Deg, AngleS, 359.99999999, 1, 2.7777799814191238362e-11, 0.15915494309631630992, NAN,
+         2.2104870743842361542e-12, 0.079577471550368642033},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        DialogTestHost h;
+        setMode(h.state, c.mode);
+        ASSERT_TRUE(SolveArc(h, c.pair, c.a, c.b));
+        const auto &dv = h.state.dialog.DialogValues;
+        const double want[] = {c.ab, c.r, NAN, c.s, NAN, c.triangle, c.segment};
+        const char *names[] = {"AB", "r", "angle", "s", "sector", "triangle", "segment"};
+        for (int k = 0; k < 7; ++k)
+            if (!std::isnan(want[k])) {
+                EXPECT_NEAR(dv[size_t(k)].toDouble(), want[k], 1e-13 * std::fabs(want[k])) << names[k];
+            }
+    }
+    DialogTestHost h;
+    setMode(h.state, Deg);
+    ASSERT_TRUE(SolveArc(h, ABr, 2, 1));
+    EXPECT_NEAR(h.state.dialog.DialogValues[2].toDouble(), 180, 1e-12);
+}
+
 // Where the stepping search stops short, bisection still reaches the angle.
 TEST(ArcSolver, ChordAndLengthReachTheAngleForEveryRatio)
 {

@@ -127,14 +127,31 @@ TEST(EngineeringKeys, ImpedanceAngleFollowsTheAngleMode)
     }
 }
 
-TEST(EngineeringKeys, DecibelsFromVoltagesAcrossImpedances)
+// Entered in the order the key's tooltip gives: E1(I1), Z1(Z2), E2(I2), Z2(Z1).
+// Expected: 10 log10(P1 / P2), worked out by hand.
+TEST(EngineeringKeys, DecibelsFromVoltagesOrCurrentsAcrossImpedances)
 {
-    EngKeys f;
-    for (const char *x : {"10", "600", "1"})
-        f.enter(QString::fromLatin1(x));
-    f.give(kDecibel, "600", Mod::Shift);
-    EXPECT_EQ(f.lastTapeLine(), EngKeys::line("dBv", "20.00"));
-    EXPECT_EQ(f.stack(), std::vector<double>{20});
+    const struct {
+        const char *name;
+        const char *entries[3], *last;
+        const char *shown;
+        double dB;
+    } cases[] = {
+        {"10 V and 1 V across 600 ohms", {"10", "600", "1"}, "600", "20.00", 20},
+        {"1 V across 50 ohms, 1 V across 600", {"1", "50", "1"}, "600", "10.79", 10.791812460476248},
+        // 2 A into 50 ohms against 1 A into 600: 200 W / 600 W (was +4.77).
+        {"2 A into 50 ohms, 1 A into 600", {"2", "600", "1"}, "50", "-4.77", -4.771212547196624},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        EngKeys f;
+        for (const char *x : c.entries)
+            f.enter(QString::fromLatin1(x));
+        f.give(kDecibel, c.last, Mod::Shift);
+        EXPECT_EQ(f.lastTapeLine(), EngKeys::line("dBv", c.shown));
+        ASSERT_EQ(f.stack().size(), 1u);
+        EXPECT_NEAR(f.stack()[0], c.dB, 1e-12);
+    }
 }
 
 struct FilterCapUnits : EngKeys {
@@ -298,6 +315,32 @@ TEST(EngineeringKeys, TemperatureRiseOfACylinder)
     EXPECT_NEAR(f.stack().back(), kPi15 * 4 * 7, 1e-4);
     f.give(kTempRise, "0");
     EXPECT_EQ(f.lastTapeLine(), EngKeys::line("Reset", "0.00"));
+}
+
+// A length given for a box does not make a cylinder's area with the box's
+// old height: another shape starts the collection over.
+TEST(EngineeringKeys, TemperatureRiseStartsOverForAnotherShape)
+{
+    TempRise f(1 << 21);
+    f.give(kTempRise, "10", Mod::Alt);
+    f.give(kTempRise, "5", Mod::CtrlAlt);
+    f.give(kTempRise, "4", Mod::Ctrl); // 220 in2, height 4 kept
+    f.give(kTempRise, "10", Mod::Alt);
+    f.v.settings.UnitsF3_1 = (1 << 17) | (1 << 20) | (1 << 22); // the cylinder
+    f.w.resolveF3_1Units();
+    f.give(kTempRise, "2", Mod::Alt); // was 31.42 at once, from the box's height
+    EXPECT_EQ(f.stack().back(), 2);
+    EXPECT_EQ(f.v.eng.tempRise.presses, 1);
+    f.give(kTempRise, "5", Mod::Ctrl);
+    EXPECT_EQ(f.lastTapeLine(), EngKeys::line(QStringLiteral("in\u00FD"), "37.70"));
+    // Back to the box: the cylinder's height does not count either.
+    f.v.settings.UnitsF3_1 = (1 << 17) | (1 << 21) | (1 << 22);
+    f.w.resolveF3_1Units();
+    f.give(kTempRise, "3", Mod::Alt);
+    f.give(kTempRise, "2", Mod::CtrlAlt);
+    EXPECT_EQ(f.v.eng.tempRise.presses, 2);
+    f.give(kTempRise, "1", Mod::Ctrl);
+    EXPECT_EQ(f.lastTapeLine(), EngKeys::line(QStringLiteral("in\u00FD"), "22.00"));
 }
 
 TEST(EngineeringKeys, TemperatureRiseErrorsGetTheDispatchersText)

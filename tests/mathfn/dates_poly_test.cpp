@@ -5,6 +5,7 @@
 #include "platform/vberror.h"
 
 #include <QLocale>
+#include <cmath>
 #include <gtest/gtest.h>
 
 using namespace vel;
@@ -173,6 +174,62 @@ TEST(SolvePoly, RealRootsAndComplexPairs)
                 continue; // real plus imaginary part, not shown
             EXPECT_NEAR(p.state.dialog.DialogValues[size_t(i)].toDouble(), c.want[i], 1e-12) << i;
         }
+    }
+}
+
+// Roots to what their conditioning allows, whatever the size of the
+// coefficients. The expected values are the roots of the polynomial with the
+// given (double) coefficients, found to 40 digits with an independent
+// multiple-precision root finder; multiple roots are checked to the rounding
+// they carry in double precision.
+TEST(SolvePoly, RootsAsAccurateAsTheirConditioningAllows)
+{
+    const struct {
+        const char *name;
+        int degree;
+        double a[4];
+        double want[4]; // DialogValues 0 to 3; NAN: not checked
+        double rel;     // relative tolerance
+    } cases[] = {
+        // The old R + q step cancelled: -1000 and 500 +- 866.027j.
+        {"x^3 + 3x + 1e9", 3, {1e9, 3, 0, 1},
+         {866.0262698098424314910448, NAN, 499.9995000000000001666668, -999.9990000000000003333337}, 1e-13},
+        // Deflation lost the small root: 9.6615e-06.
+        {"(x - 1e-5)(x - 1)(x - 1e5)", 3, {-1, 100001.00001, -100001.00001, 1},
+         {0, 1.0, 9.999999999999999661464244e-06, 100000.0000000000033853576}, 1e-13},
+        // Not scale-invariant: -0.652 and 3.33 +- 2.07j.
+        {"1e-160 (x - 1)(x - 2)(x - 3)", 3, {-6e-160, 1.1e-159, -6e-160, 1e-160},
+         {0, 2.000000000000001263492066, 0.9999999999999996841269834, 2.99999999999999905238095}, 1e-13},
+        {"1e300 (x - 1)(x - 2)(x - 3)", 3, {-6e300, 1.1e301, -6e300, 1e300},
+         {0, 1.999999999999998810386473, 1.000000000000000297403382, 3.000000000000000892210145}, 1e-13},
+        {"x^3 + 3x + 1e-9", 3, {1e-9, 3, 0, 1},
+         {1.732050807568877293551503, NAN, 1.666666666666666770407591e-10, -3.333333333333333540815181e-10}, 1e-13},
+        {"(x + 1e6)(x^2 + 1)", 3, {1e6, 1, 1e6, 1}, {1, NAN, 0, -1e6}, 1e-13},
+        {"x^3 - 6.5x^2 + 11.2x - 6.3", 3, {-6.3, 11.2, -6.5, 1},
+         {0.40409719916651701613, NAN, 1.1589253176245694953, 4.1821493647508610094}, 1e-13},
+        {"1e200 (x^2 - 3x + 2)", 2, {2e200, -3e200, 1e200, 0}, {0, 2, 1, NAN}, 1e-15},
+        {"x^2 - 1e8 x + 1", 2, {1, -1e8, 1, 0}, {0, 99999999.99999999, 1.00000000000000010000000000000002e-8, NAN}, 1e-15},
+        {"1e-300 (x^2 + 1)", 2, {1e-300, 0, 1e-300, 0}, {1, NAN, 0, NAN}, 1e-15},
+        {"1e250 (x^2 + 2x + 5)", 2, {5e250, 2e250, 1e250, 0}, {2.000000000000000158977853, NAN, -1, NAN}, 1e-15},
+        // A double and a triple root with exact coefficients stay real.
+        {"(x - 2)(2x - 3)^2", 3, {-18, 33, -20, 4}, {0, 1.5, 1.5, 2}, 1e-14},
+        {"(x - 1)^3", 3, {-1, 3, -3, 1}, {0, 1, 1, 1}, 1e-14},
+        // Rounded coefficients spread a triple root over a cluster of about
+        // eps^(1/3) of its size (2.4e-7 here); the roots stay inside it.
+        {"(x - 0.1)^3", 3, {-0.001, 0.03, -0.3, 1}, {NAN, 0.1, 0.1, 0.1}, 3e-6},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        Presses p;
+        for (int i = 0; i < 4; ++i)
+            p.state.dialog.DialogValues[size_t(i)] = Value(c.a[i]);
+        Value degree(c.degree);
+        SolvePoly(p, degree);
+        for (int i = 0; i < 4; ++i)
+            if (!std::isnan(c.want[i])) {
+                EXPECT_NEAR(p.state.dialog.DialogValues[size_t(i)].toDouble(), c.want[i], c.rel * std::fabs(c.want[i]))
+                    << i;
+            }
     }
 }
 
