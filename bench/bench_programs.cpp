@@ -33,21 +33,25 @@ const QByteArray kLoop = "Counts to 10000 in ten lines a turn\n"
                          "' a comment\n"
                          "end\n";
 
-void BM_ProgramLoop100kSteps(benchmark::State &state)
-{
+// A started calculator with the loop loaded.
+struct LoopCalculator {
     vel::test::TestPlatform platform;
-    vel::frm_Ostrel w(platform);
+    vel::frm_Ostrel w{platform};
     vel::VarPub &v = w.vp();
-    QDir().mkpath(v.DataFolder + QStringLiteral("programs"));
-    QFile f(v.DataFolder + QStringLiteral("programs/loop.rec"));
-    if (!f.open(QIODevice::WriteOnly))
-        std::abort();
-    f.write(kLoop);
-    f.close();
-    v.settings.ProgramFile = QStringLiteral("loop.rec");
-    v.settings.AutoLoadProgram = true;
-    w.mnuProgram_Click();
-    for (auto _ : state) {
+    LoopCalculator()
+    {
+        QDir().mkpath(v.DataFolder + QStringLiteral("programs"));
+        QFile f(v.DataFolder + QStringLiteral("programs/loop.rec"));
+        if (!f.open(QIODevice::WriteOnly))
+            std::abort();
+        f.write(kLoop);
+        f.close();
+        v.settings.ProgramFile = QStringLiteral("loop.rec");
+        v.settings.AutoLoadProgram = true;
+        w.mnuProgram_Click();
+    }
+    void run(benchmark::State &state)
+    {
         w.cmdFunctions_Click(15);
         if (w.programState().VarValues[1] != 10000)
             state.SkipWithError("the loop did not count to the end");
@@ -55,9 +59,27 @@ void BM_ProgramLoop100kSteps(benchmark::State &state)
         state.PauseTiming();
         v.ShiftState = vel::Mod::Shift; // a reset that keeps program mode
         w.cmdReset_Click();
+        QFile::remove(v.DataFolder + QStringLiteral("Traces/Traced.txt"));
         state.ResumeTiming();
     }
+};
+
+void BM_ProgramLoop100kSteps(benchmark::State &state)
+{
+    LoopCalculator calc;
+    for (auto _ : state)
+        calc.run(state);
 }
 BENCHMARK(BM_ProgramLoop100kSteps)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The same 10 000 turns traced: each of its 110 000 items appends its line.
+void BM_ProgramLoop10kTurnsTraced(benchmark::State &state)
+{
+    LoopCalculator calc;
+    calc.w.programState().TraceOn = true;
+    for (auto _ : state)
+        calc.run(state);
+}
+BENCHMARK(BM_ProgramLoop10kTurnsTraced)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace

@@ -338,6 +338,7 @@ public:
     // Presses function button index of a keypad as a program's key step.
     void RunProgramKey(int keypad, int index);
     ProgramState &programState() { return programs_; }
+    bool programRunning() const { return programRuns_ > 0; }
     void MemRegKey(int index);
     void mnuProgram_Click() override;
     // Lays a keypad's face (24 entries) on the function buttons.
@@ -404,6 +405,14 @@ private:
     ProgramState programs_;
     std::unique_ptr<class ProgramHost> programHost_;
     friend class MainProgramHost;
+    friend class ProgramRunScope;
+    friend class ProgramRunInput;
+    // Runs under way (the loader's initialisation and nested runs count too);
+    // while one is, the window paints and takes Esc, and nothing else.
+    int programRuns_ = 0;
+    bool programStopAsked_ = false;
+    bool closeAfterProgram_ = false;
+    std::unique_ptr<QObject> programRunInput_;
     bool readingTapeFile_ = false;
 
 private:

@@ -8,12 +8,111 @@
 
 #include "keypads/keypad_face.h"
 
+#include <QApplication>
 #include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QRadioButton>
 #include <QThread>
+#include <QTimer>
+#include <QWindow>
 
 namespace vel {
+
+// While a program runs, the user's keys and clicks in the main window are
+// refused; Esc asks the run to stop. Painting, timers, the accessibility bus
+// and the windows the run opens (its message boxes) go on as usual.
+class ProgramRunInput : public QObject {
+public:
+    explicit ProgramRunInput(frm_Ostrel &w) : w_(w) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::KeyPress: {
+            if (!inWindow(watched))
+                return false;
+            const auto *key = static_cast<QKeyEvent *>(event);
+            if (key->key() == Qt::Key_Escape && !key->isAutoRepeat())
+                w_.programStopAsked_ = true;
+            return true;
+        }
+        case QEvent::ShortcutOverride:
+            // Taken by the window, so no menu shortcut fires.
+            if (!inWindow(watched))
+                return false;
+            event->accept();
+            return true;
+        case QEvent::KeyRelease:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Wheel:
+        case QEvent::ContextMenu:
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd:
+        case QEvent::TabletPress:
+        case QEvent::InputMethod:
+        case QEvent::DragEnter:
+        case QEvent::Drop:
+            return inWindow(watched);
+        default:
+            return false;
+        }
+    }
+
+private:
+    bool inWindow(QObject *o) const
+    {
+        if (o->isWidgetType())
+            return static_cast<QWidget *>(o)->window() == &w_;
+        if (o->isWindowType())
+            return o == w_.windowHandle();
+        return false;
+    }
+    frm_Ostrel &w_;
+};
+
+// The span of a run: the display held, the window's input refused, and
+// what the run deferred (a close, the format the window remembers) done
+// when the outermost run ends.
+class ProgramRunScope {
+public:
+    explicit ProgramRunScope(frm_Ostrel &w) : w_(w)
+    {
+        w_.holdDisplay();
+        if (w_.programRuns_++ == 0) {
+            w_.programStopAsked_ = false;
+            if (!w_.programRunInput_)
+                w_.programRunInput_ = std::make_unique<ProgramRunInput>(w_);
+            qApp->installEventFilter(w_.programRunInput_.get());
+        }
+    }
+    ~ProgramRunScope()
+    {
+        if (--w_.programRuns_ == 0) {
+            qApp->removeEventFilter(w_.programRunInput_.get());
+            w_.programStopAsked_ = false;
+            // Whatever activations came and went during the run, the format
+            // the run restored is the one the window selects again.
+            VarPub &v = w_.vp_;
+            if (v.DisplayMode >= 0 && v.DisplayMode <= 2)
+                v.settings.FormatOption = uint8_t(v.DisplayMode);
+            if (w_.closeAfterProgram_) {
+                w_.closeAfterProgram_ = false;
+                QTimer::singleShot(0, &w_, [w = &w_] { w->close(); });
+            }
+        }
+        w_.releaseDisplay();
+    }
+    ProgramRunScope(const ProgramRunScope &) = delete;
+    ProgramRunScope &operator=(const ProgramRunScope &) = delete;
+
+private:
+    frm_Ostrel &w_;
+};
 
 class MainProgramHost : public ProgramHost {
 public:
@@ -116,16 +215,26 @@ public:
         SettingsRecord::setMid(r.A, 1, 40, name.leftJustified(40, QLatin1Char(' ')));
         return w_.PutSettingsRecord(3, r);
     }
-    void pause(double seconds) override
+    bool pause(double seconds) override
     {
         w_.drawHeldDisplay();
         // A steady clock: the wait ends after its seconds, midnight or not.
         QElapsedTimer t;
         t.start();
         const qint64 ms = qint64(seconds * 1000);
-        while (t.elapsed() < ms)
-            QThread::msleep(ulong(std::min<qint64>(20, ms - t.elapsed())));
+        while (t.elapsed() < ms) {
+            if (breathe())
+                return false;
+            QThread::msleep(ulong(std::min<qint64>(10, ms - t.elapsed())));
+        }
+        return true;
     }
+    bool breathe() override
+    {
+        QCoreApplication::processEvents();
+        return std::exchange(w_.programStopAsked_, false) || w_.closeAfterProgram_;
+    }
+    bool closing() override { return w_.closeAfterProgram_; }
 
 private:
     frm_Ostrel &w_;
@@ -151,18 +260,18 @@ static ProgramHost &hostOf(frm_Ostrel &w, std::unique_ptr<ProgramHost> &host)
 
 void frm_Ostrel::RunProgram(int16_t &index)
 {
-    struct Hold {
-        frm_Ostrel &w;
-        explicit Hold(frm_Ostrel &w) : w(w) { w.holdDisplay(); }
-        ~Hold() { w.releaseDisplay(); }
-    } hold(*this);
+    // Only the initialisation a program's own reset starts runs inside a run.
+    if (programRuns_ > 0 && !programs_.ResetFromProgram)
+        return;
+    const ProgramRunScope scope(*this);
     runProgramButton(hostOf(*this, programHost_), programs_, index);
 }
 
 void frm_Ostrel::mnuProgram_Click()
 {
-    if (!keyOperation("mnuProgram_Click"))
+    if (programRuns_ > 0 || !keyOperation("mnuProgram_Click"))
         return;
+    const ProgramRunScope scope(*this);
     loadProgram(hostOf(*this, programHost_), programs_);
 }
 

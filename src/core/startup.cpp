@@ -497,6 +497,10 @@ void frm_Ostrel::Form_Activate()
 {
     VarPub &v = vp_;
     v.WindowActivated = true;
+    // A running program's message boxes take the activation and give it
+    // back; the run's format and modes stay until it ends.
+    if (programRunning())
+        return;
     if (v.DegMode && !v.GradMode)
         optDeg_Click();
     else if (v.DegMode)
@@ -517,6 +521,8 @@ void frm_Ostrel::Form_Activate()
 
 void frm_Ostrel::Form_Deactivate()
 {
+    if (programRunning())
+        return;
     if (vp_.DisplayMode >= 0 && vp_.DisplayMode <= 2)
         vp_.settings.FormatOption = uint8_t(vp_.DisplayMode);
 }
@@ -570,6 +576,12 @@ void frm_Ostrel::changeEvent(QEvent *event)
 
 void frm_Ostrel::closeEvent(QCloseEvent *event)
 {
+    // A running program stops at its next word; the window closes after it.
+    if (programRunning()) {
+        closeAfterProgram_ = true;
+        event->ignore();
+        return;
+    }
     if (!programEnded_) {
         int cancel = 0;
         Form_Unload(cancel);

@@ -56,6 +56,10 @@ public:
     // rename, so that a failed write never leaves a truncated file in its place.
     // On failure answers false and a reason in *error.
     virtual bool writeAtomic(const QString &path, const QByteArray &data, QString *error) = 0;
+    // Adds data at the end of a plain file, making it when missing; never
+    // through a symbolic link. A failed write takes back what it added. On
+    // failure answers false and a reason in *error.
+    virtual bool append(const QString &path, const QByteArray &data, QString *error) = 0;
     // Gives a file another name in the same folder; false when the new name is taken.
     virtual bool rename(const QString &from, const QString &to) = 0;
     virtual bool remove(const QString &path) = 0;

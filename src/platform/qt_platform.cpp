@@ -28,6 +28,11 @@
 #include <QStandardPaths>
 #include <QStyle>
 #include <QUrl>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace vel {
 
@@ -78,6 +83,46 @@ bool DiskFiles::writeAtomic(const QString &path, const QByteArray &data, QString
             *error = f.errorString();
         return false;
     }
+    return true;
+}
+
+bool DiskFiles::append(const QString &path, const QByteArray &data, QString *error)
+{
+    const auto fail = [error](const QString &why) {
+        if (error)
+            *error = why;
+        return false;
+    };
+    const auto reason = [](int code) { return QString::fromLocal8Bit(std::strerror(code)); };
+    // Non-blocking, so that a pipe under the name cannot hold the program.
+    const int fd = ::open(QFile::encodeName(path).constData(),
+                          O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return fail(errno == ELOOP ? QStringLiteral("it is a symbolic link, and files are not written through links")
+                                   : reason(errno));
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return fail(QStringLiteral("it is not a plain file"));
+    }
+    const char *p = data.constData();
+    qsizetype left = data.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, p, size_t(left));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            const int code = n < 0 ? errno : ENOSPC;
+            // No half line stays behind.
+            [[maybe_unused]] const int undone = ::ftruncate(fd, st.st_size);
+            ::close(fd);
+            return fail(reason(code));
+        }
+        p += n;
+        left -= n;
+    }
+    if (::close(fd) != 0)
+        return fail(reason(errno));
     return true;
 }
 

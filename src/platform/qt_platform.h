@@ -38,6 +38,7 @@ public:
     bool makeFolder(const QString &path) override;
     std::optional<QByteArray> read(const QString &path) override;
     bool writeAtomic(const QString &path, const QByteArray &data, QString *error) override;
+    bool append(const QString &path, const QByteArray &data, QString *error) override;
     bool rename(const QString &from, const QString &to) override;
     bool remove(const QString &path) override;
     QStringList list(const QString &folder, const QString &pattern) override;

@@ -8,6 +8,9 @@
 #include "programs/programstate.h"
 
 #include <QDateTime>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QHash>
 #include <QLocale>
 #include <QRegularExpression>
 #include <array>
@@ -21,6 +24,14 @@ long gStepLimit = 0;
 
 const QString kErrorTitle = QStringLiteral("Program Error!");
 const QString kAttention = QStringLiteral("Attention!");
+
+// How often a run lets the window paint and take Esc.
+constexpr qint64 kBreathMs = 10;
+// The longest wait of a pause: the clock it was written for counts a day.
+constexpr double kLongestPause = 86400;
+
+// Esc or closing the window, seen at a word boundary.
+struct RunStopped {};
 
 // Blanks only: a tab is part of a word.
 QString trimBlanks(const QString &s)
@@ -40,7 +51,13 @@ QString lowLine(const QString &s)
 
 QString quoted(const QString &s)
 {
-    return QLatin1Char('"') + s + QLatin1Char('"');
+    return QLatin1Char('"') + shortenedForBox(s) + QLatin1Char('"');
+}
+
+// Every box of a run goes through here: no text longer than a box can show.
+int box(ProgramHost &h, const QString &text, int style, const QString &title)
+{
+    return h.msgBox(shortenedForBox(text, 2 * kBoxWordChars), style, title);
 }
 
 // A number as a trace prints it: a blank or "-", the digits, a blank.
@@ -73,6 +90,7 @@ public:
         low.reserve(raw.size());
         for (const QString &l : raw)
             low.push_back(lowLine(l));
+        breath.start();
     }
 
     void execute(const QString &label);
@@ -92,6 +110,11 @@ private:
     bool killed = false;
     int depth = 0;
     std::array<int, 10> returns{};
+    std::array<QString, 10> returnRoutines{};
+    QString routine;
+    // The first line of each "lbl ..." text, made on the first search.
+    QHash<QString, int> labelLines;
+    QElapsedTimer breath;
     bool formatChanged = false;
     int formatSaved = 0;
     bool digitsChanged = false;
@@ -104,6 +127,17 @@ private:
     {
         return {number, QStringLiteral(" (") + errorDescription(number) + QStringLiteral(") in program near line ") +
                             QString::number(counter)};
+    }
+    // Every few milliseconds the window paints and Esc is seen; a stop
+    // requested there ends the run before the next word.
+    void breathe()
+    {
+        if (breath.elapsed() < kBreathMs)
+            return;
+        const bool stop = h.breathe();
+        breath.restart();
+        if (stop)
+            throw RunStopped{};
     }
     QString next()
     {
@@ -190,19 +224,23 @@ bool Run::checkFile()
 
 bool Run::findLabel(const QString &label)
 {
-    counter = 0;
-    const QString target = QStringLiteral("lbl ") + label;
-    for (;;) {
+    if (labelLines.isEmpty()) {
         // The line read last is never a label found: the end of the file came with it.
-        if (counter + 1 >= low.size()) {
-            if (label == QLatin1String("init"))
-                return false;
-            failedLabel = label;
-            throw ProgramError{32, QStringLiteral("; Label ") + label.toUpper() + QStringLiteral(" not assigned!")};
-        }
-        if (low[counter++] == target)
-            break;
+        for (qsizetype i = low.size() - 2; i >= 0; --i)
+            if (low[i].startsWith(QLatin1String("lbl ")))
+                labelLines.insert(low[i], int(i));
     }
+    const auto found = labelLines.constFind(QStringLiteral("lbl ") + label);
+    if (found == labelLines.cend()) {
+        counter = int(low.size());
+        if (label == QLatin1String("init"))
+            return false;
+        failedLabel = label;
+        throw ProgramError{32, QStringLiteral("; Label ") + shortenedForBox(label.toUpper()) +
+                                   QStringLiteral(" not assigned!")};
+    }
+    counter = *found + 1;
+    routine = label;
     if (label == QLatin1String("init")) {
         s.Flags = {};
         for (int i = 0; i < 24; ++i) {
@@ -222,14 +260,22 @@ void Run::execute(const QString &label)
             while (!done()) {
                 if (gStepLimit && ++steps > gStepLimit)
                     break;
+                breathe();
                 const QString l = next();
                 if (l.isEmpty() || l.startsWith(QLatin1Char('\'')))
                     continue;
                 line(l);
             }
         }
+    } catch (const RunStopped &) {
+        if (!h.closing())
+            box(h,
+                QStringLiteral("Program stopped by the user in routine ") + quoted(routine) +
+                    QStringLiteral(" near line ") + QString::number(counter),
+                Mb::Information, kAttention);
     } catch (const ProgramError &e) {
-        h.msgBox(QStringLiteral("Error ") + QString::number(e.number) + e.text, Mb::Critical, kErrorTitle);
+        box(h, e.whole ? e.text : QStringLiteral("Error ") + QString::number(e.number) + e.text, Mb::Critical,
+            kErrorTitle);
         if (e.number == 32) {
             for (int i = 0; i < 24; ++i)
                 if (h.caption(i).toUpper() == failedLabel.toUpper()) {
@@ -239,7 +285,7 @@ void Run::execute(const QString &label)
         }
     } catch (const VbError &e) {
         const ProgramError g = general(e.number());
-        h.msgBox(QStringLiteral("Error ") + QString::number(g.number) + g.text, Mb::Critical, kErrorTitle);
+        box(h, QStringLiteral("Error ") + QString::number(g.number) + g.text, Mb::Critical, kErrorTitle);
     }
     v.ProgramRunning = false;
     v.KeepFullPrecision = false;
@@ -352,6 +398,7 @@ void Run::dispatch(QString w, int reg)
         endFlag = true;
         return;
     }
+    breathe();
     if (w.startsWith(QLatin1String("trac"))) {
         traceStatement(w);
         return;
@@ -359,8 +406,8 @@ void Run::dispatch(QString w, int reg)
     if (s.TraceOn)
         writeTrace(w);
     if (w == QLatin1String("stop")) {
-        h.msgBox(QStringLiteral("Stop Statement encountered at Line ") + QString::number(counter), Mb::Information,
-                 kAttention);
+        box(h, QStringLiteral("Stop Statement encountered at Line ") + QString::number(counter), Mb::Information,
+            kAttention);
         stopped = true;
         return;
     }
@@ -377,6 +424,7 @@ void Run::dispatch(QString w, int reg)
         if (depth >= 9)
             throw general(ErrSubscript);
         returns[size_t(++depth)] = counter;
+        returnRoutines[size_t(depth)] = routine;
         if (!findLabel(w.mid(4)))
             endFlag = true;
         return;
@@ -395,8 +443,8 @@ void Run::dispatch(QString w, int reg)
         if (!seconds)
             throw general(ErrTypeMismatch);
         // A bounded run does not wait.
-        if (*seconds > 0 && !gStepLimit)
-            h.pause(*seconds);
+        if (*seconds > 0 && !gStepLimit && !h.pause(std::min(*seconds, kLongestPause)))
+            throw RunStopped{};
         return;
     }
     if (w == QLatin1String("fix") || w == QLatin1String("sci") || w == QLatin1String("eng")) {
@@ -519,6 +567,7 @@ void Run::endStatement()
 {
     if (depth > 0) {
         counter = returns[size_t(depth)];
+        routine = returnRoutines[size_t(depth)];
         --depth;
         return;
     }
@@ -565,7 +614,7 @@ void Run::message()
         text = text.left(open) + h.numDisplay(v.XReg) + after;
     }
     text.replace(QLatin1Char('\\'), QLatin1Char('\r'));
-    h.msgBox(text, Mb::Information, kAttention);
+    box(h, text, Mb::Information, kAttention);
 }
 
 void Run::nameStatement(const QString &w)
@@ -631,13 +680,9 @@ void Run::writeTrace(const QString &item)
 {
     Files &f = h.platform().files();
     const QString folder = v.DataFolder + QStringLiteral("Traces/");
-    const ProgramError noFolder{76, QStringLiteral(" - No program found!")};
-    if (!f.exists(folder) && !f.makeFolder(folder))
-        throw noFolder;
     const QString path = folder + s.TraceFileName;
-    QByteArray data = f.read(path).value_or(QByteArray());
+    QByteArray data;
     if (!s.TraceStarted) {
-        s.TraceStarted = true;
         const QDateTime now = h.platform().clock().now();
         const QLocale locale;
         data += '\n' + (locale.toString(now.date(), QLocale::ShortFormat) + QLatin1Char(' ') +
@@ -658,9 +703,20 @@ void Run::writeTrace(const QString &item)
         number = programNumber(x.text().trimmed().replace(QChar(ushort(v.DecimalSep)), QLatin1Char('.')));
     l += number ? printedNumber(*number) : x.toString();
     data += l.toUtf8() + '\n';
+    // One line appended at a time: the file grows over runs and loads.
     QString error;
-    if (!f.writeAtomic(path, data, &error))
-        throw noFolder;
+    if (!f.exists(folder) && !f.makeFolder(folder))
+        error = QStringLiteral("the Traces folder could not be made");
+    else
+        f.append(path, data, &error);
+    if (!error.isEmpty())
+        throw ProgramError{76,
+                           QStringLiteral("The trace file \"") + QDir::toNativeSeparators(path) +
+                               QStringLiteral("\" could not be written: ") + error +
+                               QStringLiteral(". The run stopped near line ") + QString::number(counter) +
+                               QLatin1Char('.'),
+                           true};
+    s.TraceStarted = true;
 }
 
 void traceButton(ProgramHost &h, ProgramState &s)
@@ -773,6 +829,35 @@ QStringList programLines(const QByteArray &file)
     return lines;
 }
 
+QString shortenedForBox(const QString &text, qsizetype limit)
+{
+    if (text.size() <= limit)
+        return text;
+    qsizetype cut = limit - 1;
+    // A surrogate pair stays whole.
+    if (text[cut - 1].isHighSurrogate())
+        --cut;
+    return text.left(cut) + QChar(0x2026);
+}
+
+QString programFileEncodingProblem(const QByteArray &file)
+{
+    if (file.startsWith(QByteArrayView("\xff\xfe\0\0", 4)) || file.startsWith(QByteArrayView("\0\0\xfe\xff", 4)))
+        return QStringLiteral("it is UTF-32 text");
+    if (file.startsWith("\xff\xfe") || file.startsWith("\xfe\xff"))
+        return QStringLiteral("it is UTF-16 text");
+    // No text line holds a zero byte; UTF-16 without its mark and binary files do.
+    if (file.contains('\0'))
+        return QStringLiteral("it holds zero bytes, as UTF-16 text or a binary file does");
+    return {};
+}
+
+QString notUtf8Message(const QString &fileName, const QString &problem)
+{
+    return QStringLiteral("The program file ") + quoted(fileName) + QStringLiteral(" is not UTF-8 text: ") + problem +
+           QStringLiteral(". Save it as UTF-8 (or plain ASCII) text in your editor and retrieve it again.");
+}
+
 bool isPlainFileName(const QString &name)
 {
     const QString n = name.trimmed();
@@ -800,6 +885,12 @@ void runProgramButton(ProgramHost &h, ProgramState &s, int index)
         if (v.ShiftState != 0) {
             h.focusEntry();
             h.modifiersOff();
+            return;
+        }
+        if (!s.Loaded) {
+            h.msgBox(QStringLiteral("No program is loaded: File \u203a Retrieve Program"), Mb::Information,
+                     QStringLiteral("Program Mode"));
+            h.focusEntry();
             return;
         }
         h.setBold(index, true);
@@ -841,6 +932,10 @@ void runProgramButton(ProgramHost &h, ProgramState &s, int index)
     if (!file) {
         if (!v.settings.AutoLoadProgram)
             h.focusEntry();
+        return;
+    }
+    if (const QString problem = programFileEncodingProblem(*file); !problem.isEmpty()) {
+        box(h, notUtf8Message(s.LoadedName, problem), Mb::Critical, kErrorTitle);
         return;
     }
     Run(h, s, programLines(*file), index == 19).execute(command);

@@ -31,11 +31,24 @@ std::optional<double> programNumber(const QString &word, bool *mismatch = nullpt
 // The file's lines: UTF-8, CR LF, LF or CR line ends.
 QStringList programLines(const QByteArray &file);
 
-// The report of a run error, as shown after "Error ".
+// Why a program file cannot be read as UTF-8 text ("UTF-16", ...), or empty
+// when it can.
+QString programFileEncodingProblem(const QByteArray &file);
+// The message for such a file.
+QString notUtf8Message(const QString &fileName, const QString &problem);
+
+// The report of a run error, as shown after "Error " and the number; a whole
+// report is the message as it stands.
 struct ProgramError {
     int number;
     QString text;
+    bool whole = false;
 };
+
+// Message boxes show at most this many characters of a quoted word; longer
+// texts end in "…".
+constexpr qsizetype kBoxWordChars = 300;
+QString shortenedForBox(const QString &text, qsizetype limit = kBoxWordChars);
 
 // A press of function button index while program mode is on.
 void runProgramButton(ProgramHost &host, ProgramState &state, int index);

@@ -7,6 +7,8 @@
 #include "programs/programhost.h"
 #include "programs/programstate.h"
 
+#include <QDir>
+
 namespace vel {
 
 namespace {
@@ -44,88 +46,25 @@ QString checkNames(const QStringList &names)
 
 } // namespace
 
-void loadProgram(ProgramHost &h, ProgramState &s)
+namespace {
+
+enum class Loaded { Done, AskAgain };
+
+// Steps from the open on: the declaration, the initialisation runs and the
+// checks. Errors other than the declaration's own send the user back to the
+// file name.
+Loaded readProgram(ProgramHost &h, ProgramState &s, const QString &folder, const QString &name)
 {
     VarPub &v = h.vp();
-    Files &files = h.platform().files();
-    h.modifiersOff();
-    v.ShiftState = 0;
-    s.LoadAbort = false;
-
-    QString name;
-    QString folder;
-    if (v.LoadProgramDirect) {
-        v.LoadProgramDirect = false;
-        name = v.settings.ProgramFile;
-        folder = v.DataFolder;
-        if (name == QLatin1String("Board feet.rec") && !files.exists(folder + name)) {
-            QString error;
-            files.writeAtomic(folder + name, boardFeetProgram(), &error);
-        }
-        if (!files.exists(folder + name)) {
-            reportGeneral(h, 53);
-            return;
-        }
-    } else {
-        if (v.ProgramModeOn)
-            h.pressF11();
-        bool startup = v.settings.AutoLoadProgram;
-        v.settings.AutoLoadProgram = false;
-        folder = v.DataFolder + QStringLiteral("programs/");
-        if (!files.exists(folder))
-            files.makeFolder(folder);
-        for (;;) {
-            if (startup) {
-                name = v.settings.ProgramFile;
-                startup = false;
-            } else {
-                const auto answer = h.platform().ui().inputBox(
-                    QStringLiteral("Please enter a file name, or\r\nClick OK to accept the default.\r\n\r\n"
-                                   "(Do not enter the Folder name.)"),
-                    QStringLiteral("Load Program"), v.settings.ProgramFile);
-                if (!answer || answer->isEmpty())
-                    return;
-                name = completedName(*answer);
-            }
-            if (!isPlainFileName(name)) {
-                h.msgBox(QStringLiteral("Please enter the program's file name only: programs are kept in the "
-                                        "programs folder, so a name may not hold a folder, a drive, \"/\", \"\\\", "
-                                        "\"*\" or \"?\"."),
-                         Mb::Exclamation, QStringLiteral("Load Program"));
-                continue;
-            }
-            if (!files.exists(folder + name)) {
-                h.msgBox(QStringLiteral("File not found!"), Mb::Critical, kErrorTitle);
-                continue;
-            }
-            if (!name.endsWith(QLatin1String(".rec"))) {
-                h.msgBox(QStringLiteral("Please rename your program with the \".rec\" extension."), Mb::Critical,
-                         QStringLiteral("Illegal File Extension!"));
-                return;
-            }
-            if (s.Loaded && h.msgBox(QStringLiteral("This will overwrite your current program, continue?"),
-                                     int(Mb::YesNo) + Mb::Information, QStringLiteral("Overwrite?")) != Mb::Yes)
-                return;
-            s.TraceStarted = false;
-            if (v.settings.ProgramFile != name &&
-                h.msgBox(QStringLiteral("Do you want to replace the default file with this?"),
-                         int(Mb::YesNo) + Mb::Information, QStringLiteral("Replace file?")) == Mb::Yes) {
-                // The settings field holds 40 characters.
-                if (name.size() > 40) {
-                    reportGeneral(h, ErrIllegalCall);
-                    continue;
-                }
-                h.saveDefaultProgram(name);
-            }
-            break;
-        }
-    }
-
     v.settings.ProgramFile = name;
-    const auto file = files.read(folder + name);
+    const auto file = h.platform().files().read(folder + name);
     if (!file) {
         reportGeneral(h, 53);
-        return;
+        return Loaded::AskAgain;
+    }
+    if (const QString problem = programFileEncodingProblem(*file); !problem.isEmpty()) {
+        h.msgBox(notUtf8Message(name, problem), Mb::Critical, kErrorTitle);
+        return Loaded::AskAgain;
     }
     // Only now is the program replaced: a cancelled load keeps the old one working.
     s.LoadedName = name;
@@ -145,12 +84,12 @@ void loadProgram(ProgramHost &h, ProgramState &s)
             runProgramButton(h, s, 19);
             if (s.LoadAbort) {
                 s.LoadAbort = false;
-                return;
+                return Loaded::Done;
             }
         }
         if (i >= lines.size()) {
             reportGeneral(h, 62);
-            return;
+            return Loaded::AskAgain;
         }
         const QStringList words = programTokens(lines[i]);
         const QString first = words.isEmpty() ? QString() : words.front();
@@ -166,7 +105,7 @@ void loadProgram(ProgramHost &h, ProgramState &s)
         const QString bad = checkNames(names);
         if (!bad.isEmpty()) {
             h.msgBox(bad, Mb::Critical, kErrorTitle);
-            return;
+            return Loaded::Done;
         }
         s.VarNames = QStringList{QStringLiteral("xreg")} + names;
         s.clearValues();
@@ -175,9 +114,92 @@ void loadProgram(ProgramHost &h, ProgramState &s)
     if (!s.initialised()) {
         h.msgBox(QStringLiteral("Program not initialized, first unignored character has to be \"#\" !"),
                  Mb::Critical, kErrorTitle);
-        return;
+        return Loaded::Done;
     }
     h.focusEntry();
+    return Loaded::Done;
+}
+
+} // namespace
+
+void loadProgram(ProgramHost &h, ProgramState &s)
+{
+    VarPub &v = h.vp();
+    Files &files = h.platform().files();
+    h.modifiersOff();
+    v.ShiftState = 0;
+    s.LoadAbort = false;
+
+    if (v.LoadProgramDirect) {
+        v.LoadProgramDirect = false;
+        const QString name = v.settings.ProgramFile;
+        const QString folder = v.DataFolder;
+        if (name == QLatin1String("Board feet.rec") && !files.exists(folder + name)) {
+            QString error;
+            files.writeAtomic(folder + name, boardFeetProgram(), &error);
+        }
+        if (!files.exists(folder + name)) {
+            reportGeneral(h, 53);
+            return;
+        }
+        readProgram(h, s, folder, name);
+        return;
+    }
+    if (v.ProgramModeOn)
+        h.pressF11();
+    bool startup = v.settings.AutoLoadProgram;
+    v.settings.AutoLoadProgram = false;
+    const QString folder = v.DataFolder + QStringLiteral("programs/");
+    if (!files.exists(folder))
+        files.makeFolder(folder);
+    for (;;) {
+        QString name;
+        if (startup) {
+            name = v.settings.ProgramFile;
+            startup = false;
+        } else {
+            const auto answer = h.platform().ui().inputBox(
+                QStringLiteral("Please enter a file name, or\r\nClick OK to accept the default.\r\n\r\n"
+                               "(Do not enter the Folder name.)\r\n\r\nPrograms are kept in ") +
+                    QDir::toNativeSeparators(folder),
+                QStringLiteral("Load Program"), v.settings.ProgramFile);
+            if (!answer || answer->isEmpty())
+                return;
+            name = completedName(*answer);
+        }
+        if (!isPlainFileName(name)) {
+            h.msgBox(QStringLiteral("Please enter the program's file name only: programs are kept in the "
+                                    "programs folder, so a name may not hold a folder, a drive, \"/\", \"\\\", "
+                                    "\"*\" or \"?\"."),
+                     Mb::Exclamation, QStringLiteral("Load Program"));
+            continue;
+        }
+        if (!files.exists(folder + name)) {
+            h.msgBox(QStringLiteral("File not found!"), Mb::Critical, kErrorTitle);
+            continue;
+        }
+        if (!name.endsWith(QLatin1String(".rec"))) {
+            h.msgBox(QStringLiteral("Please rename your program with the \".rec\" extension."), Mb::Critical,
+                     QStringLiteral("Illegal File Extension!"));
+            return;
+        }
+        if (s.Loaded && h.msgBox(QStringLiteral("This will overwrite your current program, continue?"),
+                                 int(Mb::YesNo) + Mb::Information, QStringLiteral("Overwrite?")) != Mb::Yes)
+            return;
+        s.TraceStarted = false;
+        if (v.settings.ProgramFile != name &&
+            h.msgBox(QStringLiteral("Do you want to replace the default file with this?"),
+                     int(Mb::YesNo) + Mb::Information, QStringLiteral("Replace file?")) == Mb::Yes) {
+            // The settings field holds 40 characters.
+            if (name.size() > 40) {
+                reportGeneral(h, ErrIllegalCall);
+                continue;
+            }
+            h.saveDefaultProgram(name);
+        }
+        if (readProgram(h, s, folder, name) == Loaded::Done)
+            return;
+    }
 }
 
 QByteArray boardFeetProgram()

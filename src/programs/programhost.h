@@ -52,8 +52,14 @@ public:
     // Writes the default program's name into the settings file.
     virtual bool saveDefaultProgram(const QString &name) = 0;
 
-    // Waits, the window not handling events, for that many seconds.
-    virtual void pause(double seconds) = 0;
+    // Waits that many seconds; the window keeps painting and takes Esc.
+    // False when the user stopped the run during the wait.
+    virtual bool pause(double seconds) = 0;
+    // Lets the window paint and answer; true when the user asked the run to
+    // stop (Esc, or closing the window). Called every few milliseconds of a run.
+    virtual bool breathe() = 0;
+    // The window is being closed: a stopped run ends without its message.
+    virtual bool closing() = 0;
 };
 
 } // namespace vel

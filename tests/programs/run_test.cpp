@@ -2,6 +2,10 @@
 // pressing real keys, control flow, the errors and the mended faults.
 #include "programs/program_fixture.h"
 
+#include "programs/interpreter.h"
+
+#include <QDir>
+#include <algorithm>
 #include <cmath>
 
 namespace vel::test {
@@ -304,6 +308,66 @@ TEST_F(ProgramTest, BoardFeetIsWrittenAndComputes)
     const auto texts = messageTexts();
     ASSERT_EQ(texts.size(), 1u);
     EXPECT_TRUE(texts[0].contains(QStringLiteral("board feet")));
+}
+
+TEST_F(ProgramTest, EndOfFileAndOtherFilesGetTheirOwnDescriptions)
+{
+    // A routine that runs off the end of its file (an endif counts as its end in the check).
+    load("# n\nlbl init\nname a go\nend\nlbl go\n1\nendif\n");
+    messageTexts();
+    press("go");
+    EXPECT_EQ(messageTexts(), std::vector<QString>{"Error 62 (Input past end of file) in program near line 7"});
+
+    // A file with no routine, and one in UTF-16: the name is asked for again.
+    struct Case {
+        QByteArray file;
+        QString message;
+    };
+    const QByteArray utf16 = QByteArray("\xff\xfe", 2) +
+                             QByteArray(reinterpret_cast<const char *>(u"# a\nlbl init\nend\n"), 2 * 17);
+    for (const Case &c : {Case{"# a\n", "Error 62 (Input past end of file)"},
+                          Case{utf16, "The program file \"u.rec\" is not UTF-8 text: it is UTF-16 text. Save it as "
+                                      "UTF-8 (or plain ASCII) text in your editor and retrieve it again."}}) {
+        writeProgram("u.rec", c.file);
+        platform.ui_.inputs = {QStringLiteral("u"), std::nullopt};
+        platform.ui_.prompts.clear();
+        w.mnuProgram_Click();
+        EXPECT_EQ(platform.ui_.prompts.size(), 2u);
+        const auto texts = messageTexts();
+        EXPECT_NE(std::find(texts.begin(), texts.end(), c.message), texts.end()) << c.message.toStdString();
+    }
+}
+
+TEST_F(ProgramTest, LongWordsAndMessagesAreCutForTheirBox)
+{
+    const QByteArray word(100000, 'q');
+    load("# n\nlbl init\nname a go\nname b say\nend\nlbl go\n" + word + "\nend\nlbl say\numsg\n\\ " + word +
+         "\nend\n");
+    messageTexts();
+    press("go");
+    press("say");
+    const auto texts = messageTexts();
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_TRUE(texts[0].startsWith(QStringLiteral("Error 31; Function \"qqq")));
+    EXPECT_TRUE(texts[0].endsWith(QStringLiteral("q\u2026\" not found near line 7"))) << texts[0].toStdString();
+    for (const QString &t : texts) {
+        EXPECT_LE(t.size(), 2 * kBoxWordChars);
+        EXPECT_TRUE(t.contains(QChar(0x2026)));
+    }
+}
+
+TEST_F(ProgramTest, ProgramKeysWithoutAProgramSayHowToLoadOne)
+{
+    w.cmdF11_Click();
+    ASSERT_TRUE(v.ProgramModeOn);
+    w.cmdFunctions_Click(15);
+    EXPECT_EQ(messageTexts(), std::vector<QString>{QStringLiteral("No program is loaded: File \u203a Retrieve Program")});
+    EXPECT_FALSE(w.cmdFunctions[15]->font().bold());
+    // The name prompt says where programs are kept.
+    platform.ui_.inputs = {std::nullopt};
+    w.mnuProgram_Click();
+    ASSERT_EQ(platform.ui_.prompts.size(), 1u);
+    EXPECT_TRUE(platform.ui_.prompts[0].endsWith(QDir::toNativeSeparators(programsFolder())));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // print zones, the button's colours and the variable listing.
 #include "programs/program_fixture.h"
 
+#include <QDir>
 #include <QLocale>
 
 namespace vel::test {
@@ -88,6 +89,59 @@ TEST_F(TraceTest, RenamedTraceFileStaysInTheTracesFolder)
     v.ShiftState = Mod::Ctrl;
     w.cmdFunctions_Click(0);
     EXPECT_EQ(w.programState().TraceFileName, QStringLiteral("run.txt"));
+}
+
+// Each line is appended: what was in the file stays, and a file that is a
+// link or on a full disk is not written, with a message that says why.
+TEST_F(TraceTest, LinesAreAppendedNeverThroughALinkAndAFailedWriteSaysWhy)
+{
+    QDir().mkpath(v.DataFolder + QStringLiteral("Traces"));
+    {
+        QFile f(traceFile());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("kept\n");
+    }
+    load(kTraced);
+    enter("7");
+    press("go");
+    EXPECT_TRUE(messageTexts().empty());
+    EXPECT_EQ(readAll(traceFile()), "kept\n" + heading() + readAll(QStringLiteral(VEL_PROGRAM_FIXTURES "/trace.txt")));
+
+    const QString outside = v.DataFolder + QStringLiteral("outside.txt");
+    {
+        QFile f(outside);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("mine\n");
+    }
+    struct Case {
+        bool link;
+        const char *reason;
+    };
+    for (const Case &c : {Case{true, "symbolic link"}, Case{false, "could not be written: "}}) {
+        QFile::remove(traceFile());
+        if (c.link) {
+            ASSERT_TRUE(QFile::link(outside, traceFile()));
+        }
+        platform.files_.diskFull = !c.link;
+        load(kTraced);
+        messageTexts();
+        press("go");
+        platform.files_.diskFull = false;
+        const auto texts = messageTexts();
+        ASSERT_EQ(texts.size(), 1u);
+        EXPECT_TRUE(texts[0].startsWith(QStringLiteral("The trace file \"") + QDir::toNativeSeparators(traceFile()) +
+                                        QStringLiteral("\" could not be written: ")))
+            << texts[0].toStdString();
+        EXPECT_TRUE(texts[0].contains(QLatin1String(c.reason))) << texts[0].toStdString();
+        EXPECT_FALSE(texts[0].contains(QStringLiteral("No program found")));
+        EXPECT_EQ(readAll(outside), "mine\n");
+        if (!c.link) {
+            EXPECT_EQ(readAll(traceFile()), QByteArray());
+        }
+        // Tracing stays on; the run stopped at its first traced word.
+        EXPECT_TRUE(w.programState().TraceOn);
+        w.cmdFunctions_Click(0);
+    }
 }
 
 } // namespace

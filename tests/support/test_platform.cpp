@@ -21,6 +21,8 @@ Message TestUi::takeMessage()
 int TestUi::msgBox(const QString &text, int style, const QString &title)
 {
     messages.push_back({text, style, title});
+    if (onMessage)
+        onMessage(messages.back());
     if (!answers.empty()) {
         const int a = answers.front();
         answers.pop_front();
@@ -61,22 +63,38 @@ int TestUi::showModal(QDialog *dialog)
     return onModal(dialog);
 }
 
-bool TestFiles::writeAtomic(const QString &path, const QByteArray &data, QString *error)
+namespace {
+
+// The real writer on a device that takes no byte: a file-size limit of 0
+// fails every write as a full disk does, files can still be created.
+bool onFullDisk(const std::function<bool()> &write)
 {
-    if (!diskFull)
-        return DiskFiles::writeAtomic(path, data, error);
-    // The real writer on a device that takes no byte: a file-size limit of 0
-    // fails every write as a full disk does, files can still be created.
     struct rlimit before {};
     getrlimit(RLIMIT_FSIZE, &before);
     struct rlimit none = before;
     none.rlim_cur = 0;
     const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
     setrlimit(RLIMIT_FSIZE, &none);
-    const bool ok = DiskFiles::writeAtomic(path, data, error);
+    const bool ok = write();
     setrlimit(RLIMIT_FSIZE, &before);
     std::signal(SIGXFSZ, oldHandler);
     return ok;
+}
+
+} // namespace
+
+bool TestFiles::writeAtomic(const QString &path, const QByteArray &data, QString *error)
+{
+    if (!diskFull)
+        return DiskFiles::writeAtomic(path, data, error);
+    return onFullDisk([&] { return DiskFiles::writeAtomic(path, data, error); });
+}
+
+bool TestFiles::append(const QString &path, const QByteArray &data, QString *error)
+{
+    if (!diskFull)
+        return DiskFiles::append(path, data, error);
+    return onFullDisk([&] { return DiskFiles::append(path, data, error); });
 }
 
 QString TestSettings::value(const QString &section, const QString &key, const QString &fallback)

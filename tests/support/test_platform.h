@@ -40,6 +40,8 @@ public:
     std::deque<std::optional<QString>> inputs;
     std::vector<QString> prompts;
 
+    // Runs when a message box shows, before it is answered.
+    std::function<void(const Message &)> onMessage;
     // Runs while a window is shown modally; its result is the window's result.
     std::function<int(QDialog *)> onModal;
 };
@@ -48,6 +50,7 @@ class TestFiles : public DiskFiles {
 public:
     explicit TestFiles(const QString &root) : DiskFiles(root) {}
     bool writeAtomic(const QString &path, const QByteArray &data, QString *error) override;
+    bool append(const QString &path, const QByteArray &data, QString *error) override;
     // Makes every write fail in the device, as a full disk does.
     bool diskFull = false;
 };
