@@ -347,7 +347,7 @@ void frmListTable::reject()
 
 void frmListTable::cmdHelp_Click()
 {
-    h_.platform().help().showContext(1294);
+    h_.platform().help().showContext(1294, "values");
 }
 
 namespace show {

@@ -440,7 +440,7 @@ public:
     // ends a suspension left over by an odd number of mode switches.
     void EndSkinSuspension();
     bool skinsSuspended() const { return SkinsSuspended; }
-    void ShowHelpContext(int id);
+    void ShowHelpContext(int id, const char *topic = nullptr);
     void HelpIdsStd(int index);
     void HelpIdsEng(int index);
     void HelpIdsMag(int index);

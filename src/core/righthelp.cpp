@@ -107,9 +107,9 @@ void frm_Ostrel::setUpHelp()
     cmdF11->installEventFilter(filter);
 }
 
-void frm_Ostrel::ShowHelpContext(int id)
+void frm_Ostrel::ShowHelpContext(int id, const char *topic)
 {
-    platform_.help().showContext(id);
+    platform_.help().showContext(id, topic);
 }
 
 namespace {
@@ -118,7 +118,7 @@ void showButtonId(frm_Ostrel &w, int keypad, int index, int last)
     if (index < 0 || index > last)
         return;
     if (const int id = functionButtonHelpId(keypad, index))
-        w.ShowHelpContext(id);
+        w.ShowHelpContext(id, functionButtonHelpTopic(keypad, index));
 }
 } // namespace
 
@@ -135,10 +135,10 @@ void frm_Ostrel::cmdFunctions_MouseDown(int index, int button, int /*shift*/)
     ToggleTopMost();
     const int keypad = v.KeypadId;
     if (v.ProgramModeOn || v.MemoryArrayMode) {
-        ShowHelpContext(650);
+        ShowHelpContext(650, v.MemoryArrayMode ? "array" : "program");
     } else if (isOptionButton(keypad, index)) {
         if (v.ShiftState == Mod::None)
-            ShowHelpContext(functionButtonHelpId(keypad, index));
+            ShowHelpContext(functionButtonHelpId(keypad, index), functionButtonHelpTopic(keypad, index));
         else if (v.ShiftState == Mod::Ctrl)
             openOptionDialog(keypad, index);
     } else {
@@ -217,6 +217,7 @@ void frm_Ostrel::controlHelp(QWidget *control)
         return;
     const QString name = control->objectName();
     int id = controlHelpId(name);
+    const char *topic = controlHelpTopic(name);
     if (id == 0)
         return;
     // The entry box and the read-outs tell the main window first, which
@@ -227,9 +228,11 @@ void frm_Ostrel::controlHelp(QWidget *control)
         readOut = readOut || name == QLatin1String(r);
     if (readOut)
         ShowHelpContext(controlHelpId(objectName()));
-    if (control == cmdDigits && vp_.KeypadId == Keypad::Binary)
+    if (control == cmdDigits && vp_.KeypadId == Keypad::Binary) {
         id = 1330;
-    ShowHelpContext(id);
+        topic = "wordsize";
+    }
+    ShowHelpContext(id, topic);
 }
 
 } // namespace vel

@@ -260,7 +260,7 @@ void ArcFrame::F1()
     if (rows_[0].calcVisible)
         return; // a result is shown
     focusOn(FocusRequest::XregButton);
-    host().platform().help().showContext(spec().helpId);
+    host().platform().help().showContext(spec().helpId, spec().helpTopic);
 }
 
 namespace show {

@@ -638,7 +638,7 @@ void CalcFrame::cmdDefault_Click()
 void CalcFrame::F1()
 {
     if (spec_.helpId)
-        host_.platform().help().showContext(spec_.helpId);
+        host_.platform().help().showContext(spec_.helpId, spec_.helpTopic);
 }
 
 void CalcFrame::Clear()

@@ -101,6 +101,7 @@ struct CalcDialogSpec {
     UnitsBinding units;
     void (*solver)(Host &, uint8_t &) = nullptr;
     int helpId = 0;          // 0: no help key
+    const char *helpTopic = nullptr; // the section of a shared help page
     int rowsNeeded = 2;      // accepted rows that make the solver solve
     int turnsRow = -1;       // its answer is rounded to one decimal
     bool clearHidesHeading = false;

@@ -84,6 +84,7 @@ const CalcDialogSpec &ohmsLawSpec()
         .units = {UnitsWordId::UnitsF0_3, &SettingsState::UnitsF0_3, &UnitsState::OhmsUnits, &UnitsState::OhmsUnitsSaved, 3, 2},
         .solver = calcOhms,
         .helpId = 1310,
+        .helpTopic = "ohmcalc",
         .nameLabelName = "lblNom",
     };
     return spec;
@@ -101,6 +102,7 @@ const CalcDialogSpec &resFreqSpec()
         .units = resonanceUnits(),
         .solver = calcResf,
         .helpId = 1340,
+        .helpTopic = "frcalc",
         .clearHidesHeading = true,
         .tapeLabel = TapeLabel::NameUnit,
     };

@@ -278,6 +278,7 @@ const CalcDialogSpec &lvsLoSpec()
         .units = {UnitsWordId::UnitsF3_3, &SettingsState::UnitsF3_3, &UnitsState::LvsLoUnits, &UnitsState::LvsLoUnitsSaved, 3, 1},
         .solver = calcInd,
         .helpId = 1670,
+        .helpTopic = "alcalc",
         .turnsRow = 2,
         .forgetAnswerRowAfterAdd = true,
         .cmdCalcTip = " Same as the Enter key ",

@@ -24,7 +24,7 @@ const OptionDialogSpec &coilUnitsSpec()
         {unitGroup("FraLe", QStringLiteral("Units"), "OptLe", 23,
                    {QStringLiteral("inches"), QStringLiteral("mm"), QStringLiteral("cm"), QStringLiteral("meters")})},
         false, &SettingsState::UnitsWord, &UnitsState::LsUnits, &UnitsState::LsUnitsSaved, 1, 2, false,
-        DialogButtons::OkCancelDefaultHelp, 1630, Placement::BesideMainWindow, nullptr, QString(), nullptr,
+        DialogButtons::OkCancelDefaultHelp, 1630, "units", Placement::BesideMainWindow, nullptr, QString(), nullptr,
     };
     return spec;
 }
@@ -41,7 +41,7 @@ const OptionDialogSpec &filterCapUnitsSpec()
                    {QStringLiteral("hertz (Hz)"), QStringLiteral("kilohertz (kHz)"), QStringLiteral("megahertz (MHz)"),
                     QStringLiteral("gigahertz (GHz)")})},
         false, &SettingsState::UnitsF0_3, &UnitsState::PwrSupCapUnits, &UnitsState::PwrSupCapUnitsSaved, 3, 2, false,
-        DialogButtons::OkCancelDefaultHelp, 1325, Placement::BesideMainWindow, nullptr, QString(), nullptr,
+        DialogButtons::OkCancelDefaultHelp, 1325, "units", Placement::BesideMainWindow, nullptr, QString(), nullptr,
         QStringLiteral("default"),
     };
     return spec;

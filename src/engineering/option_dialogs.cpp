@@ -41,7 +41,7 @@ const OptionDialogSpec &tempRiseSpec()
         },
         false,
         &SettingsState::UnitsF3_1, &UnitsState::TempRiseUnits, &UnitsState::TempRiseUnitsSaved, 1, 1, false,
-        DialogButtons::OkCancelDefaultHelp, 1280, Placement::BesideMainWindow, nullptr, QString(), nullptr,
+        DialogButtons::OkCancelDefaultHelp, 1280, "options", Placement::BesideMainWindow, nullptr, QString(), nullptr,
     };
     return spec;
 }
@@ -72,7 +72,7 @@ const OptionDialogSpec &resistivitySpec()
         },
         false,
         &SettingsState::UnitsF0_3, &UnitsState::RhoUnits, nullptr, 0, 0, false,
-        DialogButtons::ExitAppliesHelp, 1294, Placement::RightOrCentred,
+        DialogButtons::ExitAppliesHelp, 1294, "options", Placement::RightOrCentred,
         "cmdValues", QStringLiteral("&Typical Values"), typicalValues,
     };
     return spec;
@@ -103,7 +103,7 @@ const OptionDialogSpec &awgSpec()
         },
         false,
         nullptr, nullptr, nullptr, 0, 0, false,
-        DialogButtons::ExitHelp, 1610, Placement::BesideMainWindow, nullptr, QString(), nullptr,
+        DialogButtons::ExitHelp, 1610, "build", Placement::BesideMainWindow, nullptr, QString(), nullptr,
     };
     return spec;
 }
@@ -160,7 +160,7 @@ const OptionDialogSpec &qSpec()
         },
         false,
         &SettingsState::UnitsF3_3, &UnitsState::QUnits, &UnitsState::QUnitsSaved, 3, 5, false,
-        DialogButtons::OkCancelDefaultHelp, 1650, Placement::BesideMainWindow, nullptr, QString(), nullptr,
+        DialogButtons::OkCancelDefaultHelp, 1650, "options", Placement::BesideMainWindow, nullptr, QString(), nullptr,
         QStringLiteral("Default"),
         {"txtCd", QStringLiteral("Input distributed capacitance (pF)"), capacitanceShown, capacitanceEdited},
     };
@@ -194,7 +194,7 @@ const OptionDialogSpec &plSpec()
         },
         false,
         nullptr, nullptr, nullptr, 0, 0, false,
-        DialogButtons::OkCancelHelp, 1660, Placement::RightOrCentred, nullptr, QString(), nullptr,
+        DialogButtons::OkCancelHelp, 1660, "material", Placement::RightOrCentred, nullptr, QString(), nullptr,
         QStringLiteral("Default"), {}, materialChosen,
     };
     return spec;
@@ -225,7 +225,7 @@ const OptionDialogSpec &mtlSpec()
         },
         false,
         &SettingsState::UnitsF3_1, &UnitsState::MtlUnits, &UnitsState::MtlUnitsSaved, 1, 5, true,
-        DialogButtons::OkCancelDefaultHelp, 1640, Placement::BesideMainWindow, nullptr, QString(), nullptr,
+        DialogButtons::OkCancelDefaultHelp, 1640, "options", Placement::BesideMainWindow, nullptr, QString(), nullptr,
     };
     return spec;
 }

@@ -262,7 +262,7 @@ void OptionDialog::cmdExit_Click()
 
 void OptionDialog::cmdHelp_Click()
 {
-    h_.platform().help().showContext(spec_.helpId);
+    h_.platform().help().showContext(spec_.helpId, spec_.helpTopic);
 }
 
 void OptionDialog::cmdExtra_Click()

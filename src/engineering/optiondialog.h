@@ -80,6 +80,7 @@ struct OptionDialogSpec {
     bool defaultClosesOnNo = false;
     DialogButtons buttons = DialogButtons::OkCancelDefaultHelp;
     int helpId = 0;
+    const char *helpTopic = nullptr; // the section of a shared help page
     Placement placement = Placement::BesideMainWindow;
     // One more button (its object name, caption and action), or none.
     const char *extraName = nullptr;

@@ -1,5 +1,6 @@
 #include "keypads/helpids.h"
 #include "core/varpub.h"
+#include "platform/helptopics.h"
 
 
 namespace vel {
@@ -50,17 +51,33 @@ constexpr OptionButton kOptions[] = {
     {Keypad::Convert, 19, "frmColors"},
 };
 
+// A key whose page is shared with a keypad or an option dialog: the section
+// that tells the key. Every other key's topic is its page's first section.
+struct ButtonTopic {
+    int keypad;
+    int button;
+    const char *topic;
+};
+constexpr ButtonTopic kButtonTopics[] = {
+    {Keypad::Standard, 22, "rootpi"},  {Keypad::Engineering, 4, "wavelength"}, {Keypad::Engineering, 22, "rise"},
+    {Keypad::Magnetics, 7, "bm"},      {Keypad::Trigonometry, 6, "trig"},      {Keypad::Trigonometry, 7, "trig"},
+    {Keypad::Trigonometry, 9, "trig"}, {Keypad::Trigonometry, 10, "trig"},     {Keypad::Trigonometry, 17, "trig"},
+    {Keypad::Trigonometry, 18, "trig"}, {Keypad::Trigonometry, 20, "trig"},    {Keypad::Trigonometry, 21, "trig"},
+    {Keypad::Trigonometry, 22, "trig"},
+};
+
 struct ControlId {
     const char *name;
     int id;
+    const char *topic = nullptr; // the section of a shared page
 };
 constexpr ControlId kControls[] = {
     {"frm_Ostrel", 505}, {"lstDisplayReg", 510}, {"lstStack", 510},   {"txtXreg", 510},  {"txty_Reg", 510},
     {"txtLastx", 510},   {"txtReg_m", 610},      {"cmdEnter", 530},   {"cmdMath", 530},  {"cmdLastx", 580},
     {"cmdDown", 590},    {"cmdXchgY", 600},      {"cmdSTO", 610},     {"cmdBackSpace", 630},
     {"cmdF11", 830},     {"cmdF12", 840},        {"cmdEex", 850},     {"cmdChs", 860},   {"optDeg", 870},
-    {"optRad", 870},     {"optGrad", 870},       {"optFix", 880},     {"cmdDigits", 890}, {"cmdEsc", 900},
-    {"cmdView", 900},    {"optKey", 900},        {"cmdReset", 910},
+    {"optRad", 870},     {"optGrad", 870},       {"optFix", 880},     {"cmdDigits", 890}, {"cmdEsc", 900, "esc"},
+    {"cmdView", 900, "view"}, {"optKey", 900, "modifiers"},        {"cmdReset", 910},
 };
 
 } // namespace
@@ -71,6 +88,15 @@ int functionButtonHelpId(int keypad, int button)
     if (c < 0 || button < 0 || button > 23)
         return 0;
     return kButtonIds[button][c];
+}
+
+const char *functionButtonHelpTopic(int keypad, int button)
+{
+    for (const ButtonTopic &t : kButtonTopics)
+        if (t.keypad == keypad && t.button == button)
+            return t.topic;
+    const HelpEntry *e = helpEntry(functionButtonHelpId(keypad, button));
+    return e && e->sections.size() > 1 ? e->sections.front().anchor : nullptr;
 }
 
 bool isOptionButton(int keypad, int button)
@@ -86,7 +112,8 @@ const char *optionDialogName(int keypad, int button)
     return nullptr;
 }
 
-int controlHelpId(const QString &objectName)
+namespace {
+const ControlId *control(const QString &objectName)
 {
     QString name = objectName;
     const qsizetype us = name.lastIndexOf(QLatin1Char('_'));
@@ -98,8 +125,21 @@ int controlHelpId(const QString &objectName)
     }
     for (const ControlId &c : kControls)
         if (name == QLatin1String(c.name))
-            return c.id;
-    return 0;
+            return &c;
+    return nullptr;
+}
+} // namespace
+
+int controlHelpId(const QString &objectName)
+{
+    const ControlId *c = control(objectName);
+    return c ? c->id : 0;
+}
+
+const char *controlHelpTopic(const QString &objectName)
+{
+    const ControlId *c = control(objectName);
+    return c ? c->topic : nullptr;
 }
 
 } // namespace vel

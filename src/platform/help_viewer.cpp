@@ -1,8 +1,13 @@
 #include "platform/help_viewer.h"
 #include "platform/helptopics.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QHBoxLayout>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTimer>
+#include <QWindow>
 #include <QShortcut>
 #include <QTextDocument>
 #include <QLineEdit>
@@ -11,19 +16,83 @@
 #include <QSplitter>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+
 namespace vel {
 
 namespace {
 const QString kScheme = QStringLiteral("help");
 
-QUrl topicUrl(int id)
+QUrl topicUrl(int id, const char *topic = nullptr)
 {
     QUrl u;
     u.setScheme(kScheme);
     u.setPath(QString::number(id));
+    if (topic)
+        u.setFragment(QString::fromUtf8(topic));
     return u;
 }
+
+double luminance(const QColor &c)
+{
+    auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    const QColor rgb = c.toRgb();
+    return 0.2126 * channel(rgb.redF()) + 0.7152 * channel(rgb.greenF()) + 0.0722 * channel(rgb.blueF());
+}
+
+// t of the way from a to b.
+QColor mix(const QColor &a, const QColor &b, double t)
+{
+    return QColor::fromRgbF(float(a.redF() + (b.redF() - a.redF()) * t), float(a.greenF() + (b.greenF() - a.greenF()) * t),
+                            float(a.blueF() + (b.blueF() - a.blueF()) * t));
+}
+
+// A colour drawn toward the text colour until it reads on every background.
+QColor readable(const QColor &colour, const QColor &text, std::initializer_list<QColor> backgrounds)
+{
+    for (int step = 0; step <= 10; ++step) {
+        const QColor c = mix(colour, text, step / 10.0);
+        bool reads = true;
+        for (const QColor &b : backgrounds)
+            reads = reads && contrastRatio(c, b) >= 4.5;
+        if (reads)
+            return c;
+    }
+    return text;
+}
 } // namespace
+
+double contrastRatio(const QColor &a, const QColor &b)
+{
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QString helpStyleSheet(const QPalette &palette)
+{
+    QString css;
+    QFile file(QStringLiteral(":/help/help.css"));
+    if (file.open(QIODevice::ReadOnly))
+        css = QString::fromUtf8(file.readAll());
+    // Tints of the page's own background, so that its text reads on them.
+    const QColor base = palette.color(QPalette::Base);
+    const QColor text = palette.color(QPalette::Text);
+    const QColor accent = palette.color(QPalette::Highlight);
+    const QColor topics = mix(base, accent, 0.08);
+    const QColor header = mix(base, accent, 0.12);
+    const QColor example = mix(base, QColor(120, 150, 0), 0.10);
+    const QColor heading = readable(mix(accent, text, 0.4), text, {base});
+    const QColor link = readable(palette.color(QPalette::Link), text, {base, topics, header, example});
+    auto name = [](const QColor &c) { return c.name(); };
+    css += QStringLiteral("\nbody { color: %1; }\nh1, h2 { color: %2; }\np.topics { background: %3; }\n"
+                          "td, th { border: 1px solid %4; }\nth { background: %5; }\n"
+                          "div.example { background: %6; }\na { color: %7; }\n")
+               .arg(name(text), name(heading), name(topics), name(mix(base, text, 0.3)), name(header), name(example),
+                    name(link));
+    return css;
+}
 
 QString helpPageHtml(int id)
 {
@@ -84,9 +153,7 @@ HelpViewer::HelpViewer(QWidget *parent) : QWidget(parent, Qt::Window)
     browser = new HelpBrowser(split);
     browser->setOpenLinks(true);
     browser->setAccessibleName(QStringLiteral("Help page"));
-    QFile css(QStringLiteral(":/help/help.css"));
-    if (css.open(QIODevice::ReadOnly))
-        browser->document()->setDefaultStyleSheet(QString::fromUtf8(css.readAll()));
+    browser->document()->setDefaultStyleSheet(helpStyleSheet(browser->palette()));
     split->addWidget(contents);
     split->addWidget(browser);
     split->setStretchFactor(1, 1);
@@ -94,6 +161,7 @@ HelpViewer::HelpViewer(QWidget *parent) : QWidget(parent, Qt::Window)
     split->setSizes({listWidth, 560});
     outer->addWidget(split, 1);
     resize(listWidth + 600, 560);
+    setMinimumSize(320, 240);
     auto *esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(esc, &QShortcut::activated, this, &QWidget::close);
 
@@ -118,11 +186,72 @@ HelpViewer::HelpViewer(QWidget *parent) : QWidget(parent, Qt::Window)
     });
 }
 
-void HelpViewer::showTopic(int id)
+void HelpViewer::showTopic(int id, const char *topic)
 {
-    if (currentTopic() != id || browser->source().isEmpty())
-        browser->setSource(topicUrl(id));
+    if (currentTopic() != id || browser->source().isEmpty() || topic)
+        browser->setSource(topicUrl(id, topic));
     markInContents(currentTopic());
+}
+
+void HelpViewer::applyPalette()
+{
+    browser->document()->setDefaultStyleSheet(helpStyleSheet(palette()));
+    if (!browser->source().isEmpty()) {
+        const int at = browser->verticalScrollBar()->value();
+        browser->reload();
+        browser->verticalScrollBar()->setValue(at);
+    }
+}
+
+void HelpViewer::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::PaletteChange)
+        applyPalette();
+    QWidget::changeEvent(event);
+}
+
+void HelpViewer::fitInto(const QRect &available)
+{
+    // The window manager's frame, once the window has been shown.
+    const QRect frame = frameGeometry(), inner = geometry();
+    const QMargins m(inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
+                     frame.bottom() - inner.bottom());
+    resize(size().boundedTo(available.size().shrunkBy(m)));
+    const QSize whole = size().grownBy(m);
+    move(std::clamp(frame.left(), available.left(), available.left() + available.width() - whole.width()),
+         std::clamp(frame.top(), available.top(), available.top() + available.height() - whole.height()));
+}
+
+void HelpViewer::followModal()
+{
+    QWidget *modal = QApplication::activeModalWidget();
+    if (modal == this)
+        modal = nullptr;
+    if (modal_ && modal_ != modal)
+        modal_->removeEventFilter(this);
+    modal_ = modal;
+    if (modal)
+        modal->installEventFilter(this);
+    // A modal dialog blocks every window but its own; as the dialog's
+    // transient, help is one of them, and the dialog is not waiting on it.
+    winId();
+    windowHandle()->setTransientParent(modal ? modal->window()->windowHandle() : nullptr);
+}
+
+bool HelpViewer::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == modal_ && event->type() == QEvent::Hide) {
+        // The dialog has closed: help stands alone, or goes with the modal
+        // dialog still open under it.
+        modal_->removeEventFilter(this);
+        modal_ = nullptr;
+        windowHandle()->setTransientParent(nullptr);
+        QTimer::singleShot(0, this, [this] {
+            if (QApplication::activeModalWidget())
+                followModal();
+        });
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void HelpViewer::markInContents(int id)
@@ -162,17 +291,40 @@ void HelpViewer::filterContents(const QString &text)
     }
 }
 
-void ViewerHelp::showContext(int contextId)
+void ViewerHelp::showContext(int contextId, const char *topic)
 {
-    if (!viewer_) {
+    QWidget *asker = QApplication::activeModalWidget();
+    if (!asker || asker == viewer_)
+        asker = QApplication::activeWindow();
+    const bool first = !viewer_;
+    if (first) {
         viewer_ = new HelpViewer;
         // The program ends with its main window, whether help is open or not.
         viewer_->setAttribute(Qt::WA_QuitOnClose, false);
     }
-    viewer_->showTopic(contextId);
+    QScreen *screen = asker ? asker->screen() : viewer_->screen();
+    const QRect available = screen ? screen->availableGeometry() : QRect();
+    if (first && screen) {
+        QRect r(QPoint(), viewer_->size());
+        r.moveCenter(available.center());
+        viewer_->move(r.topLeft());
+    }
+    // Each opening starts from the whole contents.
+    viewer_->search->clear();
+    viewer_->showTopic(contextId, topic);
+    viewer_->followModal();
+    if (screen)
+        viewer_->fitInto(available);
     viewer_->show();
     viewer_->raise();
     viewer_->activateWindow();
+    if (screen) {
+        // Again once the window manager has framed it.
+        QTimer::singleShot(200, viewer_, [v = viewer_, available] {
+            if (v && v->isVisible())
+                v->fitInto(available);
+        });
+    }
 }
 
 } // namespace vel

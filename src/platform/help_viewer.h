@@ -24,12 +24,23 @@ public:
 QString helpPageHtml(int id);
 // The contents: every title, each a link to its page.
 QString helpContentsHtml();
+// The book's stylesheet with its colours taken from a palette, so that the
+// pages read as well on a dark palette as on a light one.
+QString helpStyleSheet(const QPalette &palette);
+// The contrast ratio of two colours (1 to 21).
+double contrastRatio(const QColor &a, const QColor &b);
 
 class HelpViewer : public QWidget {
 public:
     explicit HelpViewer(QWidget *parent = nullptr);
-    void showTopic(int id);
+    // Opens an id's page, at the section of a topic (an anchor) when given.
+    void showTopic(int id, const char *topic = nullptr);
     int currentTopic() const;
+    // Sizes and moves the window, frame included, into an available area.
+    void fitInto(const QRect &available);
+    // Opened from a modal dialog, help stays usable beside it: it is made
+    // that dialog's own window until the dialog closes.
+    void followModal();
 
     HelpBrowser *browser = nullptr;
     QListWidget *contents = nullptr;
@@ -37,10 +48,16 @@ public:
     QPushButton *forward = nullptr;
     QLineEdit *search = nullptr;
 
+protected:
+    void changeEvent(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     QHash<int, QString> pageText_;
+    QPointer<QWidget> modal_;
     void filterContents(const QString &text);
     void markInContents(int id);
+    void applyPalette();
 };
 
 // The Help service: opens (once) the viewer and shows the page of an id.
@@ -50,7 +67,7 @@ public:
     ViewerHelp(const ViewerHelp &) = delete;
     ViewerHelp &operator=(const ViewerHelp &) = delete;
     ~ViewerHelp() override { delete viewer_.data(); }
-    void showContext(int contextId) override;
+    void showContext(int contextId, const char *topic = nullptr) override;
     HelpViewer *viewer() const { return viewer_; }
 
 private:

@@ -102,7 +102,10 @@ public:
 class Help {
 public:
     virtual ~Help() = default;
-    virtual void showContext(int contextId) = 0;
+    // Opens the page of a context id; a topic (one of the page's section
+    // anchors) opens it at the section of whoever asked, where several
+    // topics share the id.
+    virtual void showContext(int contextId, const char *topic = nullptr) = 0;
 };
 
 class Sound {

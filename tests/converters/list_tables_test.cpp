@@ -358,6 +358,7 @@ TEST(ListTables, HelpLeavesTheTableOpen)
         EXPECT_EQ(w->result(), 0);
     });
     EXPECT_EQ(h.testPlatform().help_.shown, std::vector<int>{1294});
+    EXPECT_EQ(h.testPlatform().help_.topics, std::vector<std::string>{"values"});
 }
 
 TEST(ListTables, OpensCentredWhenItWouldNotFitBesideTheMainWindow)

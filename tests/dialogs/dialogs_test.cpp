@@ -195,6 +195,7 @@ TEST(CalculatorDialogs, KeysInARowAndHelpFromAnyControl)
     };
     f.open(Keypad::Engineering, 7, Mod::None, 0);
     EXPECT_EQ(f.p.help_.shown, std::vector<int>{1310});
+    EXPECT_EQ(f.p.help_.topics, std::vector<std::string>{"ohmcalc"}); // not the ladder network's section
 }
 
 TEST(CalculatorDialogs, DefaultRewritesOnlyItsField)

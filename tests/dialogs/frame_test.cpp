@@ -248,6 +248,9 @@ TEST(DialogFrame, HelpKeyOpensHelpAndChangesNothing)
         const int32_t word = d.v.settings.*e.spec->units.word;
         d->F1();
         EXPECT_EQ(d.host.helpShown(), e.spec->helpId ? std::vector<int>{e.spec->helpId} : std::vector<int>{});
+        if (e.spec->helpId) {
+            EXPECT_EQ(d.host.testPlatform().help_.topics.back(), e.spec->helpTopic ? e.spec->helpTopic : "");
+        }
         EXPECT_EQ(d->row(0).text, QStringLiteral("12"));
         EXPECT_EQ(d.v.settings.*e.spec->units.word, word);
         for (size_t g = 0; g < e.spec->groups.size(); ++g)

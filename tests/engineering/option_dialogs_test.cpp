@@ -151,10 +151,14 @@ TEST(OptionDialogs, TempRiseDefaultAsksThenSavesOrStays)
 
 TEST(OptionDialogs, HelpOpensEachDialogsContext)
 {
+    // Each shares its page with a key: help opens at the dialog's own section.
     const struct {
         int keypad, button, id;
-    } cases[] = {{Keypad::Engineering, 22, 1280}, {Keypad::Engineering, 20, 1294}, {Keypad::Magnetics, 15, 1610},
-                 {Keypad::Magnetics, 11, 1650}, {Keypad::Magnetics, 23, 1660}, {Keypad::Magnetics, 12, 1640}};
+        const char *topic;
+    } cases[] = {{Keypad::Engineering, 22, 1280, "options"}, {Keypad::Engineering, 20, 1294, "options"},
+                 {Keypad::Magnetics, 15, 1610, "build"},     {Keypad::Magnetics, 11, 1650, "options"},
+                 {Keypad::Magnetics, 23, 1660, "material"},  {Keypad::Magnetics, 12, 1640, "options"},
+                 {Keypad::Magnetics, 13, 1630, "units"},     {Keypad::Engineering, 9, 1325, "units"}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.id);
         Options f;
@@ -164,6 +168,7 @@ TEST(OptionDialogs, HelpOpensEachDialogsContext)
             d.reject();
         });
         EXPECT_EQ(f.p.help_.shown, std::vector<int>{c.id});
+        EXPECT_EQ(f.p.help_.topics, std::vector<std::string>{c.topic});
     }
 }
 

@@ -5,7 +5,16 @@
 #include "platform/help_viewer.h"
 #include "platform/helptopics.h"
 
+#include <QAbstractTextDocumentLayout>
+#include <QApplication>
+#include <QDialog>
 #include <QLabel>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextTable>
+#include <QTimer>
+#include <QWindow>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
@@ -126,6 +135,50 @@ TEST_F(HelpTest, FunctionButtonsOpenTheirKeypadsTopic)
     rightClickKey(Keypad::LetterDrills, 3);
     rightClickKey(Keypad::PercentShortcut, 4);
     EXPECT_TRUE(shown.empty());
+}
+
+// Where a page serves several topics, a right click opens it at the section
+// of the key or control clicked.
+TEST_F(HelpTest, ASharedPageOpensAtTheSectionOfWhatWasClicked)
+{
+    struct Case {
+        int keypad, button; // or a control
+        const char *control;
+        int id;
+        const char *topic;
+    };
+    const Case cases[] = {
+        {Keypad::Engineering, 6, nullptr, 1280, "fr"},     {Keypad::Engineering, 22, nullptr, 1280, "rise"},
+        {Keypad::Engineering, 4, nullptr, 1200, "wavelength"}, {Keypad::Standard, 22, nullptr, 1000, "rootpi"},
+        {Keypad::Magnetics, 7, nullptr, 1500, "bm"},       {Keypad::Trigonometry, 17, nullptr, 1600, "trig"},
+        {Keypad::Trigonometry, 19, nullptr, 1660, "va"},   {Keypad::Engineering, 16, nullptr, 1310, "zn"},
+        {Keypad::Binary, 0, nullptr, 1340, "bases"},       {Keypad::Convert, 5, nullptr, 1670, "convert"},
+        {Keypad::Engineering, 7, nullptr, 1240, ""}, // a page of one topic opens at its top
+        {Keypad::Standard, 0, "cmdEsc", 900, "esc"},       {Keypad::Standard, 0, "cmdView", 900, "view"},
+        {Keypad::Standard, 0, "optKey_2", 900, "modifiers"}, {Keypad::Binary, 0, "cmdDigits", 1330, "wordsize"},
+        {Keypad::Standard, 0, "cmdDigits", 890, ""},
+    };
+    for (const Case &c : cases) {
+        shown.clear();
+        p.help_.topics.clear();
+        if (c.control) {
+            v.KeypadId = c.keypad;
+            rightClick(control(c.control));
+        } else {
+            rightClickKey(c.keypad, c.button);
+        }
+        EXPECT_EQ(shown, std::vector<int>{c.id}) << c.id << " " << c.topic;
+        EXPECT_EQ(p.help_.topics, std::vector<std::string>{c.topic}) << c.id;
+    }
+    // Program mode and the memory array share one page too.
+    for (const bool array : {false, true}) {
+        p.help_.topics.clear();
+        v.ProgramModeOn = !array;
+        v.MemoryArrayMode = array;
+        rightClickKey(Keypad::Engineering, 3);
+        EXPECT_EQ(p.help_.topics, std::vector<std::string>{array ? "array" : "program"});
+    }
+    v.ProgramModeOn = v.MemoryArrayMode = false;
 }
 
 TEST_F(HelpTest, CtrlRightClickOpensTheOptionDialogsOnly)
@@ -265,6 +318,199 @@ TEST(HelpViewer, TheServiceReusesOneWindowThatDoesNotKeepTheProgramAlive)
     help.showContext(1710);
     EXPECT_EQ(help.viewer(), first);
     EXPECT_EQ(first->currentTopic(), 1710);
+}
+
+// Help asked for from inside a modal dialog: the dialog keeps running (help
+// is not waited for) and the help window takes clicks and keys beside it.
+TEST(HelpViewer, HelpFromAModalDialogIsUsableWhileTheDialogStaysOpen)
+{
+    QWidget main;
+    main.resize(300, 200);
+    main.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+    ViewerHelp help;
+    QDialog dialog(&main);
+    auto *helpButton = new QPushButton(QStringLiteral("Help"), &dialog);
+    int asked = 0;
+    QObject::connect(helpButton, &QPushButton::clicked, [&] {
+        ++asked;
+        help.showContext(1340, "frcalc");
+    });
+    auto clickIn = [](QWidget *w, const QPoint &at) {
+        QTest::mouseClick(w->window()->windowHandle(), Qt::LeftButton, {}, w->mapTo(w->window(), at));
+    };
+    auto whileOpen = [&] {
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        clickIn(helpButton, helpButton->rect().center());
+        ASSERT_EQ(asked, 1);
+        HelpViewer *v = help.viewer();
+        ASSERT_NE(v, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(v));
+        EXPECT_TRUE(QTest::qWaitForWindowActive(v)); // in front, with the focus
+        EXPECT_EQ(QApplication::activeModalWidget(), &dialog);
+        EXPECT_EQ(v->windowModality(), Qt::NonModal);
+        EXPECT_FALSE(v->windowFlags() & Qt::WindowStaysOnTopHint);
+        // A click in the contents opens its page; keys reach the search box.
+        QListWidgetItem *item = v->contents->itemAt(4, 4); // the first title in view
+        ASSERT_NE(item, nullptr);
+        clickIn(v->contents->viewport(), v->contents->visualItemRect(item).center());
+        EXPECT_EQ(v->currentTopic(), item->data(Qt::UserRole).toInt());
+        v->search->setFocus();
+        QTest::keyClick(v->windowHandle(), Qt::Key_Z);
+        EXPECT_EQ(v->search->text(), QStringLiteral("z"));
+        // The dialog still answers.
+        dialog.activateWindow();
+        clickIn(helpButton, helpButton->rect().center());
+        EXPECT_EQ(asked, 2);
+        EXPECT_EQ(v->currentTopic(), 1340);
+    };
+    QTimer::singleShot(0, &dialog, [&] {
+        whileOpen();
+        dialog.reject();
+    });
+    dialog.exec();
+    // The dialog closed: help stays, on its own.
+    HelpViewer *v = help.viewer();
+    ASSERT_NE(v, nullptr);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(v->isVisible());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(v->windowHandle()->transientParent(), nullptr);
+    v->search->clear();
+    QListWidgetItem *item = v->contents->itemAt(4, 30);
+    ASSERT_NE(item, nullptr);
+    clickIn(v->contents->viewport(), v->contents->visualItemRect(item).center());
+    EXPECT_EQ(v->currentTopic(), item->data(Qt::UserRole).toInt());
+}
+
+// The heading of a section is at the top of the view, or the page is scrolled
+// as far as it goes with the heading in view.
+bool sectionAtTop(HelpViewer &v, int id, const char *anchor)
+{
+    QString title;
+    for (const HelpSection &s : helpEntry(id)->sections)
+        if (QLatin1String(s.anchor) == QLatin1String(anchor))
+            title = QString::fromUtf8(s.title);
+    QTextDocument *doc = v.browser->document();
+    const QScrollBar *bar = v.browser->verticalScrollBar();
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
+        if (b.text() != title)
+            continue;
+        const QRectF r = doc->documentLayout()->blockBoundingRect(b);
+        const double top = r.top() - bar->value();
+        const bool inView = top >= -r.height() && top + r.height() <= v.browser->viewport()->height();
+        return inView && (std::abs(top) <= r.height() || bar->value() == bar->maximum());
+    }
+    return false;
+}
+
+TEST(HelpViewer, ASharedPageOpensAtTheSectionThatAsked)
+{
+    ViewerHelp help;
+    const struct {
+        int id;
+        const char *topic;
+        const char *other; // a section of the same page
+    } cases[] = {
+        {1340, "frcalc", "bases"}, {1310, "ohmcalc", "zn"}, {1280, "options", "fr"},
+        {1280, "fr", "options"},   {1294, "values", "rho"},
+    };
+    for (const auto &c : cases) {
+        help.showContext(c.id, c.topic);
+        HelpViewer &v = *help.viewer();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&v));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(v.currentTopic(), c.id);
+        EXPECT_TRUE(sectionAtTop(v, c.id, c.topic)) << c.id << " " << c.topic;
+        EXPECT_FALSE(sectionAtTop(v, c.id, c.other)) << c.id << " " << c.other;
+    }
+}
+
+// Every run of text on every page, on a light and on a dark palette, stands
+// out from what is behind it (the page, a table cell, a shaded box).
+TEST(HelpViewer, EveryPageReadsOnALightAndADarkPalette)
+{
+    EXPECT_DOUBLE_EQ(contrastRatio(Qt::black, Qt::white), 21.0);
+    QPalette dark;
+    dark.setColor(QPalette::Window, QColor(0x35, 0x35, 0x35));
+    dark.setColor(QPalette::WindowText, QColor(0xe8, 0xe8, 0xe8));
+    dark.setColor(QPalette::Base, QColor(0x1e, 0x1e, 0x1e));
+    dark.setColor(QPalette::Text, QColor(0xe0, 0xe0, 0xe0));
+    dark.setColor(QPalette::Highlight, QColor(0x3d, 0x6f, 0xa5));
+    dark.setColor(QPalette::Link, QColor(0, 0, 255)); // a theme that left the link colour as it was
+    HelpViewer v;
+    for (const QPalette &palette : {QPalette(QApplication::palette()), dark}) {
+        v.setPalette(palette);
+        const QColor text = v.browser->palette().color(QPalette::Text);
+        const QColor base = v.browser->palette().color(QPalette::Base);
+        for (const HelpEntry &e : helpEntries()) {
+            v.showTopic(e.id);
+            double worst = 21;
+            QString where;
+            for (QTextBlock b = v.browser->document()->begin(); b.isValid(); b = b.next()) {
+                QTextCursor at(b);
+                QColor behind = base;
+                if (QTextTable *t = at.currentTable()) {
+                    const QBrush cell = t->cellAt(at).format().background();
+                    if (cell.style() != Qt::NoBrush)
+                        behind = cell.color();
+                }
+                if (b.blockFormat().background().style() != Qt::NoBrush)
+                    behind = b.blockFormat().background().color();
+                for (auto f = b.begin(); !f.atEnd(); ++f) {
+                    const QTextCharFormat cf = f.fragment().charFormat();
+                    const QColor fg = cf.foreground().style() != Qt::NoBrush ? cf.foreground().color() : text;
+                    const QColor bg = cf.background().style() != Qt::NoBrush ? cf.background().color() : behind;
+                    if (f.fragment().text().trimmed().isEmpty() || contrastRatio(fg, bg) >= worst)
+                        continue;
+                    worst = contrastRatio(fg, bg);
+                    where = f.fragment().text();
+                }
+            }
+            EXPECT_GE(worst, 4.5) << e.id << " dark " << (palette == dark) << ": " << where.toStdString();
+        }
+    }
+}
+
+TEST(HelpViewer, EachOpeningStartsWithTheWholeContents)
+{
+    ViewerHelp help;
+    help.showContext(500);
+    HelpViewer *v = help.viewer();
+    v->search->setText(QStringLiteral("decibel"));
+    int hidden = 0;
+    for (int i = 0; i < v->contents->count(); ++i)
+        hidden += v->contents->item(i)->isHidden();
+    ASSERT_GT(hidden, 0);
+    v->close();
+    help.showContext(1000);
+    EXPECT_TRUE(v->search->text().isEmpty());
+    for (int i = 0; i < v->contents->count(); ++i)
+        EXPECT_FALSE(v->contents->item(i)->isHidden()) << i;
+}
+
+TEST(HelpViewer, TheWindowFitsTheScreenItOpensOn)
+{
+    {
+        ViewerHelp help;
+        help.showContext(500);
+        HelpViewer *v = help.viewer();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(v));
+        EXPECT_TRUE(v->screen()->availableGeometry().contains(v->frameGeometry()));
+    }
+    // On a 1024x768 screen, wherever it was left.
+    HelpViewer v;
+    const QSize natural = v.size();
+    const QRect screen(0, 0, 1024, 738);
+    for (const QPoint &left : {QPoint(300, 400), QPoint(-50, -20), QPoint(900, 700)}) {
+        v.resize(natural);
+        v.move(left);
+        v.fitInto(screen);
+        EXPECT_TRUE(screen.contains(v.frameGeometry())) << left.x() << "," << left.y();
+        EXPECT_EQ(v.size(), natural); // 900x560 fits whole
+    }
+    v.fitInto(QRect(0, 0, 640, 480));
+    EXPECT_TRUE(QRect(0, 0, 640, 480).contains(v.frameGeometry()));
 }
 
 TEST(HelpTopics, EveryButtonAndControlIdHasATopic)

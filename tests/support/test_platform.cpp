@@ -1,8 +1,10 @@
 #include "support/test_platform.h"
 
+#include "platform/helptopics.h"
 #include "platform/printing.h"
 
 #include <QPdfWriter>
+#include <algorithm>
 #include <csignal>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -141,6 +143,19 @@ TestPlatform::TestPlatform()
 TestPlatform::TestPlatform(const QString &dataRoot) : root_(dataRoot), files_(dataRoot)
 {
     printer_.pdfPath = root_ + QStringLiteral("printed.pdf");
+}
+
+void TestHelp::showContext(int id, const char *topic)
+{
+    shown.push_back(id);
+    topics.emplace_back(topic ? topic : "");
+    if (!topic)
+        return;
+    const HelpEntry *e = helpEntry(id);
+    const bool known = e && std::any_of(e->sections.begin(), e->sections.end(),
+                                        [&](const HelpSection &s) { return std::string(s.anchor) == topic; });
+    if (!known)
+        ADD_FAILURE() << "help " << id << " has no section " << topic;
 }
 
 } // namespace vel::test

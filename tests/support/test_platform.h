@@ -12,6 +12,7 @@
 #include <deque>
 #include <functional>
 #include <vector>
+#include <string>
 
 namespace vel::test {
 
@@ -88,8 +89,10 @@ public:
 
 class TestHelp : public Help {
 public:
-    void showContext(int id) override { shown.push_back(id); }
+    // A topic must name a section of the id's page.
+    void showContext(int id, const char *topic = nullptr) override;
     std::vector<int> shown;
+    std::vector<std::string> topics; // "" where no topic was given
 };
 
 class TestSound : public Sound {
