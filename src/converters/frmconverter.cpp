@@ -3,6 +3,7 @@
 
 #include "converters/conversion.h"
 #include "core/dialoghost.h"
+#include "core/radiokeys.h"
 #include "core/varpub.h"
 #include "platform/platform.h"
 #include "platform/vberror.h"
@@ -10,6 +11,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -153,6 +155,7 @@ void frmConverter::build()
     }
     outer->addLayout(buttons);
     outer->setSizeConstraint(QLayout::SetFixedSize);
+    keyboardOptionGroups(this);
 }
 
 QRadioButton *frmConverter::fromOption(int g, int u) const
@@ -295,6 +298,16 @@ void frmConverter::reject()
     if (groups.size() == 1)
         v_.convert.Windows[size_t(which_)].ReselectFrom = false;
     QDialog::reject();
+}
+
+void frmConverter::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        if (auto *b = qobject_cast<QPushButton *>(focusWidget()))
+            b->click();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void frmConverter::cmdDef_Click()

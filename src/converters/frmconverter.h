@@ -47,6 +47,10 @@ public:
     // Closing by the close box or Esc is Cancel.
     void reject() override;
 
+protected:
+    // Enter presses the button that has the focus; there is no default one.
+    void keyPressEvent(QKeyEvent *event) override;
+
 private:
     void build();
     QGroupBox *buildSide(int g, bool to);

@@ -83,7 +83,8 @@ W *named(W *w, const char *name, const QString &accessible)
 QPushButton *button(QWidget *parent, const char *name, const QString &caption)
 {
     auto *b = named(new QPushButton(caption, parent), name, QString(caption).remove(QLatin1Char('&')));
-    b->setAutoDefault(false);
+    // Enter presses the button that has the focus; Cancel while none has it.
+    b->setAutoDefault(true);
     b->setMinimumWidth(88);
     return b;
 }

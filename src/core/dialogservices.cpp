@@ -49,8 +49,14 @@ void MapUnitSymbol(VarPub &v)
         label = label.left(i - w) + r + label.mid(i);
 }
 
+int typedDecimalSeparator(const VarPub &v, int key)
+{
+    return key == '.' ? v.DecimalSep : key;
+}
+
 QString FilterDialogKey(VarPub &v, int key, const QString &text)
 {
+    key = typedDecimalSeparator(v, key);
     if (key == v.DecimalSep) {
         if (v.settings.SeparatorState == 0)
             v.settings.SeparatorState = 2;

@@ -20,6 +20,10 @@ void OpenUrl(Platform &platform, const QString &address);
 // Turns XLabel from the dialog form into the tape form and back, in place.
 void MapUnitSymbol(VarPub &v);
 
+// A typed "." is the decimal separator also where that is a comma, as the
+// numeric keypad's key is; any other key stays as it is.
+int typedDecimalSeparator(const VarPub &v, int key);
+
 // What a key typed into a dialog's number box does: "esc", "1e", "chs", or
 // the key code to use as decimal text ("0" drops the key).
 QString FilterDialogKey(VarPub &v, int key, const QString &text);

@@ -1,6 +1,7 @@
 // The entry box's key handlers and the on-screen modifier buttons.
 #include "core/frm_ostrel.h"
 #include "core/basenum.h"
+#include "core/dialogservices.h"
 #include "platform/platform.h"
 #include "platform/vberror.h"
 
@@ -225,6 +226,7 @@ int frm_Ostrel::txtXreg_KeyPress(int k)
         return 0;
     }
 
+    k = typedDecimalSeparator(v, k);
     const QChar sep(ushort(v.DecimalSep));
     if (k == sep.unicode())
         return t.contains(sep) ? 0 : accept(k);

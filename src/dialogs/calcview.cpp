@@ -1,6 +1,7 @@
 // The window of a calculator dialog, drawn from its frame.
 #include "dialogs/calcview.h"
 #include "core/captions.h"
+#include "core/radiokeys.h"
 
 #include "core/dialoghost.h"
 #include "core/varpub.h"
@@ -20,6 +21,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace vel {
 
@@ -128,11 +130,11 @@ CalcDialogView::CalcDialogView(CalcFrame &frame, DialogHost &host)
         auto *box = named(new QLineEdit(this), QStringLiteral("txtVal_%1").arg(i), name);
         box->setMinimumWidth(150);
         box->setAlignment(Qt::AlignRight);
-        // Accepted rows and answers are read-only, not faint.
-        QPalette pal = box->palette();
-        pal.setColor(QPalette::Disabled, QPalette::Text, pal.color(QPalette::Active, QPalette::Text));
-        pal.setColor(QPalette::Disabled, QPalette::Base, pal.color(QPalette::Active, QPalette::Window).lighter(104));
-        box->setPalette(pal);
+        // Accepted rows and answers are read-only, not faint, and keep the
+        // focus so that Tab and a screen reader reach them.
+        editablePalette_ = box->palette();
+        answerPalette_ = editablePalette_;
+        answerPalette_.setColor(QPalette::Base, editablePalette_.color(QPalette::Active, QPalette::Window).lighter(104));
         box->installEventFilter(this);
         connect(box, &QLineEdit::textEdited, this, [this, i](const QString &t) { frame_.setRowText(i, t); });
         const bool namesAreUnits = QLatin1String(spec.nameLabelName) == QLatin1String("lblUnits");
@@ -278,6 +280,7 @@ CalcDialogView::CalcDialogView(CalcFrame &frame, DialogHost &host)
     }
     outer->addLayout(buttons);
     setLayout(outer);
+    keyboardOptionGroups(this);
     refresh();
     placeDialog(*this, host);
 }
@@ -291,9 +294,10 @@ void CalcDialogView::refresh()
         QLineEdit *box = txtVal[size_t(i)];
         if (box->text() != r.text)
             box->setText(r.text);
-        if (!r.enabled && box->hasFocus())
-            box->clearFocus();
-        box->setEnabled(r.enabled);
+        if (box->isReadOnly() == r.enabled) {
+            box->setReadOnly(!r.enabled);
+            box->setPalette(r.enabled ? editablePalette_ : answerPalette_);
+        }
         lblUnits[size_t(i)]->setText(r.unit);
         lblUnits[size_t(i)]->setAccessibleName(r.unit.isEmpty() ? QStringLiteral("no unit") : r.unit);
         Label1[size_t(i)]->setText(r.name);
@@ -363,7 +367,7 @@ void CalcDialogView::refresh()
     const FocusRequest f = frame_.takeFocus();
     switch (f.kind) {
     case FocusRequest::Row:
-        if (f.index >= 0 && f.index < n && txtVal[size_t(f.index)]->isEnabled())
+        if (f.index >= 0 && f.index < n && frame_.row(f.index).enabled)
             txtVal[size_t(f.index)]->setFocus();
         break;
     case FocusRequest::CalcOption: optCalc[size_t(f.index)]->setFocus(); break;
@@ -395,6 +399,9 @@ bool CalcDialogView::eventFilter(QObject *watched, QEvent *event)
     const int row = rowOf(watched);
     if (row < 0)
         return QDialog::eventFilter(watched, event);
+    // A row the dialog holds (given, chosen or answered) only shows its
+    // value: it takes the focus but neither keys nor the row's handlers.
+    const bool editable = frame_.row(row).enabled;
     switch (event->type()) {
     case QEvent::KeyPress: {
         auto *e = static_cast<QKeyEvent *>(event);
@@ -403,10 +410,28 @@ bool CalcDialogView::eventFilter(QObject *watched, QEvent *event)
             after();
             return true;
         }
+        if (moveBetweenParts(e))
+            return true;
+        // Alt with a letter that is no mnemonic would reach the box as text.
+        if ((e->modifiers() & (Qt::AltModifier | Qt::MetaModifier)) && !e->text().isEmpty())
+            return true;
+        QLineEdit *box = txtVal[size_t(row)];
+        if (e->key() == Qt::Key_Escape && (!editable || box->text().isEmpty())) {
+            exitAsExitDoes();
+            return true;
+        }
+        // Shift+Tab goes back a row; Tab leaves a held row for the next.
+        const bool tab = e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab;
+        const bool back = e->key() == Qt::Key_Backtab || (tab && (e->modifiers() & Qt::ShiftModifier));
+        if (tab && frame_.spec().tabAccepts && (back || !editable)) {
+            stepRow(row, back ? -1 : 1);
+            return true;
+        }
+        if (!editable)
+            return false;
         const int key = rowKeyCode(e);
         if (key == 0 || (key == 9 && !frame_.spec().tabAccepts))
             return false;
-        QLineEdit *box = txtVal[size_t(row)];
         const int take = frame_.txtVal_KeyPress(row, key);
         // The key may have changed the row's text first (a marker typed over).
         if (take > 0 && box->text() != frame_.row(row).text)
@@ -421,7 +446,7 @@ bool CalcDialogView::eventFilter(QObject *watched, QEvent *event)
         return true;
     }
     case QEvent::FocusIn:
-        if (!refreshing_) {
+        if (!refreshing_ && editable) {
             frame_.txtVal_GotFocus(row);
             after();
         }
@@ -432,14 +457,107 @@ bool CalcDialogView::eventFilter(QObject *watched, QEvent *event)
     return QDialog::eventFilter(watched, event);
 }
 
+void CalcDialogView::stepRow(int row, int step)
+{
+    const int n = int(txtVal.size());
+    for (int k = 1; k < n; ++k) {
+        QLineEdit *box = txtVal[size_t(((row + step * k) % n + n) % n)];
+        if (box->isVisibleTo(this)) {
+            box->setFocus(step < 0 ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+            return;
+        }
+    }
+}
+
+// F6 and Ctrl+Tab go from the rows to each units group and to the buttons,
+// and round again; with Shift, the other way.
+bool CalcDialogView::moveBetweenParts(const QKeyEvent *e)
+{
+    const bool f6 = e->key() == Qt::Key_F6;
+    const bool ctrlTab = (e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab) &&
+                         (e->modifiers() & Qt::ControlModifier);
+    if (!f6 && !ctrlTab)
+        return false;
+    const bool back = (e->modifiers() & Qt::ShiftModifier) || e->key() == Qt::Key_Backtab;
+
+    // Each part's control that takes the focus, or none where nothing can.
+    std::vector<QWidget *> parts;
+    {
+        QWidget *rowTarget = nullptr;
+        const int current = frame_.currentRow();
+        if (current >= 0 && current < int(txtVal.size()) && frame_.row(current).enabled &&
+            txtVal[size_t(current)]->isVisibleTo(this))
+            rowTarget = txtVal[size_t(current)];
+        for (size_t i = 0; i < txtVal.size() && !rowTarget; ++i)
+            if (frame_.row(int(i)).enabled && txtVal[i]->isVisibleTo(this))
+                rowTarget = txtVal[i];
+        for (size_t i = 0; i < txtVal.size() && !rowTarget; ++i)
+            if (txtVal[i]->isVisibleTo(this))
+                rowTarget = txtVal[i];
+        parts.push_back(rowTarget);
+    }
+    for (size_t g = 0; g < options.size(); ++g) {
+        QWidget *target = nullptr;
+        for (QRadioButton *o : options[g]) {
+            if (!o->isVisibleTo(this) || !o->isEnabled())
+                continue;
+            if (!target || o->isChecked())
+                target = o;
+            if (o->isChecked())
+                break;
+        }
+        parts.push_back(target);
+    }
+    {
+        QWidget *target = nullptr;
+        for (QWidget *b : std::initializer_list<QWidget *>{extra, cmdCalc, cmdXreg, cmdDefault, check})
+            if (b && b->isVisibleTo(this) && b->isEnabled()) {
+                target = b;
+                break;
+            }
+        parts.push_back(target);
+    }
+
+    // The part that holds the focus now.
+    const QWidget *focus = focusWidget();
+    size_t at = parts.size() - 1;
+    if (rowOf(const_cast<QWidget *>(focus)) >= 0 ||
+        std::find(optCalc.begin(), optCalc.end(), focus) != optCalc.end())
+        at = 0;
+    for (size_t g = 0; g < frames.size(); ++g)
+        if (focus && frames[g]->isAncestorOf(focus))
+            at = g + 1;
+    for (size_t k = 1; k <= parts.size(); ++k) {
+        const size_t next = back ? (at + parts.size() - k) % parts.size() : (at + k) % parts.size();
+        if (parts[next]) {
+            parts[next]->setFocus(back ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+            break;
+        }
+    }
+    return true;
+}
+
+// Closes the dialog as its Exit button does, whichever button is Exit now.
+void CalcDialogView::exitAsExitDoes()
+{
+    for (QPushButton *b : {cmdXreg, cmdCalc})
+        if (b->isVisibleTo(this) && b->text() == frametext::kExitCaption) {
+            b->click();
+            return;
+        }
+    done(QDialog::Rejected);
+}
+
 void CalcDialogView::keyPressEvent(QKeyEvent *event)
 {
+    if (moveBetweenParts(event))
+        return;
     switch (event->key()) {
     case Qt::Key_F1:
         frame_.F1();
         after();
         return;
-    case Qt::Key_Escape: return; // the dialog closes by its Exit button
+    case Qt::Key_Escape: exitAsExitDoes(); return;
     case Qt::Key_Return:
     case Qt::Key_Enter:
         // Enter presses the button that has the focus, never a default one.

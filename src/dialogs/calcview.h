@@ -1,9 +1,12 @@
 #pragma once
 // The window of a calculator dialog: draws a CalcFrame and hands it the
 // user's keys and clicks. Tab and Enter in a row go to the row's key
-// procedure, Esc empties the row, F1 reaches the frame from any control and
-// Enter never presses a default button.
+// procedure (Shift+Tab goes back a row), Esc empties the row and closes the
+// dialog from an empty one, F6 and Ctrl+Tab go between the rows, the units
+// groups and the buttons, F1 reaches the frame from any control and Enter
+// never presses a default button.
 #include <QDialog>
+#include <QPalette>
 #include <vector>
 
 class QButtonGroup;
@@ -61,10 +64,15 @@ protected:
 private:
     void after();
     int rowOf(QObject *watched) const;
+    void stepRow(int row, int step);
+    bool moveBetweenParts(const QKeyEvent *e);
+    void exitAsExitDoes();
 
     CalcFrame &frame_;
     QButtonGroup *calcGroup_ = nullptr;
     std::vector<QButtonGroup *> unitGroups_;
+    QPalette editablePalette_;
+    QPalette answerPalette_;
     bool refreshing_ = false;
     bool unloaded_ = false;
 };

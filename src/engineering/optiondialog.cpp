@@ -2,6 +2,7 @@
 #include "engineering/optiondialog.h"
 
 #include "core/dialoghost.h"
+#include "core/radiokeys.h"
 #include "core/varpub.h"
 #include "engineering/units.h"
 #include "platform/platform.h"
@@ -33,7 +34,9 @@ QPushButton *button(QWidget *parent, const char *name, const QString &caption, c
     b->setObjectName(QLatin1String(name));
     b->setAccessibleName(drawnCaption(caption));
     b->setToolTip(tip);
-    b->setAutoDefault(false);
+    // Enter presses the button that has the focus; the dialog's default
+    // (Cancel) only while no button has it.
+    b->setAutoDefault(true);
     b->setMinimumWidth(std::max(76, b->sizeHint().width() + 12));
     return b;
 }
@@ -142,7 +145,7 @@ OptionDialog::OptionDialog(DialogHost &h, const OptionDialogSpec &spec, QWidget 
             buttonRow->addWidget(cmdExtra);
         }
         cmdExit = button(this, "cmdExit", QStringLiteral("&Ok"));
-        cmdExit->setAutoDefault(true);
+        cmdExit->setDefault(true);
         connect(cmdExit, &QPushButton::clicked, this, [this] { cmdExit_Click(); });
         buttonRow->addWidget(cmdExit);
     }
@@ -151,6 +154,7 @@ OptionDialog::OptionDialog(DialogHost &h, const OptionDialogSpec &spec, QWidget 
     buttonRow->addWidget(cmdHelp);
     outer->addLayout(buttonRow);
     setFixedSize(sizeHint());
+    keyboardOptionGroups(this);
 
     Form_Load();
 }

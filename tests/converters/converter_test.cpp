@@ -1,6 +1,7 @@
 // The converter windows: every converter through its real window (result,
 // tape label, tooltip and factor), the frame's rules for OK, Cancel and the
 // remembered From unit, the groups, and the faults mended on the way.
+#include "converters/conversion.h"
 #include "converters/converters.h"
 #include "converters/frmconverter.h"
 #include "converters/unit_tables.h"
@@ -474,6 +475,51 @@ TEST(ConverterFrame, FocusFollowsTheChoices)
         f.toOption(0, 7)->click();
         EXPECT_EQ(QApplication::focusWidget(), f.cmdOK);
         f.cmdCancel->click();
+    }
+}
+
+// Keys go where a user's keys go: to the control with the focus.
+void key(int k, Qt::KeyboardModifiers m = Qt::NoModifier)
+{
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(k), m);
+}
+
+// With the keyboard alone: a To choice gives OK the focus and Enter presses
+// it; Shift+Tab goes back into the To group on its checked option, and an
+// arrow changes the choice there.
+TEST(ConverterFrame, KeyboardChoosesAndEnterPressesTheFocusedButton)
+{
+    for (const bool arrow : {false, true}) {
+        FakeHost h;
+        h.state.XReg = Value(1.0);
+        int to = 1;
+        run(h, id::Power, [&](frmConverter &f) {
+            f.show();
+            f.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+            f.fromOption(0, 0)->click();
+            f.toOption(0, 1)->click();
+            ASSERT_EQ(QApplication::focusWidget(), f.cmdOK);
+            if (arrow) {
+                key(Qt::Key_Tab, Qt::ShiftModifier);
+                ASSERT_EQ(QApplication::focusWidget(), f.toOption(0, 1));
+                key(Qt::Key_Down);
+                auto *now = QApplication::focusWidget();
+                ASSERT_NE(now, f.toOption(0, 1));
+                for (int u = 0; u < int(converter(id::Power).groups[0].units.size()); ++u)
+                    if (f.toOption(0, u) == now)
+                        to = u;
+                EXPECT_TRUE(f.toOption(0, to)->isChecked());
+                key(Qt::Key_Tab);
+                ASSERT_EQ(QApplication::focusWidget(), f.cmdOK);
+            }
+            key(Qt::Key_Return);
+            EXPECT_EQ(f.result(), QDialog::Accepted);
+        });
+        EXPECT_EQ(h.state.convert.Windows[id::Power].ToUnit[0], to);
+        const UnitGroup &g = converter(id::Power).groups[0];
+        EXPECT_DOUBLE_EQ(h.state.XReg.toDouble(), conv::convert(g, 0, to, 1.0).x);
     }
 }
 

@@ -10,6 +10,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QApplication>
+#include <QTest>
 #include <cmath>
 #include <functional>
 #include <iterator>
@@ -20,7 +22,9 @@ namespace {
 
 using lists::Table;
 
-enum class Act { Select, DoubleClick, ToMemory, Cancel, CloseBox };
+// EnterOnSelect: the Enter key with the focus on Select; EnterOnList: with
+// the focus on the list, where it is Cancel's, the default button.
+enum class Act { Select, DoubleClick, ToMemory, Cancel, CloseBox, EnterOnSelect, EnterOnList };
 
 // Opens a table as its caller does, runs `inside` on the open window, and
 // answers what the window handed back.
@@ -67,8 +71,18 @@ Opened run(FakeHost &h, Table t, const QString &row, Act act, std::function<void
         case Act::ToMemory: w->cmdSave->click(); break;
         case Act::Cancel: w->cmdCancel->click(); break;
         case Act::CloseBox: w->reject(); break;
+        case Act::EnterOnSelect:
+        case Act::EnterOnList: {
+            w->show();
+            w->activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(w));
+            QWidget *target = act == Act::EnterOnSelect ? static_cast<QWidget *>(w->cmdOK) : w->list;
+            target->setFocus();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            break;
         }
-        out.stillOpen = d->result() == 0 && act != Act::Cancel && act != Act::CloseBox;
+        }
+        out.stillOpen = d->result() == 0 && act != Act::Cancel && act != Act::CloseBox && act != Act::EnterOnList;
         return d->result();
     };
     showTable(h, t);
@@ -89,6 +103,11 @@ TEST(ListTables, ChosenRowComesBackAsWritten)
         {Table::SpecGrav, "Potassium (K)", Act::Select, "0.870", "SG"},
         {Table::SpecGrav, "Nickel (Ni)", Act::DoubleClick, "8.80", "SG"},
         {Table::SpecGrav, "Tungsten (W)", Act::Select, "19.3", "SG"},
+        {Table::SpecGrav, "Tungsten (W)", Act::EnterOnSelect, "19.3", "SG"},
+        {Table::Constants, "Boltzmann constant, k", Act::EnterOnSelect, "1.380649e-23", "J/øK"},
+        {Table::Rho, "Copper (Cu)", Act::EnterOnSelect, "1.724", "æê cm"},
+        {Table::Alpha, "Copper (Cu)", Act::EnterOnSelect, "0.00393", "à"},
+        {Table::Prefixes, "kilo", Act::EnterOnSelect, "1e3", "k"},
         {Table::Constants, "Boltzmann constant, k", Act::Select, "1.380649e-23", "J/øK"},
         {Table::Constants, "Permeability of free space, æo", Act::DoubleClick, "1.25663706e-06", "H/m"},
         {Table::Constants, "Fine structure constant, à", Act::Select, "7.297353e-3", ""},
@@ -247,7 +266,7 @@ TEST(ListTables, TableSizesAndCaptions)
 
 TEST(ListTables, CancelAndCloseBoxHandBackNothing)
 {
-    for (Act act : {Act::Cancel, Act::CloseBox}) {
+    for (Act act : {Act::Cancel, Act::CloseBox, Act::EnterOnList}) {
         struct Case {
             Table table;
             bool zzz; // XReg becomes "ZZZ"; otherwise it is left as it was

@@ -54,11 +54,12 @@ TEST(DialogServicesTest, FilterDialogKeyFollowsTheTypedText)
             EXPECT_EQ(vel::FilterDialogKey(v, s.key, QString::fromLatin1(s.text)), QString::fromLatin1(s.answer))
                 << char(s.key) << " after \"" << s.text << "\"";
     }
-    // In a comma locale the full stop is refused.
+    // In a comma locale the full stop types the comma, once.
     VarPub comma;
     comma.DecimalSep = 44;
-    EXPECT_EQ(vel::FilterDialogKey(comma, '.', QStringLiteral("1")), QStringLiteral("0"));
+    EXPECT_EQ(vel::FilterDialogKey(comma, '.', QStringLiteral("1")), QStringLiteral("44"));
     EXPECT_EQ(vel::FilterDialogKey(comma, ',', QStringLiteral("1")), QStringLiteral("44"));
+    EXPECT_EQ(vel::FilterDialogKey(comma, '.', QStringLiteral("1,5")), QStringLiteral("0"));
 }
 
 TEST(DialogServicesTest, AngleModeLabelAndDigits)

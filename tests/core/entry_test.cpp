@@ -25,6 +25,11 @@ TEST_F(CalcTest, CommaLocaleTypesAComma)
     w.cmdEnter_Click();
     EXPECT_EQ(x(), 1.5);
     EXPECT_EQ(lastLine(), QStringLiteral("1,50"));
+    // The full stop is the separator there too (2.5 is not 25), and only once.
+    type(QStringLiteral("2.5."));
+    EXPECT_EQ(entry(), QStringLiteral("2,5"));
+    w.cmdEnter_Click();
+    EXPECT_EQ(x(), 2.5);
 }
 
 TEST_F(CalcTest, ExponentAndChangeSignEditTheEntry)

@@ -4,10 +4,12 @@
 #include "dialogs/unitsoptions.h"
 #include "engineering/solvers.h"
 #include "keypads/keypad_fixture.h"
+#include "platform/numtext.h"
 #include "support/unit_bits.h"
 
 #include <QtEndian>
 #include <QFile>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -90,6 +92,21 @@ struct DialogKeys : KeypadFixture {
     }
 };
 
+void activate(QWidget &d)
+{
+    d.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+}
+
+// Keys go where a user's keys go: to the control with the focus.
+void key(int k, Qt::KeyboardModifiers m = Qt::NoModifier)
+{
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(k), m);
+}
+
+QWidget *focused() { return QApplication::focusWidget(); }
+
 void typeRow(CalcDialogView &d, int row, const char *text)
 {
     QTest::keyClicks(d.txtVal[size_t(row)], QString::fromLatin1(text));
@@ -102,7 +119,7 @@ TEST(CalculatorDialogs, OhmsLawFromItsKeyWithCtrlPrefill)
     f.v.DisplayDigits = 2;
     f.script = [&](CalcDialogView &d) {
         EXPECT_EQ(d.txtVal[1]->text(), QStringLiteral("2")); // Ctrl: the current I
-        EXPECT_FALSE(d.txtVal[1]->isEnabled());
+        EXPECT_TRUE(d.txtVal[1]->isReadOnly());
         typeRow(d, 0, "10");
         DialogKeys::saveShot(d);
         EXPECT_EQ(d.txtVal[2]->text(), QStringLiteral("5.000 0"));
@@ -184,7 +201,7 @@ TEST(CalculatorDialogs, KeysInARowAndHelpFromAnyControl)
         EXPECT_TRUE(d.isVisible());
         QTest::keyClicks(d.txtVal[0], QStringLiteral("7"));
         QTest::keyClick(d.txtVal[0], Qt::Key_Tab); // Tab accepts as Enter does
-        EXPECT_FALSE(d.txtVal[0]->isEnabled());
+        EXPECT_TRUE(d.txtVal[0]->isReadOnly());
         // Enter on a unit option presses no button; F1 there opens help only.
         QTest::keyClick(d.options[3][0], Qt::Key_Return);
         QTest::keyClick(d.options[3][0], Qt::Key_F1);
@@ -196,6 +213,89 @@ TEST(CalculatorDialogs, KeysInARowAndHelpFromAnyControl)
     f.open(Keypad::Engineering, 7, Mod::None, 0);
     EXPECT_EQ(f.p.help_.shown, std::vector<int>{1310});
     EXPECT_EQ(f.p.help_.topics, std::vector<std::string>{"ohmcalc"}); // not the ladder network's section
+}
+
+// Before the first solve the keyboard reaches every part: Shift+Tab goes
+// back a row, F6 and Ctrl+Tab go between the rows, each units group (on its
+// checked option) and the buttons, the arrows change a unit, Esc on an empty
+// row closes. Held rows are read-only but reachable.
+TEST(CalculatorDialogs, KeyboardReachesEveryPartBeforeTheFirstSolve)
+{
+    DialogKeys f;
+    f.script = [&](CalcDialogView &d) {
+        activate(d);
+        ASSERT_EQ(focused(), d.txtVal[0]);
+        QTest::keyClicks(focused(), QStringLiteral("7"));
+        key(Qt::Key_Tab); // accepts and moves on
+        ASSERT_EQ(focused(), d.txtVal[1]);
+        key(Qt::Key_Tab, Qt::ShiftModifier);
+        EXPECT_EQ(focused(), d.txtVal[0]);
+        EXPECT_TRUE(d.txtVal[0]->isEnabled());
+        EXPECT_TRUE(d.txtVal[0]->isReadOnly());
+        QTest::keyClicks(focused(), QStringLiteral("5"));
+        EXPECT_EQ(d.txtVal[0]->text(), QStringLiteral("7"));
+        key(Qt::Key_Tab);
+        ASSERT_EQ(focused(), d.txtVal[1]);
+        // Alt with a letter that is no mnemonic types nothing.
+        key(Qt::Key_X, Qt::AltModifier);
+        EXPECT_TRUE(d.txtVal[1]->text().isEmpty());
+
+        for (size_t g = 0; g < d.options.size(); ++g) {
+            key(Qt::Key_F6);
+            auto *option = qobject_cast<QRadioButton *>(focused());
+            ASSERT_NE(option, nullptr) << "group " << g;
+            EXPECT_TRUE(option->isChecked() && d.frames[g]->isAncestorOf(option)) << "group " << g;
+        }
+        key(Qt::Key_F6);
+        EXPECT_EQ(focused(), d.cmdCalc);
+        key(Qt::Key_Tab, Qt::ControlModifier);
+        EXPECT_EQ(focused(), d.txtVal[1]);
+        key(Qt::Key_F6, Qt::ShiftModifier);
+        EXPECT_EQ(focused(), d.cmdCalc);
+        key(Qt::Key_F6, Qt::ShiftModifier);
+        ASSERT_TRUE(d.frames[3]->isAncestorOf(focused()));
+
+        // An arrow changes the unit, not only the ring.
+        ASSERT_TRUE(d.options[3][1]->isChecked());
+        key(Qt::Key_Down);
+        EXPECT_EQ(focused(), d.options[3][2]);
+        EXPECT_TRUE(d.options[3][2]->isChecked());
+        EXPECT_FALSE(d.options[3][1]->isChecked());
+
+        key(Qt::Key_F6);
+        key(Qt::Key_F6); // back to the rows, on one that is open
+        auto *row = qobject_cast<QLineEdit *>(focused());
+        ASSERT_NE(row, nullptr);
+        ASSERT_FALSE(row->isReadOnly());
+        QTest::keyClicks(focused(), QStringLiteral("3"));
+        key(Qt::Key_Escape); // empties the row
+        EXPECT_TRUE(d.isVisible());
+        key(Qt::Key_Escape); // closes, as Exit does
+        EXPECT_FALSE(d.isVisible());
+    };
+    f.open(Keypad::Engineering, 7, Mod::None, 0);
+    EXPECT_EQ(f.shown, QStringLiteral("frmOhmsLaw"));
+}
+
+TEST(CalculatorDialogs, CommaLocaleRowsTakeTheFullStop)
+{
+    DialogKeys f;
+    struct Comma {
+        Comma() { setNumLocale({QLatin1Char(','), QLatin1Char('.')}); }
+        ~Comma() { setNumLocale({QLatin1Char('.'), QLatin1Char(',')}); }
+    } comma;
+    f.v.DecimalSep = 44;
+    f.script = [&](CalcDialogView &d) {
+        activate(d);
+        QTest::keyClicks(focused(), QStringLiteral("2.5."));
+        EXPECT_EQ(d.txtVal[0]->text(), QStringLiteral("2,5"));
+        key(Qt::Key_Return);
+        typeRow(d, 1, "2");
+        d.cmdXreg->click();
+        d.cmdCalc->click();
+    };
+    f.open(Keypad::Engineering, 7, Mod::None, 0);
+    EXPECT_DOUBLE_EQ(f.v.Stack[size_t(f.v.StackDepth - 4)].toDouble(), 2.5);
 }
 
 TEST(CalculatorDialogs, DefaultRewritesOnlyItsField)
@@ -301,7 +401,7 @@ TEST(CalculatorDialogs, ResonantCircuitsAndTheLadderFromTheirKeys)
     EXPECT_EQ(f.shown, QStringLiteral("frmParaRes"));
 
     f.script = [&](CalcDialogView &d) {
-        EXPECT_FALSE(d.txtVal[0]->isEnabled()); // Shift: the frequency, taken at once
+        EXPECT_TRUE(d.txtVal[0]->isReadOnly()); // Shift: the frequency, taken at once
         typeRow(d, 1, "100");
         typeRow(d, 6, "1");
         EXPECT_TRUE(d.txtVal[7]->text().startsWith(QStringLiteral("187.9")));

@@ -268,7 +268,7 @@ TEST(DialogFrame, RowsFollowTheLocalesDecimalComma)
     d.v.DecimalSep = 44;
     EXPECT_EQ(d->row(0).text, QStringLiteral("2,5"));
     EXPECT_FALSE(d->row(0).accepted.isEmpty());
-    typeInto(*d, 1, QStringLiteral("0.,5")); // "." is no separator here
+    typeInto(*d, 1, QStringLiteral("0.5,.")); // "." types the comma, once
     EXPECT_EQ(d->row(1).text, QStringLiteral("0,5"));
     d->txtVal_KeyPress(1, 13);
     EXPECT_DOUBLE_EQ(d->row(2).value.number(), 5);

@@ -371,5 +371,83 @@ TEST(OptionDialogs, TurnLengthUnitsFollowTheDimensionAndDefaultAlwaysCloses)
     EXPECT_EQ(f.v.settings.UnitsF3_1 & (1 << 30), 0);
 }
 
+void showActive(QDialog &d)
+{
+    d.show();
+    d.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+}
+
+// Keys go where a user's keys go: to the control with the focus.
+void key(int k, Qt::KeyboardModifiers m = Qt::NoModifier)
+{
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(k), m);
+}
+
+// Enter presses the button with the focus (OK applies the choice); with an
+// option focused it is Cancel's, the default, and the choice is dropped.
+TEST(OptionDialogs, EnterPressesTheFocusedButton)
+{
+    const std::pair<int, int> keys[] = {{Keypad::Engineering, 22},
+                                        {Keypad::Engineering, 9},
+                                        {Keypad::Magnetics, 11},
+                                        {Keypad::Magnetics, 12},
+                                        {Keypad::Magnetics, 13}};
+    for (const auto &[keypad, button] : keys) {
+        SCOPED_TRACE(button);
+        Options f;
+        for (const bool onOK : {false, true}) {
+            int32_t before = 0;
+            int32_t SettingsState::*word = nullptr;
+            f.open(keypad, button, [&](OptionDialog &d) {
+                showActive(d);
+                word = d.spec().word;
+                before = f.v.settings.*word;
+                // Another option of a group of the units word.
+                QRadioButton *other = nullptr;
+                for (int g = 0; g < int(d.spec().groups.size()) && !other; ++g)
+                    for (int k = 0; k < int(d.spec().groups[size_t(g)].options.size()) && !other; ++k)
+                        if (d.spec().groups[size_t(g)].firstBit >= 0 && !d.option(g, k)->isChecked())
+                            other = d.option(g, k);
+                ASSERT_NE(other, nullptr);
+                other->click();
+                if (onOK)
+                    d.cmdOK->setFocus();
+                else
+                    other->setFocus();
+                EXPECT_TRUE((onOK ? d.cmdOK : d.cmdCancel)->isDefault());
+                key(Qt::Key_Return);
+                EXPECT_EQ(d.result(), onOK ? QDialog::Accepted : QDialog::Rejected);
+                EXPECT_FALSE(d.isVisible());
+            });
+            ASSERT_NE(word, nullptr);
+            EXPECT_EQ(f.v.settings.*word != before, onOK);
+        }
+    }
+}
+
+// Tab enters a group on its checked option; the arrows change the choice.
+TEST(OptionDialogs, TabLandsOnTheCheckedOptionAndArrowsChoose)
+{
+    TempRiseOptions f;
+    f.open(Keypad::Engineering, 22, [](OptionDialog &d) {
+        showActive(d);
+        radio(d, "OptPwrDen_0")->setFocus();
+        key(Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), radio(d, "optShape_1"));
+        key(Qt::Key_Up);
+        EXPECT_EQ(QApplication::focusWidget(), radio(d, "optShape_0"));
+        EXPECT_TRUE(radio(d, "optShape_0")->isChecked());
+        key(Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), radio(d, "OptTemp_0"));
+        key(Qt::Key_Tab, Qt::ShiftModifier);
+        EXPECT_EQ(QApplication::focusWidget(), radio(d, "optShape_0"));
+        d.cmdOK->setFocus();
+        key(Qt::Key_Return);
+    });
+    EXPECT_EQ(f.v.settings.UnitsF3_1 & (kCylinder | kCuboid), kCylinder);
+}
+
 } // namespace
 } // namespace vel::test
