@@ -8,6 +8,8 @@
 
 class QButtonGroup;
 class QCheckBox;
+class QFrame;
+class QGridLayout;
 class QListWidget;
 class QGroupBox;
 class QLabel;
@@ -46,6 +48,7 @@ public:
     QCheckBox *check = nullptr;
     QPushButton *extra = nullptr;
     QListWidget *list = nullptr;
+    std::vector<QFrame *> lines; // above and below the answers, in paired layout
 
     // Draws the frame's state and moves the focus where it asks.
     void refresh();
@@ -61,12 +64,17 @@ protected:
 private:
     void after();
     int rowOf(QObject *watched) const;
+    QString spokenUnit(int row) const;
+    void placePairedRow(QGridLayout &grid, int row);
+
+    std::vector<QWidget *> unplaced_; // built for the frame, not drawn in this layout
 
     CalcFrame &frame_;
     QButtonGroup *calcGroup_ = nullptr;
     std::vector<QButtonGroup *> unitGroups_;
     bool refreshing_ = false;
     bool unloaded_ = false;
+    bool listWidened_ = false;
 };
 
 } // namespace vel
