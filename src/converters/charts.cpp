@@ -148,8 +148,24 @@ struct ChartCard::Layout {
 
 ChartCard::ChartCard(ChartData chart, QWidget *parent) : QWidget(parent), chart_(std::move(chart))
 {
-    setAccessibleName(chart_.caption);
+    setAccessibleName(chart_.title.isEmpty() ? chart_.caption : chart_.title);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    exposeAsTable(this);
+}
+
+QStringList ChartCard::accessibleHeaders() const
+{
+    QStringList heads = printedHeaders(chart_);
+    for (QString &h : heads)
+        h.replace(QLatin1Char('|'), QLatin1Char(' '));
+    return heads;
+}
+
+QString ChartCard::accessibleCell(int row, int column) const
+{
+    if (row < 0 || row >= int(chart_.rows.size()))
+        return {};
+    return printedCells(chart_, chart_.rows[size_t(row)]).value(column);
 }
 
 ChartCard::Layout ChartCard::measure() const

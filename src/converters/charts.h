@@ -1,6 +1,8 @@
 #pragma once
 // The workshop charts: each a small data file (resources/charts) drawn as a
 // printed reference card.
+#include "core/accessibletable.h"
+
 #include <QDialog>
 #include <QString>
 #include <QStringList>
@@ -38,10 +40,15 @@ QStringList printedCells(const ChartData &chart, const QStringList &row);
 QStringList printedHeaders(const ChartData &chart);
 
 // The printed card, drawn at any resolution.
-class ChartCard : public QWidget {
+class ChartCard : public QWidget, public AccessibleTableSource {
 public:
     explicit ChartCard(ChartData chart, QWidget *parent = nullptr);
     QSize sizeHint() const override;
+
+    // Read by a screen reader as the table it draws.
+    QStringList accessibleHeaders() const override;
+    int accessibleRowCount() const override { return int(chart_.rows.size()); }
+    QString accessibleCell(int row, int column) const override;
 
 protected:
     void paintEvent(QPaintEvent *) override;

@@ -55,7 +55,7 @@ frmAbout::frmAbout(Platform &platform, QWidget *parent) : QDialog(parent), platf
     setObjectName(QStringLiteral("frmAbout"));
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
 
-    picIcon = named(new QLabel(this), QStringLiteral("picIcon"));
+    picIcon = named(new QLabel(this), QStringLiteral("picIcon"), QStringLiteral("program icon"));
     picIcon->setPixmap(programIcon());
     picIcon->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     lblTitle = named(new QLabel(this), QStringLiteral("lblTitle"));
@@ -64,14 +64,15 @@ frmAbout::frmAbout(Platform &platform, QWidget *parent) : QDialog(parent), platf
     titleFont.setBold(true);
     lblTitle->setFont(titleFont);
     lblVersion = named(new QLabel(this), QStringLiteral("lblVersion"));
-    lblDescription = named(new QLabel(QStringLiteral("Another Quality Application from Draxholm"), this),
-                           QStringLiteral("lblDescription"));
+    const QString description = QStringLiteral("Another Quality Application from Draxholm");
+    lblDescription = named(new QLabel(description, this), QStringLiteral("lblDescription"), description);
     lblDescription->setWordWrap(true);
-    cmdOK = named(new QPushButton(QStringLiteral("OK"), this), QStringLiteral("cmdOK"));
+    cmdOK = named(new QPushButton(QStringLiteral("OK"), this), QStringLiteral("cmdOK"), QStringLiteral("OK"));
     cmdOK->setDefault(true);
-    cmdSysInfo = named(new QPushButton(QStringLiteral("&System Info..."), this), QStringLiteral("cmdSysInfo"));
+    cmdSysInfo = named(new QPushButton(QStringLiteral("&System Info..."), this), QStringLiteral("cmdSysInfo"),
+                       QStringLiteral("System Info..."));
     for (size_t i = 0; i < Line1.size(); ++i) {
-        Line1[i] = named(new QFrame(this), QStringLiteral("Line1_%1").arg(i));
+        Line1[i] = named(new QFrame(this), QStringLiteral("Line1_%1").arg(i), QStringLiteral("separator"));
         Line1[i]->setFrameShape(QFrame::HLine);
         Line1[i]->setFrameShadow(QFrame::Sunken);
     }
@@ -116,6 +117,8 @@ void frmAbout::Form_Load()
     lblVersion->setText(QStringLiteral("Version %1.%2.%3").arg(kVersionMajor).arg(kVersionMinor).arg(kVersionRevision) +
                         QStringLiteral("\nCopyright \u00a9 2026 Draxholm. All rights reserved."));
     lblTitle->setText(kTitle + QStringLiteral("\u2122"));
+    lblTitle->setAccessibleName(lblTitle->text());
+    lblVersion->setAccessibleName(lblVersion->text().replace(QLatin1Char('\n'), QLatin1Char(' ')));
 }
 
 void frmAbout::cmdOK_Click() { accept(); }

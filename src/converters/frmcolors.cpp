@@ -1,9 +1,12 @@
 // The resistor and inductor colour-code chart.
 #include "converters/placement.h"
+#include "core/accessibletable.h"
 #include "core/dialoghost.h"
 #include "dialogs/optiondialogs.h"
 #include "platform/numtext.h"
 #include "platform/platform.h"
+
+#include <array>
 
 #include <QDialog>
 #include <QGridLayout>
@@ -39,6 +42,34 @@ QFont chartFont()
     return f;
 }
 
+// The three columns of text, read by a screen reader as the table they show.
+class ColourTable : public QWidget, public AccessibleTableSource {
+public:
+    explicit ColourTable(QWidget *parent) : QWidget(parent)
+    {
+        setObjectName(QStringLiteral("colourTable"));
+        setAccessibleName(QStringLiteral("Color codes"));
+        exposeAsTable(this);
+    }
+    std::array<QLabel *, 3> columns{};
+
+    QStringList accessibleHeaders() const override
+    {
+        QStringList heads;
+        for (QLabel *l : columns)
+            heads << l->accessibleName();
+        return heads;
+    }
+    int accessibleRowCount() const override { return int(lines(0).size()) - 1; }
+    QString accessibleCell(int row, int column) const override { return lines(column).value(row + 1); }
+
+private:
+    QStringList lines(int column) const
+    {
+        return column >= 0 && column < 3 ? columns[size_t(column)]->text().split(QLatin1Char('\n')) : QStringList();
+    }
+};
+
 class frmColors : public QDialog {
 public:
     frmColors(DialogHost &h, QWidget *parent) : QDialog(parent), h_(h)
@@ -49,16 +80,19 @@ public:
         setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
         auto *outer = new QVBoxLayout(this);
-        auto *columns = new QHBoxLayout;
-        lblColors = column("lblColors", "Color");
-        lblNumbers = column("lblNumbers", "Number");
-        lblRemind = column("lblRemind", "Reminder");
+        auto *table = new ColourTable(this);
+        auto *columns = new QHBoxLayout(table);
+        columns->setContentsMargins(0, 0, 0, 0);
+        lblColors = column(table, "lblColors", "Color");
+        lblNumbers = column(table, "lblNumbers", "Number");
+        lblRemind = column(table, "lblRemind", "Reminder");
+        table->columns = {lblColors, lblNumbers, lblRemind};
         // A swatch of each band's colour beside its name.
         auto *swatches = new QVBoxLayout;
         swatches->setSpacing(0);
         swatches->addSpacing(QFontMetrics(chartFont()).lineSpacing());
         for (const Band &b : kBands) {
-            auto *s = new QLabel(this);
+            auto *s = new QLabel(table);
             s->setFixedSize(28, QFontMetrics(chartFont()).lineSpacing() - 2);
             s->setStyleSheet(QStringLiteral("background:%1; border:1px solid #555;").arg(b.swatch.name()));
             s->setAccessibleName(QString::fromLatin1(b.colour));
@@ -69,7 +103,7 @@ public:
         columns->addLayout(swatches);
         for (QLabel *l : {lblColors, lblNumbers, lblRemind})
             columns->addWidget(l, 1);
-        outer->addLayout(columns);
+        outer->addWidget(table);
 
         const QString explain = QStringLiteral("The first two or three Colors or Numbers are the significant digits, "
                                                "the next is the number of zeros, followed by the tolerance code.");
@@ -109,9 +143,9 @@ public:
     QPushButton *cmdHelp, *cmdCancel;
 
 private:
-    QLabel *column(const char *name, const char *header)
+    QLabel *column(QWidget *table, const char *name, const char *header)
     {
-        auto *l = new QLabel(QString::fromLatin1(header), this);
+        auto *l = new QLabel(QString::fromLatin1(header), table);
         l->setObjectName(QLatin1String(name));
         l->setAccessibleName(QString::fromLatin1(header));
         l->setFont(chartFont());

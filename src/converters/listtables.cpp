@@ -1,5 +1,6 @@
 // The one list window of the reference tables.
 #include "converters/listtables.h"
+#include "platform/screenfit.h"
 #include "converters/converters.h"
 #include "converters/placement.h"
 
@@ -201,6 +202,8 @@ void frmListTable::build()
     cmdCancel->setDefault(true);
     buttons->addWidget(cmdCancel);
     outer->addLayout(buttons);
+    // Never narrower than its title.
+    outer->addStrut(titleWidth(*this));
 
     // Cancel first, then Select, then the list; To Memory last.
     setTabOrder(cmdCancel, cmdOK);

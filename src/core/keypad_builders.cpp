@@ -2,6 +2,7 @@
 // (keypads/) on the function buttons, with the captions, menus and
 // resolvers that go with it; the Convert keypad's marks and repeat key; the
 // face the arithmetic quiz gives the Standard keypad while it runs.
+#include "core/awgcaption.h"
 #include "core/entrybox.h"
 #include "core/frm_ostrel.h"
 #include "core/quizpanel.h"
@@ -56,6 +57,22 @@ void setColour(QPushButton *b, KeyColour c)
 }
 
 } // namespace
+
+// The magnet-wire key names the insulation build in force; the keypad's face
+// is laid again after every modifier, so it is named again each time.
+void showInsulationBuild(frm_Ostrel &w)
+{
+    static const char *const build[5] = {nullptr, " S ", " H ", " T ", " Q "};
+    const VarPub &v = w.vp();
+    if (v.KeypadId != Keypad::Magnetics || v.settings.InsulationBuild < 1 || v.settings.InsulationBuild > 4)
+        return;
+    QPushButton *b = w.cmdFunctions[15];
+    const QString family = b->font().family();
+    setStoredCaption(b, QStringLiteral("AWG\n") + QLatin1String(build[v.settings.InsulationBuild]),
+                     family == QLatin1String("Symbol")     ? StoredFont::Symbol
+                     : family == QLatin1String("Terminal") ? StoredFont::Terminal
+                                                           : StoredFont::Plain);
+}
 
 void frm_Ostrel::applyKeypadFace(const ButtonFace *face)
 {
@@ -320,6 +337,7 @@ void frm_Ostrel::mnuMag_Click()
     beginKeypad(Keypad::Magnetics, "Magnetics");
     runKeypadResolvers(Keypad::Magnetics);
     applyKeypadFace(magneticsFace().data());
+    showInsulationBuild(*this);
     showKeypadInfo(MagInfoShown, vp_.settings.MagInfoCount, 2, QStringLiteral("Magnetics Keypad"),
                    QStringLiteral("Right click any of the light colored Buttons to"));
 }

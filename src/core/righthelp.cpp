@@ -4,6 +4,7 @@
 // modifiers held at the click, so a modifier held while the focus is
 // elsewhere still reaches the key.
 #include "keypads/helpids.h"
+#include "core/awgcaption.h"
 #include "core/frm_ostrel.h"
 #include "dialogs/optiondialogs.h"
 #include "platform/numtext.h"
@@ -191,15 +192,7 @@ void frm_Ostrel::openOptionDialog(int keypad, int index)
     } else if (name == QLatin1String("frmLs")) {
         ResolveUnits();
     } else if (name == QLatin1String("frmAWG")) {
-        static const char *const build[5] = {nullptr, " S ", " H ", " T ", " Q "};
-        if (v.settings.InsulationBuild >= 1 && v.settings.InsulationBuild <= 4) {
-            QPushButton *b = cmdFunctions[15];
-            const QString family = b->font().family();
-            setStoredCaption(b, QStringLiteral("AWG\n") + QLatin1String(build[v.settings.InsulationBuild]),
-                             family == QLatin1String("Symbol")     ? StoredFont::Symbol
-                             : family == QLatin1String("Terminal") ? StoredFont::Terminal
-                                                                   : StoredFont::Plain);
-        }
+        showInsulationBuild(*this);
     }
 }
 

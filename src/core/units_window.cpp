@@ -28,8 +28,12 @@ void layUnitsFaces(frm_Ostrel &w)
             b->setAccessibleDescription(tips[i].simplified());
         }
         // Only the Magnetics keypad leaves a caption (button 5, Arial) to a resolver.
-        if (!eng && !face[i].caption)
+        if (!eng && !face[i].caption) {
             setStoredCaption(b, v.units.MagUnitsCaptions[i], StoredFont::Plain);
+            // The caption is only the unit; the name says what the key is.
+            if (!v.units.MagUnitsCaptions[i].isEmpty())
+                b->setAccessibleName(QStringLiteral("inductance vs turns squared, ") + v.units.MagUnitsCaptions[i]);
+        }
     }
 }
 

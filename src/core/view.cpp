@@ -1,6 +1,7 @@
 // The angle-mode buttons and the View button: the compact and the extended
 // view, the y-register and last-x read-outs, and the window's size.
 #include "core/frm_ostrel.h"
+#include "platform/screenfit.h"
 
 #include "platform/platform.h"
 
@@ -117,6 +118,9 @@ void frm_Ostrel::applyWindowHeight()
         h += pixels(kTallTwips);
     const int w = std::max(hint.width(), pixels(v.ExtendedView ? kExtendedWidthTwips : kCompactWidthTwips));
     resize(w, h);
+    // On a small screen (or at a large scale) the keys scroll rather than
+    // fall off the bottom.
+    fitOnScreen(*this, QRect(QPoint(), platform_.screen().pixelSize()));
 }
 
 void frm_Ostrel::refreshReadouts()

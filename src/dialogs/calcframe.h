@@ -127,6 +127,9 @@ struct CalcDialogSpec {
     bool groupsLeft = false;         // the option groups stand left of the rows
     bool fitsContents = false;       // the window follows what is shown
     bool tabAccepts = true;          // false: Tab follows the tab order
+    // Row 0 alone, then rows 1-2, 3-4, ... side by side sharing one unit
+    // label, the last pair (the answers) between two lines; no Use column.
+    bool pairedRows = false;
 };
 
 // Where the keyboard focus is to go after an event.

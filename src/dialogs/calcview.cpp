@@ -6,11 +6,15 @@
 #include "core/dialoghost.h"
 #include "core/varpub.h"
 #include "dialogs/calcframe.h"
+#include "platform/screenfit.h"
+
+#include <algorithm>
 
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QListWidget>
 #include <QEvent>
+#include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -20,6 +24,7 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -141,9 +146,14 @@ CalcDialogView::CalcDialogView(CalcFrame &frame, DialogHost &host)
         auto *unit = named(new QLabel(this), QString::fromLatin1(namesAreUnits ? "lblUnit_%1" : "lblUnits_%1").arg(i), QString());
         if (spec.unitsHeading || *spec.rows[size_t(i)].unit)
             unit->setMinimumWidth(64);
+
         Label1.push_back(sym);
         txtVal.push_back(box);
         lblUnits.push_back(unit);
+        if (spec.pairedRows) {
+            placePairedRow(*rowsGrid, i);
+            continue;
+        }
         QGridLayout *grid = spec.rows[size_t(i)].column == 1 ? sideGrid : rowsGrid;
         hasSide = hasSide || grid == sideGrid;
         grid->addWidget(sym, i + 1, 0);
@@ -151,7 +161,28 @@ CalcDialogView::CalcDialogView(CalcFrame &frame, DialogHost &host)
         grid->addWidget(unit, i + 1, 2);
         grid->addWidget(opt, i + 1, 3, Qt::AlignCenter);
     }
-    rowsGrid->setRowStretch(n + 1, 1);
+    if (spec.pairedRows) {
+        unplaced_.insert(unplaced_.end(), {Label5, Label2, Label4});
+        unplaced_.insert(unplaced_.end(), optCalc.begin(), optCalc.end());
+        for (QWidget *w : unplaced_)
+            rowsGrid->removeWidget(w);
+        // The answers stand apart, between two lines.
+        const int answers = n / 2 + 1; // the grid row of the answers
+        for (int k = -1; k <= 1; k += 2) {
+            auto *line = named(new QFrame(this), QLatin1String(k < 0 ? "Line2" : "Line1"), QStringLiteral("separator"));
+            line->setFrameShape(QFrame::HLine);
+            line->setFrameShadow(QFrame::Sunken);
+            rowsGrid->addWidget(line, answers + k, 0, 1, 5);
+            lines.push_back(line);
+        }
+    } else {
+        // The Use/Calc column keeps its width while hidden, so the dialog
+        // does not widen when it appears.
+        QSizePolicy keep = Label4->sizePolicy();
+        keep.setRetainSizeWhenHidden(true);
+        Label4->setSizePolicy(keep);
+    }
+    rowsGrid->setRowStretch(n + 2, 1);
     sideGrid->setRowStretch(n + 1, 1);
     if (!hasSide)
         sideHeading->hide();
@@ -279,6 +310,8 @@ CalcDialogView::CalcDialogView(CalcFrame &frame, DialogHost &host)
         outer->addLayout(line);
     }
     outer->addLayout(buttons);
+    // Never narrower than its title.
+    outer->addStrut(titleWidth(*this));
     setLayout(outer);
     keyboardOptionGroups(this);
     refresh();
@@ -299,13 +332,23 @@ void CalcDialogView::refresh()
             box->setPalette(r.enabled ? editablePalette_ : answerPalette_);
         }
         lblUnits[size_t(i)]->setText(r.unit);
-        lblUnits[size_t(i)]->setAccessibleName(r.unit.isEmpty() ? QStringLiteral("no unit") : r.unit);
+        lblUnits[size_t(i)]->setAccessibleName(r.unit);
         Label1[size_t(i)]->setText(r.name);
         Label1[size_t(i)]->setAccessibleName(r.name);
-        box->setAccessibleName(r.name);
-        for (QWidget *w : {static_cast<QWidget *>(Label1[size_t(i)]), static_cast<QWidget *>(box),
-                           static_cast<QWidget *>(lblUnits[size_t(i)])})
+        const QString unit = spokenUnit(i);
+        box->setAccessibleName(unit.isEmpty() ? r.name : r.name + QStringLiteral(", ") + unit);
+        for (QWidget *w : {static_cast<QWidget *>(Label1[size_t(i)]), static_cast<QWidget *>(box)})
             w->setVisible(r.visible);
+        // An empty unit label keeps its place but is not shown, so a screen
+        // reader finds no nameless label there.
+        QLabel *unitLabel = lblUnits[size_t(i)];
+        QSizePolicy keep = unitLabel->sizePolicy();
+        keep.setRetainSizeWhenHidden(r.visible);
+        unitLabel->setSizePolicy(keep);
+        unitLabel->setVisible(r.visible && !r.unit.isEmpty());
+        QSizePolicy keepCalc = optCalc[size_t(i)]->sizePolicy();
+        keepCalc.setRetainSizeWhenHidden(r.visible);
+        optCalc[size_t(i)]->setSizePolicy(keepCalc);
         optCalc[size_t(i)]->setVisible(r.visible && r.calcVisible);
     }
     Label4->setVisible(frame_.headingVisible());
@@ -362,7 +405,17 @@ void CalcDialogView::refresh()
         list->clear();
         for (const QString &line : frame_.list())
             list->addItem(line);
+        // Past 16 entries the list scrolls: it widens by its scroll bar, for
+        // good (Clear keeps the width).
+        if (list->count() > 16 && !listWidened_) {
+            listWidened_ = true;
+            list->setFixedWidth(list->minimumWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list));
+        }
     }
+    for (QWidget *w : unplaced_)
+        w->setVisible(false);
+    for (QFrame *line : lines)
+        line->setVisible(frame_.row(n - 1).visible);
 
     const FocusRequest f = frame_.takeFocus();
     switch (f.kind) {
@@ -377,6 +430,56 @@ void CalcDialogView::refresh()
     case FocusRequest::None: break;
     }
     refreshing_ = false;
+}
+
+// Row 0 alone on top; then each odd row on the left with its name before
+// it and the unit label after it, the next row on the right with its name
+// after it; the last pair (the answers) sits between the two lines, and its
+// right row has its own unit label in place of a name.
+void CalcDialogView::placePairedRow(QGridLayout &grid, int i)
+{
+    const int n = frame_.rowCount();
+    const int pair = (i + 1) / 2;
+    const bool answers = pair == n / 2;
+    const int at = answers ? pair + 1 : pair;
+    QLabel *sym = Label1[size_t(i)];
+    QLabel *unit = lblUnits[size_t(i)];
+    if (i == 0 || i % 2 == 1) {
+        grid.addWidget(sym, at, 0);
+        grid.addWidget(txtVal[size_t(i)], at, 1);
+        grid.addWidget(unit, at, 2);
+        return;
+    }
+    sym->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    grid.addWidget(txtVal[size_t(i)], at, 3);
+    if (answers) {
+        grid.addWidget(unit, at, 4);
+        unplaced_.push_back(sym);
+    } else {
+        grid.addWidget(sym, at, 4);
+        unplaced_.push_back(unit);
+    }
+}
+
+// A row's unit as a screen reader says it: the words of the chosen option
+// that wrote it ("watts" for "watts (W)"), else the label as drawn.
+QString CalcDialogView::spokenUnit(int row) const
+{
+    const CalcFrame::Row &r = frame_.row(row);
+    if (r.unit.isEmpty())
+        return {};
+    const CalcDialogSpec &spec = frame_.spec();
+    for (size_t g = 0; g < spec.groups.size(); ++g) {
+        const GroupSpec &gs = spec.groups[g];
+        const int k = frame_.groupSelection(int(g));
+        if (k < 0 || size_t(k) >= gs.options.size() || std::find(gs.rows.begin(), gs.rows.end(), row) == gs.rows.end())
+            continue;
+        const QString caption = plainCaption(QString::fromUtf8(gs.options[size_t(k)]));
+        const QString paren = QStringLiteral(" (") + r.unit + QLatin1Char(')');
+        if (caption.endsWith(paren))
+            return caption.left(caption.size() - paren.size());
+    }
+    return r.unit;
 }
 
 void CalcDialogView::after()

@@ -11,6 +11,8 @@
 
 class QButtonGroup;
 class QCheckBox;
+class QFrame;
+class QGridLayout;
 class QListWidget;
 class QGroupBox;
 class QLabel;
@@ -49,6 +51,7 @@ public:
     QCheckBox *check = nullptr;
     QPushButton *extra = nullptr;
     QListWidget *list = nullptr;
+    std::vector<QFrame *> lines; // above and below the answers, in paired layout
 
     // Draws the frame's state and moves the focus where it asks.
     void refresh();
@@ -67,6 +70,10 @@ private:
     void stepRow(int row, int step);
     bool moveBetweenParts(const QKeyEvent *e);
     void exitAsExitDoes();
+    QString spokenUnit(int row) const;
+    void placePairedRow(QGridLayout &grid, int row);
+
+    std::vector<QWidget *> unplaced_; // built for the frame, not drawn in this layout
 
     CalcFrame &frame_;
     QButtonGroup *calcGroup_ = nullptr;
@@ -75,6 +82,7 @@ private:
     QPalette answerPalette_;
     bool refreshing_ = false;
     bool unloaded_ = false;
+    bool listWidened_ = false;
 };
 
 } // namespace vel

@@ -598,6 +598,7 @@ const CalcDialogSpec &ladderSpec()
         .prefill = kLadderPrefill,
         .keys = KeyRule::Signed,
         .listName = "lstComponets",
+        .pairedRows = true,
     };
     return spec;
 }

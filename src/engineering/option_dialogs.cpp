@@ -217,7 +217,7 @@ const OptionDialogSpec &mtlSpec()
         {
             {"FraMTL", QStringLiteral("Core or Bobbin"), "OptMTL",
              {QStringLiteral("Toroidal Core"), QStringLiteral("Rect. (Sqr)"), QStringLiteral("Round")}, {}, 24,
-             mtlCoreBit, nullptr, nullptr},
+             mtlCoreBit, nullptr, nullptr, false, QStringLiteral("Bobbin"), 1, "Label1"},
             {"Frame2", QStringLiteral("Dimensions"), "optUnits", {"mm", "cm", "inches"}, {}, 27, mtlDimBit, nullptr,
              mtlUnitsClicked},
             {"Frame1", QStringLiteral("MTL Length"), "OptLen", {"feet", "inches"}, {}, 30, mtlLenBit, nullptr, nullptr,

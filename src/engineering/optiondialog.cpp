@@ -87,6 +87,12 @@ OptionDialog::OptionDialog(DialogHost &h, const OptionDialogSpec &spec, QWidget 
         auto *exclusive = new QButtonGroup(holder);
         std::vector<QRadioButton *> buttons;
         for (int k = 0; k < int(gs.options.size()); ++k) {
+            if (k == gs.labelBefore) {
+                auto *caption = new QLabel(gs.label, holder);
+                caption->setObjectName(QLatin1String(gs.labelName));
+                caption->setAccessibleName(gs.label);
+                column->addWidget(caption);
+            }
             auto *r = new QRadioButton(gs.options[k], holder);
             r->setObjectName(k < gs.names.size() ? gs.names[k]
                                                  : QLatin1String(gs.array) + QLatin1Char('_') + QString::number(k));

@@ -42,6 +42,10 @@ struct OptionGroupSpec {
     void (*clicked)(OptionDialog &, int index) = nullptr;
     // Option 0 sets firstBit, the others set no bit (a choice of two).
     bool firstBitOnly = false;
+    // A caption inside the frame, above option labelBefore (its object name labelName).
+    QString label = {};
+    int labelBefore = -1;
+    const char *labelName = nullptr;
 };
 
 enum class Placement {

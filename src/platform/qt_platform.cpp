@@ -2,6 +2,7 @@
 #include "platform/help_viewer.h"
 #include "platform/modules.h"
 #include "platform/printing.h"
+#include "platform/screenfit.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -237,7 +238,11 @@ public:
         return text;
     }
 
-    int showModal(QDialog *dialog) override { return dialog->exec(); }
+    int showModal(QDialog *dialog) override
+    {
+        fitOnScreen(*dialog, availableArea(*dialog));
+        return dialog->exec();
+    }
 };
 
 class QtSettingsStore : public SettingsStore {

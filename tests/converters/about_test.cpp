@@ -24,6 +24,14 @@ TEST(AboutTest, ShowsNameVersionAndMaker)
     EXPECT_TRUE(about.lblVersion->text().startsWith(QStringLiteral("Version 1.0.0")));
     EXPECT_EQ(about.lblDescription->text(), QStringLiteral("Another Quality Application from Draxholm"));
     EXPECT_EQ(about.cmdSysInfo->text(), QStringLiteral("&System Info..."));
+    // A screen reader reads each control by its caption, not by its object name.
+    EXPECT_EQ(about.lblTitle->accessibleName(), QStringLiteral("Veltrane\u2122"));
+    EXPECT_EQ(about.cmdOK->accessibleName(), QStringLiteral("OK"));
+    EXPECT_EQ(about.cmdSysInfo->accessibleName(), QStringLiteral("System Info..."));
+    for (QWidget *w : about.findChildren<QWidget *>()) {
+        EXPECT_FALSE(w->accessibleName().isEmpty()) << w->objectName().toStdString();
+        EXPECT_NE(w->accessibleName(), w->objectName()) << w->objectName().toStdString();
+    }
 }
 
 TEST(AboutTest, SystemInfoStartsTheToolOrSaysItIsUnavailable)

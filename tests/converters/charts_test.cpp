@@ -7,9 +7,11 @@
 #include "support/fake_host.h"
 #include "tables/drillsizes.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QPushButton>
 #include <cmath>
+#include <tuple>
 #include <gtest/gtest.h>
 
 namespace vel::test {
@@ -31,6 +33,34 @@ struct Expected {
     const char *key;
     std::vector<const char *> cells; // the row's cells after the key
 };
+
+// What a screen reader finds in a chart window: one table with its column
+// headers, `rows` rows, and the given cells (row, column, text).
+void expectAccessibleTable(QWidget *window, int rows, int columns,
+                           std::vector<std::tuple<int, int, const char *>> cells, const char *firstHeader)
+{
+    QAccessibleTableInterface *table = nullptr;
+    for (QWidget *w : window->findChildren<QWidget *>())
+        if (QAccessibleInterface *a = QAccessible::queryAccessibleInterface(w); a && a->tableInterface())
+            table = a->tableInterface();
+    ASSERT_NE(table, nullptr) << window->objectName().toStdString();
+    EXPECT_EQ(table->rowCount(), rows);
+    EXPECT_EQ(table->columnCount(), columns);
+    for (const auto &[row, column, text] : cells) {
+        QAccessibleInterface *cell = table->cellAt(row, column);
+        ASSERT_NE(cell, nullptr);
+        EXPECT_EQ(cell->role(), QAccessible::Cell);
+        EXPECT_EQ(cell->text(QAccessible::Name), QString::fromUtf8(text)) << row << "," << column;
+        EXPECT_EQ(cell->tableCellInterface()->rowIndex(), row);
+    }
+    QAccessibleInterface *first = table->cellAt(0, 0);
+    ASSERT_NE(first, nullptr);
+    const QList<QAccessibleInterface *> heads = first->tableCellInterface()->columnHeaderCells();
+    ASSERT_EQ(heads.size(), 1);
+    EXPECT_EQ(heads[0]->text(QAccessible::Name), QString::fromUtf8(firstHeader));
+    EXPECT_EQ(table->columnDescription(0), QString::fromUtf8(firstHeader));
+    EXPECT_EQ(table->cellAt(rows, 0), nullptr);
+}
 
 TEST(Charts, RowsFollowTheStandards)
 {
@@ -125,13 +155,14 @@ TEST(Charts, EachWindowShowsItsChartAndExitCloses)
         void (*show)(DialogHost &);
         const char *form;
         const char *caption;
+        const char *chart;
     } cases[] = {
-        {show::frmNails, "frmNails", "Common Smooth Shank Nails"},
-        {show::frmWS, "frmWS", "Wood Screw Dimensions and Pilot Drills"},
-        {show::frmASP, "frmASP", "American Standard Pipe Threads"},
-        {show::frmWireNails, "frmWireNails", "Steel Wire Gauges' Diameters"},
-        {show::frmUNF, "frmUNF", "UNF Threads and Tap Drills"},
-        {show::frmUNC, "frmUNC", "UNC Threads and Tap Drills"},
+        {show::frmNails, "frmNails", "Common Smooth Shank Nails", "nails"},
+        {show::frmWS, "frmWS", "Wood Screw Dimensions and Pilot Drills", "woodscrews"},
+        {show::frmASP, "frmASP", "American Standard Pipe Threads", "asp"},
+        {show::frmWireNails, "frmWireNails", "Steel Wire Gauges' Diameters", "steelwire"},
+        {show::frmUNF, "frmUNF", "UNF Threads and Tap Drills", "unf"},
+        {show::frmUNC, "frmUNC", "UNC Threads and Tap Drills", "unc"},
     };
     for (const Case &c : cases) {
         FakeHost h;
@@ -145,6 +176,11 @@ TEST(Charts, EachWindowShowsItsChartAndExitCloses)
             EXPECT_EQ(exit->text(), QStringLiteral("&Exit"));
             auto *card = d->findChild<ChartCard *>();
             EXPECT_GT(card->sizeHint().height(), 250);
+            std::optional<ChartData> data = loadChart(QLatin1String(c.chart));
+            const QStringList first = printedCells(*data, data->rows.front());
+            expectAccessibleTable(d, int(data->rows.size()), int(first.size()),
+                                  {{0, 0, qPrintable(first[0])}, {0, int(first.size()) - 1, qPrintable(first.back())}},
+                                  qPrintable(data->headers[0].replace(QLatin1Char('|'), QLatin1Char(' '))));
             exit->click();
             return d->result();
         };
@@ -171,6 +207,7 @@ TEST(Charts, ColourCodeListsEachBandOnce)
             EXPECT_EQ(numbers.value(10), QStringLiteral("9"));
             EXPECT_EQ(numbers.value(11), QStringLiteral("0.1"));
             EXPECT_EQ(remind.value(11), QStringLiteral("- Gosh!"));
+            expectAccessibleTable(d, 11, 3, {{0, 0, "Black"}, {10, 1, "0.1"}, {10, 2, "- Gosh!"}}, "Color");
             d->findChild<QPushButton *>(QStringLiteral("cmdHelp"))->click();
             d->findChild<QPushButton *>(QStringLiteral("cmdCancel"))->click();
             return d->result();

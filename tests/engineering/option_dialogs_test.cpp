@@ -9,6 +9,7 @@
 #include "platform/numtext.h"
 
 #include <QLabel>
+#include <QLayout>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -353,6 +354,16 @@ TEST(OptionDialogs, TurnLengthUnitsFollowTheDimensionAndDefaultAlwaysCloses)
     f.w.resolveF3_1Units();
     f.open(Keypad::Magnetics, 12, [](OptionDialog &d) {
         EXPECT_EQ(checked(d), (std::vector<QString>{"OptMTL_0", "optUnits_2", "OptLen_0"}));
+        // The bobbin shapes stand under their caption inside the core frame.
+        auto *frame = d.findChild<QWidget *>(QStringLiteral("FraMTL"));
+        auto *bobbin = frame->findChild<QLabel *>(QStringLiteral("Label1"));
+        ASSERT_NE(bobbin, nullptr);
+        EXPECT_EQ(bobbin->text(), QStringLiteral("Bobbin"));
+        EXPECT_TRUE(bobbin->isVisibleTo(&d));
+        d.layout()->activate();
+        frame->layout()->activate();
+        EXPECT_GT(bobbin->y(), radio(d, "OptMTL_0")->y());
+        EXPECT_LT(bobbin->y(), radio(d, "OptMTL_1")->y());
         radio(d, "optUnits_1")->click();
         EXPECT_EQ(radio(d, "OptLen_1")->text(), QStringLiteral("cm"));
         radio(d, "OptLen_1")->click();

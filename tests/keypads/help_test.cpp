@@ -1,6 +1,7 @@
 // Right-click help: each control's topic, the function buttons' topics per
 // keypad, the option dialogs behind Ctrl+right-click, and the modifier a
 // click carries to its key.
+#include "keypads/keypad_face.h"
 #include "keypads/keypad_fixture.h"
 #include "platform/help_viewer.h"
 #include "platform/helptopics.h"
@@ -233,12 +234,31 @@ TEST_F(HelpTest, InsulationBuildRelabelsTheAwgKey)
     };
     const Case cases[] = {{1, "AWG\n S "}, {2, "AWG\n H "}, {3, "AWG\n T "}, {4, "AWG\n Q "}, {0, nullptr}, {7, nullptr}};
     w.mnuMag_Click();
-    const QString plain = storedCaption(w.cmdFunctions[15]);
+    const QString plain = QString::fromUtf8(magneticsFace()[15].caption);
     for (const Case &c : cases) {
         v.settings.InsulationBuild = uint8_t(c.build);
         rightClickKey(Keypad::Magnetics, 15, Qt::ControlModifier);
         EXPECT_EQ(storedCaption(w.cmdFunctions[15]), c.caption ? QString::fromLatin1(c.caption) : plain) << c.build;
+        // A bare modifier tap lays the keypad again: the build in force stays named.
+        v.KeypadNavigating = v.KeypadJustShown = false;
+        QTest::keyPress(w.txtXreg, Qt::Key_Shift, Qt::ShiftModifier);
+        QTest::keyRelease(w.txtXreg, Qt::Key_Shift, Qt::NoModifier);
+        EXPECT_EQ(storedCaption(w.cmdFunctions[15]), c.caption ? QString::fromLatin1(c.caption) : plain) << c.build;
     }
+}
+
+// Keys drawn in the Symbol font are named in words, not by Greek look-alike
+// capitals; the inductance key whose caption is only its unit says what it is.
+TEST_F(HelpTest, SymbolFontKeysAreNamedInWords)
+{
+    w.mnuEngNormal_Click();
+    const std::pair<int, const char *> eng[] = {{2, "square root of x"}, {3, "pi"},      {7, "ohm"},
+                                                {14, "alpha B"},         {15, "alpha"}, {22, "delta T"}};
+    for (const auto &[button, name] : eng)
+        EXPECT_EQ(w.cmdFunctions[size_t(button)]->accessibleName(), QLatin1String(name)) << button;
+    w.mnuMag_Click();
+    EXPECT_EQ(w.cmdFunctions[5]->accessibleName(),
+              QStringLiteral("inductance vs turns squared, ") + storedCaption(w.cmdFunctions[5]));
 }
 
 // After the option dialog of a latched Ctrl, the latch is gone too, so the

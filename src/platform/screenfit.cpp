@@ -1,0 +1,209 @@
+#include "platform/screenfit.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QBoxLayout>
+#include <QGuiApplication>
+#include <QLayout>
+#include <QMainWindow>
+#include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
+#include <QWidget>
+
+#include <algorithm>
+
+namespace vel {
+
+namespace {
+
+constexpr const char *kFitArea = "screenFit";
+
+// The window manager's frame around a window not shown yet: a title bar
+// above, a thin border elsewhere.
+QSize frameAllowance()
+{
+    const int title = QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    return {8, std::max(title, QFontMetrics(QApplication::font()).height() + 10) + 8};
+}
+
+bool holdsButton(QLayoutItem *item)
+{
+    if (QWidget *w = item->widget())
+        return qobject_cast<QAbstractButton *>(w) || !w->findChildren<QAbstractButton *>().isEmpty();
+    if (QLayout *l = item->layout()) {
+        for (int i = 0; i < l->count(); ++i)
+            if (holdsButton(l->itemAt(i)))
+                return true;
+    }
+    return false;
+}
+
+// A scroll area that asks for its content's size, up to the room it has;
+// past that room, for its scroll bar too.
+class FitArea : public QScrollArea {
+public:
+    using QScrollArea::QScrollArea;
+    QSize room{QWIDGETSIZE_MAX, QWIDGETSIZE_MAX};
+
+    QSize sizeHint() const override { return bounded(widget() ? widget()->sizeHint() : QSize()); }
+    QSize minimumSizeHint() const override { return bounded(widget() ? widget()->minimumSizeHint() : QSize()); }
+
+private:
+    QSize bounded(QSize s) const
+    {
+        const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+        const bool tall = s.height() > room.height(), wide = s.width() > room.width();
+        if (tall)
+            s.rwidth() += bar;
+        if (wide)
+            s.rheight() += bar;
+        return s.boundedTo(room).expandedTo(QSize(4 * bar, 4 * bar));
+    }
+};
+
+FitArea *newFitArea(QWidget &window)
+{
+    auto *area = new FitArea(&window);
+    area->setObjectName(QLatin1String(kFitArea));
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    return area;
+}
+
+// Moves the window's body into a scroll area; false when its layout is of
+// a kind this does not take apart.
+// The window's scroll area of ours, once made.
+FitArea *fitAreaOf(QWidget &window)
+{
+    return static_cast<FitArea *>(
+        window.findChild<QScrollArea *>(QLatin1String(kFitArea), Qt::FindDirectChildrenOnly));
+}
+
+FitArea *scrollBody(QWidget &window)
+{
+    if (FitArea *area = fitAreaOf(window))
+        return area;
+    if (auto *main = qobject_cast<QMainWindow *>(&window)) {
+        QWidget *central = main->takeCentralWidget();
+        if (!central)
+            return nullptr;
+        FitArea *area = newFitArea(window);
+        area->setWidget(central);
+        main->setCentralWidget(area);
+        return area;
+    }
+    auto *box = qobject_cast<QBoxLayout *>(window.layout());
+    if (!box)
+        return nullptr;
+    int buttons = box->count();
+    for (int i = box->count() - 1; i >= 0; --i)
+        if (holdsButton(box->itemAt(i))) {
+            buttons = i;
+            break;
+        }
+    if (buttons == 0)
+        buttons = box->count();
+    auto *body = new QWidget;
+    auto *column = new QVBoxLayout(body);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(box->spacing());
+    for (int i = 0; i < buttons; ++i) {
+        QLayoutItem *item = box->takeAt(0);
+        if (QWidget *w = item->widget()) {
+            column->addWidget(w, 0, item->alignment());
+            delete item;
+        } else if (QLayout *l = item->layout()) {
+            l->setParent(nullptr);
+            column->addLayout(l);
+        } else {
+            column->addItem(item);
+        }
+    }
+    FitArea *area = newFitArea(window);
+    area->setWidget(body);
+    box->insertWidget(0, area, 1);
+    box->setSizeConstraint(QLayout::SetDefaultConstraint);
+    return area;
+}
+
+QSize naturalSize(QWidget &window)
+{
+    if (QLayout *l = window.layout())
+        l->activate();
+    if (window.minimumSize() == window.maximumSize() && !window.minimumSize().isEmpty())
+        return window.minimumSize();
+    QSize s = window.sizeHint().expandedTo(window.minimumSize());
+    if (window.testAttribute(Qt::WA_Resized))
+        s = s.expandedTo(window.size());
+    return s;
+}
+
+} // namespace
+
+void fitOnScreen(QWidget &window, const QRect &area)
+{
+    if (area.isEmpty())
+        return;
+    const QSize frame = frameAllowance();
+    const QSize room(area.width() - frame.width(), area.height() - frame.height());
+    QSize size = naturalSize(window);
+    FitArea *fit = fitAreaOf(window);
+    if (fit || size.width() > room.width() || size.height() > room.height()) {
+        if (!fit) {
+            fit = scrollBody(window);
+            if (fit) {
+                // What the window holds besides the body keeps its size.
+                const QSize body = fit->widget()->sizeHint();
+                fit->room = QSize(std::max(0, room.width() - std::max(0, size.width() - body.width())),
+                                  std::max(0, room.height() - std::max(0, size.height() - body.height())));
+                window.setMinimumSize(0, 0);
+                window.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+            }
+        }
+        if (fit) {
+            fit->updateGeometry();
+            if (QLayout *l = window.layout()) {
+                l->invalidate();
+                l->activate();
+            }
+            size = window.sizeHint().expandedTo(window.minimumSizeHint());
+            if (window.testAttribute(Qt::WA_Resized))
+                size = size.expandedTo(window.size());
+            size = size.boundedTo(room);
+            if (size != window.size())
+                window.resize(size);
+            size = window.size();
+        }
+    }
+    // Wholly inside the area, title bar included.
+    const QPoint at = window.testAttribute(Qt::WA_Moved) ? window.pos() : area.topLeft();
+    const int x = std::clamp(at.x(), area.left(), std::max(area.left(), area.right() + 1 - frame.width() - size.width()));
+    const int y =
+        std::clamp(at.y(), area.top(), std::max(area.top(), area.bottom() + 1 - frame.height() - size.height()));
+    if (window.testAttribute(Qt::WA_Moved) || QPoint(x, y) != at)
+        window.move(x, y);
+}
+
+QRect availableArea(const QWidget &window)
+{
+    QScreen *screen = nullptr;
+    if (window.testAttribute(Qt::WA_Moved))
+        screen = QGuiApplication::screenAt(window.pos() + QPoint(window.width() / 2, 10));
+    if (!screen && window.parentWidget())
+        screen = window.parentWidget()->screen();
+    if (!screen)
+        screen = window.screen();
+    return screen ? screen->availableGeometry() : QRect();
+}
+
+int titleWidth(const QWidget &window)
+{
+    QFont f = QApplication::font();
+    f.setBold(true);
+    const QFontMetrics fm(f);
+    // Room for the icon and three title-bar buttons.
+    return fm.horizontalAdvance(window.windowTitle()) + 6 * fm.height();
+}
+
+} // namespace vel

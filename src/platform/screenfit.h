@@ -1,0 +1,24 @@
+#pragma once
+// Every window fits the screen it opens on: it is placed inside the screen's
+// available area, and where its natural size is larger, its body scrolls
+// while the buttons under it stay in view.
+#include <QRect>
+
+class QWidget;
+
+namespace vel {
+
+// `area` is the available area of the screen the window opens on. A window
+// that does not fit gets its body (all of its layout before the last row
+// holding a button; a main window's central widget) put in a scroll area,
+// once; then it is sized and moved to lie wholly inside the area.
+void fitOnScreen(QWidget &window, const QRect &area);
+
+// The available area of the screen a window opens on (its parent's screen
+// when it has not been placed yet).
+QRect availableArea(const QWidget &window);
+
+// The width a window needs for its whole title to show in its title bar.
+int titleWidth(const QWidget &window);
+
+} // namespace vel

@@ -1,0 +1,125 @@
+// Every window at 150 % on a 1366x768 screen: the window lies inside the
+// screen's available area and every push button inside the window, none
+// hidden under a scrolled-off part.
+#include "converters/converters.h"
+#include "converters/frmabout.h"
+#include "converters/frmtip.h"
+#include "core/frm_ostrel.h"
+#include "dialogs/calcdialogs.h"
+#include "dialogs/optiondialogs.h"
+#include "platform/fonts.h"
+#include "platform/screenfit.h"
+#include "support/test_platform.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QLocale>
+#include <QGuiApplication>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <gtest/gtest.h>
+
+namespace vel::test {
+namespace {
+
+QRect area() { return QGuiApplication::primaryScreen()->availableGeometry(); }
+
+// The push buttons a user can reach: inside the window and, when inside a
+// scroll area, none of them is the fitting one's (buttons stay in view).
+void expectWithin(QWidget *window, const std::string &name)
+{
+    EXPECT_TRUE(area().contains(window->geometry())) << name << " at " << window->geometry().x() << ","
+                                                     << window->geometry().y() << " " << window->width() << "x"
+                                                     << window->height();
+    for (QPushButton *b : window->findChildren<QPushButton *>()) {
+        if (!b->isVisibleTo(window))
+            continue;
+        const QRect r(b->mapTo(window, QPoint()), b->size());
+        EXPECT_TRUE(window->rect().contains(r)) << name << ": " << b->objectName().toStdString();
+        auto *fit = window->findChild<QScrollArea *>(QStringLiteral("screenFit"));
+        EXPECT_FALSE(fit && fit->isAncestorOf(b)) << name << ": " << b->objectName().toStdString() << " scrolls";
+    }
+}
+
+TEST(Screens, ScreenIsThe150PercentOne)
+{
+    EXPECT_DOUBLE_EQ(qApp->devicePixelRatio(), 1.5);
+    EXPECT_EQ(area().height(), 512);
+}
+
+TEST(Screens, EveryWindowFitsTheScreen)
+{
+    using Show = void (*)(DialogHost &);
+    const std::pair<const char *, Show> windows[] = {
+        {"force", show::frmForce},          {"viscosity", show::frmViscosity}, {"power", show::frmPower},
+        {"time", show::frmTime},            {"torque", show::frmTorque},       {"fuel", show::frmFuel},
+        {"speed", show::frmSpdAndAccel},    {"pressure", show::frmPressure},   {"mass", show::frmMass},
+        {"volume", show::frmVolume},        {"area", show::frmArea},           {"length", show::frmlength},
+        {"magnetic", show::frmMag},         {"energy", show::frmEnergyAT},     {"light", show::frmCandle},
+        {"decibel", show::frmDB},           {"waveform", show::frmWav4rm},     {"constants", show::frmConstants},
+        {"prefixes", show::frmPrefixes},    {"gravity", show::frmSpecGrav},    {"wire", show::frmWireNails},
+        {"unf", show::frmUNF},              {"nails", show::frmNails},         {"unc", show::frmUNC},
+        {"asp", show::frmASP},              {"woodscrews", show::frmWS},       {"about", show::frmAbout},
+        {"tip", show::frmTip},              {"interest", show::frmCmpdInt},    {"resfreq", show::frmResFreq},
+        {"ohm", show::frmOhmsLaw},          {"poly", show::frmpoly},           {"fo", show::frmFo},
+        {"ladder", show::frmZn},            {"parares", show::frmParaRes},     {"seriesres", show::frmSeriesRes},
+        {"rt", show::frmRt},                {"arc", show::frmArc},             {"lvslo", show::frmLvsLo},
+        {"lvsmu", show::frmLvsMu},          {"bm", show::frmBm},               {"ccore", show::frmCcore},
+        {"hdc", show::frmHdc},              {"supply", show::frmPwrSupCap},    {"resistivity", show::frmResistivity},
+        {"temprise", show::frmTempRise},    {"q", show::frmQ},                 {"mtl", show::frmMTL},
+        {"ls", show::frmLs},                {"awg", show::frmAWG},             {"pl", show::frmPL},
+        {"colours", show::frmColors},
+    };
+    TestPlatform p;
+    p.screen_.size = area().size();
+    p.ui_.allowUnexpected = true;
+    frm_Ostrel w(p);
+    w.vp().settings.EngInfoCount = 7;
+    w.vp().settings.MagInfoCount = 7;
+    w.show();
+    QCoreApplication::processEvents();
+    expectWithin(&w, "main window");
+    for (const auto &[name, show] : windows) {
+        int shown = 0;
+        p.ui_.onModal = [&, name = name](QDialog *d) {
+            ++shown;
+            // As the program shows a window.
+            fitOnScreen(*d, availableArea(*d));
+            d->show();
+            QCoreApplication::processEvents();
+            expectWithin(d, name);
+            d->hide();
+            return 0;
+        };
+        show(w);
+        EXPECT_GE(shown, 1) << name;
+    }
+    p.ui_.onModal = nullptr;
+}
+
+} // namespace
+} // namespace vel::test
+
+// At 150 % on a 1366x768 screen, before the application starts.
+int main(int argc, char **argv)
+{
+    const QString config = QDir::temp().filePath(QStringLiteral("vel-screens-%1.json").arg(QCoreApplication::applicationPid()));
+    {
+        QFile f(config);
+        if (!f.open(QIODevice::WriteOnly))
+            return 2;
+        f.write(R"({"screens": [{"name": "S1", "x": 0, "y": 0, "width": 1366, "height": 768, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+    }
+    qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).toLocal8Bit());
+    qputenv("QT_SCALE_FACTOR", "1.5");
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    QApplication app(argc, argv);
+    vel::installFontSubstitutions();
+    ::testing::InitGoogleTest(&argc, argv);
+    const int result = RUN_ALL_TESTS();
+    QFile::remove(config);
+    return result;
+}
