@@ -311,8 +311,8 @@ void frm_Ostrel::Form_Load()
         if (!files.exists(v.settings.SettingsPath)) {
             QString error;
             if (files.isLink(v.settings.SettingsPath)) {
-                fault = settingsFile + QStringLiteral(" is a link to a file that does not exist. Remove the link (the "
-                                                      "calculator makes a new settings file), then start it again.");
+                fault = settingsFile + QStringLiteral(" is a link to a file that does not exist. Remove the link (a new "
+                                                      "settings file is made), then start the calculator again.");
                 vel::raise(53);
             }
             if (!files.writeAtomic(v.settings.SettingsPath, firstRunSettings(QChar(ushort(v.DecimalSep))), &error)) {

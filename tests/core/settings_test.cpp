@@ -629,6 +629,7 @@ TEST(SettingsFileTest, StartUpRemovesTheTemporaryFilesOfKilledWrites)
         QFile f(folderOf(p) + name);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("part");
+        f.flush();
         ASSERT_TRUE(f.setFileTime(when, QFileDevice::FileModificationTime));
     };
     const QStringList gone = {QStringLiteral("Settings.dat.Ab3xYz"), QStringLiteral("undo.rec.q1W2e3"),
