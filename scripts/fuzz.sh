@@ -22,9 +22,11 @@ if [ ! -f "$build/CMakeCache.txt" ]; then
 fi
 # name:corpus folder:largest input:share of the time (in tenths of the mean):
 # entropic scheduling (its bookkeeping costs the window targets a third of
-# their rate, for the many features each of their inputs reaches)
-targets=(numberReaders:numbers:256:4:1 entryKeys:entrykeys:4096:11:0 settingsReader:settings:4096:10:0
-         tapeFileReader:tapefiles:4096:10:0 saveRoundTrip:roundtrip:2048:15:0
+# their rate, for the many features each of their inputs reaches). The seeds
+# of the key targets are sessions of hundreds to thousands of keys
+# (scripts/fuzz_seeds.py), and inputs may take the largest length at once.
+targets=(numberReaders:numbers:256:4:1 entryKeys:entrykeys:6144:11:0 settingsReader:settings:4096:10:0
+         tapeFileReader:tapefiles:8192:10:0 saveRoundTrip:roundtrip:4096:15:0
          programRunner:programs:4096:10:0)
 names=()
 for t in "${targets[@]}"; do names+=("fuzz_${t%%:*}"); done
@@ -35,24 +37,36 @@ export LSAN_OPTIONS="suppressions=$PWD/fuzz/lsan.supp"
 rates=()
 for t in "${targets[@]}"; do
   IFS=: read -r name corpus maxlen share entropic <<<"$t"
-  time=$(( seconds * share / 10 ))
+  # A tenth of the share goes to the closing leak check.
+  time=$(( seconds * share * 9 / 100 ))
   work=$build/corpus-$corpus
   mkdir -p "$work"
   echo "fuzzing $name for ${time}s"
   status=0
-  # Inputs grow past the seeds' lengths as the coverage levels off, up to the limit.
+  # The leak scan after every input would cost the window targets most of
+  # their rate: it runs once, at the end, over every input the run kept.
   ./"$build"/fuzz/fuzz_"$name" -max_total_time="$time" -seed="${FUZZ_SEED:-1}" -timeout=10 -max_len="$maxlen" \
-    -entropic="$entropic" -print_final_stats=1 -artifact_prefix="$build"/artifacts/"$name"- "$work" fuzz/corpus/"$corpus" \
-    > "$build"/"$name".log 2>&1 || status=$?
+    -len_control=0 -detect_leaks=0 -entropic="$entropic" -print_final_stats=1 \
+    -artifact_prefix="$build"/artifacts/"$name"- "$work" fuzz/corpus/"$corpus" > "$build"/"$name".log 2>&1 || status=$?
   grep -E '^(Done|==|SUMMARY)' "$build"/"$name".log || true
   if [ "$status" -ne 0 ]; then
     tail -40 "$build"/"$name".log
     exit "$status"
   fi
+  leak_start=$SECONDS
+  find "$work" fuzz/corpus/"$corpus" -type f -print0 |
+    xargs -0 ./"$build"/fuzz/fuzz_"$name" -detect_leaks=1 -timeout=10 -max_len="$maxlen" \
+      > "$build"/"$name"-leaks.log 2>&1 || status=$?
+  if [ "$status" -ne 0 ]; then
+    grep -E '^(==|SUMMARY)' "$build"/"$name"-leaks.log || true
+    tail -40 "$build"/"$name"-leaks.log
+    exit "$status"
+  fi
   runs=$(awk '/stat::number_of_executed_units/ {print $2}' "$build"/"$name".log)
   rate=$(awk '/stat::average_exec_per_sec/ {print $2}' "$build"/"$name".log)
-  rates+=("$(printf '%-16s %4ss %9s inputs %7s inputs/s %6s in corpus' "$name" "$time" "$runs" "$rate" \
-             "$(find "$work" -type f | wc -l)")")
+  longest=$(find "$work" fuzz/corpus/"$corpus" -type f -printf '%s\n' | sort -n | tail -1)
+  rates+=("$(printf '%-16s %4ss %9s inputs %7s inputs/s %6s in corpus, longest %6s bytes, leak check %3ss' \
+             "$name" "$time" "$runs" "$rate" "$(find "$work" -type f | wc -l)" "$longest" $((SECONDS - leak_start)))")
 done
 echo "Fuzz rates ($build):"
 printf '  %s\n' "${rates[@]}"

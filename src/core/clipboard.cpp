@@ -44,6 +44,28 @@ bool isPlainNumber(const QString &t, QChar sep)
     return i == n;
 }
 
+// A base number of at most 64 bits, written in no more digits than the
+// largest such value needs: what the base keys and the stack can work with.
+// Typing refuses more, and so does Paste.
+bool fitsWord64(const QString &t)
+{
+    const QString digits = t.mid(1, t.size() - 2);
+    qsizetype most = 20;
+    switch (t.back().unicode()) {
+    case 'b': most = 64; break;
+    case 'o': most = 22; break;
+    case 'h': most = 16; break;
+    default: break;
+    }
+    if (digits.size() > most)
+        return false;
+    if (t.back() == QLatin1Char('o'))
+        return digits.size() < 22 || digits[0] <= QLatin1Char('1');
+    if (t.back() == QLatin1Char('d'))
+        return !ExceedsWord64(digits);
+    return true;
+}
+
 // The text Paste enters for the clipboard's text, or nothing. A number copied
 // in this locale and one written with "." both read; it is entered in the
 // locale's form so that every later conversion reads it the same way.
@@ -53,7 +75,7 @@ std::optional<QString> pastedText(const QString &clip)
     if (t.startsWith(QLatin1Char('#'))) {
         // Only what a base number can hold: the text goes into the tape and
         // the files as it stands.
-        if (isBaseNumberText(t))
+        if (isBaseNumberText(t) && fitsWord64(t))
             return t;
         return std::nullopt;
     }

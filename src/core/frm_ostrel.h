@@ -265,9 +265,17 @@ private:
     void endProgram();
     void setTopMost(bool on);
     bool readSettingsImage(QByteArray &image, QString *error);
+    // Each settings record as GetSettingsRecord last read it, until it is put back.
+    std::array<QByteArray, 3> settingsRead_;
     // Moves a settings file that cannot be used to a free name beside it and
     // writes the first-run file in its place; the new name, or empty on failure.
     QString setDamagedSettingsAside();
+    // What start-up tells when the data folder cannot be made, or the
+    // settings file read: the path at fault and what to do.
+    QString dataFolderFault(const QString &folder);
+    QString unreadableSettingsFault();
+    // Removes the temporary files of writes killed midway.
+    void removeLeftovers();
     // Moves the window to a position in twips, kept wholly on the screen.
     void placeOnScreen(double left, double top);
     float StartTop = 0;

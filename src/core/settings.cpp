@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <utility>
 
 namespace vel {
 
@@ -57,20 +58,32 @@ bool frm_Ostrel::GetSettingsRecord(int n, SettingsRecord &record)
         return false;
     }
     record = recordOf(image, n);
+    settingsRead_[size_t(n - 1)] = record.toBytes();
     return true;
 }
 
 bool frm_Ostrel::PutSettingsRecord(int n, const SettingsRecord &record)
 {
-    QByteArray image;
+    // Another running calculator may have written the file since the record
+    // was read: only the bits this writer changed replace the file's.
+    const QByteArray read = std::exchange(settingsRead_[size_t(n - 1)], {});
+    const QByteArray wanted = record.toBytes();
     QString error;
-    if (readSettingsImage(image, &error)) {
-        putRecord(image, n, record);
-        if (platform_.files().writeAtomic(vp_.settings.SettingsPath, image, &error))
-            return true;
-    }
-    msgBox(QStringLiteral("The settings could not be saved.\r") + error, Mb::Exclamation, kNotSavedTitle);
-    return false;
+    const bool written = platform_.files().update(
+        vp_.settings.SettingsPath,
+        [&](QByteArray &image) {
+            QByteArray merged = recordOf(image, n).toBytes();
+            if (read.size() == merged.size())
+                for (qsizetype i = 0; i < merged.size(); ++i)
+                    merged[i] = char((merged[i] & ~(read[i] ^ wanted[i])) | (wanted[i] & (read[i] ^ wanted[i])));
+            else
+                merged = wanted;
+            putRecord(image, n, SettingsRecord::fromBytes(merged, 0));
+        },
+        &error);
+    if (!written)
+        msgBox(QStringLiteral("The settings could not be saved.\r") + error, Mb::Exclamation, kNotSavedTitle);
+    return written;
 }
 
 void frm_Ostrel::setTopMost(bool on)
@@ -235,35 +248,42 @@ Value frm_Ostrel::SaveUnitsDefault(int32_t oldBits, int32_t newBits, int record,
 {
     if (which < 1 || which > 3 || record < 1 || record > 3)
         return Value();
-    QByteArray image;
-    QString error;
-    if (!readSettingsImage(image, &error))
+    if (vp_.settings.SettingsPath.isEmpty())
         vel::raise(53);
-    SettingsRecord r = recordOf(image, record);
-    // The dialog's groups are cleared and set anew: no borrow can reach a
-    // neighbouring group, whatever the field held.
-    const int32_t mask = unitsOwnerMask(record, which, oldBits | newBits);
-    auto replaced = [&](int32_t field) { return (field & ~mask) | (newBits & mask); };
     Value result;
-    switch (which) {
-    case 1:
-        r.L2 = replaced(r.L2);
-        result = Value(double(r.L2));
-        break;
-    case 2:
-        r.L1 = replaced(r.L1);
-        result = Value(double(r.L1));
-        break;
-    default: {
-        const int32_t word = replaced(cLng(double(r.C) / 10000.0));
-        r.C = int64_t(word) * 10000;
-        result = Value(double(word));
-        break;
-    }
-    }
-    putRecord(image, record, r);
-    if (!platform_.files().writeAtomic(vp_.settings.SettingsPath, image, &error))
-        vel::raise(75);
+    bool read = false;
+    QString error;
+    // Under the file's lock: another running calculator's change stays.
+    const bool written = platform_.files().update(
+        vp_.settings.SettingsPath,
+        [&](QByteArray &image) {
+            read = true;
+            SettingsRecord r = recordOf(image, record);
+            // The dialog's groups are cleared and set anew: no borrow can reach a
+            // neighbouring group, whatever the field held.
+            const int32_t mask = unitsOwnerMask(record, which, oldBits | newBits);
+            auto replaced = [&](int32_t field) { return (field & ~mask) | (newBits & mask); };
+            switch (which) {
+            case 1:
+                r.L2 = replaced(r.L2);
+                result = Value(double(r.L2));
+                break;
+            case 2:
+                r.L1 = replaced(r.L1);
+                result = Value(double(r.L1));
+                break;
+            default: {
+                const int32_t word = replaced(cLng(double(r.C) / 10000.0));
+                r.C = int64_t(word) * 10000;
+                result = Value(double(word));
+                break;
+            }
+            }
+            putRecord(image, record, r);
+        },
+        &error);
+    if (!written)
+        vel::raise(read ? 75 : 53);
     return result;
 }
 

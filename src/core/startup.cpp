@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -17,6 +18,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
 
@@ -101,6 +103,48 @@ QString frm_Ostrel::setDamagedSettingsAside()
     return aside;
 }
 
+QString frm_Ostrel::dataFolderFault(const QString &folder)
+{
+    Files &files = platform_.files();
+    // A file may stand where the folder or one above it should be.
+    QString path = folder;
+    while (path.endsWith(QLatin1Char('/')))
+        path.chop(1);
+    for (QString above = path; !above.isEmpty(); above = above.left(std::max<qsizetype>(above.lastIndexOf(QLatin1Char('/')), 0))) {
+        if (files.exists(above) && !files.isFolder(above))
+            return QDir::toNativeSeparators(above) +
+                   QStringLiteral(" is a file, where the calculator keeps its folder of settings and files. "
+                                  "Rename or remove that file, then start the calculator again.");
+        if (files.isLink(above) && !files.exists(above))
+            return QDir::toNativeSeparators(above) +
+                   QStringLiteral(" is a link to a folder that does not exist. Remove the link or make the folder, "
+                                  "then start the calculator again.");
+    }
+    return QStringLiteral("The folder ") + QDir::toNativeSeparators(folder) +
+           QStringLiteral(" could not be made. Make sure you may write in the folder above it, then start the "
+                          "calculator again.");
+}
+
+QString frm_Ostrel::unreadableSettingsFault()
+{
+    return QStringLiteral("The settings file ") + QDir::toNativeSeparators(vp_.settings.SettingsPath) +
+           QStringLiteral(" cannot be read. Make sure you may read it, or remove it (the calculator makes a new one), "
+                          "then start the calculator again.");
+}
+
+void frm_Ostrel::removeLeftovers()
+{
+    Files &files = platform_.files();
+    files.removeLeftovers(vp_.DataFolder);
+    // Earlier versions wrote their settings and the undo snapshot through a
+    // temporary file named after them with six more characters.
+    static const QRegularExpression earlier(QStringLiteral("^(Settings\\.dat|undo\\.rec)\\.[A-Za-z0-9]{6}$"));
+    for (const QString &pattern : {QStringLiteral("Settings.dat.??????"), QStringLiteral("undo.rec.??????")})
+        for (const QString &name : files.list(vp_.DataFolder, pattern))
+            if (earlier.match(name).hasMatch())
+                files.remove(vp_.DataFolder + name);
+}
+
 void frm_Ostrel::placeOnScreen(double left, double top)
 {
     VarPub &v = vp_;
@@ -140,6 +184,7 @@ void frm_Ostrel::Form_Load()
 {
     VarPub &v = vp_;
     QString StartupStep;
+    QString fault; // the file or folder a step could not use, and what to do
     bool stopped = false;
     v.CurrentProc = QStringLiteral("Form_Load");
 
@@ -155,7 +200,9 @@ void frm_Ostrel::Form_Load()
             if (e.number() == ErrTypeMismatch)
                 return;
             if (e.number() == 53 || e.number() == 76) {
-                msgBox(loadErrorText(), Mb::Critical, QStringLiteral("Error loading program!"));
+                // Reinstalling mends none of what a step names: the message says what will.
+                msgBox(loadErrorText() + (fault.isEmpty() ? QString() : QLatin1Char('\r') + fault), Mb::Critical,
+                       QStringLiteral("Error loading program!"));
                 endProgram();
                 stopped = true;
                 return;
@@ -250,12 +297,30 @@ void frm_Ostrel::Form_Load()
         v.DataFolder = appData + QStringLiteral("Draxholm/Veltrane/");
         v.settings.SettingsPath = v.DataFolder + QString::fromLatin1(kSettingsFileName);
         Files &files = platform_.files();
-        if (!files.exists(v.DataFolder) && !files.makeFolder(v.DataFolder))
+        const QString settingsFile = QDir::toNativeSeparators(v.settings.SettingsPath);
+        if (!files.exists(v.DataFolder) && !files.makeFolder(v.DataFolder)) {
+            fault = dataFolderFault(v.DataFolder);
             vel::raise(76);
+        }
+        removeLeftovers();
+        if (files.isFolder(v.settings.SettingsPath)) {
+            fault = settingsFile + QStringLiteral(" is a folder, where the calculator keeps its settings file. "
+                                                  "Rename or remove that folder, then start the calculator again.");
+            vel::raise(53);
+        }
         if (!files.exists(v.settings.SettingsPath)) {
             QString error;
-            if (!files.writeAtomic(v.settings.SettingsPath, firstRunSettings(QChar(ushort(v.DecimalSep))), &error))
+            if (files.isLink(v.settings.SettingsPath)) {
+                fault = settingsFile + QStringLiteral(" is a link to a file that does not exist. Remove the link (a new "
+                                                      "settings file is made), then start the calculator again.");
+                vel::raise(53);
+            }
+            if (!files.writeAtomic(v.settings.SettingsPath, firstRunSettings(QChar(ushort(v.DecimalSep))), &error)) {
+                fault = QStringLiteral("The settings file ") + settingsFile + QStringLiteral(" could not be made (") +
+                        error + QStringLiteral("). Make sure you may write in the folder ") +
+                        QDir::toNativeSeparators(v.DataFolder) + QStringLiteral(", then start the calculator again.");
                 vel::raise(76);
+            }
         }
     });
     step([&] { v.settings.InsulationBuild = 2; });
@@ -263,8 +328,10 @@ void frm_Ostrel::Form_Load()
     QByteArray image;
     step([&] {
         const auto data = platform_.files().read(v.settings.SettingsPath);
-        if (!data)
+        if (!data) {
+            fault = unreadableSettingsFault();
             vel::raise(53);
+        }
         image = *data;
     });
     if (stopped)
@@ -278,15 +345,22 @@ void frm_Ostrel::Form_Load()
     if (v.settings.SettingsVersion < kMinSettingsVersion) {
         // Reinstalling leaves the data folder alone: the file that would stop
         // every start is moved aside, and this start goes on with first-run settings.
-        const QString conflict =
-            QStringLiteral("You must uninstall the previous version \rcompletely, then reinstall the new version.");
+        const QString settingsFile = QDir::toNativeSeparators(v.settings.SettingsPath);
+        const QString unusable =
+            QStringLiteral("The settings file ") + settingsFile +
+            QStringLiteral(" holds no settings this version can read (it is damaged or an older version's)");
         const QString aside = setDamagedSettingsAside();
         if (aside.isEmpty()) {
-            msgBox(conflict, Mb::Critical, QStringLiteral("Version Conflict!"));
+            msgBox(QStringLiteral("You must uninstall the previous version \rcompletely, then reinstall the new version.") +
+                       QStringLiteral("\r\r") + unusable +
+                       QStringLiteral(", and it could not be moved aside. Make sure you may write in the folder ") +
+                       QDir::toNativeSeparators(v.DataFolder) +
+                       QStringLiteral(", or move the file away yourself, then start the calculator again."),
+                   Mb::Critical, QStringLiteral("Version Conflict!"));
             endProgram();
             return;
         }
-        msgBox(conflict + QStringLiteral("\r\rThe settings file could not be used and was moved to ") + aside +
+        msgBox(unusable + QStringLiteral(", so it was moved to ") + QDir::toNativeSeparators(aside) +
                    QStringLiteral(".\rThe calculator starts with its first-run settings."),
                Mb::Critical, QStringLiteral("Version Conflict!"));
         image = firstRunSettings(QChar(ushort(v.DecimalSep)));
@@ -401,8 +475,10 @@ void frm_Ostrel::Form_Load()
         });
         step([&] {
             const auto data = platform_.files().read(v.settings.SettingsPath);
-            if (!data)
+            if (!data) {
+                fault = unreadableSettingsFault();
                 vel::raise(53);
+            }
             flags = recordOf(*data, 2).L2;
         });
         if (stopped)

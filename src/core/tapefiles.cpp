@@ -131,6 +131,14 @@ void checkRegisterLines(const QList<QByteArray> &lines)
         checkValueItem(registerField(line));
 }
 
+// The padding count of a running-tape file's padding line.
+int paddingOf(const QByteArray &line)
+{
+    double padding = 0;
+    tryTextToNum(QString::fromLatin1(line).trimmed(), &padding);
+    return int(std::clamp(padding, 0.0, 255.0));
+}
+
 // A running-tape file taken apart and checked before anything changes.
 struct TapeFile {
     QString kind;            // the first line, or the line read as kind
@@ -145,8 +153,9 @@ struct TapeFile {
 };
 
 // Raises the file error the program reports for a file that is cut short or
-// does not hold what its kind says.
-TapeFile parseTapeFile(const QList<QByteArray> &lines)
+// does not hold what its kind says. lastLineEnded: the file ends with a line
+// break, as the writer ends every line.
+TapeFile parseTapeFile(const QList<QByteArray> &lines, bool lastLineEnded = true)
 {
     TapeFile f;
     qsizetype at = 0;
@@ -190,6 +199,18 @@ TapeFile parseTapeFile(const QList<QByteArray> &lines)
     }
     f.padding = next();
     f.tapeValues = lines.mid(at);
+    // A file cut after the marker would leave lines recalling a value cut in
+    // its digits, or none: the padding and a value for every line that has
+    // one must be whole. Line i holds entry i + 1 - padding; files of the
+    // older form hold one value for each line, however many it needs.
+    if (!lastLineEnded)
+        vel::raise(kErrPastEnd);
+    if (!f.tapeValues.isEmpty()) {
+        const qsizetype lineCount = f.tape.size();
+        const qsizetype needed = std::min(lineCount, lineCount + 1 - paddingOf(f.padding));
+        if (f.tapeValues.size() < needed)
+            vel::raise(kErrPastEnd);
+    }
     checkRegisterLines(f.registers);
     for (const QList<QByteArray> *items : {&f.values, &f.stack, &f.tapeValues})
         for (const QByteArray &item : *items)
@@ -481,7 +502,7 @@ void frm_Ostrel::mnuTape_Click()
         const QList<QByteArray> lines = splitLines(*data);
         // The whole file is checked before anything is reset.
         try {
-            parseTapeFile(lines);
+            parseTapeFile(lines, data->isEmpty() || data->endsWith('\n'));
         } catch (const VbError &e) {
             if (snapshotRead)
                 break;
@@ -567,9 +588,7 @@ bool frm_Ostrel::applyTapeFile(const QList<QByteArray> &lines, bool /*snapshotRe
         const int count = lstDisplayReg->count();
         const int removed = before + int(f.tape.size()) - count;
         const int first = count - int(f.tape.size()); // list index of the file's first line
-        double padding = 0;
-        tryTextToNum(QString::fromLatin1(f.padding).trimmed(), &padding);
-        v.TapePadding = uint8_t(std::clamp(padding, 0.0, 255.0));
+        v.TapePadding = uint8_t(paddingOf(f.padding));
         // One alignment throughout: line i holds entry i + 1 - TapePadding.
         v.TapeValues.assign(size_t(count) + 2, Value());
         for (int i = removed; i < before; ++i) {

@@ -90,7 +90,7 @@ bool ArcFrame::rowNumber(int i, double &number)
     text.remove(QLatin1Char(' ')); // a kept answer in its displayed form
     if (tryTextToNum(text, &number))
         return true;
-    refuseRow(i, incompleteText(QString::fromUtf8(spec().rows[size_t(i)].name)));
+    refuseRow(i, incompleteText(QString::fromUtf8(spec().rows[size_t(i)].name), text));
     return false;
 }
 

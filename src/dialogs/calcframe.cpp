@@ -227,7 +227,7 @@ bool CalcFrame::checkRow(int i, double &number)
     const QString name = u8(spec_.rows[size_t(i)].name);
     QString problem;
     if (!tryTextToNum(rows_[size_t(i)].text, &number))
-        problem = incompleteText(name);
+        problem = incompleteText(name, rows_[size_t(i)].text);
     else if (number == 0 && !spec_.rows[size_t(i)].zeroAllowed)
         problem = zeroText(name);
     if (problem.isEmpty())
@@ -236,8 +236,14 @@ bool CalcFrame::checkRow(int i, double &number)
     return false;
 }
 
-QString CalcFrame::incompleteText(const QString &name)
+QString CalcFrame::incompleteText(const QString &name, const QString &text)
 {
+    try {
+        textToNum(text);
+    } catch (const VbError &e) {
+        if (e.number() == ErrOverflow)
+            return name + QStringLiteral(" is out of range: please correct it.\r") + failureText(ErrOverflow);
+    }
     return name + QStringLiteral(" is not a complete number: please complete or correct it.");
 }
 

@@ -239,7 +239,8 @@ protected:
 
     // An "Invalid Entry!" box; the row keeps the focus.
     void refuseRow(int i, const QString &problem);
-    static QString incompleteText(const QString &name);
+    // Why a row's text is no number: incomplete, or beyond the range of one.
+    static QString incompleteText(const QString &name, const QString &text);
     static QString zeroText(const QString &name);
 
     virtual bool HandleText(int i);

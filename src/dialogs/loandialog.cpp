@@ -198,7 +198,7 @@ void LoanFrame::enterKey(int i)
     }
     double number = 0;
     if (!readLoanNumber(r.text, &number)) {
-        refuseRow(i, incompleteText(QString::fromUtf8(spec().rows[size_t(i)].name)));
+        refuseRow(i, incompleteText(QString::fromUtf8(spec().rows[size_t(i)].name), r.text));
         return;
     }
     // A failed computation leaves the dialog as it was before this key.

@@ -154,7 +154,7 @@ bool PolyFrame::coefficient(int i, double &number, bool leading)
         return false;
     }
     if (!tryTextToNum(text, &number))
-        refuseRow(i, incompleteText(name));
+        refuseRow(i, incompleteText(name, text));
     else if (leading && number == 0)
         refuseRow(i, zeroText(name));
     else
@@ -221,7 +221,7 @@ void PolyFrame::evaluate()
     double x = 0, a = 0;
     const QString &text = rows_[kX].text;
     if (!tryTextToNum(text, &x)) {
-        refuseRow(kX, incompleteText(QStringLiteral("x")));
+        refuseRow(kX, incompleteText(QStringLiteral("x"), text));
         return;
     }
     for (int j = 0; j <= polyDegree_; ++j) {

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <functional>
 #include <optional>
 
 class QDialog;
@@ -64,6 +65,18 @@ public:
     virtual bool rename(const QString &from, const QString &to) = 0;
     virtual bool remove(const QString &path) = 0;
     virtual QStringList list(const QString &folder, const QString &pattern) = 0;
+    // A symbolic link, whether or not it leads anywhere.
+    virtual bool isLink(const QString &path) = 0;
+    virtual bool isFolder(const QString &path) = 0;
+    // The path with every link resolved; empty when it leads to nothing.
+    virtual QString resolvedPath(const QString &path) = 0;
+    // Reads the file, lets change edit the content and writes it back while
+    // every other update of the same file, by this program or another running
+    // copy of it, waits: no change made between the read and the write is
+    // lost. On failure answers false and a reason in *error.
+    virtual bool update(const QString &path, const std::function<void(QByteArray &)> &change, QString *error) = 0;
+    // Removes what writes that were killed midway left in the folder.
+    virtual void removeLeftovers(const QString &folder) = 0;
 };
 
 // The per-user settings store (the registry's place on this system).

@@ -14,6 +14,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QLockFile>
+#include <QTemporaryFile>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <unistd.h>
 #include <QInputDialog>
 #include <QtEndian>
 #include <cmath>
@@ -38,6 +44,14 @@
 namespace vel {
 
 // ---- files ----------------------------------------------------------------
+
+namespace {
+
+// A write's temporary file: the file's name, this mark and six characters.
+const QString kPartMark = QStringLiteral(".vel-part-");
+constexpr int kLockWaitMs = 10000;
+
+} // namespace
 
 QString DiskFiles::appDataFolder()
 {
@@ -75,15 +89,33 @@ std::optional<QByteArray> DiskFiles::read(const QString &path)
 
 bool DiskFiles::writeAtomic(const QString &path, const QByteArray &data, QString *error)
 {
-    QSaveFile f(path);
-    // Small writes sit in the device's buffer until commit(), which renames the
-    // file even when that last flush fails (a full disk): flush and check first.
-    if (!f.open(QIODevice::WriteOnly) || f.write(data) != data.size() || !f.flush() ||
-        f.error() != QFileDevice::NoError || !f.commit()) {
+    const auto fail = [error](const QString &why) {
         if (error)
-            *error = f.errorString();
+            *error = why;
         return false;
-    }
+    };
+    // A link could lead the file out of its folder: nothing is written through one.
+    const QFileInfo target(path);
+    if (target.isSymLink())
+        return fail(QDir::toNativeSeparators(path) +
+                    QStringLiteral(" is a symbolic link, and the calculator writes no file through a link: "
+                                   "remove the link or choose another name"));
+    // The content goes whole to the disk in a file beside the old one, which
+    // it then replaces: a failed or killed write leaves the old file as it was.
+    QTemporaryFile part(path + kPartMark + QStringLiteral("XXXXXX"));
+    if (!part.open())
+        return fail(part.errorString());
+    if (part.write(data) != data.size() || !part.flush())
+        return fail(part.errorString());
+    if (::fsync(part.handle()) != 0)
+        return fail(QString::fromLocal8Bit(std::strerror(errno)));
+    part.setPermissions(target.exists() ? target.permissions()
+                                        : QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser |
+                                              QFileDevice::WriteUser | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+    part.close();
+    if (std::rename(QFile::encodeName(part.fileName()).constData(), QFile::encodeName(path).constData()) != 0)
+        return fail(QString::fromLocal8Bit(std::strerror(errno)));
+    part.setAutoRemove(false);
     return true;
 }
 
@@ -140,6 +172,55 @@ bool DiskFiles::remove(const QString &path)
 QStringList DiskFiles::list(const QString &folder, const QString &pattern)
 {
     return QDir(folder).entryList({pattern}, QDir::Files, QDir::Name);
+}
+
+bool DiskFiles::isLink(const QString &path)
+{
+    return QFileInfo(path).isSymLink();
+}
+
+bool DiskFiles::isFolder(const QString &path)
+{
+    return QFileInfo(path).isDir();
+}
+
+QString DiskFiles::resolvedPath(const QString &path)
+{
+    return QFileInfo(path).canonicalFilePath();
+}
+
+bool DiskFiles::update(const QString &path, const std::function<void(QByteArray &)> &change, QString *error)
+{
+    // Every running copy of the program takes this lock around its update.
+    QLockFile lock(path + QStringLiteral(".lock"));
+    if (!lock.tryLock(kLockWaitMs)) {
+        if (error)
+            *error = (lock.error() == QLockFile::LockFailedError
+                          ? QStringLiteral("Another running calculator kept the file %1 busy.")
+                          : QStringLiteral("The folder of %1 does not let the calculator write."))
+                         .arg(QDir::toNativeSeparators(path));
+        return false;
+    }
+    const auto data = read(path);
+    if (!data) {
+        if (error)
+            *error = QStringLiteral("The file ") + path + QStringLiteral(" cannot be read.");
+        return false;
+    }
+    QByteArray content = *data;
+    change(content);
+    return writeAtomic(path, content, error);
+}
+
+void DiskFiles::removeLeftovers(const QString &folder)
+{
+    // Younger ones may belong to a write another running copy is making now.
+    const QDateTime settled = QDateTime::currentDateTime().addSecs(-60);
+    const QFileInfoList parts = QDir(folder).entryInfoList({QStringLiteral("*") + kPartMark + QStringLiteral("??????")},
+                                                           QDir::Files | QDir::Hidden | QDir::System);
+    for (const QFileInfo &f : parts)
+        if (!f.isSymLink() && f.lastModified() < settled)
+            QFile::remove(f.absoluteFilePath());
 }
 
 // The register-save sound: a soft 0.11 s beep (PCM, 2 channels, 44100 Hz,

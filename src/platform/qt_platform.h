@@ -42,6 +42,11 @@ public:
     bool rename(const QString &from, const QString &to) override;
     bool remove(const QString &path) override;
     QStringList list(const QString &folder, const QString &pattern) override;
+    bool isLink(const QString &path) override;
+    bool isFolder(const QString &path) override;
+    QString resolvedPath(const QString &path) override;
+    bool update(const QString &path, const std::function<void(QByteArray &)> &change, QString *error) override;
+    void removeLeftovers(const QString &folder) override;
 
 private:
     QString appData_;

@@ -44,6 +44,21 @@ QString checkNames(const QStringList &names)
     return {};
 }
 
+// A link in the folder may lead to a file outside it: only a file inside the
+// folder, once links are resolved, is loaded. Tells the user otherwise.
+bool leadsOutside(ProgramHost &h, const QString &folder, const QString &name)
+{
+    Files &files = h.platform().files();
+    const QString inside = files.resolvedPath(folder);
+    if (!inside.isEmpty() && files.resolvedPath(folder + name).startsWith(inside + QLatin1Char('/')))
+        return false;
+    h.msgBox(name + QStringLiteral(" leads to a file outside the folder ") + folder +
+                 QStringLiteral(": programs are loaded only from inside it. Copy the program into the folder "
+                                "instead of linking it."),
+             Mb::Exclamation, QStringLiteral("Load Program"));
+    return true;
+}
+
 } // namespace
 
 namespace {
@@ -142,6 +157,8 @@ void loadProgram(ProgramHost &h, ProgramState &s)
             reportGeneral(h, 53);
             return;
         }
+        if (leadsOutside(h, folder, name))
+            return;
         readProgram(h, s, folder, name);
         return;
     }
@@ -178,6 +195,8 @@ void loadProgram(ProgramHost &h, ProgramState &s)
             h.msgBox(QStringLiteral("File not found!"), Mb::Critical, kErrorTitle);
             continue;
         }
+        if (leadsOutside(h, folder, name))
+            continue;
         if (!name.endsWith(QLatin1String(".rec"))) {
             h.msgBox(QStringLiteral("Please rename your program with the \".rec\" extension."), Mb::Critical,
                      QStringLiteral("Illegal File Extension!"));

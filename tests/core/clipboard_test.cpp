@@ -79,6 +79,38 @@ TEST_F(ClipboardTest, RejectedPasteLeavesEverythingAsItWas)
     }
 }
 
+// Base numbers past 64 bits: typing refuses them, and a later key could
+// not work with them.
+TEST_F(ClipboardTest, PasteRefusesBaseNumbersBeyond64Bits)
+{
+    const QString ones64(64, QLatin1Char('1'));
+    const QString refused[] = {
+        QStringLiteral("#1") + QString(64, QLatin1Char('0')) + QStringLiteral("b"),
+        QStringLiteral("#") + QString(10000, QLatin1Char('1')) + QStringLiteral("b"),
+        QStringLiteral("#10000000000000000h"), QStringLiteral("#2000000000000000000000o"),
+        QStringLiteral("#18446744073709551616d"), QStringLiteral("#0") + ones64 + QStringLiteral("b"),
+    };
+    enter(QStringLiteral("8"));
+    for (const QString &t : refused) {
+        SCOPED_TRACE(t.left(30).toStdString());
+        const int lines = w.tapeLineCount();
+        clip() = t;
+        w.mnuPaste_Click();
+        EXPECT_EQ(entries(), 1);
+        EXPECT_EQ(w.tapeLineCount(), lines);
+        EXPECT_EQ(x(), 8.0);
+    }
+    // The largest 64-bit values are taken in every base.
+    const QString largest[] = {QStringLiteral("#") + ones64 + QStringLiteral("b"), QStringLiteral("#FFFFFFFFFFFFFFFFh"),
+                               QStringLiteral("#1777777777777777777777o"), QStringLiteral("#18446744073709551615d")};
+    for (const QString &t : largest) {
+        SCOPED_TRACE(t.toStdString());
+        clip() = t;
+        w.mnuPaste_Click();
+        EXPECT_EQ(v.LastX, Value(t));
+    }
+}
+
 TEST_F(ClipboardTest, PasteWhileTypingEntersTheTypedNumberFirst)
 {
     type(QStringLiteral("12"));

@@ -3,6 +3,7 @@
 #include "core/settingsfile.h"
 #include "platform/numtext.h"
 #include "platform/vberror.h"
+#include "platform/qt_platform.h"
 #include "support/test_platform.h"
 
 #include <QAction>
@@ -16,7 +17,9 @@
 #include <QRandomGenerator>
 #include <QtEndian>
 #include <gtest/gtest.h>
+#include <functional>
 #include <memory>
+#include <thread>
 
 using vel::frm_Ostrel;
 using vel::test::TestPlatform;
@@ -363,8 +366,6 @@ TEST(SettingsFileTest, DamagedFilesAreMovedAsideAndTheCalculatorStartsAfresh)
         {"empty", QByteArray()},         {"short", QByteArray("\x01\x02")}, {"blank version", blankVersion},
         {"version 07", oldVersion},      {"random bytes", random},         {"wrong record length", shortRecords},
     };
-    const QString conflict =
-        QStringLiteral("You must uninstall the previous version \rcompletely, then reinstall the new version.");
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         TestPlatform p;
@@ -376,9 +377,12 @@ TEST(SettingsFileTest, DamagedFilesAreMovedAsideAndTheCalculatorStartsAfresh)
         ASSERT_EQ(p.ui_.messages.size(), 1u);
         EXPECT_EQ(p.ui_.messages[0].title, QStringLiteral("Version Conflict!"));
         EXPECT_EQ(p.ui_.messages[0].icon(), vel::Mb::Critical);
+        // Nothing needs uninstalling: the message names the file, where it went and what follows.
         EXPECT_EQ(p.ui_.messages[0].text,
-                  conflict + QStringLiteral("\r\rThe settings file could not be used and was moved to ") + aside +
-                      QStringLiteral(".\rThe calculator starts with its first-run settings."));
+                  QStringLiteral("The settings file ") + pathOf(p) +
+                      QStringLiteral(" holds no settings this version can read (it is damaged or an older "
+                                     "version's), so it was moved to ") +
+                      aside + QStringLiteral(".\rThe calculator starts with its first-run settings."));
         QFile moved(aside);
         ASSERT_TRUE(moved.open(QIODevice::ReadOnly));
         EXPECT_EQ(moved.readAll(), c.file);
@@ -415,8 +419,14 @@ TEST(SettingsFileTest, ASecondDamagedFileGetsANameOfItsOwnAndAStuckOneStillStops
     frm_Ostrel w(p);
     EXPECT_TRUE(w.programEnded());
     ASSERT_EQ(p.ui_.messages.size(), 1u);
+    // The Part's text, then the file at fault and what to do.
     EXPECT_EQ(p.ui_.messages[0].text,
-              QStringLiteral("You must uninstall the previous version \rcompletely, then reinstall the new version."));
+              QStringLiteral("You must uninstall the previous version \rcompletely, then reinstall the new version."
+                             "\r\rThe settings file ") +
+                  pathOf(p) +
+                  QStringLiteral(" holds no settings this version can read (it is damaged or an older version's), and "
+                                 "it could not be moved aside. Make sure you may write in the folder ") +
+                  folderOf(p) + QStringLiteral(", or move the file away yourself, then start the calculator again."));
     EXPECT_EQ(fileOf(p), "third");
     EXPECT_FALSE(QFile::exists(folderOf(p) + QStringLiteral("Settings damaged 3.dat")));
 }
@@ -552,6 +562,144 @@ TEST(SettingsFileTest, DataFolderThatCannotBeMadeEndsTheStartUp)
     EXPECT_TRUE(p.ui_.messages[0].text.startsWith(
         QStringLiteral("There is a missing or corrupt file! Remove and reinstall the software, \r"
                        "if the problem persists e-mail us at ")));
+}
+
+// Start-ups that cannot go on name the file or folder at fault and what to
+// do, after the general text.
+TEST(SettingsFileTest, StartUpFailuresNameTheFileAtFaultAndWhatToDo)
+{
+    struct Case {
+        const char *what;
+        std::function<void(TestPlatform &)> arrange;
+        std::function<QString(TestPlatform &)> named;
+        const char *todo;
+    };
+    const QString folder = QStringLiteral("Draxholm/Veltrane");
+    const Case cases[] = {
+        {"the data folder is a file",
+         [&](TestPlatform &p) {
+             QDir().mkpath(p.dataRoot() + QStringLiteral("Draxholm"));
+             QFile f(p.dataRoot() + folder);
+             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+         },
+         [&](TestPlatform &p) { return p.dataRoot() + folder + QStringLiteral(" is a file"); }, "Rename or remove"},
+        {"the settings file is a folder", [](TestPlatform &p) { QDir().mkpath(pathOf(p)); },
+         [](TestPlatform &p) { return pathOf(p) + QStringLiteral(" is a folder"); }, "Rename or remove"},
+        {"the settings file is a dangling link",
+         [](TestPlatform &p) {
+             QDir().mkpath(folderOf(p));
+             ASSERT_TRUE(QFile::link(p.dataRoot() + QStringLiteral("gone.dat"), pathOf(p)));
+         },
+         [](TestPlatform &p) { return pathOf(p) + QStringLiteral(" is a link to a file that does not exist"); },
+         "Remove the link"},
+        {"no settings file can be written",
+         [](TestPlatform &p) {
+             QDir().mkpath(folderOf(p));
+             p.files_.diskFull = true;
+         },
+         [](TestPlatform &p) { return QStringLiteral("The settings file ") + pathOf(p) + QStringLiteral(" could not be made ("); },
+         "Make sure you may write in the folder"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        TestPlatform p;
+        c.arrange(p);
+        p.ui_.answers = {vel::Mb::OK};
+        frm_Ostrel w(p);
+        EXPECT_TRUE(w.programEnded());
+        ASSERT_EQ(p.ui_.messages.size(), 1u);
+        const QString text = p.ui_.messages[0].text;
+        EXPECT_EQ(p.ui_.messages[0].title, QStringLiteral("Error loading program!"));
+        EXPECT_TRUE(text.startsWith(QStringLiteral("There is a missing or corrupt file! Remove and reinstall the "
+                                                   "software, \rif the problem persists e-mail us at ")));
+        EXPECT_TRUE(text.contains(c.named(p))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QLatin1String(c.todo))) << text.toStdString();
+        EXPECT_TRUE(text.endsWith(QStringLiteral("then start the calculator again."))) << text.toStdString();
+    }
+}
+
+// What writes killed midway left is removed at start-up; the user's files
+// and a write another running calculator is making now stay.
+TEST(SettingsFileTest, StartUpRemovesTheTemporaryFilesOfKilledWrites)
+{
+    TestPlatform p;
+    writeFile(p, vel::firstRunSettings(QLatin1Char('.')));
+    const QDateTime old = QDateTime::currentDateTime().addSecs(-3600);
+    auto make = [&](const QString &name, const QDateTime &when) {
+        QFile f(folderOf(p) + name);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("part");
+        f.flush();
+        ASSERT_TRUE(f.setFileTime(when, QFileDevice::FileModificationTime));
+    };
+    const QStringList gone = {QStringLiteral("Settings.dat.Ab3xYz"), QStringLiteral("undo.rec.q1W2e3"),
+                              QStringLiteral("Settings.dat.vel-part-aB12cD"), QStringLiteral("my tape.vel-part-ZZ9zz9")};
+    const QStringList kept = {QStringLiteral("work.backup"), QStringLiteral("Settings.dat.backup1"),
+                              QStringLiteral("undo.rec.old")};
+    for (const QString &name : gone + kept)
+        make(name, old);
+    make(QStringLiteral("Settings.dat.vel-part-Now123"), QDateTime::currentDateTime());
+    frm_Ostrel w(p);
+    EXPECT_FALSE(w.programEnded());
+    for (const QString &name : gone)
+        EXPECT_FALSE(QFile::exists(folderOf(p) + name)) << name.toStdString();
+    for (const QString &name : kept + QStringList{QStringLiteral("Settings.dat.vel-part-Now123")})
+        EXPECT_TRUE(QFile::exists(folderOf(p) + name)) << name.toStdString();
+    // A save leaves no file of its own behind.
+    w.mnuLoad_Click();
+    EXPECT_TRUE(QDir(folderOf(p)).entryList({QStringLiteral("*.vel-part-*")}, QDir::Files).size() == 1);
+}
+
+// Two calculators that change the settings at the same time keep each
+// other's changes: a writer puts back only what it changed, under a lock.
+TEST(SettingsFileTest, TwoRunningCalculatorsKeepEachOthersChanges)
+{
+    TestPlatform p;
+    frm_Ostrel first(p);
+    frm_Ostrel second(p);
+    // The first reads record 1 to remember a tape name; the second writes a
+    // register name and the Engineering counter into the same record meanwhile.
+    vel::SettingsRecord mine;
+    ASSERT_TRUE(first.GetSettingsRecord(1, mine));
+    vel::SettingsRecord::setMid(mine.B, 3, 25, QStringLiteral("first tape"));
+    vel::SettingsRecord theirs;
+    ASSERT_TRUE(second.GetSettingsRecord(1, theirs));
+    vel::SettingsRecord::setMid(theirs.B, 28, 25, QStringLiteral("second registers"));
+    vel::SettingsRecord::setMid(theirs.B, 1, 1, QStringLiteral("4"));
+    theirs.L1 ^= 1 << 3;
+    ASSERT_TRUE(second.PutSettingsRecord(1, theirs));
+    ASSERT_TRUE(first.PutSettingsRecord(1, mine));
+    const vel::SettingsRecord both = vel::recordOf(fileOf(p), 1);
+    EXPECT_EQ(vel::SettingsRecord::mid(both.B, 3, 25).trimmed(), QStringLiteral("first tape"));
+    EXPECT_EQ(vel::SettingsRecord::mid(both.B, 28, 25).trimmed(), QStringLiteral("second registers"));
+    EXPECT_EQ(vel::SettingsRecord::mid(both.B, 1, 1), QStringLiteral("4"));
+    EXPECT_EQ(both.L1, theirs.L1);
+
+    // Writers in two threads, each counting in a field of its own of the
+    // same record: under the file's lock no count is lost.
+    const QString path = pathOf(p);
+    auto writer = [&](int32_t vel::SettingsRecord::*field) {
+        vel::DiskFiles files(p.dataRoot());
+        for (int n = 0; n < 20; ++n) {
+            QString error;
+            ASSERT_TRUE(files.update(
+                path,
+                [&](QByteArray &image) {
+                    vel::SettingsRecord r = vel::recordOf(image, 3);
+                    ++(r.*field);
+                    vel::putRecord(image, 3, r);
+                },
+                &error))
+                << error.toStdString();
+        }
+    };
+    const vel::SettingsRecord start = vel::recordOf(fileOf(p), 3);
+    std::thread a(writer, &vel::SettingsRecord::L1), b(writer, &vel::SettingsRecord::L2);
+    a.join();
+    b.join();
+    const vel::SettingsRecord end = vel::recordOf(fileOf(p), 3);
+    EXPECT_EQ(end.L1, start.L1 + 20);
+    EXPECT_EQ(end.L2, start.L2 + 20);
 }
 
 TEST(SettingsFileTest, SwitchesAndSavedSettingsSurviveARestart)

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 namespace vel::test {
 namespace {
@@ -504,6 +505,97 @@ TEST_F(TapeFiles, FilesCutOffAtEveryLineChangeNothingOrReadWhole)
         }
     }
     EXPECT_GT(refusedCount, 10) << "most cuts leave a file that cannot be read";
+}
+
+} // namespace
+} // namespace vel::test
+
+namespace vel::test {
+namespace {
+
+// A tape saved whole and then cut inside its value section: the last lines
+// would recall another line's value, or a value cut in its digits.
+TEST_F(TapeFiles, ATapeCutAfterItsMarkerIsRefusedAndChangesNothing)
+{
+    for (int k = 1; k <= 40; ++k)
+        enter(QString::number(k * 1250.5));
+    saveTape(QStringLiteral("whole"));
+    const QByteArray whole = fileOf(QStringLiteral("whole"));
+    const qsizetype lastLine = whole.lastIndexOf("\r\n", whole.size() - 3) + 2;
+    const qsizetype twoLines = whole.lastIndexOf("\r\n", lastLine - 3) + 2;
+    const qsizetype padding = whole.indexOf("OSTREL\r\n") + 8;
+    struct Cut {
+        const char *what;
+        qsizetype keep;
+    };
+    const Cut cuts[] = {
+        {"the last line break", whole.size() - 1},
+        {"into the last value's digits", whole.size() - 5},
+        {"the last 214 bytes", whole.size() - 214},
+        {"the last two lines", twoLines},
+        {"into the padding line", padding + 2},
+    };
+    w.cmdReset_Click();
+    enter(QStringLiteral("7"));
+    for (const Cut &c : cuts) {
+        SCOPED_TRACE(c.what);
+        writeFile(QStringLiteral("cut"), whole.left(c.keep));
+        platform.ui_.inputs.push_back(QStringLiteral("cut"));
+        platform.ui_.inputs.push_back(std::nullopt);
+        platform.ui_.answers.push_back(Mb::Yes);
+        expectMessage();
+        w.mnuTape_Click();
+        const Message m = platform.ui_.messages.back();
+        platform.ui_.messages.clear();
+        EXPECT_EQ(m.text, QStringLiteral("File error #62"));
+        EXPECT_EQ(entries(), 1);
+        EXPECT_EQ(x(), 7.0);
+    }
+    // The whole file still reads, and its newest line recalls its own value.
+    retrieveTape(QStringLiteral("whole"));
+    EXPECT_EQ(entries(), 40);
+    EXPECT_EQ(recall(w.tapeLineCount() - 1), 40 * 1250.5);
+    EXPECT_EQ(recall(0), 1250.5);
+}
+
+// A link in the data folder named like a file of it: Save never writes
+// through it, so nothing outside the folder changes.
+TEST_F(TapeFiles, SavesNeverWriteThroughALink)
+{
+    const QString outside = platform.dataRoot() + QStringLiteral("outside.txt");
+    {
+        QFile f(outside);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("not the calculator's");
+    }
+    ASSERT_TRUE(QFile::link(outside, path(QStringLiteral("linked"))));
+    ASSERT_TRUE(QFile::link(platform.dataRoot() + QStringLiteral("missing.txt"), path(QStringLiteral("dangling"))));
+    enter(QStringLiteral("5"));
+    for (const QString &name : {QStringLiteral("linked"), QStringLiteral("dangling")}) {
+        for (auto save : {&frm_Ostrel::mnuSaveTape_Click, &frm_Ostrel::mnuSaveMem_Click}) {
+            SCOPED_TRACE(name.toStdString());
+            platform.ui_.inputs.push_back(name);
+            platform.ui_.answers = {Mb::Yes, Mb::OK}; // overwrite (or remember the name); the report
+            (w.*save)();
+            ASSERT_FALSE(platform.ui_.messages.empty());
+            const Message m = platform.ui_.messages.back();
+            platform.ui_.messages.clear();
+            EXPECT_TRUE(m.text.startsWith(QStringLiteral("Error 75 ("))) << m.text.toStdString();
+            EXPECT_TRUE(m.text.contains(QStringLiteral("is a symbolic link"))) << m.text.toStdString();
+            EXPECT_TRUE(QFileInfo(path(name)).isSymLink());
+        }
+    }
+    EXPECT_EQ(fileOf(QStringLiteral("linked")), "not the calculator's");
+    EXPECT_FALSE(QFile::exists(platform.dataRoot() + QStringLiteral("missing.txt")));
+    // The settings file behind a link is not written either.
+    const QString settings = v.settings.SettingsPath;
+    ASSERT_TRUE(QFile::rename(settings, platform.dataRoot() + QStringLiteral("Settings elsewhere.dat")));
+    ASSERT_TRUE(QFile::link(platform.dataRoot() + QStringLiteral("Settings elsewhere.dat"), settings));
+    const QByteArray before = fileOf(QString::fromLatin1(kSettingsFileName));
+    expectMessage();
+    w.mnuLoad_Click();
+    EXPECT_EQ(takeMessage().title, QStringLiteral("Settings not saved!"));
+    EXPECT_EQ(fileOf(QString::fromLatin1(kSettingsFileName)), before);
 }
 
 } // namespace

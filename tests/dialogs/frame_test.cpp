@@ -155,6 +155,24 @@ TEST(DialogFrame, IncompleteOrZeroRowsAreRefusedByName)
     }
 }
 
+TEST(DialogFrame, ANumberBeyondTheRangeOfADoubleIsCalledOutOfRange)
+{
+    for (const Example &e : examples()) {
+        SCOPED_TRACE(e.spec->objectName);
+        if (e.spec->keys == KeyRule::NoExponent)
+            continue;
+        Frame d(e);
+        d->takeFocus();
+        enterRow(*d, 1, QStringLiteral("1e309"));
+        ASSERT_EQ(d.messages().size(), 1u);
+        EXPECT_EQ(d.messages()[0].title, QStringLiteral("Invalid Entry!"));
+        EXPECT_EQ(d.messages()[0].text, QString::fromUtf8(e.spec->rows[1].name) +
+                                            QStringLiteral(" is out of range: please correct it.\rNumber outside of "
+                                                           "range: \u00b1 1.8e308, & \u00b1 4.9e-324"));
+        EXPECT_TRUE(d->row(1).accepted.isEmpty());
+    }
+}
+
 TEST(DialogFrame, EnterMovesToTheNextEmptyRowAndWraps)
 {
     for (const Example &e : examples()) {

@@ -129,6 +129,11 @@ TEST(PolyDialog, MissingAndRefusedCoefficientsKeepTheFocus)
         {2, 2, {{0, "1"}, {1, "1"}}, "0", "Invalid Entry!", "a2 cannot be 0: please enter a value other than 0."},
         {1, 0, {}, "1e", "Invalid Entry!", "a0 is not a complete number: please complete or correct it."},
         {1, 0, {}, "-", "Invalid Entry!", "a0 is not a complete number: please complete or correct it."},
+        // A number, but none a double holds.
+        {1, 0, {}, "1e309", "Invalid Entry!",
+         "a0 is out of range: please correct it.\rNumber outside of range: \xb1 1.8e308, & \xb1 4.9e-324"},
+        {1, 0, {}, "-2e400", "Invalid Entry!",
+         "a0 is out of range: please correct it.\rNumber outside of range: \xb1 1.8e308, & \xb1 4.9e-324"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.text);
