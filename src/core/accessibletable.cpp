@@ -176,6 +176,10 @@ void exposeAsTable(QWidget *widget)
     }();
     (void)installed;
     widget->setProperty(kTableProperty, true);
+    // An interface made before (when a name was set first) gives way to the table.
+    QAccessibleInterface *made = QAccessible::queryAccessibleInterface(widget);
+    if (made && !made->tableInterface())
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
 }
 
 } // namespace vel

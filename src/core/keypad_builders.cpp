@@ -337,7 +337,9 @@ void frm_Ostrel::mnuMag_Click()
     beginKeypad(Keypad::Magnetics, "Magnetics");
     runKeypadResolvers(Keypad::Magnetics);
     applyKeypadFace(magneticsFace().data());
-    showInsulationBuild(*this);
+    // The face names Heavy, the build at start; another build in force is named on it.
+    if (vp_.settings.InsulationBuild != 2)
+        showInsulationBuild(*this);
     showKeypadInfo(MagInfoShown, vp_.settings.MagInfoCount, 2, QStringLiteral("Magnetics Keypad"),
                    QStringLiteral("Right click any of the light colored Buttons to"));
 }

@@ -120,7 +120,12 @@ TEST(CalculatorDialogs, OhmsLawFromItsKeyWithCtrlPrefill)
     f.script = [&](CalcDialogView &d) {
         EXPECT_EQ(d.txtVal[1]->text(), QStringLiteral("2")); // Ctrl: the current I
         EXPECT_TRUE(d.txtVal[1]->isReadOnly());
+        // Rows are read with their unit in words; the Use column has its width from the start.
+        EXPECT_EQ(d.txtVal[0]->accessibleName(), QStringLiteral("P, watts"));
+        EXPECT_EQ(d.txtVal[3]->accessibleName(), QStringLiteral("R, Ohms"));
+        const int width = d.sizeHint().width();
         typeRow(d, 0, "10");
+        EXPECT_EQ(d.sizeHint().width(), width);
         DialogKeys::saveShot(d);
         EXPECT_EQ(d.txtVal[2]->text(), QStringLiteral("5.000 0"));
         EXPECT_EQ(d.txtVal[3]->text(), QStringLiteral("2.500 0"));

@@ -243,7 +243,8 @@ TEST_F(HelpTest, InsulationBuildRelabelsTheAwgKey)
         v.KeypadNavigating = v.KeypadJustShown = false;
         QTest::keyPress(w.txtXreg, Qt::Key_Shift, Qt::ShiftModifier);
         QTest::keyRelease(w.txtXreg, Qt::Key_Shift, Qt::NoModifier);
-        EXPECT_EQ(storedCaption(w.cmdFunctions[15]), c.caption ? QString::fromLatin1(c.caption) : plain) << c.build;
+        EXPECT_EQ(storedCaption(w.cmdFunctions[15]), c.caption && c.build != 2 ? QString::fromLatin1(c.caption) : plain)
+            << c.build;
     }
 }
 

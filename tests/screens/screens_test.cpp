@@ -27,9 +27,9 @@ namespace {
 
 QRect area() { return QGuiApplication::primaryScreen()->availableGeometry(); }
 
-// The push buttons a user can reach: inside the window and, when inside a
-// scroll area, none of them is the fitting one's (buttons stay in view).
-void expectWithin(QWidget *window, const std::string &name)
+// The push buttons a user can reach: inside the window and, unless the
+// window's keys scroll with it, none inside the part that scrolls.
+void expectWithin(QWidget *window, const std::string &name, bool keysScroll = false)
 {
     EXPECT_TRUE(area().contains(window->geometry())) << name << " at " << window->geometry().x() << ","
                                                      << window->geometry().y() << " " << window->width() << "x"
@@ -40,7 +40,7 @@ void expectWithin(QWidget *window, const std::string &name)
         const QRect r(b->mapTo(window, QPoint()), b->size());
         EXPECT_TRUE(window->rect().contains(r)) << name << ": " << b->objectName().toStdString();
         auto *fit = window->findChild<QScrollArea *>(QStringLiteral("screenFit"));
-        EXPECT_FALSE(fit && fit->isAncestorOf(b)) << name << ": " << b->objectName().toStdString() << " scrolls";
+        EXPECT_FALSE(fit && fit->isAncestorOf(b) && !keysScroll) << name << ": " << b->objectName().toStdString() << " scrolls";
     }
 }
 
@@ -81,7 +81,8 @@ TEST(Screens, EveryWindowFitsTheScreen)
     w.vp().settings.MagInfoCount = 7;
     w.show();
     QCoreApplication::processEvents();
-    expectWithin(&w, "main window");
+    // The main window's keys scroll with the rest of it.
+    expectWithin(&w, "main window", true);
     for (const auto &[name, show] : windows) {
         int shown = 0;
         p.ui_.onModal = [&, name = name](QDialog *d) {
