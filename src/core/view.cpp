@@ -119,8 +119,9 @@ void frm_Ostrel::applyWindowHeight()
     const int w = std::max(hint.width(), pixels(v.ExtendedView ? kExtendedWidthTwips : kCompactWidthTwips));
     resize(w, h);
     // On a small screen (or at a large scale) the keys scroll rather than
-    // fall off the bottom.
-    fitOnScreen(*this, QRect(QPoint(), platform_.screen().pixelSize()));
+    // fall off the bottom. Where the window stands is the stored position's
+    // business (placeOnScreen).
+    fitOnScreen(*this, QRect(QPoint(), platform_.screen().pixelSize()), false);
 }
 
 void frm_Ostrel::refreshReadouts()

@@ -141,7 +141,7 @@ QSize naturalSize(QWidget &window)
 
 } // namespace
 
-void fitOnScreen(QWidget &window, const QRect &area)
+void fitOnScreen(QWidget &window, const QRect &area, bool place)
 {
     if (area.isEmpty())
         return;
@@ -176,6 +176,8 @@ void fitOnScreen(QWidget &window, const QRect &area)
             size = window.size();
         }
     }
+    if (!place)
+        return;
     // Wholly inside the area, title bar included.
     const QPoint at = window.testAttribute(Qt::WA_Moved) ? window.pos() : area.topLeft();
     const int x = std::clamp(at.x(), area.left(), std::max(area.left(), area.right() + 1 - frame.width() - size.width()));

@@ -11,8 +11,9 @@ namespace vel {
 // `area` is the available area of the screen the window opens on. A window
 // that does not fit gets its body (all of its layout before the last row
 // holding a button; a main window's central widget) put in a scroll area,
-// once; then it is sized and moved to lie wholly inside the area.
-void fitOnScreen(QWidget &window, const QRect &area);
+// once; then it is sized and, unless `place` is false (a window that keeps
+// its own place, as the main window does), moved to lie wholly inside the area.
+void fitOnScreen(QWidget &window, const QRect &area, bool place = true);
 
 // The available area of the screen a window opens on (its parent's screen
 // when it has not been placed yet).
