@@ -57,7 +57,10 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        auto *b = static_cast<QAbstractButton *>(watched);
+        // A button being destroyed still gets its hide events, as a bare widget.
+        auto *b = qobject_cast<QAbstractButton *>(watched);
+        if (!b)
+            return false;
         switch (event->type()) {
         case QEvent::EnabledChange:
         case QEvent::ShowToParent:
