@@ -220,14 +220,8 @@ void ArcFrame::cmdXreg_Click()
             order.push_back({j, label(j)});
     order.push_back({solvedRows_[0], label(solvedRows_[0])});
     order.push_back({solvedRows_[1], label(solvedRows_[1])});
-    v.dialog.AddingFromDialog = true;
-    for (const auto &[row, text] : order) {
-        v.XReg = v.dialog.DialogValues[size_t(row)];
-        v.XLabel = text;
-        MapUnitSymbol(v);
-        host().lstDisplayReg_DblClick();
-    }
-    v.dialog.AddingFromDialog = false;
+    for (const auto &[row, text] : order)
+        addEntry(v.dialog.DialogValues[size_t(row)], text, true);
     focusOn(FocusRequest::CalcButton);
 }
 

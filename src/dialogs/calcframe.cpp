@@ -625,7 +625,7 @@ void CalcFrame::addEntry(const Value &value, const QString &label, bool mapLabel
     v.XLabel = label;
     if (mapLabel)
         MapUnitSymbol(v);
-    host_.AddToXreg(value, v.XLabel);
+    host_.push(value, v.XLabel);
 }
 
 void CalcFrame::cmdDefault_Click()

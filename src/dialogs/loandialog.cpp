@@ -407,8 +407,6 @@ void LoanFrame::cmdXreg_Click()
         return;
     }
     static const char *const kLabels[] = {"amt", "yrs", "ppy", "n", "APR(%)", "int(%)", "pymt", "Total"};
-    VarPub &v = vp();
-    v.dialog.AddingFromDialog = true;
     for (int k = 0; k <= Total; ++k) {
         double number = 0;
         if (k == Apr || k == Rate) {
@@ -418,11 +416,8 @@ void LoanFrame::cmdXreg_Click()
         } else if (!readLoanNumber(rows_[size_t(k)].text, &number)) {
             continue; // a row left empty enters nothing
         }
-        v.XReg = Value(number);
-        v.XLabel = QString::fromLatin1(kLabels[k]);
-        host().lstDisplayReg_DblClick();
+        addEntry(Value(number), QString::fromLatin1(kLabels[k]), false);
     }
-    v.dialog.AddingFromDialog = false;
     focusOn(FocusRequest::CalcButton);
 }
 

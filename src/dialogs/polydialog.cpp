@@ -321,13 +321,7 @@ void PolyFrame::cmdXreg_Click()
         requestClose();
         return;
     }
-    VarPub &v = vp();
-    v.dialog.AddingFromDialog = true;
-    auto add = [&](double value, const QString &label) {
-        v.XReg = Value(value);
-        v.XLabel = label;
-        host().lstDisplayReg_DblClick();
-    };
+    auto add = [&](double value, const QString &label) { addEntry(Value(value), label, false); };
     if (evaluating_) {
         add(x_, QStringLiteral("x"));
         add(fx_, QStringLiteral("f(x)"));
@@ -338,7 +332,6 @@ void PolyFrame::cmdXreg_Click()
         for (int i = kX; i <= 5 + polyDegree_; ++i)
             add(values[i - kX] + 0.0, rows_[size_t(i)].name);
     }
-    v.dialog.AddingFromDialog = false;
     cmdCalc_ = {QStringLiteral("&Exit"), exitTip(), true};
     focusOn(FocusRequest::CalcButton);
 }
