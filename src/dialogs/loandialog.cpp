@@ -208,18 +208,17 @@ void LoanFrame::enterKey(int i)
     const auto chosenBefore = calcChosen_;
     const int16_t maskBefore = solveMask_;
     const uint8_t modeBefore = calcMode_;
-    try {
-        takeRow(i, number);
-    } catch (const VbError &e) {
+    const auto undo = [&] {
         rows_ = rowsBefore;
         values_ = valuesBefore;
         shown_ = shownBefore;
         calcChosen_ = chosenBefore;
         solveMask_ = maskBefore;
         calcMode_ = modeBefore;
-        host().msgBox(QStringLiteral("Error number %1").arg(e.number()), Mb::Exclamation, QStringLiteral("Error!"));
-        focusRow(i);
-    }
+    };
+    solveRow(i, [&] { takeRow(i, number); }, undo, [&](int err) {
+        host().msgBox(QStringLiteral("Error number %1").arg(err), Mb::Exclamation, QStringLiteral("Error!"));
+    });
 }
 
 void LoanFrame::takeRow(int i, double number)

@@ -229,13 +229,8 @@ void PolyFrame::evaluate()
             return;
         v.dialog.DialogValues[size_t(j)] = Value(a);
     }
-    try {
-        CalcPoly(host(), polyDegree_, x);
-    } catch (const VbError &e) {
-        solverFailed(e.number());
-        focusRow(kX);
+    if (!solveRow(kX, [&] { CalcPoly(host(), polyDegree_, x); }))
         return;
-    }
     x_ = x;
     fx_ = v.dialog.DialogValues[4].toDouble();
     rows_[kFx].visible = true;
