@@ -3,6 +3,7 @@
 #include "converters/converters.h"
 
 #include "core/dialoghost.h"
+#include "core/placement.h"
 #include "core/varpub.h"
 #include "platform/platform.h"
 #include "tables/drillsizes.h"
@@ -311,9 +312,7 @@ frmChart::frmChart(DialogHost &h, const char *formName, const QString &chartName
 
 void frmChart::Form_Load()
 {
-    const QSize size = sizeHint();
-    h_.PositionDialog(float(size.width()) * 15, float(size.height()) * 15);
-    move(int(h_.vp().dialog.DialogLeft / 15), int(h_.vp().dialog.DialogTop / 15));
+    placeDialog(h_, *this, sizeHint());
 }
 
 namespace show {

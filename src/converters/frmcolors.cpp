@@ -1,5 +1,5 @@
 // The resistor and inductor colour-code chart.
-#include "converters/placement.h"
+#include "core/placement.h"
 #include "core/accessibletable.h"
 #include "core/dialoghost.h"
 #include "dialogs/optiondialogs.h"
@@ -130,7 +130,7 @@ public:
 
     void Form_Load()
     {
-        placeBesideMainWindow(h_, *this);
+        placeBesideMainWindow(h_, *this, sizeHint().expandedTo(minimumSize()));
         for (const Band &b : kBands) {
             append(lblColors, QString::fromLatin1(b.colour));
             // Single-precision numbers in the locale's writing ("0.1").

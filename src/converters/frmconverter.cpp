@@ -3,6 +3,7 @@
 
 #include "converters/conversion.h"
 #include "core/dialoghost.h"
+#include "core/placement.h"
 #include "core/radiokeys.h"
 #include "core/varpub.h"
 #include "platform/platform.h"
@@ -171,9 +172,7 @@ QRadioButton *frmConverter::toOption(int g, int u) const
 
 void frmConverter::Form_Load()
 {
-    const QSize size = sizeHint();
-    h_.PositionDialog(float(size.width()) * 15, float(size.height()) * 15);
-    move(int(v_.dialog.DialogLeft / 15), int(v_.dialog.DialogTop / 15));
+    placeDialog(h_, *this, sizeHint());
     LastUnitClicked = -1;
     SameUnitChosen = true;
     fromChosen_ = toChosen_ = false;

@@ -2,9 +2,9 @@
 #include "converters/listtables.h"
 #include "platform/screenfit.h"
 #include "converters/converters.h"
-#include "converters/placement.h"
 
 #include "core/dialoghost.h"
+#include "core/placement.h"
 #include "core/varpub.h"
 #include "platform/charset.h"
 #include "platform/numtext.h"
@@ -39,19 +39,6 @@ QString mu0Text()
 }
 
 } // namespace lists
-
-void placeBesideMainWindow(DialogHost &h, QWidget &window)
-{
-    const QSize own = window.sizeHint().expandedTo(window.minimumSize());
-    const QSize screen = h.platform().screen().pixelSize();
-    QRect main;
-    if (QWidget *parent = h.dialogParent())
-        main = parent->frameGeometry();
-    if (main.x() + main.width() + own.width() > screen.width())
-        window.move((screen.width() - own.width()) / 2, (screen.height() - own.height()) / 2);
-    else
-        window.move(main.x() + main.width(), main.y());
-}
 
 namespace {
 
@@ -240,7 +227,7 @@ void frmListTable::build()
 
 void frmListTable::Form_Load()
 {
-    placeBesideMainWindow(h_, *this);
+    placeBesideMainWindow(h_, *this, sizeHint().expandedTo(minimumSize()));
     const Table t = spec_.table;
     if (t == Table::Rho)
         v_.XLabel = QStringLiteral("æê cm");

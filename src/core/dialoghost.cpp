@@ -5,17 +5,6 @@
 
 namespace vel {
 
-void DialogHost::AddToXreg(const Value &value, const QString &label)
-{
-    VarPub &v = vp();
-    const bool posting = v.dialog.AddingFromDialog;
-    v.dialog.AddingFromDialog = true;
-    v.XReg = value;
-    v.XLabel = label;
-    lstDisplayReg_DblClick();
-    v.dialog.AddingFromDialog = posting;
-}
-
 void DialogHost::StoreInRegister(int reg, const Value &value)
 {
     if (reg >= 1 && reg <= 24)

@@ -24,12 +24,10 @@ public:
     // The parent of a window being shown (null when there is no main window).
     virtual QWidget *dialogParent() = 0;
 
-    // Enters XReg with its label XLabel as a new stack entry and running-tape
-    // line while AddingFromDialog is set (a typed entry is committed first).
-    virtual void lstDisplayReg_DblClick() = 0;
-    // One row of "&Add to Xreg": value with its label (display character set)
-    // onto the stack and the tape; the focus stays with the dialog.
-    void AddToXreg(const Value &value, const QString &label);
+    // Puts value with its label (tape character set) on the stack as a new
+    // entry and on the running tape (a typed entry is committed first); the
+    // focus stays with the window. Every dialog's "Add to Xreg" comes here.
+    virtual void push(const Value &value, const QString &label) = 0;
 
     // Places a dialog of the given size (twips) beside the main window, in
     // DialogLeft and DialogTop.

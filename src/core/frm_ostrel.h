@@ -44,7 +44,9 @@ public:
     // DialogHost
     Platform &platform() override { return platform_; }
     QWidget *dialogParent() override { return this; }
-    void lstDisplayReg_DblClick() override;
+    void push(const Value &value, const QString &label) override;
+    // Recalls the selected tape line onto the stack (a double-click).
+    void lstDisplayReg_DblClick();
     void PositionDialog(float width, float height) override;
     void StoreInRegister(int reg, const Value &value) override;
     Value SaveUnitsDefault(int32_t oldBits, int32_t newBits, int record, int which) override;

@@ -5,9 +5,9 @@
 
 #include "core/dialogservices.h"
 #include "core/varpub.h"
-#include "dialogs/arcsolver.h"
 #include "dialogs/calcdialogs.h"
 #include "dialogs/calcspecs.h"
+#include "engineering/arcsolver.h"
 #include "platform/numtext.h"
 #include "platform/platform.h"
 
@@ -138,7 +138,11 @@ void ArcFrame::take(int i)
         return;
     }
     rowMask_ = 0;
-    if (SolveArc(host(), pair, first, second)) {
+    if (const std::optional<ArcValues> arc = SolveArc(host(), pair, first, second)) {
+        VarPub &v = vp();
+        for (size_t k = 0; k < arc->size(); ++k)
+            v.dialog.DialogValues[k] = Value((*arc)[k]);
+        v.XReg = Value((*arc)[6]);
         showArc(pair);
     } else {
         Clear(); // after the solver's message every row starts again
@@ -156,8 +160,8 @@ void ArcFrame::showArc(uint8_t pair)
     case ABs: solvedRows_[0] = 2, solvedRows_[1] = 1; break;
     default: solvedRows_[0] = 1, solvedRows_[1] = 0; break;
     }
-    rows_[size_t(solvedRows_[0])].text = host().numDisplay(v.dialog.DialogResult1);
-    rows_[size_t(solvedRows_[1])].text = host().numDisplay(v.dialog.DialogResult2);
+    for (int k : {solvedRows_[0], solvedRows_[1]})
+        rows_[size_t(k)].text = host().numDisplay(v.dialog.DialogValues[size_t(k)]);
     for (int k = kInputs; k < rowCount(); ++k)
         rows_[size_t(k)].text = host().numDisplay(v.dialog.DialogValues[size_t(k)]);
     v.dialog.DialogResult1 = v.dialog.DialogResult2 = Value();
@@ -220,14 +224,8 @@ void ArcFrame::cmdXreg_Click()
             order.push_back({j, label(j)});
     order.push_back({solvedRows_[0], label(solvedRows_[0])});
     order.push_back({solvedRows_[1], label(solvedRows_[1])});
-    v.dialog.AddingFromDialog = true;
-    for (const auto &[row, text] : order) {
-        v.XReg = v.dialog.DialogValues[size_t(row)];
-        v.XLabel = text;
-        MapUnitSymbol(v);
-        host().lstDisplayReg_DblClick();
-    }
-    v.dialog.AddingFromDialog = false;
+    for (const auto &[row, text] : order)
+        addEntry(v.dialog.DialogValues[size_t(row)], text, true);
     focusOn(FocusRequest::CalcButton);
 }
 

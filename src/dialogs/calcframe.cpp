@@ -299,9 +299,7 @@ bool CalcFrame::HandleText(int i)
     v.XReg = Value(r.text);
     if (i < int(v.dialog.DialogValues.size()))
         v.dialog.DialogValues[size_t(i)] = r.value;
-    try {
-        spec_.solver(host_, code);
-    } catch (const VbError &e) {
+    const auto undo = [&] {
         r.accepted.clear();
         r.enabled = true;
         r.value = Value();
@@ -309,10 +307,9 @@ bool CalcFrame::HandleText(int i)
         rowsTaken_ = oldTaken;
         v.dialog.DialogState = oldState;
         v.dialog.DialogResult1 = oldResult;
-        solverFailed(e.number());
-        focusRow(i);
+    };
+    if (!solveRow(i, [&] { spec_.solver(host_, code); }, undo))
         return false;
-    }
     if (v.dialog.DialogState == 100)
         ShowResults();
     currentRow_ = -1;
@@ -322,6 +319,24 @@ bool CalcFrame::HandleText(int i)
 void CalcFrame::solverFailed(int err)
 {
     host_.msgBox(failureText(err), Mb::Critical, QString::fromLatin1(spec_.objectName) + QStringLiteral(" Error!"));
+}
+
+bool CalcFrame::solveRow(int i, const std::function<void()> &step, const std::function<void()> &undo,
+                         const std::function<void(int)> &fail)
+{
+    try {
+        step();
+        return true;
+    } catch (const VbError &e) {
+        if (undo)
+            undo();
+        if (fail)
+            fail(e.number());
+        else
+            solverFailed(e.number());
+        focusRow(i);
+        return false;
+    }
 }
 
 void CalcFrame::ShowResults()
@@ -625,7 +640,7 @@ void CalcFrame::addEntry(const Value &value, const QString &label, bool mapLabel
     v.XLabel = label;
     if (mapLabel)
         MapUnitSymbol(v);
-    host_.AddToXreg(value, v.XLabel);
+    host_.push(value, v.XLabel);
 }
 
 void CalcFrame::cmdDefault_Click()

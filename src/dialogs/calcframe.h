@@ -13,6 +13,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace vel {
@@ -260,6 +261,11 @@ protected:
     QString unitLabel(const GroupSpec &g, int k) const;
     QString exitTip() const;
     void solverFailed(int err);
+    // Runs step (a solver on the row just taken). When it raises, undo puts
+    // back what taking the row changed, fail (solverFailed when empty) says
+    // why and row i has the focus again; false then.
+    bool solveRow(int i, const std::function<void()> &step, const std::function<void()> &undo = {},
+                  const std::function<void(int)> &fail = {});
     void focusRow(int i) { focus_ = {FocusRequest::Row, i}; }
     void focusOn(FocusRequest::Kind kind, int index = 0) { focus_ = {kind, index}; }
     void requestClose() { close_ = true; }

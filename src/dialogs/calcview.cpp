@@ -4,6 +4,7 @@
 #include "core/radiokeys.h"
 
 #include "core/dialoghost.h"
+#include "core/placement.h"
 #include "core/varpub.h"
 #include "dialogs/calcframe.h"
 #include "platform/screenfit.h"
@@ -54,15 +55,6 @@ int rowKeyCode(const QKeyEvent *e)
 }
 
 } // namespace
-
-void placeDialog(QDialog &dialog, DialogHost &host)
-{
-    constexpr float twips = 15; // per pixel
-    dialog.adjustSize();
-    host.PositionDialog(float(dialog.width()) * twips, float(dialog.height()) * twips);
-    const VarPub &v = host.vp();
-    dialog.move(int(v.dialog.DialogLeft / twips), int(v.dialog.DialogTop / twips));
-}
 
 CalcDialogView::CalcDialogView(CalcFrame &frame, DialogHost &host)
     : QDialog(host.dialogParent()), frame_(frame)
@@ -315,7 +307,8 @@ CalcDialogView::CalcDialogView(CalcFrame &frame, DialogHost &host)
     setLayout(outer);
     keyboardOptionGroups(this);
     refresh();
-    placeDialog(*this, host);
+    adjustSize();
+    placeDialog(host, *this, size());
 }
 
 void CalcDialogView::refresh()

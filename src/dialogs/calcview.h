@@ -25,10 +25,6 @@ namespace vel {
 class CalcFrame;
 class DialogHost;
 
-// Sizes a dialog to its contents and moves it where the main window places
-// its dialogs.
-void placeDialog(QDialog &dialog, DialogHost &host);
-
 class CalcDialogView : public QDialog {
 public:
     CalcDialogView(CalcFrame &frame, DialogHost &host);

@@ -97,17 +97,14 @@ protected:
         for (Value &d : v.dialog.DialogValues)
             d = Value();
         v.XReg = Value(number);
-        try {
-            spec().solver(host(), code);
-        } catch (const VbError &e) {
+        const auto undo = [&] {
             r.accepted = oldAccepted;
             r.enabled = true;
             given_ -= code;
             v.dialog.DialogState = oldState;
-            solverFailed(e.number());
-            focusRow(row);
+        };
+        if (!solveRow(row, [&] { spec().solver(host(), code); }, undo))
             return;
-        }
         if (v.dialog.DialogState == 100 && v.dialog.DialogValues[0].isNumber())
             ShowResults();
         else
@@ -460,13 +457,8 @@ public:
         v.dialog.DialogResult1 = Value();
         v.dialog.DialogResult2 = Value();
         v.XReg = Value(number);
-        try {
-            spec().solver(host(), code);
-        } catch (const VbError &e) {
-            solverFailed(e.number());
-            focusRow(i);
+        if (!solveRow(i, [&] { spec().solver(host(), code); }))
             return false;
-        }
         const bool element = i != kFreq;
         if (element && !v.dialog.DialogResult2.isNumber())
             return false; // refused, and the solver said why

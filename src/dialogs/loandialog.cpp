@@ -61,6 +61,7 @@ LoanFrame::LoanFrame(DialogHost &host) : CalcFrame(loanSpec(), host)
 
 bool LoanFrame::has(int k) const { return !values_[size_t(k)].isEmpty(); }
 double LoanFrame::value(int k) const { return values_[size_t(k)].toDouble(); }
+LoanTerms LoanFrame::terms() const { return {value(Periods), value(Rate), value(Amount), value(Payment)}; }
 
 void LoanFrame::Form_Load()
 {
@@ -208,18 +209,17 @@ void LoanFrame::enterKey(int i)
     const auto chosenBefore = calcChosen_;
     const int16_t maskBefore = solveMask_;
     const uint8_t modeBefore = calcMode_;
-    try {
-        takeRow(i, number);
-    } catch (const VbError &e) {
+    const auto undo = [&] {
         rows_ = rowsBefore;
         values_ = valuesBefore;
         shown_ = shownBefore;
         calcChosen_ = chosenBefore;
         solveMask_ = maskBefore;
         calcMode_ = modeBefore;
-        host().msgBox(QStringLiteral("Error number %1").arg(e.number()), Mb::Exclamation, QStringLiteral("Error!"));
-        focusRow(i);
-    }
+    };
+    solveRow(i, [&] { takeRow(i, number); }, undo, [&](int err) {
+        host().msgBox(QStringLiteral("Error number %1").arg(err), Mb::Exclamation, QStringLiteral("Error!"));
+    });
 }
 
 void LoanFrame::takeRow(int i, double number)
@@ -289,11 +289,11 @@ void LoanFrame::takeRow(int i, double number)
 
     switch (solveMask_) {
     case KnowN + KnowRate + KnowAmount:
-        values_[Payment] = Value(roundHalfEven(annuityPayment(value(Rate), value(Periods), -value(Amount)), 2));
+        values_[Payment] = Value(*solveLoan(LoanUnknown::Payment, terms()));
         show(Payment, formatDollars(value(Payment), false));
         break;
     case KnowN + KnowRate + KnowPayment:
-        values_[Amount] = Value(roundHalfEven(annuityPresentValue(value(Rate), value(Periods), -value(Payment)), 2));
+        values_[Amount] = Value(*solveLoan(LoanUnknown::Amount, terms()));
         show(Amount, formatDollars(value(Amount)));
         break;
     case KnowN + KnowAmount + KnowPayment:
@@ -302,7 +302,7 @@ void LoanFrame::takeRow(int i, double number)
         break;
     case KnowRate + KnowAmount + KnowPayment:
     case 255:
-        values_[Periods] = Value(annuityPeriods(value(Rate), -value(Payment), value(Amount)));
+        values_[Periods] = Value(*solveLoan(LoanUnknown::Periods, terms()));
         show(Periods, twoDecimals(value(Periods)));
         if (has(PerYear)) {
             values_[Years] = Value(value(Periods) / value(PerYear));
@@ -320,29 +320,21 @@ void LoanFrame::takeRow(int i, double number)
 // The rate per period from three guesses in turn; false when given up.
 bool LoanFrame::solveRate()
 {
-    const QString oops = QStringLiteral("Can't solve for interest rate, modify your parameters.");
-    double guess = 0.1;
-    for (;;) {
-        try {
-            values_[Rate] = Value(annuityRate(value(Periods), -value(Payment), value(Amount), guess));
-            break;
-        } catch (const VbError &e) {
-            if (e.number() == ErrIllegalCall && guess != 1) {
-                guess = guess == 0.1 ? 0.01 : 1;
-                continue;
-            }
-            host().msgBox(oops, Mb::Exclamation, QStringLiteral("Oops!"));
-            rows_[Apr].text.clear();
-            rows_[Rate].text.clear();
-            values_[Apr] = Value();
-            values_[Rate] = Value();
-            if (rowCode_ == 0) {
-                calcChosen_[Apr] = true;
-                calcMode_ = 10;
-            }
-            return false;
+    const std::optional<double> rate = solveLoan(LoanUnknown::Rate, terms());
+    if (!rate) {
+        host().msgBox(QStringLiteral("Can't solve for interest rate, modify your parameters."), Mb::Exclamation,
+                      QStringLiteral("Oops!"));
+        rows_[Apr].text.clear();
+        rows_[Rate].text.clear();
+        values_[Apr] = Value();
+        values_[Rate] = Value();
+        if (rowCode_ == 0) {
+            calcChosen_[Apr] = true;
+            calcMode_ = 10;
         }
+        return false;
     }
+    values_[Rate] = Value(*rate);
     show(Rate, formatPercent(value(Rate) * 100, 4), true);
     // Without the payments per year there is no APR to show.
     if (has(PerYear)) {
@@ -407,8 +399,6 @@ void LoanFrame::cmdXreg_Click()
         return;
     }
     static const char *const kLabels[] = {"amt", "yrs", "ppy", "n", "APR(%)", "int(%)", "pymt", "Total"};
-    VarPub &v = vp();
-    v.dialog.AddingFromDialog = true;
     for (int k = 0; k <= Total; ++k) {
         double number = 0;
         if (k == Apr || k == Rate) {
@@ -418,11 +408,8 @@ void LoanFrame::cmdXreg_Click()
         } else if (!readLoanNumber(rows_[size_t(k)].text, &number)) {
             continue; // a row left empty enters nothing
         }
-        v.XReg = Value(number);
-        v.XLabel = QString::fromLatin1(kLabels[k]);
-        host().lstDisplayReg_DblClick();
+        addEntry(Value(number), QString::fromLatin1(kLabels[k]), false);
     }
-    v.dialog.AddingFromDialog = false;
     focusOn(FocusRequest::CalcButton);
 }
 

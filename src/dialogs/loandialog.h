@@ -1,6 +1,7 @@
 #pragma once
 // The loan calculator (compound interest) on the calculator dialog frame.
 #include "dialogs/calcframe.h"
+#include "engineering/loansolver.h"
 
 #include <array>
 
@@ -29,6 +30,7 @@ protected:
 private:
     bool has(int k) const;
     double value(int k) const;
+    LoanTerms terms() const;
     void takeRow(int i, double number);
     bool RateAndTerm(int i);
     bool solveRate();

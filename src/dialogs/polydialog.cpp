@@ -229,13 +229,8 @@ void PolyFrame::evaluate()
             return;
         v.dialog.DialogValues[size_t(j)] = Value(a);
     }
-    try {
-        CalcPoly(host(), polyDegree_, x);
-    } catch (const VbError &e) {
-        solverFailed(e.number());
-        focusRow(kX);
+    if (!solveRow(kX, [&] { CalcPoly(host(), polyDegree_, x); }))
         return;
-    }
     x_ = x;
     fx_ = v.dialog.DialogValues[4].toDouble();
     rows_[kFx].visible = true;
@@ -321,13 +316,7 @@ void PolyFrame::cmdXreg_Click()
         requestClose();
         return;
     }
-    VarPub &v = vp();
-    v.dialog.AddingFromDialog = true;
-    auto add = [&](double value, const QString &label) {
-        v.XReg = Value(value);
-        v.XLabel = label;
-        host().lstDisplayReg_DblClick();
-    };
+    auto add = [&](double value, const QString &label) { addEntry(Value(value), label, false); };
     if (evaluating_) {
         add(x_, QStringLiteral("x"));
         add(fx_, QStringLiteral("f(x)"));
@@ -338,7 +327,6 @@ void PolyFrame::cmdXreg_Click()
         for (int i = kX; i <= 5 + polyDegree_; ++i)
             add(values[i - kX] + 0.0, rows_[size_t(i)].name);
     }
-    v.dialog.AddingFromDialog = false;
     cmdCalc_ = {QStringLiteral("&Exit"), exitTip(), true};
     focusOn(FocusRequest::CalcButton);
 }

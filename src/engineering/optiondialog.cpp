@@ -2,6 +2,7 @@
 #include "engineering/optiondialog.h"
 
 #include "core/dialoghost.h"
+#include "core/placement.h"
 #include "core/radiokeys.h"
 #include "core/varpub.h"
 #include "engineering/units.h"
@@ -20,8 +21,6 @@
 namespace vel {
 
 namespace {
-
-constexpr float kTwipsPerPixel = 15;
 
 QString drawnCaption(QString caption)
 {
@@ -167,20 +166,10 @@ OptionDialog::OptionDialog(DialogHost &h, const OptionDialogSpec &spec, QWidget 
 
 void OptionDialog::place()
 {
-    VarPub &v = h_.vp();
-    const QSize size = this->size();
-    if (spec_.placement == Placement::BesideMainWindow) {
-        h_.PositionDialog(float(size.width()) * kTwipsPerPixel, float(size.height()) * kTwipsPerPixel);
-        move(int(v.dialog.DialogLeft / kTwipsPerPixel), int(v.dialog.DialogTop / kTwipsPerPixel));
-        return;
-    }
-    const QWidget *main = h_.dialogParent() ? h_.dialogParent()->window() : nullptr;
-    const QRect m = main ? main->frameGeometry() : QRect();
-    const QSize screen = h_.platform().screen().pixelSize();
-    if (m.x() + m.width() + size.width() > screen.width())
-        move((screen.width() - size.width()) / 2, (screen.height() - size.height()) / 2);
+    if (spec_.placement == Placement::BesideMainWindow)
+        placeDialog(h_, *this, size());
     else
-        move(m.x() + m.width(), m.y());
+        placeBesideMainWindow(h_, *this, size());
 }
 
 void OptionDialog::Form_Load()

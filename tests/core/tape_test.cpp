@@ -139,13 +139,9 @@ TEST_F(CalcTest, DoubleClickOnAPaddingLineDoesNotFail)
 TEST_F(CalcTest, DialogPostsValuesWithLabelsWhileOpen)
 {
     enter(QStringLiteral("1"));
-    v.dialog.AddingFromDialog = true;
-    for (int i = 0; i < 3; ++i) {
-        v.XReg = Value(10.0 * (i + 1));
-        v.XLabel = QStringLiteral("R%1").arg(i);
-        w.lstDisplayReg_DblClick();
-    }
-    v.dialog.AddingFromDialog = false;
+    for (int i = 0; i < 3; ++i)
+        w.push(Value(10.0 * (i + 1)), QStringLiteral("R%1").arg(i));
+    EXPECT_FALSE(v.dialog.AddingFromDialog);
     EXPECT_EQ(entries(), 4);
     EXPECT_EQ(x(), 30);
     EXPECT_TRUE(lastLine().startsWith(QStringLiteral("R2")));
@@ -183,11 +179,7 @@ TEST_F(CalcTest, DoubleClickWhileTypingRecallsTheClickedValue)
 TEST_F(CalcTest, DialogValueAfterATypedNumberKeepsItsLabel)
 {
     type(QStringLiteral("4"));
-    v.dialog.AddingFromDialog = true;
-    v.XReg = Value(10.0);
-    v.XLabel = QStringLiteral("Rs");
-    w.lstDisplayReg_DblClick();
-    v.dialog.AddingFromDialog = false;
+    w.push(Value(10.0), QStringLiteral("Rs"));
     EXPECT_EQ(entries(), 2);
     EXPECT_EQ(x(), 10);
     EXPECT_EQ(y(), 4);

@@ -1,8 +1,8 @@
 // The arc solver's values and the arc dialog's pairs, Use column, messages
 // and hand-back.
 #include "dialogs/arcdialog.h"
-#include "dialogs/arcsolver.h"
 #include "dialogs/frame_fixture.h"
+#include "engineering/arcsolver.h"
 #include "platform/numtext.h"
 
 #include <cmath>
@@ -46,14 +46,13 @@ TEST(ArcSolver, ValuesOfEveryPair)
         SCOPED_TRACE(int(c.pair));
         DialogTestHost h;
         setMode(h.state, c.mode);
-        ASSERT_TRUE(SolveArc(h, c.pair, c.a, c.b));
-        const auto &dv = h.state.dialog.DialogValues;
+        const std::optional<ArcValues> arc = SolveArc(h, c.pair, c.a, c.b);
+        ASSERT_TRUE(arc);
         const double want[] = {c.ab, c.r, c.angle, c.s, c.sector, c.triangle, c.segment};
         const char *names[] = {"AB", "r", "angle", "s", "sector", "triangle", "segment"};
-        for (int k = 0; k < 7; ++k)
+        for (size_t k = 0; k < 7; ++k)
             if (!std::isnan(want[k]))
-                expect12(dv[size_t(k)].toDouble(), want[k], names[k]);
-        EXPECT_EQ(h.state.XReg, dv[6]);
+                expect12((*arc)[k], want[k], names[k]);
         EXPECT_TRUE(h.messages.empty());
     }
 }
@@ -98,19 +97,20 @@ TEST(ArcSolver, EdgesOfTheCircleKeepTheirDigits)
         SCOPED_TRACE(c.name);
         DialogTestHost h;
         setMode(h.state, c.mode);
-        ASSERT_TRUE(SolveArc(h, c.pair, c.a, c.b));
-        const auto &dv = h.state.dialog.DialogValues;
+        const std::optional<ArcValues> arc = SolveArc(h, c.pair, c.a, c.b);
+        ASSERT_TRUE(arc);
         const double want[] = {c.ab, c.r, NAN, c.s, NAN, c.triangle, c.segment};
         const char *names[] = {"AB", "r", "angle", "s", "sector", "triangle", "segment"};
-        for (int k = 0; k < 7; ++k)
+        for (size_t k = 0; k < 7; ++k)
             if (!std::isnan(want[k])) {
-                EXPECT_NEAR(dv[size_t(k)].toDouble(), want[k], 1e-13 * std::fabs(want[k])) << names[k];
+                EXPECT_NEAR((*arc)[k], want[k], 1e-13 * std::fabs(want[k])) << names[k];
             }
     }
     DialogTestHost h;
     setMode(h.state, Deg);
-    ASSERT_TRUE(SolveArc(h, ABr, 2, 1));
-    EXPECT_NEAR(h.state.dialog.DialogValues[2].toDouble(), 180, 1e-12);
+    const std::optional<ArcValues> semicircle = SolveArc(h, ABr, 2, 1);
+    ASSERT_TRUE(semicircle);
+    EXPECT_NEAR((*semicircle)[2], 180, 1e-12);
 }
 
 // Where the stepping search stops short, bisection still reaches the angle.
@@ -118,8 +118,9 @@ TEST(ArcSolver, ChordAndLengthReachTheAngleForEveryRatio)
 {
     DialogTestHost h;
     setMode(h.state, Deg);
-    ASSERT_TRUE(SolveArc(h, ABs, 0.7, 1));
-    EXPECT_NEAR(h.state.dialog.DialogValues[2].toDouble(), 161.595, 5e-4);
+    const std::optional<ArcValues> arc = SolveArc(h, ABs, 0.7, 1);
+    ASSERT_TRUE(arc);
+    EXPECT_NEAR((*arc)[2], 161.595, 5e-4);
     for (double k = 0.63662; k < 0.9999; k += 0.00037) {
         const double theta = arcAngleFromRatio(h, k);
         EXPECT_NEAR(std::sin(theta / 2) / (theta / 2), k, 1e-11) << k;
@@ -191,6 +192,7 @@ TEST(ArcDialog, TwoRowsGiveTheArcAndAKeptRowStartsTheNext)
     EXPECT_EQ(a.frame.rowMask(), 1);
     a.enter(1, "1");
     EXPECT_EQ(a.frame.row(2).text, a.host.numDisplay(Value(60.0)));
+    EXPECT_EQ(a.v.XReg, a.v.dialog.DialogValues[6]); // the segment area
     EXPECT_EQ(a.frame.takeFocus().kind, FocusRequest::XregButton);
     for (int r = 0; r < 7; ++r) {
         EXPECT_TRUE(a.frame.row(r).visible);

@@ -30,6 +30,17 @@ struct Loan {
     QString lastTitle() const { return host.messages.empty() ? QString() : host.messages.back().title; }
 };
 
+// The solver alone, on the figures the dialog shows below: 10 000 over 60
+// payments at 0.5% a period.
+TEST(LoanSolver, EachUnknownFromTheOtherThree)
+{
+    EXPECT_DOUBLE_EQ(*solveLoan(LoanUnknown::Payment, {60, 0.005, 10000, 0}), 193.33);
+    EXPECT_DOUBLE_EQ(*solveLoan(LoanUnknown::Amount, {60, 0.005, 0, 200}), 10345.11);
+    EXPECT_NEAR(*solveLoan(LoanUnknown::Periods, {0, 0.005, 10000, 200}), 57.68, 0.005);
+    EXPECT_NEAR(*solveLoan(LoanUnknown::Rate, {60, 0, 10000, 200}), 0.006183, 5e-7);
+    EXPECT_FALSE(solveLoan(LoanUnknown::Rate, {60, 0, 10000, 0})); // no guess reaches it
+}
+
 TEST(LoanDialog, PaymentRateAmountAndTermFromTheOthers)
 {
     struct Case {

@@ -34,8 +34,8 @@ TEST(TapeEntryLines, DialogRowsPostedThroughTheHost)
 {
     FakeHost h;
     h.state.DisplayDigits = 3;
-    h.AddToXreg(Value(1500.0), QStringLiteral("Hz"));
-    h.AddToXreg(Value(0.047), QStringLiteral("uF"));
+    h.push(Value(1500.0), QStringLiteral("Hz"));
+    h.push(Value(0.047), QStringLiteral("uF"));
     EXPECT_FALSE(h.state.dialog.AddingFromDialog);
     ASSERT_EQ(h.tape.size(), 2u);
     // An intermediate result below 1 is written in ENG, as Enter writes it.

@@ -84,10 +84,11 @@ public:
     // DialogHost
     Platform &platform() override { return testPlatform(); }
     QWidget *dialogParent() override { return nullptr; }
-    void lstDisplayReg_DblClick() override
+    void push(const Value &value, const QString &label) override
     {
-        if (state.dialog.AddingFromDialog)
-            EnterResult();
+        state.XReg = value;
+        state.XLabel = label;
+        EnterResult();
     }
     void PositionDialog(float, float) override
     {

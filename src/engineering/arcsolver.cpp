@@ -1,6 +1,6 @@
 // The arc solver. It works in radians whatever the angle mode, with the
 // calculator's 15-digit pi.
-#include "dialogs/arcsolver.h"
+#include "engineering/arcsolver.h"
 
 #include "core/host.h"
 #include "core/varpub.h"
@@ -29,10 +29,10 @@ double angleOut(const VarPub &v, double theta)
     return v.GradMode ? deg * 10 / 9 : deg;
 }
 
-bool entryError(Host &h, const char *text)
+std::nullopt_t entryError(Host &h, const char *text)
 {
     h.msgBox(QString::fromUtf8(text), Mb::Critical, QStringLiteral("Entry Error!"));
-    return false;
+    return std::nullopt;
 }
 
 // The sine and cosine of half an angle given in the angle mode. Degrees and
@@ -143,37 +143,37 @@ double arcAngleFromRatio(Host &h, double k)
     return theta;
 }
 
-bool SolveArc(Host &h, uint8_t pair, double first, double second)
+std::optional<ArcValues> SolveArc(Host &h, uint8_t pair, double first, double second)
 {
-    VarPub &v = h.vp();
-    auto &values = v.dialog.DialogValues;
+    const VarPub &v = h.vp();
+    ArcValues values{};
     double ab = 0, r = 0, theta = 0, s = 0, angle = 0;
     switch (pair) {
     case RAngle:
         r = first, angle = second;
-        values[1] = Value(first), values[2] = Value(second);
+        values[1] = first, values[2] = second;
         break;
     case ABr:
         ab = first, r = second;
-        values[0] = Value(first), values[1] = Value(second);
+        values[0] = first, values[1] = second;
         break;
     case ABAngle:
         ab = first, angle = second;
-        values[0] = Value(first), values[2] = Value(second);
+        values[0] = first, values[2] = second;
         break;
     case Rs:
         r = first, s = second;
-        values[1] = Value(first), values[3] = Value(second);
+        values[1] = first, values[3] = second;
         break;
     case ABs:
         ab = first, s = second;
-        values[0] = Value(first), values[3] = Value(second);
+        values[0] = first, values[3] = second;
         break;
     case AngleS:
         angle = first, s = second;
-        values[2] = Value(first), values[3] = Value(second);
+        values[2] = first, values[3] = second;
         break;
-    default: return false;
+    default: return std::nullopt;
     }
     // The sine and cosine of half the angle give the chord and the triangle.
     double sinHalf = 0, cosHalf = 1;
@@ -195,30 +195,30 @@ bool SolveArc(Host &h, uint8_t pair, double first, double second)
     switch (pair) {
     case RAngle:
         ab = 2 * r * sinHalf;
-        v.dialog.DialogResult1 = values[0] = Value(ab);
+        values[0] = ab;
         break;
     case ABr: {
         const double x = ab / (2 * r);
         if (std::fabs(x) > 1) {
             MathFunctions::ArcSin(h, x); // its range message
-            return false;
+            return std::nullopt;
         }
         theta = 2 * MathFunctions::ArcSin(h, x);
         sinHalf = x;
         cosHalf = std::sqrt((1 - x) * (1 + x));
-        v.dialog.DialogResult1 = values[2] = Value(angleOut(v, theta));
+        values[2] = angleOut(v, theta);
         break;
     }
     case ABAngle:
         r = ab / (2 * sinHalf);
-        v.dialog.DialogResult1 = values[1] = Value(r);
+        values[1] = r;
         break;
     case Rs:
         theta = s / r;
         sinHalf = std::sin(theta / 2), cosHalf = std::cos(theta / 2);
-        v.dialog.DialogResult1 = values[2] = Value(angleOut(v, theta));
+        values[2] = angleOut(v, theta);
         ab = 2 * r * sinHalf;
-        v.dialog.DialogResult2 = values[0] = Value(ab);
+        values[0] = ab;
         break;
     case ABs: {
         const double k = ab / s;
@@ -226,43 +226,42 @@ bool SolveArc(Host &h, uint8_t pair, double first, double second)
             return entryError(h, "'s' must be greater than 'AB'!");
         if (k < 0.636619772367581) {
             h.msgBox(QString::fromUtf8("Angle greater than 180\u00b0"), Mb::Critical, QStringLiteral("Not supported!"));
-            return false;
+            return std::nullopt;
         }
         theta = arcAngleFromRatio(h, k);
         sinHalf = std::sin(theta / 2), cosHalf = std::cos(theta / 2);
-        v.dialog.DialogResult1 = values[2] = Value(angleOut(v, theta));
+        values[2] = angleOut(v, theta);
         r = s / theta;
-        v.dialog.DialogResult2 = values[1] = Value(r);
+        values[1] = r;
         break;
     }
     case AngleS:
         r = s / theta;
-        v.dialog.DialogResult1 = values[1] = Value(r);
+        values[1] = r;
         ab = 2 * r * sinHalf;
-        v.dialog.DialogResult2 = values[0] = Value(ab);
+        values[0] = ab;
         break;
     default: break;
     }
     if (pair == RAngle || pair == ABr || pair == ABAngle) {
         s = r * theta;
-        v.dialog.DialogResult2 = values[3] = Value(s);
+        values[3] = s;
     }
     const double sector = r * (r * theta) / 2;
     const double triangle = std::fabs(r * (r * sinHalf * cosHalf));
     const double segment = theta > kPi15 ? sector + triangle
                            : theta > 0    ? minorSegment(r, theta, sinHalf, cosHalf)
                                           : sector - triangle;
-    values[4] = Value(sector);
-    values[5] = Value(triangle);
-    values[6] = Value(segment);
+    values[4] = sector;
+    values[5] = triangle;
+    values[6] = segment;
     for (double d : {sector, triangle, segment, ab, r, theta, s})
         if (!std::isfinite(d)) {
             h.msgBox(QStringLiteral("Number outside of range: \u00b1 1.8e308, & \u00b1 4.9e-324"), Mb::Critical,
                      QStringLiteral("Entry Error!"));
-            return false;
+            return std::nullopt;
         }
-    v.XReg = Value(segment);
-    return true;
+    return values;
 }
 
 } // namespace vel

@@ -1,7 +1,9 @@
 #pragma once
 // The arc dialog's solver: from two of chord AB, radius r, central angle and
 // arc length s, the other two and the sector, triangle and segment areas.
+#include <array>
 #include <cstdint>
+#include <optional>
 
 namespace vel {
 
@@ -10,11 +12,15 @@ class Host;
 // Pair codes of the given rows.
 enum ArcPair : uint8_t { RAngle = 0, ABr = 1, ABAngle = 2, Rs = 4, ABs = 5, AngleS = 6 };
 
+// An arc in the dialog's row order: chord AB, radius r, central angle (in the
+// calculator's angle mode), arc length s, and the sector, triangle and
+// segment areas.
+using ArcValues = std::array<double, 7>;
+
 // `first` and `second` are the given rows' values in row order (AB, r, angle,
-// s), the angle in the calculator's angle mode. The two computed quantities go
-// to DialogResult1 and DialogResult2, every row's value to DialogValues(0..6)
-// and the segment area to XReg. False, after its message, when no arc follows.
-bool SolveArc(Host &h, uint8_t pair, double first, double second);
+// s), the angle in the calculator's angle mode; the angle mode is read from
+// h. None, after its message, when no arc follows.
+std::optional<ArcValues> SolveArc(Host &h, uint8_t pair, double first, double second);
 
 // The angle in radians of the arc whose chord is k times its length
 // (2 / pi <= k < 1), by the bracketing search and, where that stops short
