@@ -38,6 +38,19 @@ protected:
         platform.ui_.answers.push_back(Mb::Yes);
         w.mnuTape_Click();
     }
+    // Retrieves a file that must be refused (the prompt that follows the
+    // refusal is cancelled) and answers the refusal's message.
+    Message retrieveRefused(const QString &name)
+    {
+        platform.ui_.inputs.push_back(name);
+        platform.ui_.inputs.push_back(std::nullopt);
+        platform.ui_.answers.push_back(Mb::Yes);
+        expectMessage();
+        w.mnuTape_Click();
+        const Message m = platform.ui_.messages.back();
+        platform.ui_.messages.clear();
+        return m;
+    }
     // Recalls tape line i and answers the value it entered.
     double recall(int i)
     {
@@ -261,13 +274,7 @@ TEST_F(TapeFiles, RetrieveChecksTheFileBeforeItResetsAnything)
     for (const QByteArray &data : cut) {
         SCOPED_TRACE(data.toStdString());
         writeFile(QStringLiteral("bad"), data);
-        platform.ui_.inputs.push_back(QStringLiteral("bad"));
-        platform.ui_.inputs.push_back(std::nullopt);
-        platform.ui_.answers.push_back(Mb::Yes);
-        expectMessage();
-        w.mnuTape_Click();
-        const Message m = platform.ui_.messages.back();
-        platform.ui_.messages.clear();
+        const Message m = retrieveRefused(QStringLiteral("bad"));
         EXPECT_TRUE(m.text.startsWith(QStringLiteral("File error #")));
         EXPECT_EQ(m.title, QStringLiteral("mnuTape Error!"));
         EXPECT_EQ(entries(), 1);
@@ -540,13 +547,7 @@ TEST_F(TapeFiles, ATapeCutAfterItsMarkerIsRefusedAndChangesNothing)
     for (const Cut &c : cuts) {
         SCOPED_TRACE(c.what);
         writeFile(QStringLiteral("cut"), whole.left(c.keep));
-        platform.ui_.inputs.push_back(QStringLiteral("cut"));
-        platform.ui_.inputs.push_back(std::nullopt);
-        platform.ui_.answers.push_back(Mb::Yes);
-        expectMessage();
-        w.mnuTape_Click();
-        const Message m = platform.ui_.messages.back();
-        platform.ui_.messages.clear();
+        const Message m = retrieveRefused(QStringLiteral("cut"));
         EXPECT_EQ(m.text, QStringLiteral("File error #62"));
         EXPECT_EQ(entries(), 1);
         EXPECT_EQ(x(), 7.0);
