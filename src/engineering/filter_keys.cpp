@@ -187,7 +187,7 @@ void SelectLCFilter(Host &h, uint8_t &m)
 {
     VarPub &v = h.vp();
     LcFilterState &s = v.eng.lc;
-    if (collect::takeReset(v, 1u << 29))
+    if (keys::takeReset(v, 1u << 29))
         s = {};
     const double x = xValue(v);
     switch (m) {

@@ -4,6 +4,7 @@
 #include "core/host.h"
 #include "core/varpub.h"
 #include "engineering/units.h"
+#include "mathfn/keysupport.h"
 #include "mathfn/mathfunctions.h"
 #include "platform/platform.h"
 #include "platform/vberror.h"
@@ -36,15 +37,6 @@ float sng(double x)
 
 double dbl(double x) { return vb::Checked(x); }
 
-// Reset's pending bit: the solver forgets its rows once.
-void lazyReset(VarPub &v, uint32_t bit, uint8_t &sum)
-{
-    if (v.PendingReset & bit) {
-        sum = 0;
-        v.PendingReset &= ~bit;
-    }
-}
-
 double store(float, double x) { return sng(x); }
 double store(double, double x) { return dbl(x); }
 
@@ -56,8 +48,8 @@ template <class T>
 bool takeRow(VarPub &v, uint32_t resetBit, uint8_t &sum, uint8_t code,
              std::initializer_list<std::pair<uint8_t, T *>> fields, double scale = 1, bool codeZeroGoesOn = false)
 {
-    if (resetBit)
-        lazyReset(v, resetBit, sum);
+    if (resetBit && keys::takeReset(v, resetBit))
+        sum = 0;
     const double x = v.XReg.toDouble();
     if (x == 0 && !(codeZeroGoesOn && code == 0)) {
         sum = 0;
@@ -473,7 +465,8 @@ void CalcSRC(Host &h, uint8_t &code)
     SolverState &s = v.Solvers;
     if (v.PendingReset & SolverReset::Src)
         s.SrcRp = 0;
-    lazyReset(v, SolverReset::Src, s.SrcSum);
+    if (keys::takeReset(v, SolverReset::Src))
+        s.SrcSum = 0;
     const double x = v.XReg.toDouble();
     if (x == 0) {
         s.SrcSum = 0;
@@ -557,7 +550,8 @@ void CalcPRC(Host &h, uint8_t &code)
 {
     VarPub &v = h.vp();
     SolverState &s = v.Solvers;
-    lazyReset(v, SolverReset::Prc, s.PrcSum);
+    if (keys::takeReset(v, SolverReset::Prc))
+        s.PrcSum = 0;
     const double x = v.XReg.toDouble();
     if (x == 0) {
         s.PrcSum = 0;
@@ -630,10 +624,8 @@ void CalcLNW(Host &h, uint8_t &code)
         s.LnwG = s.LnwB = 0;
         s.LnwElement = false;
     };
-    if (v.PendingReset & SolverReset::Lnw) {
+    if (keys::takeReset(v, SolverReset::Lnw))
         reset();
-        v.PendingReset &= ~uint32_t(SolverReset::Lnw);
-    }
     const double x = v.XReg.toDouble();
     if (x == 0) {
         reset();
@@ -700,7 +692,8 @@ void calcC_Core(Host &h, uint8_t &code)
 {
     VarPub &v = h.vp();
     SolverState &s = v.Solvers;
-    lazyReset(v, SolverReset::Ccore, s.CcSum);
+    if (keys::takeReset(v, SolverReset::Ccore))
+        s.CcSum = 0;
     const double x = v.XReg.toDouble();
     if (x == 0) {
         s.CcSum = 0;

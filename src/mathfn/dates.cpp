@@ -2,7 +2,6 @@
 // dates plus days or weeks. Dates are written mm.ddyyyy.
 #include "core/host.h"
 #include "core/varpub.h"
-#include "engineering/collect.h"
 #include "mathfn/keyfunctions.h"
 #include "mathfn/keysupport.h"
 #include "platform/numtext.h"
@@ -110,7 +109,7 @@ QString DateS(const QString &m, const QString &d, const QString &y)
 void Calander(Host &h, uint8_t selector)
 {
     VarPub &v = h.vp();
-    if (collect::takeReset(v, kDateResetBit))
+    if (keys::takeReset(v, kDateResetBit))
         v.dates.Date1 = QDate();
     v.RawDisplayOnce = true;
     bool readingDate2 = false;

@@ -2,7 +2,6 @@
 // dimensions over several presses and gives its volume in board feet.
 #include "core/host.h"
 #include "core/varpub.h"
-#include "engineering/collect.h"
 #include "mathfn/keyfunctions.h"
 #include "mathfn/keysupport.h"
 #include "mathfn/mathfunctions.h"
@@ -69,7 +68,7 @@ void F2DandBF(Host &h)
 {
     VarPub &v = h.vp();
     try {
-        if (collect::takeReset(v, kBoardResetBit))
+        if (keys::takeReset(v, kBoardResetBit))
             v.board.BoardCodeSum = 0;
         if (xValue(v) == 0)
             raise(2);

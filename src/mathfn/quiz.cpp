@@ -3,7 +3,6 @@
 
 #include "core/host.h"
 #include "core/varpub.h"
-#include "engineering/collect.h"
 #include "mathfn/keysupport.h"
 #include "platform/numtext.h"
 #include "platform/platform.h"
@@ -163,7 +162,7 @@ void TeachMath(QuizWindow &w, uint8_t selector)
 {
     VarPub &v = w.host().vp();
     QuizState &q = v.quiz;
-    if (collect::takeReset(v, kQuizResetBit)) {
+    if (keys::takeReset(v, kQuizResetBit)) {
         q.mode = 0;
         q.counter = 0;
     }

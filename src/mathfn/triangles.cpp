@@ -3,7 +3,6 @@
 // parts given fix the triangle.
 #include "core/host.h"
 #include "core/varpub.h"
-#include "engineering/collect.h"
 #include "mathfn/keyfunctions.h"
 #include "mathfn/keysupport.h"
 #include "platform/platform.h"
@@ -259,7 +258,7 @@ void enterTriangle(Host &h)
 void TriangleSolver(Host &h, int16_t &button)
 {
     VarPub &v = h.vp();
-    if (collect::takeReset(v, kTriResetBit)) {
+    if (keys::takeReset(v, kTriResetBit)) {
         v.tri.TriCodeSum = 0;
         v.tri.TriSavedDepth = 0;
     }
@@ -348,7 +347,7 @@ void TriangleSolver(Host &h, int16_t &button)
 void RtTriangle(Host &h, int16_t &button)
 {
     VarPub &v = h.vp();
-    if (collect::takeReset(v, kRtResetBit)) {
+    if (keys::takeReset(v, kRtResetBit)) {
         v.tri.RtCodeSum = 0;
         v.tri.RtSavedDepth = 0;
     }
