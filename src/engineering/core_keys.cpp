@@ -52,7 +52,7 @@ enum LossSlot { kLossB, kLossF, kLossMu };
 const collect::KeyTable &coreLossTable()
 {
     static const collect::KeyTable t{
-        131072, QStringLiteral("Reset Pc"), false, true, 7, 255,
+        ResetBit::CoreLoss, QStringLiteral("Reset Pc"), false, true, 7, 255,
         {
             {mods({Mod::None, Mod::Shift}), 1, kLossB, Width::Single, QStringLiteral("B(g)")},
             {mods({Mod::Ctrl, Mod::ShiftCtrl}), 2, kLossF, Width::Single, QStringLiteral("F(KHz)")},
@@ -77,7 +77,7 @@ enum PermBSlot { kPermB, kPermBMu };
 const collect::KeyTable &permVsBTable()
 {
     static const collect::KeyTable t{
-        8388608, QStringLiteral("Reset B\u00E6"), true, false, 3, 255,
+        ResetBit::PermVsB, QStringLiteral("Reset B\u00E6"), true, false, 3, 255,
         {
             {mods({Mod::None, Mod::Shift}), 1, kPermB, Width::Single, QStringLiteral("Gauss")},
             {mods({Mod::Alt, Mod::ShiftAlt}), 2, kPermBMu, Width::Single, kMu},
@@ -106,7 +106,7 @@ enum PermDcSlot { kDcH, kDcMu };
 const collect::KeyTable &permVsDCTable()
 {
     static const collect::KeyTable t{
-        262144, QStringLiteral("Reset perm vs DC"), true, false, 3, 255,
+        ResetBit::PermVsDC, QStringLiteral("Reset perm vs DC"), true, false, 3, 255,
         {
             {mods({Mod::None, Mod::Shift}), 1, kDcH, Width::Single, QStringLiteral("H")},
             {mods({Mod::Ctrl, Mod::ShiftCtrl}), 2, kDcMu, Width::Single, kMu},
@@ -126,7 +126,7 @@ enum PlSlot { kPlF, kPlB };
 const collect::KeyTable &powerLossTable()
 {
     static const collect::KeyTable t{
-        134217728, QStringLiteral("Reset PL"), false, true, 3, 32767,
+        ResetBit::PowerLoss, QStringLiteral("Reset PL"), false, true, 3, 32767,
         {
             {mods({Mod::Ctrl, Mod::ShiftCtrl}), 1, kPlF, Width::Single, QStringLiteral("F(KHz)")},
             {mods({Mod::None, Mod::Shift}), 2, kPlB, Width::Single, QStringLiteral("B(gausses)")},
@@ -172,7 +172,7 @@ QString qFreqLabel(const VarPub &v) { return v.units.QFreqLabel; }
 const collect::KeyTable &qTable()
 {
     static const collect::KeyTable t{
-        67108864, QStringLiteral("Reset Q"), false, true, 13, 255,
+        ResetBit::Q, QStringLiteral("Reset Q"), false, true, 13, 255,
         {
             {mods({Mod::None, Mod::Shift}), 1, kQFreq, Width::Single, QString(), -1, nullptr, qFreqLabel},
             {mods({Mod::Ctrl, Mod::ShiftCtrl}), 2, kQRdc, Width::Single, QStringLiteral("\u00EA")},
@@ -201,7 +201,7 @@ enum MtlSlot { kMtlFirst, kMtlSecond, kMtlHeight };
 const collect::KeyTable &mtlTable()
 {
     static const collect::KeyTable t{
-        4194304, QStringLiteral("Reset MTL"), true, true, 7, 255,
+        ResetBit::Mtl, QStringLiteral("Reset MTL"), true, true, 7, 255,
         {
             {mods({Mod::None, Mod::Shift}), 1, kMtlFirst, Width::Single, QString()},
             {mods({Mod::Ctrl, Mod::ShiftCtrl}), 2, kMtlSecond, Width::Single, QString()},

@@ -25,7 +25,7 @@ enum ButterworthSlot { kBwN, kBwRatio };
 const collect::KeyTable &butterworthTable()
 {
     static const collect::KeyTable t{
-        1u << 24, QStringLiteral("Reset \u00E0B"), true, false, 3, 32767,
+        ResetBit::Butterworth, QStringLiteral("Reset \u00E0B"), true, false, 3, 32767,
         {
             {mods({Mod::None, Mod::Shift}), 2, kBwRatio, Width::Single, QStringLiteral("f/fc"), 3},
             {mods({Mod::Ctrl, Mod::ShiftCtrl}), 1, kBwN, Width::Single, QStringLiteral("n"), 0},
@@ -50,7 +50,7 @@ QString refuseRipple(double x)
 const collect::KeyTable &chebyshevTable()
 {
     static const collect::KeyTable t{
-        2, QStringLiteral("Reset Cheby."), true, true, 7, 255,
+        ResetBit::Chebyshev, QStringLiteral("Reset Cheby."), true, true, 7, 255,
         {
             {mods({Mod::Ctrl, Mod::ShiftCtrl}), 1, kChN, Width::Byte, QStringLiteral("n"), 0, refuseOrder},
             {mods({Mod::Alt, Mod::ShiftAlt}), 2, kChRipple, Width::Single, QStringLiteral("\u00EE"), 3, refuseRipple},
@@ -187,7 +187,7 @@ void SelectLCFilter(Host &h, uint8_t &m)
 {
     VarPub &v = h.vp();
     LcFilterState &s = v.eng.lc;
-    if (keys::takeReset(v, 1u << 29))
+    if (keys::takeReset(v, ResetBit::LcFilter))
         s = {};
     const double x = xValue(v);
     switch (m) {

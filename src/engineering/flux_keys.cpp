@@ -95,7 +95,7 @@ enum CapSlot { kCapFlux, kCapTurns, kCapFreq, kCapVolts };
 const collect::KeyTable &fluxCapTable()
 {
     static const collect::KeyTable t{
-        524288, QStringLiteral("Reset Flux Cap."), true, true, -1, 255,
+        ResetBit::FluxCap, QStringLiteral("Reset Flux Cap."), true, true, -1, 255,
         {
             {mods({Mod::None, Mod::Shift}), 1, kCapFlux, Width::Single, kFlux},
             {mods({Mod::Ctrl, Mod::ShiftCtrl}), 2, kCapTurns, Width::Single, kTurns},
@@ -121,7 +121,7 @@ enum TurnsSlot { kTurnsFlux, kTurnsTurns, kTurnsVs };
 const collect::KeyTable &fluxTurnsTable()
 {
     static const collect::KeyTable t{
-        1048576, QStringLiteral("Reset N\u00ED"), true, false, -1, 255,
+        ResetBit::FluxTurns, QStringLiteral("Reset N\u00ED"), true, false, -1, 255,
         {
             {mods({Mod::None, Mod::Shift}), 1, kTurnsFlux, Width::Single, kFlux},
             {mods({Mod::Ctrl, Mod::ShiftCtrl}), 2, kTurnsTurns, Width::Single, kTurns},
@@ -147,7 +147,7 @@ const QString kMicrohenries = QStringLiteral("\u00E6H");
 const collect::KeyTable &airCoilTable()
 {
     static const collect::KeyTable t{
-        2097152, QStringLiteral("Reset Ls"), true, true, -1, 255,
+        ResetBit::AirCoil, QStringLiteral("Reset Ls"), true, true, -1, 255,
         {
             {mods({Mod::None, Mod::Shift}), 1, kCoilL, Width::Single, kMicrohenries},
             {mods({Mod::Ctrl, Mod::ShiftCtrl}), 2, kCoilTurns, Width::Single, kTurns},
@@ -162,7 +162,7 @@ enum PermSlot { kPermLo, kPermLe, kPermAe, kPermMu };
 const collect::KeyTable &permFromLTable()
 {
     static const collect::KeyTable t{
-        1073741824, QStringLiteral("Reset ue vs Lo"), false, true, -1, 255,
+        ResetBit::PermFromL, QStringLiteral("Reset ue vs Lo"), false, true, -1, 255,
         {
             {mods({Mod::None, Mod::Shift}), 4, kPermLo, Width::Double, QStringLiteral("Lo")},
             {mods({Mod::Ctrl, Mod::ShiftCtrl}), 1, kPermLe, Width::Double, QStringLiteral("le")},

@@ -24,7 +24,7 @@ const collect::KeyTable &impedanceTable()
     const QString xb = QStringLiteral("xb"), yb = QStringLiteral("jyb");
     const QString xa = QStringLiteral("xa"), ya = QStringLiteral("jya");
     static const collect::KeyTable t{
-        4, QStringLiteral("Reset ZyZ"), true, true, 13, 255,
+        ResetBit::Impedance, QStringLiteral("Reset ZyZ"), true, true, 13, 255,
         {
             {mods({Mod::None}), 1, kXb, Width::Double, xb},
             {mods({Mod::Shift}), 2, kXb, Width::Double, xb},

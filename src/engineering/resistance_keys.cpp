@@ -38,7 +38,7 @@ enum ParallelSlot { kRT, kR1, kR2 };
 const collect::KeyTable &parallelTable()
 {
     static const collect::KeyTable t{
-        1024, QStringLiteral("Reset RT"), false, true, -1, 255,
+        ResetBit::Parallel, QStringLiteral("Reset RT"), false, true, -1, 255,
         {
             {mods({Mod::None, Mod::Shift}), 1, kRT, Width::Double, QStringLiteral("RT")},
             {mods({Mod::Ctrl, Mod::ShiftCtrl}), 2, kR1, Width::Double, QStringLiteral("R1")},

@@ -93,7 +93,7 @@ void calcOhms(Host &h, uint8_t &code)
 {
     VarPub &v = h.vp();
     SolverState &s = v.Solvers;
-    if (!takeRow<double>(v, SolverReset::Ohms, s.OhmsSum, code,
+    if (!takeRow<double>(v, ResetBit::Ohms, s.OhmsSum, code,
                          {{1, &s.OhmsP}, {2, &s.OhmsI}, {4, &s.OhmsE}, {8, &s.OhmsR}}))
         return;
     static const double power[] = {0.001, 1, 1000, 1000000};
@@ -148,7 +148,7 @@ void calcResf(Host &h, uint8_t &code)
     const double Xf = v.units.ResistanceFactor, Cf = v.units.CapacitanceFactor, Lf = v.units.InductanceFactor,
                  Ff = v.units.FrequencyFactor;
     const double scale = code == 1 ? Xf : code == 2 ? Cf : code == 4 ? Lf : Ff;
-    if (!takeRow<double>(v, SolverReset::Resf, s.ResfSum, code,
+    if (!takeRow<double>(v, ResetBit::Resf, s.ResfSum, code,
                          {{1, &s.ResX}, {2, &s.ResC}, {4, &s.ResL}, {8, &s.ResF}}, scale))
         return;
     if (v.dialog.DialogState == 100)
@@ -208,7 +208,7 @@ void calcGeoMean(Host &h, uint8_t &code)
 {
     VarPub &v = h.vp();
     SolverState &s = v.Solvers;
-    if (!takeRow<double>(v, SolverReset::GeoMean, s.GeoSum, code,
+    if (!takeRow<double>(v, ResetBit::GeoMean, s.GeoSum, code,
                          {{1, &s.GeoFo}, {2, &s.GeoBW}, {4, &s.GeoFL}, {8, &s.GeoFU}})) {
         v.XLabel = QStringLiteral("Reset Fo");
         return;
@@ -382,7 +382,7 @@ void calcInd(Host &h, uint8_t &code)
     VarPub &v = h.vp();
     SolverState &s = v.Solvers;
     // A call with code 0 stores nothing and goes on.
-    if (!takeRow<float>(v, SolverReset::Ind, s.IndSum, code, {{1, &s.IndL}, {2, &s.IndN}, {4, &s.IndAL}}, 1, true))
+    if (!takeRow<float>(v, ResetBit::Ind, s.IndSum, code, {{1, &s.IndL}, {2, &s.IndN}, {4, &s.IndAL}}, 1, true))
         return;
     const int ind = unitsChoice(v.units.LvsLoUnits, 18, 4);
     if (ind >= 0)
@@ -421,7 +421,7 @@ void calcLmu(Host &h, uint8_t &code)
 {
     VarPub &v = h.vp();
     SolverState &s = v.Solvers;
-    if (!takeRow<float>(v, SolverReset::Lmu, s.LmuSum, code,
+    if (!takeRow<float>(v, ResetBit::Lmu, s.LmuSum, code,
                         {{1, &s.LmuMu}, {2, &s.LmuLe}, {4, &s.LmuL}, {8, &s.LmuAe}, {16, &s.LmuN}}))
         return;
     float k = float(1e-8 * double(kFourTenthsPi));
@@ -463,9 +463,9 @@ void CalcSRC(Host &h, uint8_t &code)
 {
     VarPub &v = h.vp();
     SolverState &s = v.Solvers;
-    if (v.PendingReset & SolverReset::Src)
+    if (v.PendingReset & ResetBit::Src)
         s.SrcRp = 0;
-    if (keys::takeReset(v, SolverReset::Src))
+    if (keys::takeReset(v, ResetBit::Src))
         s.SrcSum = 0;
     const double x = v.XReg.toDouble();
     if (x == 0) {
@@ -550,7 +550,7 @@ void CalcPRC(Host &h, uint8_t &code)
 {
     VarPub &v = h.vp();
     SolverState &s = v.Solvers;
-    if (keys::takeReset(v, SolverReset::Prc))
+    if (keys::takeReset(v, ResetBit::Prc))
         s.PrcSum = 0;
     const double x = v.XReg.toDouble();
     if (x == 0) {
@@ -624,7 +624,7 @@ void CalcLNW(Host &h, uint8_t &code)
         s.LnwG = s.LnwB = 0;
         s.LnwElement = false;
     };
-    if (keys::takeReset(v, SolverReset::Lnw))
+    if (keys::takeReset(v, ResetBit::Lnw))
         reset();
     const double x = v.XReg.toDouble();
     if (x == 0) {
@@ -692,7 +692,7 @@ void calcC_Core(Host &h, uint8_t &code)
 {
     VarPub &v = h.vp();
     SolverState &s = v.Solvers;
-    if (keys::takeReset(v, SolverReset::Ccore))
+    if (keys::takeReset(v, ResetBit::Ccore))
         s.CcSum = 0;
     const double x = v.XReg.toDouble();
     if (x == 0) {

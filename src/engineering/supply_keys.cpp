@@ -26,7 +26,7 @@ QString frequencyLabel(const VarPub &v) { return v.units.PwrSupCapFreqLabel; }
 const collect::KeyTable &filterCapTable()
 {
     static const collect::KeyTable t{
-        1u << 28, QStringLiteral("Reset Cp"), false, true, 13, 255,
+        ResetBit::FilterCap, QStringLiteral("Reset Cp"), false, true, 13, 255,
         {
             {mods({Mod::None, Mod::Shift}), 1, kVac, Width::Single, QStringLiteral("Vac")},
             {mods({Mod::Ctrl, Mod::ShiftCtrl}), 2, kVdc, Width::Single, QStringLiteral("Vdc")},

@@ -17,7 +17,6 @@ using namespace keys;
 
 namespace {
 
-constexpr uint32_t kDateResetBit = 16;
 // Further than this many days from any date leaves the calendar (years 100 to 9999).
 constexpr double kMaxDays = 3660000;
 
@@ -109,7 +108,7 @@ QString DateS(const QString &m, const QString &d, const QString &y)
 void Calander(Host &h, uint8_t selector)
 {
     VarPub &v = h.vp();
-    if (keys::takeReset(v, kDateResetBit))
+    if (keys::takeReset(v, ResetBit::Dates))
         v.dates.Date1 = QDate();
     v.RawDisplayOnce = true;
     bool readingDate2 = false;

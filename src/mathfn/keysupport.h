@@ -1,5 +1,6 @@
 #pragma once
 // Small helpers the key functions share: markers, operands and stack effects.
+#include "core/state/resetbits.h"
 #include "core/varpub.h"
 #include "mathfn/mathfunctions.h"
 

@@ -16,7 +16,6 @@ using namespace keys;
 
 namespace {
 
-constexpr uint32_t kQuizResetBit = 4096;
 enum Operation : uint8_t { kAdd = 2, kSubtract = 3, kMultiply = 4, kDivide = 5 };
 
 void makeQuestion(QuizWindow &w)
@@ -162,7 +161,7 @@ void TeachMath(QuizWindow &w, uint8_t selector)
 {
     VarPub &v = w.host().vp();
     QuizState &q = v.quiz;
-    if (keys::takeReset(v, kQuizResetBit)) {
+    if (keys::takeReset(v, ResetBit::Quiz)) {
         q.mode = 0;
         q.counter = 0;
     }

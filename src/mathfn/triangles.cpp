@@ -19,8 +19,6 @@ using namespace MathFunctions;
 
 namespace {
 
-constexpr uint32_t kRtResetBit = 512;
-constexpr uint32_t kTriResetBit = 2048;
 
 enum class Angle { Rad, Deg, Grad };
 
@@ -258,7 +256,7 @@ void enterTriangle(Host &h)
 void TriangleSolver(Host &h, int16_t &button)
 {
     VarPub &v = h.vp();
-    if (keys::takeReset(v, kTriResetBit)) {
+    if (keys::takeReset(v, ResetBit::Triangle)) {
         v.tri.TriCodeSum = 0;
         v.tri.TriSavedDepth = 0;
     }
@@ -347,7 +345,7 @@ void TriangleSolver(Host &h, int16_t &button)
 void RtTriangle(Host &h, int16_t &button)
 {
     VarPub &v = h.vp();
-    if (keys::takeReset(v, kRtResetBit)) {
+    if (keys::takeReset(v, ResetBit::RtTriangle)) {
         v.tri.RtCodeSum = 0;
         v.tri.RtSavedDepth = 0;
     }
