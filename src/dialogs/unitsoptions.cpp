@@ -3,7 +3,7 @@
 
 #include "core/dialoghost.h"
 #include "core/varpub.h"
-#include "dialogs/optiondialogs.h"
+#include "engineering/optiondialogs.h"
 
 namespace vel {
 

@@ -3,8 +3,8 @@
 #include "converters/converters.h"
 #include "core/dialoghost.h"
 #include "core/varpub.h"
-#include "dialogs/optiondialogs.h"
 #include "engineering/optiondialog.h"
+#include "engineering/optiondialogs.h"
 
 #include <QPushButton>
 #include <QRadioButton>
