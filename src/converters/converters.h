@@ -43,6 +43,8 @@ void frmNails(DialogHost &h);
 void frmUNC(DialogHost &h);
 void frmASP(DialogHost &h);
 void frmWS(DialogHost &h);
+// The colour-code chart.
+void frmColors(DialogHost &h);
 // The typical values: resistivities (rhoTableMode -1) or temperature
 // coefficients (0); the value chosen goes to XReg as text.
 void frmRhoValues(DialogHost &h, int16_t rhoTableMode);

@@ -1,8 +1,8 @@
 // The resistor and inductor colour-code chart.
+#include "converters/converters.h"
 #include "core/placement.h"
 #include "core/accessibletable.h"
 #include "core/dialoghost.h"
-#include "dialogs/optiondialogs.h"
 #include "platform/numtext.h"
 #include "platform/platform.h"
 

@@ -4,9 +4,10 @@
 // always on top, the Convert keypad's marks, the program loader and the
 // test hook that sees each operation a key reaches.
 #include "core/dialoghost.h"
-#include "mathfn/quiz.h"
 
 namespace vel {
+
+class QuizWindow;
 
 class KeyHost : public DialogHost {
 public:

@@ -148,4 +148,12 @@ void frm_Ostrel::RestoreKeypad()
     SetModifierIndicators(0);
 }
 
+void frm_Ostrel::ShiftF11Tables()
+{
+    if (vp_.ShiftState == Mod::Shift)
+        TablesKeypad();
+    else
+        focusEntry();
+}
+
 } // namespace vel

@@ -2,6 +2,7 @@
 // snapshot into "undo.rec"; Shift+Ctrl+Alt reads that snapshot back.
 #include "converters/converters.h"
 #include "core/frm_ostrel.h"
+#include "core/state/resetbits.h"
 #include "mathfn/quiz.h"
 #include "engineering/keyfunctions.h"
 #include "engineering/solvers.h"
@@ -171,7 +172,7 @@ void frm_Ostrel::initializeCalculator(int mode)
     v.tri.TriSide1 = v.tri.TriSide2 = v.tri.TriSide3 = 0;
     v.tri.TriAngle1 = v.tri.TriAngle2 = v.tri.TriAngle3 = 0;
     // Every accumulating key forgets its operands the next time it runs.
-    v.PendingReset = 0x7FFFFFFF;
+    v.PendingReset = ResetBit::All;
 
     cmdDown->setEnabled(false);
     cmdXchgY->setEnabled(false);

@@ -4,9 +4,10 @@
 // modifiers held at the click, so a modifier held while the focus is
 // elsewhere still reaches the key.
 #include "keypads/helpids.h"
+#include "converters/converters.h"
 #include "core/awgcaption.h"
 #include "core/frm_ostrel.h"
-#include "dialogs/optiondialogs.h"
+#include "engineering/optiondialogs.h"
 #include "platform/numtext.h"
 #include "platform/platform.h"
 

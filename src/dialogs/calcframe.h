@@ -14,11 +14,13 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace vel {
 
 struct VarPub;
+class CalcFrame;
 
 // The captions and tooltips of the frame's three buttons.
 namespace frametext {
@@ -114,6 +116,8 @@ struct CalcDialogSpec {
     const char *cmdCalcTip = " Same as Enter key ";
     int16_t DialogMemory::*keptAnswerRow = nullptr;
     // Departures of the dialogs that follow the frame only in part.
+    // The dialog's own frame (makeFrame<Class>); null: the frame itself.
+    std::unique_ptr<CalcFrame> (*frame)(const CalcDialogSpec &, DialogHost &) = nullptr;
     const int8_t *prefill = nullptr; // the row by DialogState 0 to 7 (-1 none); null: the model's
     bool oneAnswer = false;          // a Use column that solves for the one empty row
     KeyRule keys = KeyRule::Model;
@@ -296,5 +300,11 @@ protected:
     std::vector<QString> list_;
     FocusRequest focus_;
 };
+
+// The factory of a dialog that derives its frame from CalcFrame.
+template <class Frame> std::unique_ptr<CalcFrame> makeFrame(const CalcDialogSpec &spec, DialogHost &host)
+{
+    return std::make_unique<Frame>(spec, host);
+}
 
 } // namespace vel

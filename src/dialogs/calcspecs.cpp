@@ -4,7 +4,6 @@
 #include "core/varpub.h"
 #include "dialogs/calcdialogs.h"
 #include "dialogs/calcview.h"
-#include "dialogs/departingframes.h"
 #include "engineering/solvers.h"
 #include "platform/platform.h"
 
@@ -167,6 +166,7 @@ const CalcDialogSpec &hdcSpec()
         .turnsRow = 1,
         .cmdCalcTip = " Same as the Enter key ",
         .keptAnswerRow = &DialogMemory::HdcAnswerRow,
+        .frame = makeFrame<HdcFrame>,
     };
     return spec;
 }
@@ -180,20 +180,8 @@ std::vector<const CalcDialogSpec *> allCalcDialogSpecs()
 
 std::unique_ptr<CalcFrame> makeCalcFrame(const CalcDialogSpec &spec, DialogHost &host)
 {
-    if (&spec == &hdcSpec())
-        return std::make_unique<HdcFrame>(spec, host);
-    if (&spec == &ccoreSpec())
-        return makeCcoreFrame(spec, host);
-    if (&spec == &lvsLoSpec())
-        return makeLvsLoFrame(spec, host);
-    if (&spec == &rtSpec())
-        return makeRtFrame(spec, host);
-    if (&spec == &seriesResSpec())
-        return makeSeriesResFrame(spec, host);
-    if (&spec == &paraResSpec())
-        return makeParaResFrame(spec, host);
-    if (&spec == &ladderSpec())
-        return makeLadderFrame(spec, host);
+    if (spec.frame)
+        return spec.frame(spec, host);
     return std::make_unique<CalcFrame>(spec, host);
 }
 

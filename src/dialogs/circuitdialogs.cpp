@@ -549,6 +549,7 @@ const CalcDialogSpec &seriesResSpec()
         .units = resonanceUnits(),
         .solver = CalcSRC,
         .helpId = 1350,
+        .frame = makeFrame<SeriesResFrame>,
         .prefill = kSeriesPrefill,
         .heading = "Clear/ Use",
     };
@@ -568,6 +569,7 @@ const CalcDialogSpec &paraResSpec()
         .units = resonanceUnits(),
         .solver = CalcPRC,
         .helpId = 1360,
+        .frame = makeFrame<ParaResFrame>,
         .prefill = kParallelPrefill,
         .heading = "Clear/ Use",
     };
@@ -587,27 +589,13 @@ const CalcDialogSpec &ladderSpec()
         .units = resonanceUnits(),
         .solver = CalcLNW,
         .nameLabelName = "lblNom",
+        .frame = makeFrame<LadderFrame>,
         .prefill = kLadderPrefill,
         .keys = KeyRule::Signed,
         .listName = "lstComponets",
         .pairedRows = true,
     };
     return spec;
-}
-
-std::unique_ptr<CalcFrame> makeSeriesResFrame(const CalcDialogSpec &spec, DialogHost &host)
-{
-    return std::make_unique<SeriesResFrame>(spec, host);
-}
-
-std::unique_ptr<CalcFrame> makeParaResFrame(const CalcDialogSpec &spec, DialogHost &host)
-{
-    return std::make_unique<ParaResFrame>(spec, host);
-}
-
-std::unique_ptr<CalcFrame> makeLadderFrame(const CalcDialogSpec &spec, DialogHost &host)
-{
-    return std::make_unique<LadderFrame>(spec, host);
 }
 
 namespace show {

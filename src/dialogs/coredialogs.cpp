@@ -282,6 +282,7 @@ const CalcDialogSpec &lvsLoSpec()
         .turnsRow = 2,
         .forgetAnswerRowAfterAdd = true,
         .cmdCalcTip = " Same as the Enter key ",
+        .frame = makeFrame<LvsLoFrame>,
         .prefill = kLvsLoPrefill,
         .oneAnswer = true,
     };
@@ -307,6 +308,7 @@ const CalcDialogSpec &ccoreSpec()
         .helpId = 1800,
         .rowsNeeded = 4,
         .nameLabelName = "lblCap",
+        .frame = makeFrame<CcoreFrame>,
         .prefill = kCcorePrefill,
         .keys = KeyRule::NoExponent,
     };
@@ -330,6 +332,7 @@ const CalcDialogSpec &rtSpec()
         .solver = TempCoRes,
         .rowsNeeded = 4,
         .clearHidesHeading = true,
+        .frame = makeFrame<RtFrame>,
         .prefill = kRtPrefill,
         .keys = KeyRule::Signed,
         .intro = "Resistance vs Temperature (rT), click Typical Values to see/select the Temperature Coeffients of "
@@ -343,21 +346,6 @@ const CalcDialogSpec &rtSpec()
         .clearButton = true,
     };
     return spec;
-}
-
-std::unique_ptr<CalcFrame> makeCcoreFrame(const CalcDialogSpec &spec, DialogHost &host)
-{
-    return std::make_unique<CcoreFrame>(spec, host);
-}
-
-std::unique_ptr<CalcFrame> makeLvsLoFrame(const CalcDialogSpec &spec, DialogHost &host)
-{
-    return std::make_unique<LvsLoFrame>(spec, host);
-}
-
-std::unique_ptr<CalcFrame> makeRtFrame(const CalcDialogSpec &spec, DialogHost &host)
-{
-    return std::make_unique<RtFrame>(spec, host);
 }
 
 namespace show {

@@ -3,7 +3,7 @@
 
 #include "core/dialoghost.h"
 #include "core/varpub.h"
-#include "dialogs/optiondialogs.h"
+#include "engineering/optiondialogs.h"
 
 namespace vel {
 
@@ -12,7 +12,7 @@ namespace {
 OptionGroupSpec unitGroup(const char *frame, const QString &caption, const char *array, int firstBit,
                           const QStringList &options)
 {
-    return {frame, caption, array, options, {}, firstBit, nullptr, nullptr, nullptr};
+    return {.frame = frame, .caption = caption, .array = array, .options = options, .firstBit = firstBit};
 }
 
 } // namespace
@@ -20,11 +20,20 @@ OptionGroupSpec unitGroup(const char *frame, const QString &caption, const char 
 const OptionDialogSpec &coilUnitsSpec()
 {
     static const OptionDialogSpec spec{
-        "frmLs", QStringLiteral("Select Units for len and r"), QString(),
-        {unitGroup("FraLe", QStringLiteral("Units"), "OptLe", 23,
-                   {QStringLiteral("inches"), QStringLiteral("mm"), QStringLiteral("cm"), QStringLiteral("meters")})},
-        false, &SettingsState::UnitsWord, &UnitsState::LsUnits, &UnitsState::LsUnitsSaved, 1, 2, false,
-        DialogButtons::OkCancelDefaultHelp, 1630, "units", Placement::BesideMainWindow, nullptr, QString(), nullptr,
+        .name = "frmLs",
+        .caption = QStringLiteral("Select Units for len and r"),
+        .groups = {unitGroup("FraLe", QStringLiteral("Units"), "OptLe", 23,
+                             {QStringLiteral("inches"), QStringLiteral("mm"), QStringLiteral("cm"),
+                              QStringLiteral("meters")})},
+        .word = &SettingsState::UnitsWord,
+        .part = &UnitsState::LsUnits,
+        .saved = &UnitsState::LsUnitsSaved,
+        .record = 1,
+        .field = 2,
+        .buttons = DialogButtons::OkCancelDefaultHelp,
+        .helpId = 1630,
+        .helpTopic = "units",
+        .placement = Placement::BesideMainWindow,
     };
     return spec;
 }
@@ -32,17 +41,25 @@ const OptionDialogSpec &coilUnitsSpec()
 const OptionDialogSpec &filterCapUnitsSpec()
 {
     static const OptionDialogSpec spec{
-        "frmPwrSupCap", QStringLiteral("Select Units for Power Supply Capacitor"), QString(),
-        {unitGroup("FraCap", QStringLiteral("Capacitance (C)"), "OptCap", 6,
-                   {QStringLiteral("farads (F)"), QStringLiteral("millifarads (mF)"),
-                    QStringLiteral("microfarads (\u00B5F)"), QStringLiteral("nanofarads (nF)"),
-                    QStringLiteral("picofarads (pF)")}),
-         unitGroup("FraFreq", QStringLiteral("frequency (F)"), "OptFreq", 11,
-                   {QStringLiteral("hertz (Hz)"), QStringLiteral("kilohertz (kHz)"), QStringLiteral("megahertz (MHz)"),
-                    QStringLiteral("gigahertz (GHz)")})},
-        false, &SettingsState::UnitsF0_3, &UnitsState::PwrSupCapUnits, &UnitsState::PwrSupCapUnitsSaved, 3, 2, false,
-        DialogButtons::OkCancelDefaultHelp, 1325, "units", Placement::BesideMainWindow, nullptr, QString(), nullptr,
-        QStringLiteral("default"),
+        .name = "frmPwrSupCap",
+        .caption = QStringLiteral("Select Units for Power Supply Capacitor"),
+        .groups = {unitGroup("FraCap", QStringLiteral("Capacitance (C)"), "OptCap", 6,
+                             {QStringLiteral("farads (F)"), QStringLiteral("millifarads (mF)"),
+                              QStringLiteral("microfarads (\u00B5F)"), QStringLiteral("nanofarads (nF)"),
+                              QStringLiteral("picofarads (pF)")}),
+                   unitGroup("FraFreq", QStringLiteral("frequency (F)"), "OptFreq", 11,
+                             {QStringLiteral("hertz (Hz)"), QStringLiteral("kilohertz (kHz)"),
+                              QStringLiteral("megahertz (MHz)"), QStringLiteral("gigahertz (GHz)")})},
+        .word = &SettingsState::UnitsF0_3,
+        .part = &UnitsState::PwrSupCapUnits,
+        .saved = &UnitsState::PwrSupCapUnitsSaved,
+        .record = 3,
+        .field = 2,
+        .buttons = DialogButtons::OkCancelDefaultHelp,
+        .helpId = 1325,
+        .helpTopic = "units",
+        .placement = Placement::BesideMainWindow,
+        .defaultCaption = QStringLiteral("default"),
     };
     return spec;
 }

@@ -43,18 +43,10 @@ void forget(const KeyTable &t, Cycle &c)
 
 } // namespace
 
-bool takeReset(VarPub &v, uint32_t bit)
-{
-    if (!(v.PendingReset & bit))
-        return false;
-    v.PendingReset -= bit;
-    return true;
-}
-
 bool startPress(Host &h, const KeyTable &t, Cycle &c)
 {
     VarPub &v = h.vp();
-    if (t.resetBit && takeReset(v, t.resetBit))
+    if (t.resetBit && keys::takeReset(v, t.resetBit))
         forget(t, c);
     if (keys::xValue(v) != 0)
         return false;

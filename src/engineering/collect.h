@@ -56,10 +56,6 @@ struct KeyTable {
     uint8_t slotsClearedByReset = 0; // bit i: values[i] is forgotten on a reset
 };
 
-// The lazy reset: true when Reset has run since the owner of `bit` last ran;
-// the bit is cleared.
-bool takeReset(VarPub &v, uint32_t bit);
-
 // The start of a press: the lazy reset, and the reset by x = 0. True when the
 // press has ended with the reset label.
 bool startPress(Host &h, const KeyTable &t, Cycle &c);

@@ -52,12 +52,19 @@ enum LossSlot { kLossB, kLossF, kLossMu };
 const collect::KeyTable &coreLossTable()
 {
     static const collect::KeyTable t{
-        131072, QStringLiteral("Reset Pc"), false, true, 7, 255,
-        {
-            {mods({Mod::None, Mod::Shift}), 1, kLossB, Width::Single, QStringLiteral("B(g)")},
-            {mods({Mod::Ctrl, Mod::ShiftCtrl}), 2, kLossF, Width::Single, QStringLiteral("F(KHz)")},
-            {mods({Mod::Alt, Mod::ShiftAlt}), 4, kLossMu, Width::Single, kMu},
-        }};
+        .resetBit = ResetBit::CoreLoss,
+        .resetLabel = QStringLiteral("Reset Pc"),
+        .resetImposesZeroDigits = false,
+        .handBack = true,
+        .complete = 7,
+        .sumLimit = 255,
+        .operands =
+            {
+                {mods({Mod::None, Mod::Shift}), 1, kLossB, Width::Single, QStringLiteral("B(g)")},
+                {mods({Mod::Ctrl, Mod::ShiftCtrl}), 2, kLossF, Width::Single, QStringLiteral("F(KHz)")},
+                {mods({Mod::Alt, Mod::ShiftAlt}), 4, kLossMu, Width::Single, kMu},
+            },
+    };
     return t;
 }
 
@@ -77,11 +84,18 @@ enum PermBSlot { kPermB, kPermBMu };
 const collect::KeyTable &permVsBTable()
 {
     static const collect::KeyTable t{
-        8388608, QStringLiteral("Reset B\u00E6"), true, false, 3, 255,
-        {
-            {mods({Mod::None, Mod::Shift}), 1, kPermB, Width::Single, QStringLiteral("Gauss")},
-            {mods({Mod::Alt, Mod::ShiftAlt}), 2, kPermBMu, Width::Single, kMu},
-        }};
+        .resetBit = ResetBit::PermVsB,
+        .resetLabel = QStringLiteral("Reset B\u00E6"),
+        .resetImposesZeroDigits = true,
+        .handBack = false,
+        .complete = 3,
+        .sumLimit = 255,
+        .operands =
+            {
+                {mods({Mod::None, Mod::Shift}), 1, kPermB, Width::Single, QStringLiteral("Gauss")},
+                {mods({Mod::Alt, Mod::ShiftAlt}), 2, kPermBMu, Width::Single, kMu},
+            },
+    };
     return t;
 }
 
@@ -106,11 +120,18 @@ enum PermDcSlot { kDcH, kDcMu };
 const collect::KeyTable &permVsDCTable()
 {
     static const collect::KeyTable t{
-        262144, QStringLiteral("Reset perm vs DC"), true, false, 3, 255,
-        {
-            {mods({Mod::None, Mod::Shift}), 1, kDcH, Width::Single, QStringLiteral("H")},
-            {mods({Mod::Ctrl, Mod::ShiftCtrl}), 2, kDcMu, Width::Single, kMu},
-        }};
+        .resetBit = ResetBit::PermVsDC,
+        .resetLabel = QStringLiteral("Reset perm vs DC"),
+        .resetImposesZeroDigits = true,
+        .handBack = false,
+        .complete = 3,
+        .sumLimit = 255,
+        .operands =
+            {
+                {mods({Mod::None, Mod::Shift}), 1, kDcH, Width::Single, QStringLiteral("H")},
+                {mods({Mod::Ctrl, Mod::ShiftCtrl}), 2, kDcMu, Width::Single, kMu},
+            },
+    };
     return t;
 }
 
@@ -126,11 +147,18 @@ enum PlSlot { kPlF, kPlB };
 const collect::KeyTable &powerLossTable()
 {
     static const collect::KeyTable t{
-        134217728, QStringLiteral("Reset PL"), false, true, 3, 32767,
-        {
-            {mods({Mod::Ctrl, Mod::ShiftCtrl}), 1, kPlF, Width::Single, QStringLiteral("F(KHz)")},
-            {mods({Mod::None, Mod::Shift}), 2, kPlB, Width::Single, QStringLiteral("B(gausses)")},
-        }};
+        .resetBit = ResetBit::PowerLoss,
+        .resetLabel = QStringLiteral("Reset PL"),
+        .resetImposesZeroDigits = false,
+        .handBack = true,
+        .complete = 3,
+        .sumLimit = 32767,
+        .operands =
+            {
+                {mods({Mod::Ctrl, Mod::ShiftCtrl}), 1, kPlF, Width::Single, QStringLiteral("F(KHz)")},
+                {mods({Mod::None, Mod::Shift}), 2, kPlB, Width::Single, QStringLiteral("B(gausses)")},
+            },
+    };
     return t;
 }
 
@@ -172,13 +200,20 @@ QString qFreqLabel(const VarPub &v) { return v.units.QFreqLabel; }
 const collect::KeyTable &qTable()
 {
     static const collect::KeyTable t{
-        67108864, QStringLiteral("Reset Q"), false, true, 13, 255,
-        {
-            {mods({Mod::None, Mod::Shift}), 1, kQFreq, Width::Single, QString(), -1, nullptr, qFreqLabel},
-            {mods({Mod::Ctrl, Mod::ShiftCtrl}), 2, kQRdc, Width::Single, QStringLiteral("\u00EA")},
-            {mods({Mod::Alt, Mod::ShiftAlt}), 4, kQInd, Width::Single, QString(), -1, nullptr, qIndLabel},
-            {mods({Mod::CtrlAlt, Mod::ShiftCtrlAlt}), 6, kQFlux, Width::Single, QStringLiteral("gausses")},
-        }};
+        .resetBit = ResetBit::Q,
+        .resetLabel = QStringLiteral("Reset Q"),
+        .resetImposesZeroDigits = false,
+        .handBack = true,
+        .complete = 13,
+        .sumLimit = 255,
+        .operands =
+            {
+                {mods({Mod::None, Mod::Shift}), 1, kQFreq, Width::Single, QString(), -1, nullptr, qFreqLabel},
+                {mods({Mod::Ctrl, Mod::ShiftCtrl}), 2, kQRdc, Width::Single, QStringLiteral("\u00EA")},
+                {mods({Mod::Alt, Mod::ShiftAlt}), 4, kQInd, Width::Single, QString(), -1, nullptr, qIndLabel},
+                {mods({Mod::CtrlAlt, Mod::ShiftCtrlAlt}), 6, kQFlux, Width::Single, QStringLiteral("gausses")},
+            },
+    };
     return t;
 }
 
@@ -201,12 +236,19 @@ enum MtlSlot { kMtlFirst, kMtlSecond, kMtlHeight };
 const collect::KeyTable &mtlTable()
 {
     static const collect::KeyTable t{
-        4194304, QStringLiteral("Reset MTL"), true, true, 7, 255,
-        {
-            {mods({Mod::None, Mod::Shift}), 1, kMtlFirst, Width::Single, QString()},
-            {mods({Mod::Ctrl, Mod::ShiftCtrl}), 2, kMtlSecond, Width::Single, QString()},
-            {mods({Mod::Alt, Mod::ShiftAlt}), 4, kMtlHeight, Width::Single, QString()},
-        }};
+        .resetBit = ResetBit::Mtl,
+        .resetLabel = QStringLiteral("Reset MTL"),
+        .resetImposesZeroDigits = true,
+        .handBack = true,
+        .complete = 7,
+        .sumLimit = 255,
+        .operands =
+            {
+                {mods({Mod::None, Mod::Shift}), 1, kMtlFirst, Width::Single, QString()},
+                {mods({Mod::Ctrl, Mod::ShiftCtrl}), 2, kMtlSecond, Width::Single, QString()},
+                {mods({Mod::Alt, Mod::ShiftAlt}), 4, kMtlHeight, Width::Single, QString()},
+            },
+    };
     return t;
 }
 

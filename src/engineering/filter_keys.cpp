@@ -25,12 +25,19 @@ enum ButterworthSlot { kBwN, kBwRatio };
 const collect::KeyTable &butterworthTable()
 {
     static const collect::KeyTable t{
-        1u << 24, QStringLiteral("Reset \u00E0B"), true, false, 3, 32767,
-        {
-            {mods({Mod::None, Mod::Shift}), 2, kBwRatio, Width::Single, QStringLiteral("f/fc"), 3},
-            {mods({Mod::Ctrl, Mod::ShiftCtrl}), 1, kBwN, Width::Single, QStringLiteral("n"), 0},
-        },
-        0b11};
+        .resetBit = ResetBit::Butterworth,
+        .resetLabel = QStringLiteral("Reset \u00E0B"),
+        .resetImposesZeroDigits = true,
+        .handBack = false,
+        .complete = 3,
+        .sumLimit = 32767,
+        .operands =
+            {
+                {mods({Mod::None, Mod::Shift}), 2, kBwRatio, Width::Single, QStringLiteral("f/fc"), 3},
+                {mods({Mod::Ctrl, Mod::ShiftCtrl}), 1, kBwN, Width::Single, QStringLiteral("n"), 0},
+            },
+        .slotsClearedByReset = 0b11,
+    };
     return t;
 }
 
@@ -50,13 +57,20 @@ QString refuseRipple(double x)
 const collect::KeyTable &chebyshevTable()
 {
     static const collect::KeyTable t{
-        2, QStringLiteral("Reset Cheby."), true, true, 7, 255,
-        {
-            {mods({Mod::Ctrl, Mod::ShiftCtrl}), 1, kChN, Width::Byte, QStringLiteral("n"), 0, refuseOrder},
-            {mods({Mod::Alt, Mod::ShiftAlt}), 2, kChRipple, Width::Single, QStringLiteral("\u00EE"), 3, refuseRipple},
-            {mods({Mod::None, Mod::Shift}), 4, kChRatio, Width::Double, QStringLiteral("\u00E0"), 3},
-        },
-        0b011};
+        .resetBit = ResetBit::Chebyshev,
+        .resetLabel = QStringLiteral("Reset Cheby."),
+        .resetImposesZeroDigits = true,
+        .handBack = true,
+        .complete = 7,
+        .sumLimit = 255,
+        .operands =
+            {
+                {mods({Mod::Ctrl, Mod::ShiftCtrl}), 1, kChN, Width::Byte, QStringLiteral("n"), 0, refuseOrder},
+                {mods({Mod::Alt, Mod::ShiftAlt}), 2, kChRipple, Width::Single, QStringLiteral("\u00EE"), 3, refuseRipple},
+                {mods({Mod::None, Mod::Shift}), 4, kChRatio, Width::Double, QStringLiteral("\u00E0"), 3},
+            },
+        .slotsClearedByReset = 0b011,
+    };
     return t;
 }
 
@@ -187,7 +201,7 @@ void SelectLCFilter(Host &h, uint8_t &m)
 {
     VarPub &v = h.vp();
     LcFilterState &s = v.eng.lc;
-    if (collect::takeReset(v, 1u << 29))
+    if (keys::takeReset(v, ResetBit::LcFilter))
         s = {};
     const double x = xValue(v);
     switch (m) {

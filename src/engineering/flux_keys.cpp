@@ -95,13 +95,20 @@ enum CapSlot { kCapFlux, kCapTurns, kCapFreq, kCapVolts };
 const collect::KeyTable &fluxCapTable()
 {
     static const collect::KeyTable t{
-        524288, QStringLiteral("Reset Flux Cap."), true, true, -1, 255,
-        {
-            {mods({Mod::None, Mod::Shift}), 1, kCapFlux, Width::Single, kFlux},
-            {mods({Mod::Ctrl, Mod::ShiftCtrl}), 2, kCapTurns, Width::Single, kTurns},
-            {mods({Mod::Alt, Mod::ShiftAlt}), 4, kCapFreq, Width::Single, QStringLiteral("F(Hz)")},
-            {mods({Mod::CtrlAlt, Mod::ShiftCtrlAlt}), 8, kCapVolts, Width::Single, QStringLiteral("E(v)")},
-        }};
+        .resetBit = ResetBit::FluxCap,
+        .resetLabel = QStringLiteral("Reset Flux Cap."),
+        .resetImposesZeroDigits = true,
+        .handBack = true,
+        .complete = -1,
+        .sumLimit = 255,
+        .operands =
+            {
+                {mods({Mod::None, Mod::Shift}), 1, kCapFlux, Width::Single, kFlux},
+                {mods({Mod::Ctrl, Mod::ShiftCtrl}), 2, kCapTurns, Width::Single, kTurns},
+                {mods({Mod::Alt, Mod::ShiftAlt}), 4, kCapFreq, Width::Single, QStringLiteral("F(Hz)")},
+                {mods({Mod::CtrlAlt, Mod::ShiftCtrlAlt}), 8, kCapVolts, Width::Single, QStringLiteral("E(v)")},
+            },
+    };
     return t;
 }
 
@@ -121,12 +128,19 @@ enum TurnsSlot { kTurnsFlux, kTurnsTurns, kTurnsVs };
 const collect::KeyTable &fluxTurnsTable()
 {
     static const collect::KeyTable t{
-        1048576, QStringLiteral("Reset N\u00ED"), true, false, -1, 255,
-        {
-            {mods({Mod::None, Mod::Shift}), 1, kTurnsFlux, Width::Single, kFlux},
-            {mods({Mod::Ctrl, Mod::ShiftCtrl}), 2, kTurnsTurns, Width::Single, kTurns},
-            {mods({Mod::Alt, Mod::ShiftAlt}), 4, kTurnsVs, Width::Single, QStringLiteral("V-S")},
-        }};
+        .resetBit = ResetBit::FluxTurns,
+        .resetLabel = QStringLiteral("Reset N\u00ED"),
+        .resetImposesZeroDigits = true,
+        .handBack = false,
+        .complete = -1,
+        .sumLimit = 255,
+        .operands =
+            {
+                {mods({Mod::None, Mod::Shift}), 1, kTurnsFlux, Width::Single, kFlux},
+                {mods({Mod::Ctrl, Mod::ShiftCtrl}), 2, kTurnsTurns, Width::Single, kTurns},
+                {mods({Mod::Alt, Mod::ShiftAlt}), 4, kTurnsVs, Width::Single, QStringLiteral("V-S")},
+            },
+    };
     return t;
 }
 
@@ -147,13 +161,20 @@ const QString kMicrohenries = QStringLiteral("\u00E6H");
 const collect::KeyTable &airCoilTable()
 {
     static const collect::KeyTable t{
-        2097152, QStringLiteral("Reset Ls"), true, true, -1, 255,
-        {
-            {mods({Mod::None, Mod::Shift}), 1, kCoilL, Width::Single, kMicrohenries},
-            {mods({Mod::Ctrl, Mod::ShiftCtrl}), 2, kCoilTurns, Width::Single, kTurns},
-            {mods({Mod::Alt, Mod::ShiftAlt}), 4, kCoilRadius, Width::Single, QStringLiteral("radius")},
-            {mods({Mod::CtrlAlt, Mod::ShiftCtrlAlt}), 8, kCoilLength, Width::Single, QStringLiteral("length")},
-        }};
+        .resetBit = ResetBit::AirCoil,
+        .resetLabel = QStringLiteral("Reset Ls"),
+        .resetImposesZeroDigits = true,
+        .handBack = true,
+        .complete = -1,
+        .sumLimit = 255,
+        .operands =
+            {
+                {mods({Mod::None, Mod::Shift}), 1, kCoilL, Width::Single, kMicrohenries},
+                {mods({Mod::Ctrl, Mod::ShiftCtrl}), 2, kCoilTurns, Width::Single, kTurns},
+                {mods({Mod::Alt, Mod::ShiftAlt}), 4, kCoilRadius, Width::Single, QStringLiteral("radius")},
+                {mods({Mod::CtrlAlt, Mod::ShiftCtrlAlt}), 8, kCoilLength, Width::Single, QStringLiteral("length")},
+            },
+    };
     return t;
 }
 
@@ -162,14 +183,21 @@ enum PermSlot { kPermLo, kPermLe, kPermAe, kPermMu };
 const collect::KeyTable &permFromLTable()
 {
     static const collect::KeyTable t{
-        1073741824, QStringLiteral("Reset ue vs Lo"), false, true, -1, 255,
-        {
-            {mods({Mod::None, Mod::Shift}), 4, kPermLo, Width::Double, QStringLiteral("Lo")},
-            {mods({Mod::Ctrl, Mod::ShiftCtrl}), 1, kPermLe, Width::Double, QStringLiteral("le")},
-            {mods({Mod::Alt, Mod::ShiftAlt}), 2, kPermAe, Width::Double, QStringLiteral("Ae")},
-            {mods({Mod::CtrlAlt, Mod::ShiftCtrlAlt}), 8, kPermMu, Width::Double, QStringLiteral("\u00E6e")},
-        },
-        (1u << kPermLo) | (1u << kPermLe) | (1u << kPermAe)};
+        .resetBit = ResetBit::PermFromL,
+        .resetLabel = QStringLiteral("Reset ue vs Lo"),
+        .resetImposesZeroDigits = false,
+        .handBack = true,
+        .complete = -1,
+        .sumLimit = 255,
+        .operands =
+            {
+                {mods({Mod::None, Mod::Shift}), 4, kPermLo, Width::Double, QStringLiteral("Lo")},
+                {mods({Mod::Ctrl, Mod::ShiftCtrl}), 1, kPermLe, Width::Double, QStringLiteral("le")},
+                {mods({Mod::Alt, Mod::ShiftAlt}), 2, kPermAe, Width::Double, QStringLiteral("Ae")},
+                {mods({Mod::CtrlAlt, Mod::ShiftCtrlAlt}), 8, kPermMu, Width::Double, QStringLiteral("\u00E6e")},
+            },
+        .slotsClearedByReset = (1u << kPermLo) | (1u << kPermLe) | (1u << kPermAe),
+    };
     return t;
 }
 

@@ -24,17 +24,24 @@ const collect::KeyTable &impedanceTable()
     const QString xb = QStringLiteral("xb"), yb = QStringLiteral("jyb");
     const QString xa = QStringLiteral("xa"), ya = QStringLiteral("jya");
     static const collect::KeyTable t{
-        4, QStringLiteral("Reset ZyZ"), true, true, 13, 255,
-        {
-            {mods({Mod::None}), 1, kXb, Width::Double, xb},
-            {mods({Mod::Shift}), 2, kXb, Width::Double, xb},
-            {mods({Mod::Ctrl}), 2, kYb, Width::Double, yb},
-            {mods({Mod::ShiftCtrl}), 3, kYb, Width::Double, yb},
-            {mods({Mod::Alt}), 4, kXa, Width::Double, xa},
-            {mods({Mod::ShiftAlt}), 5, kXa, Width::Double, xa},
-            {mods({Mod::CtrlAlt}), 6, kYa, Width::Double, ya},
-            {mods({Mod::ShiftCtrlAlt}), 7, kYa, Width::Double, ya},
-        }};
+        .resetBit = ResetBit::Impedance,
+        .resetLabel = QStringLiteral("Reset ZyZ"),
+        .resetImposesZeroDigits = true,
+        .handBack = true,
+        .complete = 13,
+        .sumLimit = 255,
+        .operands =
+            {
+                {mods({Mod::None}), 1, kXb, Width::Double, xb},
+                {mods({Mod::Shift}), 2, kXb, Width::Double, xb},
+                {mods({Mod::Ctrl}), 2, kYb, Width::Double, yb},
+                {mods({Mod::ShiftCtrl}), 3, kYb, Width::Double, yb},
+                {mods({Mod::Alt}), 4, kXa, Width::Double, xa},
+                {mods({Mod::ShiftAlt}), 5, kXa, Width::Double, xa},
+                {mods({Mod::CtrlAlt}), 6, kYa, Width::Double, ya},
+                {mods({Mod::ShiftCtrlAlt}), 7, kYa, Width::Double, ya},
+            },
+    };
     return t;
 }
 

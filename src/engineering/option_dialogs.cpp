@@ -3,8 +3,8 @@
 #include "converters/converters.h"
 #include "core/dialoghost.h"
 #include "core/varpub.h"
-#include "dialogs/optiondialogs.h"
 #include "engineering/optiondialog.h"
+#include "engineering/optiondialogs.h"
 
 #include <QPushButton>
 #include <QRadioButton>
@@ -26,22 +26,39 @@ const OptionDialogSpec &tempRiseSpec()
     // The key knows inches, millimetres and centimetres only: the dimension
     // group has three bits, and the bits after it belong to the shape.
     static const OptionDialogSpec spec{
-        "frmTempRise",
-        QStringLiteral("Select Units for Surface Area & Delta T"),
-        QString(),
-        {
-            {"Frame1", QStringLiteral("Dimensions/Surface Area"), "OptPwrDen",
-             {QStringLiteral(" inches/in\u00B2"), QStringLiteral("millimeters/mm\u00B2"),
-              QStringLiteral("centimeters/cm\u00B2")},
-             {}, 17, tempRiseDimBit, nullptr, nullptr},
-            {"Frame3", QStringLiteral("Shape"), "optShape", {QStringLiteral("Cylinder"), QStringLiteral("Cuboid")}, {},
-             20, tempRiseShapeBit, nullptr, nullptr},
-            {"Frame2", QStringLiteral("Temperature"), "OptTemp",
-             {QStringLiteral("Celcius"), QStringLiteral("Fahrenheit")}, {}, 22, tempRiseTempBit, nullptr, nullptr},
-        },
-        false,
-        &SettingsState::UnitsF3_1, &UnitsState::TempRiseUnits, &UnitsState::TempRiseUnitsSaved, 1, 1, false,
-        DialogButtons::OkCancelDefaultHelp, 1280, "options", Placement::BesideMainWindow, nullptr, QString(), nullptr,
+        .name = "frmTempRise",
+        .caption = QStringLiteral("Select Units for Surface Area & Delta T"),
+        .groups =
+            {
+                {.frame = "Frame1",
+                 .caption = QStringLiteral("Dimensions/Surface Area"),
+                 .array = "OptPwrDen",
+                 .options = {QStringLiteral(" inches/in\u00B2"), QStringLiteral("millimeters/mm\u00B2"),
+                             QStringLiteral("centimeters/cm\u00B2")},
+                 .firstBit = 17,
+                 .chosen = tempRiseDimBit},
+                {.frame = "Frame3",
+                 .caption = QStringLiteral("Shape"),
+                 .array = "optShape",
+                 .options = {QStringLiteral("Cylinder"), QStringLiteral("Cuboid")},
+                 .firstBit = 20,
+                 .chosen = tempRiseShapeBit},
+                {.frame = "Frame2",
+                 .caption = QStringLiteral("Temperature"),
+                 .array = "OptTemp",
+                 .options = {QStringLiteral("Celcius"), QStringLiteral("Fahrenheit")},
+                 .firstBit = 22,
+                 .chosen = tempRiseTempBit},
+            },
+        .word = &SettingsState::UnitsF3_1,
+        .part = &UnitsState::TempRiseUnits,
+        .saved = &UnitsState::TempRiseUnitsSaved,
+        .record = 1,
+        .field = 1,
+        .buttons = DialogButtons::OkCancelDefaultHelp,
+        .helpId = 1280,
+        .helpTopic = "options",
+        .placement = Placement::BesideMainWindow,
     };
     return spec;
 }
@@ -61,19 +78,28 @@ void typicalValues(OptionDialog &d)
 const OptionDialogSpec &resistivitySpec()
 {
     static const OptionDialogSpec spec{
-        "frmResistivity",
-        QStringLiteral("Resistivity (rho)"),
-        QString(),
-        {
-            {"Frame1", QStringLiteral("Units for rho"), "optUnits",
-             {QStringLiteral("meter/m\u00B2"), QStringLiteral("inch/in\u00B2"), QStringLiteral("cm/cm\u00B2"),
-              QStringLiteral("mm/mm\u00B2")},
-             {}, 0, rhoUnitBit, nullptr, rhoUnitClicked},
-        },
-        false,
-        &SettingsState::UnitsF0_3, &UnitsState::RhoUnits, nullptr, 0, 0, false,
-        DialogButtons::ExitAppliesHelp, 1294, "options", Placement::RightOrCentred,
-        "cmdValues", QStringLiteral("&Typical Values"), typicalValues,
+        .name = "frmResistivity",
+        .caption = QStringLiteral("Resistivity (rho)"),
+        .groups =
+            {
+                {.frame = "Frame1",
+                 .caption = QStringLiteral("Units for rho"),
+                 .array = "optUnits",
+                 .options = {QStringLiteral("meter/m\u00B2"), QStringLiteral("inch/in\u00B2"),
+                             QStringLiteral("cm/cm\u00B2"), QStringLiteral("mm/mm\u00B2")},
+                 .firstBit = 0,
+                 .chosen = rhoUnitBit,
+                 .clicked = rhoUnitClicked},
+            },
+        .word = &SettingsState::UnitsF0_3,
+        .part = &UnitsState::RhoUnits,
+        .buttons = DialogButtons::ExitAppliesHelp,
+        .helpId = 1294,
+        .helpTopic = "options",
+        .placement = Placement::RightOrCentred,
+        .extraName = "cmdValues",
+        .extraCaption = QStringLiteral("&Typical Values"),
+        .extra = typicalValues,
     };
     return spec;
 }
@@ -91,19 +117,24 @@ void buildClicked(OptionDialog &d, int index)
 const OptionDialogSpec &awgSpec()
 {
     static const OptionDialogSpec spec{
-        "frmAWG",
-        QStringLiteral("AWG"),
-        QStringLiteral("Select Insulation Build: "),
-        {
-            {nullptr, QString(), "optBuild",
-             {QStringLiteral("Single"), QStringLiteral("Heavy"), QStringLiteral("Triple"), QStringLiteral("Quad")},
-             {QStringLiteral("optSingle"), QStringLiteral("optHeavy"), QStringLiteral("optTriple"),
-              QStringLiteral("optQuad")},
-             -1, nullptr, currentBuild, buildClicked},
-        },
-        false,
-        nullptr, nullptr, nullptr, 0, 0, false,
-        DialogButtons::ExitHelp, 1610, "build", Placement::BesideMainWindow, nullptr, QString(), nullptr,
+        .name = "frmAWG",
+        .caption = QStringLiteral("AWG"),
+        .prompt = QStringLiteral("Select Insulation Build: "),
+        .groups =
+            {
+                {.frame = nullptr,
+                 .array = "optBuild",
+                 .options = {QStringLiteral("Single"), QStringLiteral("Heavy"), QStringLiteral("Triple"),
+                             QStringLiteral("Quad")},
+                 .names = {QStringLiteral("optSingle"), QStringLiteral("optHeavy"), QStringLiteral("optTriple"),
+                           QStringLiteral("optQuad")},
+                 .current = currentBuild,
+                 .clicked = buildClicked},
+            },
+        .buttons = DialogButtons::ExitHelp,
+        .helpId = 1610,
+        .helpTopic = "build",
+        .placement = Placement::BesideMainWindow,
     };
     return spec;
 }
@@ -145,24 +176,43 @@ void capacitanceEdited(OptionDialog &d, const QString &text)
 const OptionDialogSpec &qSpec()
 {
     static const OptionDialogSpec spec{
-        "frmQ",
-        QStringLiteral("Select Permeability and Units (F)"),
-        QString(),
-        {
-            {"Frame1", QStringLiteral("Permeability"), "OptPerm",
-             {"14", "26", "60", "125", "147", "160", "173", "200", "300", "550"}, {}, -1, nullptr, currentPermeability,
-             permeabilityClicked},
-            {"Frame4", QStringLiteral("frequency (F)"), "OptFreq",
-             {QStringLiteral("hertz (Hz)"), QStringLiteral("kilohertz (kHz)"), QStringLiteral("megahertz (MHz)")}, {}, 25,
-             qFreqBit, nullptr, nullptr},
-            {"Frame3", QStringLiteral("Inductance"), "OptInd", {"Hy", "mH", QStringLiteral("\u00B5H")}, {}, 28, qIndBit,
-             nullptr, nullptr},
-        },
-        false,
-        &SettingsState::UnitsF3_3, &UnitsState::QUnits, &UnitsState::QUnitsSaved, 3, 5, false,
-        DialogButtons::OkCancelDefaultHelp, 1650, "options", Placement::BesideMainWindow, nullptr, QString(), nullptr,
-        QStringLiteral("Default"),
-        {"txtCd", QStringLiteral("Input distributed capacitance (pF)"), capacitanceShown, capacitanceEdited},
+        .name = "frmQ",
+        .caption = QStringLiteral("Select Permeability and Units (F)"),
+        .groups =
+            {
+                {.frame = "Frame1",
+                 .caption = QStringLiteral("Permeability"),
+                 .array = "OptPerm",
+                 .options = {"14", "26", "60", "125", "147", "160", "173", "200", "300", "550"},
+                 .current = currentPermeability,
+                 .clicked = permeabilityClicked},
+                {.frame = "Frame4",
+                 .caption = QStringLiteral("frequency (F)"),
+                 .array = "OptFreq",
+                 .options = {QStringLiteral("hertz (Hz)"), QStringLiteral("kilohertz (kHz)"),
+                             QStringLiteral("megahertz (MHz)")},
+                 .firstBit = 25,
+                 .chosen = qFreqBit},
+                {.frame = "Frame3",
+                 .caption = QStringLiteral("Inductance"),
+                 .array = "OptInd",
+                 .options = {"Hy", "mH", QStringLiteral("\u00B5H")},
+                 .firstBit = 28,
+                 .chosen = qIndBit},
+            },
+        .word = &SettingsState::UnitsF3_3,
+        .part = &UnitsState::QUnits,
+        .saved = &UnitsState::QUnitsSaved,
+        .record = 3,
+        .field = 5,
+        .buttons = DialogButtons::OkCancelDefaultHelp,
+        .helpId = 1650,
+        .helpTopic = "options",
+        .placement = Placement::BesideMainWindow,
+        .text = {.name = "txtCd",
+                 .label = QStringLiteral("Input distributed capacitance (pF)"),
+                 .shown = capacitanceShown,
+                 .changed = capacitanceEdited},
     };
     return spec;
 }
@@ -184,18 +234,24 @@ bool materialChosen(OptionDialog &d)
 const OptionDialogSpec &plSpec()
 {
     static const OptionDialogSpec spec{
-        "frmPL",
-        QStringLiteral("Choose a Material"),
-        QStringLiteral("See MAGNETICS\u00AE FERRITE CORE catalog for a detailed description of the individual "
-                       "materials."),
-        {
-            {"Frame1", QStringLiteral("Ferrite"), "OptMatl", {"K", "R", "P", "F", "J", "W", "H"}, {}, -1, nullptr,
-             currentMaterial, materialClicked},
-        },
-        false,
-        nullptr, nullptr, nullptr, 0, 0, false,
-        DialogButtons::OkCancelHelp, 1660, "material", Placement::RightOrCentred, nullptr, QString(), nullptr,
-        QStringLiteral("Default"), {}, materialChosen,
+        .name = "frmPL",
+        .caption = QStringLiteral("Choose a Material"),
+        .prompt = QStringLiteral("See MAGNETICS\u00AE FERRITE CORE catalog for a detailed description of the "
+                                 "individual materials."),
+        .groups =
+            {
+                {.frame = "Frame1",
+                 .caption = QStringLiteral("Ferrite"),
+                 .array = "OptMatl",
+                 .options = {"K", "R", "P", "F", "J", "W", "H"},
+                 .current = currentMaterial,
+                 .clicked = materialClicked},
+            },
+        .buttons = DialogButtons::OkCancelHelp,
+        .helpId = 1660,
+        .helpTopic = "material",
+        .placement = Placement::RightOrCentred,
+        .okAllowed = materialChosen,
     };
     return spec;
 }
@@ -211,21 +267,44 @@ void mtlUnitsClicked(OptionDialog &d, int index)
 const OptionDialogSpec &mtlSpec()
 {
     static const OptionDialogSpec spec{
-        "frmMTL",
-        QStringLiteral("Select"),
-        QString(),
-        {
-            {"FraMTL", QStringLiteral("Core or Bobbin"), "OptMTL",
-             {QStringLiteral("Toroidal Core"), QStringLiteral("Rect. (Sqr)"), QStringLiteral("Round")}, {}, 24,
-             mtlCoreBit, nullptr, nullptr, false, QStringLiteral("Bobbin"), 1, "Label1"},
-            {"Frame2", QStringLiteral("Dimensions"), "optUnits", {"mm", "cm", "inches"}, {}, 27, mtlDimBit, nullptr,
-             mtlUnitsClicked},
-            {"Frame1", QStringLiteral("MTL Length"), "OptLen", {"feet", "inches"}, {}, 30, mtlLenBit, nullptr, nullptr,
-             true},
-        },
-        false,
-        &SettingsState::UnitsF3_1, &UnitsState::MtlUnits, &UnitsState::MtlUnitsSaved, 1, 5, true,
-        DialogButtons::OkCancelDefaultHelp, 1640, "options", Placement::BesideMainWindow, nullptr, QString(), nullptr,
+        .name = "frmMTL",
+        .caption = QStringLiteral("Select"),
+        .groups =
+            {
+                {.frame = "FraMTL",
+                 .caption = QStringLiteral("Core or Bobbin"),
+                 .array = "OptMTL",
+                 .options = {QStringLiteral("Toroidal Core"), QStringLiteral("Rect. (Sqr)"), QStringLiteral("Round")},
+                 .firstBit = 24,
+                 .chosen = mtlCoreBit,
+                 .label = QStringLiteral("Bobbin"),
+                 .labelBefore = 1,
+                 .labelName = "Label1"},
+                {.frame = "Frame2",
+                 .caption = QStringLiteral("Dimensions"),
+                 .array = "optUnits",
+                 .options = {"mm", "cm", "inches"},
+                 .firstBit = 27,
+                 .chosen = mtlDimBit,
+                 .clicked = mtlUnitsClicked},
+                {.frame = "Frame1",
+                 .caption = QStringLiteral("MTL Length"),
+                 .array = "OptLen",
+                 .options = {"feet", "inches"},
+                 .firstBit = 30,
+                 .chosen = mtlLenBit,
+                 .firstBitOnly = true},
+            },
+        .word = &SettingsState::UnitsF3_1,
+        .part = &UnitsState::MtlUnits,
+        .saved = &UnitsState::MtlUnitsSaved,
+        .record = 1,
+        .field = 5,
+        .defaultClosesOnNo = true,
+        .buttons = DialogButtons::OkCancelDefaultHelp,
+        .helpId = 1640,
+        .helpTopic = "options",
+        .placement = Placement::BesideMainWindow,
     };
     return spec;
 }

@@ -27,10 +27,10 @@ class OptionDialog;
 
 struct OptionGroupSpec {
     const char *frame;      // object name of the group's frame
-    QString caption;
+    QString caption = {};
     const char *array;      // option array name; the buttons are array_0, array_1, ...
     QStringList options;    // captions, in option order
-    QStringList names;      // object names of single option buttons (instead of the array)
+    QStringList names = {}; // object names of single option buttons (instead of the array)
     // A group of the units word: option k stands for bit firstBit + k; the
     // chosen bit value is kept in `chosen` between openings, where the dialog
     // keeps it (else for one opening).
@@ -72,7 +72,7 @@ struct OptionTextSpec {
 struct OptionDialogSpec {
     const char *name;
     QString caption;
-    QString prompt;          // a label above the groups, when the dialog has one
+    QString prompt = {};     // a label above the groups, when the dialog has one
     std::vector<OptionGroupSpec> groups;
     bool groupsInColumn = false;
     // The units word and the owner's part and saved copy in it.
@@ -88,7 +88,7 @@ struct OptionDialogSpec {
     Placement placement = Placement::BesideMainWindow;
     // One more button (its object name, caption and action), or none.
     const char *extraName = nullptr;
-    QString extraCaption;
+    QString extraCaption = {};
     void (*extra)(OptionDialog &) = nullptr;
     QString defaultCaption = QStringLiteral("Default");
     OptionTextSpec text{};

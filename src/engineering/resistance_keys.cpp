@@ -24,12 +24,19 @@ QString areaLabel(const VarPub &v) { return QStringLiteral("A(") + v.units.RhoLe
 const collect::KeyTable &rhoTable()
 {
     static const collect::KeyTable t{
-        0, QStringLiteral("Reset rho"), false, true, 7, 255,
-        {
-            {mods({Mod::None, Mod::Shift}), 1, kRho, Width::Double, QStringLiteral("rho")},
-            {mods({Mod::Ctrl, Mod::ShiftCtrl}), 2, kLength, Width::Double, QString(), -1, nullptr, lengthLabel},
-            {mods({Mod::Alt, Mod::ShiftAlt}), 4, kArea, Width::Double, QString(), -1, nullptr, areaLabel},
-        }};
+        .resetBit = 0,
+        .resetLabel = QStringLiteral("Reset rho"),
+        .resetImposesZeroDigits = false,
+        .handBack = true,
+        .complete = 7,
+        .sumLimit = 255,
+        .operands =
+            {
+                {mods({Mod::None, Mod::Shift}), 1, kRho, Width::Double, QStringLiteral("rho")},
+                {mods({Mod::Ctrl, Mod::ShiftCtrl}), 2, kLength, Width::Double, QString(), -1, nullptr, lengthLabel},
+                {mods({Mod::Alt, Mod::ShiftAlt}), 4, kArea, Width::Double, QString(), -1, nullptr, areaLabel},
+            },
+    };
     return t;
 }
 
@@ -38,12 +45,19 @@ enum ParallelSlot { kRT, kR1, kR2 };
 const collect::KeyTable &parallelTable()
 {
     static const collect::KeyTable t{
-        1024, QStringLiteral("Reset RT"), false, true, -1, 255,
-        {
-            {mods({Mod::None, Mod::Shift}), 1, kRT, Width::Double, QStringLiteral("RT")},
-            {mods({Mod::Ctrl, Mod::ShiftCtrl}), 2, kR1, Width::Double, QStringLiteral("R1")},
-            {mods({Mod::Alt, Mod::ShiftAlt}), 4, kR2, Width::Double, QStringLiteral("R2")},
-        }};
+        .resetBit = ResetBit::Parallel,
+        .resetLabel = QStringLiteral("Reset RT"),
+        .resetImposesZeroDigits = false,
+        .handBack = true,
+        .complete = -1,
+        .sumLimit = 255,
+        .operands =
+            {
+                {mods({Mod::None, Mod::Shift}), 1, kRT, Width::Double, QStringLiteral("RT")},
+                {mods({Mod::Ctrl, Mod::ShiftCtrl}), 2, kR1, Width::Double, QStringLiteral("R1")},
+                {mods({Mod::Alt, Mod::ShiftAlt}), 4, kR2, Width::Double, QStringLiteral("R2")},
+            },
+    };
     return t;
 }
 

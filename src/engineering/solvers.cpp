@@ -4,6 +4,7 @@
 #include "core/host.h"
 #include "core/varpub.h"
 #include "engineering/units.h"
+#include "mathfn/keysupport.h"
 #include "mathfn/mathfunctions.h"
 #include "platform/platform.h"
 #include "platform/vberror.h"
@@ -36,15 +37,6 @@ float sng(double x)
 
 double dbl(double x) { return vb::Checked(x); }
 
-// Reset's pending bit: the solver forgets its rows once.
-void lazyReset(VarPub &v, uint32_t bit, uint8_t &sum)
-{
-    if (v.PendingReset & bit) {
-        sum = 0;
-        v.PendingReset &= ~bit;
-    }
-}
-
 double store(float, double x) { return sng(x); }
 double store(double, double x) { return dbl(x); }
 
@@ -56,8 +48,8 @@ template <class T>
 bool takeRow(VarPub &v, uint32_t resetBit, uint8_t &sum, uint8_t code,
              std::initializer_list<std::pair<uint8_t, T *>> fields, double scale = 1, bool codeZeroGoesOn = false)
 {
-    if (resetBit)
-        lazyReset(v, resetBit, sum);
+    if (resetBit && keys::takeReset(v, resetBit))
+        sum = 0;
     const double x = v.XReg.toDouble();
     if (x == 0 && !(codeZeroGoesOn && code == 0)) {
         sum = 0;
@@ -101,7 +93,7 @@ void calcOhms(Host &h, uint8_t &code)
 {
     VarPub &v = h.vp();
     SolverState &s = v.Solvers;
-    if (!takeRow<double>(v, SolverReset::Ohms, s.OhmsSum, code,
+    if (!takeRow<double>(v, ResetBit::Ohms, s.OhmsSum, code,
                          {{1, &s.OhmsP}, {2, &s.OhmsI}, {4, &s.OhmsE}, {8, &s.OhmsR}}))
         return;
     static const double power[] = {0.001, 1, 1000, 1000000};
@@ -156,7 +148,7 @@ void calcResf(Host &h, uint8_t &code)
     const double Xf = v.units.ResistanceFactor, Cf = v.units.CapacitanceFactor, Lf = v.units.InductanceFactor,
                  Ff = v.units.FrequencyFactor;
     const double scale = code == 1 ? Xf : code == 2 ? Cf : code == 4 ? Lf : Ff;
-    if (!takeRow<double>(v, SolverReset::Resf, s.ResfSum, code,
+    if (!takeRow<double>(v, ResetBit::Resf, s.ResfSum, code,
                          {{1, &s.ResX}, {2, &s.ResC}, {4, &s.ResL}, {8, &s.ResF}}, scale))
         return;
     if (v.dialog.DialogState == 100)
@@ -216,7 +208,7 @@ void calcGeoMean(Host &h, uint8_t &code)
 {
     VarPub &v = h.vp();
     SolverState &s = v.Solvers;
-    if (!takeRow<double>(v, SolverReset::GeoMean, s.GeoSum, code,
+    if (!takeRow<double>(v, ResetBit::GeoMean, s.GeoSum, code,
                          {{1, &s.GeoFo}, {2, &s.GeoBW}, {4, &s.GeoFL}, {8, &s.GeoFU}})) {
         v.XLabel = QStringLiteral("Reset Fo");
         return;
@@ -390,7 +382,7 @@ void calcInd(Host &h, uint8_t &code)
     VarPub &v = h.vp();
     SolverState &s = v.Solvers;
     // A call with code 0 stores nothing and goes on.
-    if (!takeRow<float>(v, SolverReset::Ind, s.IndSum, code, {{1, &s.IndL}, {2, &s.IndN}, {4, &s.IndAL}}, 1, true))
+    if (!takeRow<float>(v, ResetBit::Ind, s.IndSum, code, {{1, &s.IndL}, {2, &s.IndN}, {4, &s.IndAL}}, 1, true))
         return;
     const int ind = unitsChoice(v.units.LvsLoUnits, 18, 4);
     if (ind >= 0)
@@ -429,7 +421,7 @@ void calcLmu(Host &h, uint8_t &code)
 {
     VarPub &v = h.vp();
     SolverState &s = v.Solvers;
-    if (!takeRow<float>(v, SolverReset::Lmu, s.LmuSum, code,
+    if (!takeRow<float>(v, ResetBit::Lmu, s.LmuSum, code,
                         {{1, &s.LmuMu}, {2, &s.LmuLe}, {4, &s.LmuL}, {8, &s.LmuAe}, {16, &s.LmuN}}))
         return;
     float k = float(1e-8 * double(kFourTenthsPi));
@@ -471,9 +463,10 @@ void CalcSRC(Host &h, uint8_t &code)
 {
     VarPub &v = h.vp();
     SolverState &s = v.Solvers;
-    if (v.PendingReset & SolverReset::Src)
+    if (v.PendingReset & ResetBit::Src)
         s.SrcRp = 0;
-    lazyReset(v, SolverReset::Src, s.SrcSum);
+    if (keys::takeReset(v, ResetBit::Src))
+        s.SrcSum = 0;
     const double x = v.XReg.toDouble();
     if (x == 0) {
         s.SrcSum = 0;
@@ -557,7 +550,8 @@ void CalcPRC(Host &h, uint8_t &code)
 {
     VarPub &v = h.vp();
     SolverState &s = v.Solvers;
-    lazyReset(v, SolverReset::Prc, s.PrcSum);
+    if (keys::takeReset(v, ResetBit::Prc))
+        s.PrcSum = 0;
     const double x = v.XReg.toDouble();
     if (x == 0) {
         s.PrcSum = 0;
@@ -630,10 +624,8 @@ void CalcLNW(Host &h, uint8_t &code)
         s.LnwG = s.LnwB = 0;
         s.LnwElement = false;
     };
-    if (v.PendingReset & SolverReset::Lnw) {
+    if (keys::takeReset(v, ResetBit::Lnw))
         reset();
-        v.PendingReset &= ~uint32_t(SolverReset::Lnw);
-    }
     const double x = v.XReg.toDouble();
     if (x == 0) {
         reset();
@@ -700,7 +692,8 @@ void calcC_Core(Host &h, uint8_t &code)
 {
     VarPub &v = h.vp();
     SolverState &s = v.Solvers;
-    lazyReset(v, SolverReset::Ccore, s.CcSum);
+    if (keys::takeReset(v, ResetBit::Ccore))
+        s.CcSum = 0;
     const double x = v.XReg.toDouble();
     if (x == 0) {
         s.CcSum = 0;

@@ -26,14 +26,21 @@ QString frequencyLabel(const VarPub &v) { return v.units.PwrSupCapFreqLabel; }
 const collect::KeyTable &filterCapTable()
 {
     static const collect::KeyTable t{
-        1u << 28, QStringLiteral("Reset Cp"), false, true, 13, 255,
-        {
-            {mods({Mod::None, Mod::Shift}), 1, kVac, Width::Single, QStringLiteral("Vac")},
-            {mods({Mod::Ctrl, Mod::ShiftCtrl}), 2, kVdc, Width::Single, QStringLiteral("Vdc")},
-            {mods({Mod::Alt, Mod::ShiftAlt}), 4, kAmps, Width::Single, QStringLiteral("Amps")},
-            {mods({Mod::CtrlAlt, Mod::ShiftCtrlAlt}), 6, kFreq, Width::Single, QString(), -1, nullptr,
-             frequencyLabel},
-        }};
+        .resetBit = ResetBit::FilterCap,
+        .resetLabel = QStringLiteral("Reset Cp"),
+        .resetImposesZeroDigits = false,
+        .handBack = true,
+        .complete = 13,
+        .sumLimit = 255,
+        .operands =
+            {
+                {mods({Mod::None, Mod::Shift}), 1, kVac, Width::Single, QStringLiteral("Vac")},
+                {mods({Mod::Ctrl, Mod::ShiftCtrl}), 2, kVdc, Width::Single, QStringLiteral("Vdc")},
+                {mods({Mod::Alt, Mod::ShiftAlt}), 4, kAmps, Width::Single, QStringLiteral("Amps")},
+                {mods({Mod::CtrlAlt, Mod::ShiftCtrlAlt}), 6, kFreq, Width::Single, QString(), -1, nullptr,
+                 frequencyLabel},
+            },
+    };
     return t;
 }
 

@@ -8,6 +8,7 @@
 #include "dialogs/calcdialogs.h"
 #include "engineering/keyfunctions.h"
 #include "mathfn/keyfunctions.h"
+#include "mathfn/quiz.h"
 #include "platform/numtext.h"
 #include "platform/vberror.h"
 #include "tables/keyfunctions.h"

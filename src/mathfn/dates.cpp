@@ -2,7 +2,6 @@
 // dates plus days or weeks. Dates are written mm.ddyyyy.
 #include "core/host.h"
 #include "core/varpub.h"
-#include "engineering/collect.h"
 #include "mathfn/keyfunctions.h"
 #include "mathfn/keysupport.h"
 #include "platform/numtext.h"
@@ -18,7 +17,6 @@ using namespace keys;
 
 namespace {
 
-constexpr uint32_t kDateResetBit = 16;
 // Further than this many days from any date leaves the calendar (years 100 to 9999).
 constexpr double kMaxDays = 3660000;
 
@@ -110,7 +108,7 @@ QString DateS(const QString &m, const QString &d, const QString &y)
 void Calander(Host &h, uint8_t selector)
 {
     VarPub &v = h.vp();
-    if (collect::takeReset(v, kDateResetBit))
+    if (keys::takeReset(v, ResetBit::Dates))
         v.dates.Date1 = QDate();
     v.RawDisplayOnce = true;
     bool readingDate2 = false;

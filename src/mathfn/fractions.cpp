@@ -2,7 +2,6 @@
 // dimensions over several presses and gives its volume in board feet.
 #include "core/host.h"
 #include "core/varpub.h"
-#include "engineering/collect.h"
 #include "mathfn/keyfunctions.h"
 #include "mathfn/keysupport.h"
 #include "mathfn/mathfunctions.h"
@@ -18,7 +17,6 @@ using namespace keys;
 
 namespace {
 
-constexpr uint32_t kBoardResetBit = 1;
 const QString kFractionHint = QStringLiteral("Enter a fraction nn.ddd");
 
 // num.denom as a decimal: 3.16 is 3/16. The sign applies to the fraction.
@@ -69,7 +67,7 @@ void F2DandBF(Host &h)
 {
     VarPub &v = h.vp();
     try {
-        if (collect::takeReset(v, kBoardResetBit))
+        if (keys::takeReset(v, ResetBit::Board))
             v.board.BoardCodeSum = 0;
         if (xValue(v) == 0)
             raise(2);

@@ -1,5 +1,6 @@
 #pragma once
 // Small helpers the key functions share: markers, operands and stack effects.
+#include "core/state/resetbits.h"
 #include "core/varpub.h"
 #include "mathfn/mathfunctions.h"
 
@@ -12,6 +13,16 @@ namespace vel::keys {
 inline void noFunction(VarPub &v) { v.XReg = Value::badModifier(); }
 // "ZZZ": nothing to enter.
 inline void nothingToEnter(VarPub &v) { v.XReg = Value::noResult(); }
+
+// The lazy reset: true when Reset has run since the owner of `bit` last ran;
+// the bit is cleared.
+inline bool takeReset(VarPub &v, uint32_t bit)
+{
+    if (!(v.PendingReset & bit))
+        return false;
+    v.PendingReset &= ~bit;
+    return true;
+}
 
 inline double xValue(const VarPub &v) { return v.XReg.toDouble(); }
 inline double yValue(const VarPub &v) { return v.YReg.toDouble(); }

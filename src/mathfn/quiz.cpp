@@ -3,7 +3,6 @@
 
 #include "core/host.h"
 #include "core/varpub.h"
-#include "engineering/collect.h"
 #include "mathfn/keysupport.h"
 #include "platform/numtext.h"
 #include "platform/platform.h"
@@ -17,7 +16,6 @@ using namespace keys;
 
 namespace {
 
-constexpr uint32_t kQuizResetBit = 4096;
 enum Operation : uint8_t { kAdd = 2, kSubtract = 3, kMultiply = 4, kDivide = 5 };
 
 void makeQuestion(QuizWindow &w)
@@ -163,7 +161,7 @@ void TeachMath(QuizWindow &w, uint8_t selector)
 {
     VarPub &v = w.host().vp();
     QuizState &q = v.quiz;
-    if (collect::takeReset(v, kQuizResetBit)) {
+    if (keys::takeReset(v, ResetBit::Quiz)) {
         q.mode = 0;
         q.counter = 0;
     }

@@ -2,7 +2,6 @@
 // and sample standard deviations.
 #include "core/host.h"
 #include "core/varpub.h"
-#include "engineering/collect.h"
 #include "mathfn/keyfunctions.h"
 #include "mathfn/keysupport.h"
 #include "mathfn/mathfunctions.h"
@@ -15,7 +14,6 @@ using namespace keys;
 
 namespace {
 
-constexpr uint32_t kStatResetBit = 1u << 25;
 
 void clearSums(VarPub &v)
 {
@@ -44,7 +42,7 @@ double deviation(int16_t n, const ExactSum &sum, const ExactSum &squares)
 void StatKey(Host &h, uint8_t modifier)
 {
     VarPub &v = h.vp();
-    if (collect::takeReset(v, kStatResetBit))
+    if (keys::takeReset(v, ResetBit::Stats))
         clearSums(v);
     const double x = xValue(v);
     const double y = yValue(v);

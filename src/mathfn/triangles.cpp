@@ -3,7 +3,6 @@
 // parts given fix the triangle.
 #include "core/host.h"
 #include "core/varpub.h"
-#include "engineering/collect.h"
 #include "mathfn/keyfunctions.h"
 #include "mathfn/keysupport.h"
 #include "platform/platform.h"
@@ -20,8 +19,6 @@ using namespace MathFunctions;
 
 namespace {
 
-constexpr uint32_t kRtResetBit = 512;
-constexpr uint32_t kTriResetBit = 2048;
 
 enum class Angle { Rad, Deg, Grad };
 
@@ -259,7 +256,7 @@ void enterTriangle(Host &h)
 void TriangleSolver(Host &h, int16_t &button)
 {
     VarPub &v = h.vp();
-    if (collect::takeReset(v, kTriResetBit)) {
+    if (keys::takeReset(v, ResetBit::Triangle)) {
         v.tri.TriCodeSum = 0;
         v.tri.TriSavedDepth = 0;
     }
@@ -348,7 +345,7 @@ void TriangleSolver(Host &h, int16_t &button)
 void RtTriangle(Host &h, int16_t &button)
 {
     VarPub &v = h.vp();
-    if (collect::takeReset(v, kRtResetBit)) {
+    if (keys::takeReset(v, ResetBit::RtTriangle)) {
         v.tri.RtCodeSum = 0;
         v.tri.RtSavedDepth = 0;
     }

@@ -3,7 +3,6 @@
 // windows' Exit.
 #include "converters/charts.h"
 #include "converters/converters.h"
-#include "dialogs/optiondialogs.h"
 #include "support/fake_host.h"
 #include "tables/drillsizes.h"
 

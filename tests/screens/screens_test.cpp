@@ -6,7 +6,7 @@
 #include "converters/frmtip.h"
 #include "core/frm_ostrel.h"
 #include "dialogs/calcdialogs.h"
-#include "dialogs/optiondialogs.h"
+#include "engineering/optiondialogs.h"
 #include "platform/fonts.h"
 #include "platform/screenfit.h"
 #include "support/test_platform.h"

@@ -51,10 +51,4 @@ struct SolverState {
     float TcAlpha = 0;
 };
 
-// The bits of PendingReset that these solvers own.
-namespace SolverReset {
-enum : uint32_t { GeoMean = 8, Ind = 32, Lmu = 64, Ohms = 128, Resf = 256, Lnw = 8192, Prc = 16384, Src = 32768,
-                  Ccore = 65536 };
-}
-
 } // namespace vel

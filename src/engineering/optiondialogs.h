@@ -1,6 +1,6 @@
 #pragma once
 // The option dialogs that a Ctrl+right-click on a light-blue function button
-// opens (units, shape, material, insulation), and the colour-code chart.
+// opens (units, shape, material, insulation).
 // Each is modal; its follow-up runs after it closes.
 namespace vel {
 
@@ -15,7 +15,6 @@ void frmMTL(DialogHost &h);
 void frmLs(DialogHost &h);
 void frmAWG(DialogHost &h);
 void frmPL(DialogHost &h);
-void frmColors(DialogHost &h);
 } // namespace show
 
 } // namespace vel
