@@ -137,13 +137,6 @@ void ShowCharLimitMessage(Host &h, const QString &boxText)
              Mb::Information, QStringLiteral("Character Limit Reached!"));
 }
 
-void EnsureMinDisplayDigits(VarPub &v)
-{
-    v.SavedDisplayDigits = v.DisplayDigits;
-    if (v.DisplayDigits < 4)
-        v.DisplayDigits = 4;
-}
-
 void frm_Ostrel::PositionDialog(float width, float height)
 {
     VarPub &v = vp_;
