@@ -21,4 +21,9 @@ QString DialogHost::numDisplay(const Value &value)
     return vel::numDisplay(vp(), value);
 }
 
+QString DialogHost::answerText(const Value &value)
+{
+    return vel::numDisplay(vp(), value, 4);
+}
+
 } // namespace vel

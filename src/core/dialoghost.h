@@ -49,6 +49,8 @@ public:
     ConvertMemory &convertMemory();
     // value as the running tape shows it, in the notation in force.
     QString numDisplay(const Value &value);
+    // A dialog's answer: as numDisplay, with at least 4 digits.
+    QString answerText(const Value &value);
 };
 
 } // namespace vel

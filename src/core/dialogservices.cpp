@@ -137,13 +137,6 @@ void ShowCharLimitMessage(Host &h, const QString &boxText)
              Mb::Information, QStringLiteral("Character Limit Reached!"));
 }
 
-void EnsureMinDisplayDigits(VarPub &v)
-{
-    v.SavedDisplayDigits = v.DisplayDigits;
-    if (v.DisplayDigits < 4)
-        v.DisplayDigits = 4;
-}
-
 // The tape's recall with the value handed in place of the selected line's.
 void frm_Ostrel::push(const Value &value, const QString &label)
 {

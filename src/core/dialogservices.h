@@ -37,8 +37,4 @@ void ClearDialogResults(VarPub &v);
 // The message shown when a key arrives at a box that holds 15 characters.
 void ShowCharLimitMessage(Host &h, const QString &boxText);
 
-// At least 4 digits while a dialog formats its results; the count in force
-// is kept in SavedDisplayDigits.
-void EnsureMinDisplayDigits(VarPub &v);
-
 } // namespace vel

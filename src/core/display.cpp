@@ -49,10 +49,17 @@ void frm_Ostrel::DspFmat(const Value &value)
         v.EntryRejected = true;
         return;
     }
-    const uint8_t digits = v.DisplayDigits;
-    const QString text = numDisplay(value);
+    v.CurrentProc = QStringLiteral("numDisplay");
+    DisplayFormat f = displayFormat(v);
+    f.hint = v.XHint;
+    if (f.hint == DisplayHint::AutoEng)
+        f = autoEngFormat(f, value);
+    const QString text = format(value, f, int(v.XLabel.size()));
+    // The hint is spent by the value it came with, but the plain-text one
+    // waits for a value that reaches fixed notation.
+    if (f.hint != DisplayHint::Raw || reachesFixed(value, f))
+        v.XHint = DisplayHint::None;
     SetUpDisplay(text);
-    v.DisplayDigits = digits;
 }
 
 void frm_Ostrel::AutoEngDisplay()

@@ -191,16 +191,15 @@ void frm_Ostrel::cmdEnter_Click()
 void frm_Ostrel::EnterResult()
 {
     VarPub &v = vp_;
-    const uint8_t digits = v.DisplayDigits;
-    const int16_t mode = v.DisplayMode;
     if (!v.NoAutoFormat)
-        AutoEngDisplay();
+        v.XHint = DisplayHint::AutoEng;
     v.PushPending = true;
     v.XIsSet = true;
     cmdEnter_Click();
     v.XIsSet = true;
-    v.DisplayMode = mode;
-    v.DisplayDigits = digits;
+    // An Enter that wrote no number leaves no format for the next one.
+    if (v.XHint == DisplayHint::AutoEng)
+        v.XHint = DisplayHint::None;
 }
 
 void frm_Ostrel::LoadX()

@@ -71,75 +71,85 @@ int breakColumn(QChar letter)
     }
 }
 
-// Restores DisplayMode however numDisplay leaves.
-struct ModeGuard {
-    int16_t &mode;
-    int16_t saved;
-    ~ModeGuard() { mode = saved; }
-};
+// FIX falls back to SCI for a value it cannot show.
+bool fixedFits(double x, int digits)
+{
+    return !(std::fabs(x) > 1e14 || (x != 0 && std::fabs(x) < std::pow(10.0, -digits)));
+}
 
 } // namespace
 
-QString numDisplay(VarPub &v, const Value &value)
+DisplayFormat displayFormat(const VarPub &v)
 {
-    v.CurrentProc = QStringLiteral("numDisplay");
-    ModeGuard guard{v.DisplayMode, v.DisplayMode};
-    const int d = v.DisplayDigits;
-    int n = d;
-    const int excess = std::max(0, int(v.XLabel.size()) - 6);
-    const double x = value.toDouble();
-    const QChar sep(ushort(v.DecimalSep));
+    return {v.DisplayMode, v.DisplayDigits, QChar(ushort(v.DecimalSep)), numLocale().thousands, DisplayHint::None};
+}
 
-    if (v.DisplayMode == 0 && (std::fabs(x) > 1e14 || (x != 0 && std::fabs(x) < std::pow(10.0, -d))))
-        v.DisplayMode = 1;
-    if (v.DisplayMode == 2 && !v.XLabel.isEmpty() && d > 8)
+bool reachesFixed(const Value &value, const DisplayFormat &f)
+{
+    return f.mode == 0 && fixedFits(value.toDouble(), f.digits);
+}
+
+QString format(const Value &value, const DisplayFormat &f, int labelWidth)
+{
+    const int d = f.digits;
+    int n = d;
+    const int excess = std::max(0, labelWidth - 6);
+    const double x = value.toDouble();
+    const QChar sep = f.decimal;
+    int mode = f.mode;
+
+    if (mode == 0 && !fixedFits(x, d))
+        mode = 1;
+    if (mode == 2 && labelWidth > 0 && d > 8)
         n = d - 4 - excess;
-    if (v.DisplayMode == 1 && !v.XLabel.isEmpty() && d > 10)
+    if (mode == 1 && labelWidth > 0 && d > 10)
         n = d - 2 - excess;
     // A very long label leaves no room for decimals; show the mantissa bare.
     n = std::max(n, 0);
 
-    if (v.DisplayMode == 0 && v.RawDisplayOnce) {
-        v.RawDisplayOnce = false;
+    if (mode == 0 && f.hint == DisplayHint::Raw)
         return value.isText() ? value.text() : numToText(x);
-    }
 
-    QString out;
-    if (v.DisplayMode == 0) {
-        const double r = roundHalfEven(x, d);
-        double i = std::trunc(r);
-        double f = roundHalfEven(std::fabs(x - i), d);
-        if (v.HmsDisplay && d > 1)
-            carryHms(i, f, x < 0);
-        QString intText = v.DecimalSep == 44 ? formatBlankGroups(int64_t(i))
-                                             : formatThousands(int64_t(i), numLocale().thousands);
-        if (x < 0 && i == 0)
-            intText = QStringLiteral("-0");
-        if (d == 0) {
-            out = intText;
-        } else if (d == 1) {
-            out = intText + sep + fractionDigits(f, 1);
-        } else if (v.HmsDisplay) {
-            const QString ms = fractionDigits(roundHalfEven(f, 5), 5);
-            out = intText + QLatin1Char(':') + ms.left(2) + QLatin1Char(' ') + ms.mid(2, 2) + QLatin1Char('.') +
-                  ms.mid(4, 1);
-        } else {
-            out = intText + GroupDigits(v, sep + fractionDigits(f, d)).mid(1);
-        }
-    } else if (v.DisplayMode == 1) {
-        out = formatSci(x, n);
+    if (mode == 1) {
+        QString out = formatSci(x, n);
         if (sep != QLatin1Char('.'))
             out.replace(QLatin1Char('.'), sep);
-    } else {
-        out = EngNotation(v, x, QString(n, QLatin1Char('0')));
+        return out;
     }
-    v.HmsDisplay = false;
-    return out;
+    if (mode == 2)
+        return EngNotation(sep, x, QString(n, QLatin1Char('0')));
+
+    const bool hms = f.hint == DisplayHint::Hms;
+    const double r = roundHalfEven(x, d);
+    double i = std::trunc(r);
+    double fraction = roundHalfEven(std::fabs(x - i), d);
+    if (hms && d > 1)
+        carryHms(i, fraction, x < 0);
+    QString intText = sep == QLatin1Char(',') ? formatBlankGroups(int64_t(i)) : formatThousands(int64_t(i), f.thousands);
+    if (x < 0 && i == 0)
+        intText = QStringLiteral("-0");
+    if (d == 0)
+        return intText;
+    if (d == 1)
+        return intText + sep + fractionDigits(fraction, 1);
+    if (hms) {
+        const QString ms = fractionDigits(roundHalfEven(fraction, 5), 5);
+        return intText + QLatin1Char(':') + ms.left(2) + QLatin1Char(' ') + ms.mid(2, 2) + QLatin1Char('.') +
+               ms.mid(4, 1);
+    }
+    return intText + GroupDigits(d, sep + fractionDigits(fraction, d)).mid(1);
 }
 
-QString GroupDigits(const VarPub &v, const QString &fraction)
+QString numDisplay(VarPub &v, const Value &value, int minDigits)
 {
-    const int d = v.DisplayDigits;
+    v.CurrentProc = QStringLiteral("numDisplay");
+    DisplayFormat f = displayFormat(v);
+    f.digits = std::max(f.digits, minDigits);
+    return format(value, f, int(v.XLabel.size()));
+}
+
+QString GroupDigits(int d, const QString &fraction)
+{
     if (d == 0)
         return {};
     if (d == 1)
@@ -154,7 +164,7 @@ QString GroupDigits(const VarPub &v, const QString &fraction)
     return out;
 }
 
-QString EngNotation(const VarPub &v, double value, const QString &zeros)
+QString EngNotation(QChar decimal, double value, const QString &zeros)
 {
     int e = 0;
     if (value != 0) {
@@ -167,7 +177,7 @@ QString EngNotation(const VarPub &v, double value, const QString &zeros)
             --e;
         }
     }
-    const QString mantissa = formatFixed(value, int(zeros.size()), QChar(ushort(v.DecimalSep)));
+    const QString mantissa = formatFixed(value, int(zeros.size()), decimal);
     const int E = 3 * e;
     QString exponent;
     if (E >= 10)
@@ -181,17 +191,25 @@ QString EngNotation(const VarPub &v, double value, const QString &zeros)
     return mantissa + exponent;
 }
 
+DisplayFormat autoEngFormat(DisplayFormat f, const Value &x)
+{
+    if (x.isNoResult() || x.isBaseNumber())
+        return f;
+    const double a = std::fabs(x.toDouble());
+    if (a == 0) {
+        f.digits = 2;
+    } else if (a >= 10000 || a < 1) {
+        f.mode = 2;
+        f.digits = 3;
+    }
+    return f;
+}
+
 void AutoEngDisplay(VarPub &v)
 {
-    if (v.XReg.isNoResult() || v.XReg.isBaseNumber())
-        return;
-    const double x = v.XReg.toDouble();
-    if (x == 0) {
-        v.DisplayDigits = 2;
-    } else if (std::fabs(x) >= 10000 || std::fabs(x) < 1) {
-        v.DisplayMode = 2;
-        v.DisplayDigits = 3;
-    }
+    const DisplayFormat f = autoEngFormat(displayFormat(v), v.XReg);
+    v.DisplayMode = int16_t(f.mode);
+    v.DisplayDigits = uint8_t(f.digits);
 }
 
 QStringList tapeEntryLines(Host &h, const QString &text)

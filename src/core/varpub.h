@@ -3,6 +3,7 @@
 // window and handed to every computation that reads or writes it. The
 // calculator's own state is here; a subsystem's working values sit in a
 // small struct of its own (core/state/), held here by one member.
+#include "core/formatter.h"
 #include "core/state/basenum.h"
 #include "core/state/convertmemory.h"
 #include "core/state/dialogexchange.h"
@@ -73,9 +74,7 @@ struct VarPub {
     int16_t UserDigits = 2;
     int16_t SavedDisplayMode = 0; // the notation saved by SaveDisplay
     bool DisplaySaved = false;
-    bool HmsDisplay = false;
-    bool RawDisplayOnce = false;
-    uint8_t SavedDisplayDigits = 0;
+    DisplayHint XHint = DisplayHint::None; // how the result in XReg asks to be shown; Enter spends it
     int16_t DecimalSep = 46;
 
     // Running tape.

@@ -359,13 +359,10 @@ void CalcFrame::showTwoAnswers()
     v.dialog.DialogValues[size_t(second)] = v.dialog.DialogResult2;
     rows_[size_t(first)].value = v.dialog.DialogResult1;
     rows_[size_t(second)].value = v.dialog.DialogResult2;
-    const uint8_t digits = v.DisplayDigits;
-    EnsureMinDisplayDigits(v);
     v.XReg = v.dialog.DialogResult1;
-    rows_[size_t(first)].text = host_.numDisplay(v.XReg);
+    rows_[size_t(first)].text = host_.answerText(v.XReg);
     v.XReg = v.dialog.DialogResult2;
-    rows_[size_t(second)].text = host_.numDisplay(v.XReg);
-    v.DisplayDigits = digits;
+    rows_[size_t(second)].text = host_.answerText(v.XReg);
     v.dialog.DialogResult1 = Value(QString());
     v.dialog.DialogResult2 = Value(QString());
     answersShown();
@@ -392,8 +389,6 @@ void CalcFrame::showOneAnswer()
     if (spec_.keptAnswerRow)
         v.CalcDialogs.*spec_.keptAnswerRow = answerRow_;
     const double answer = v.dialog.DialogResult1.toDouble();
-    const uint8_t digits = v.DisplayDigits;
-    EnsureMinDisplayDigits(v);
     Row &r = rows_[size_t(row)];
     const int decimals = spec_.rows[size_t(row)].decimals;
     if (row == spec_.turnsRow) {
@@ -405,9 +400,8 @@ void CalcFrame::showOneAnswer()
     } else {
         r.value = Value(answer);
         v.XReg = r.value;
-        r.text = host_.numDisplay(v.XReg);
+        r.text = host_.answerText(v.XReg);
     }
-    v.DisplayDigits = digits;
     v.dialog.DialogResult1 = Value();
     answersShown();
 }

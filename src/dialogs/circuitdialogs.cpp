@@ -116,7 +116,7 @@ protected:
     {
         Row &r = rows_[size_t(j)];
         r.value = value.isNumber() ? value : Value(0.0);
-        r.text = host().numDisplay(r.value);
+        r.text = host().answerText(r.value);
         r.visible = true;
         r.enabled = false;
     }
@@ -255,8 +255,6 @@ protected:
     {
         VarPub &v = vp();
         const auto dv = v.dialog.DialogValues;
-        const uint8_t digits = v.DisplayDigits;
-        EnsureMinDisplayDigits(v);
         answer(kFirst, dv[0]);
         answer(kSecond, dv[1]);
         resonance_ = dv[2].toDouble() != 0;
@@ -268,7 +266,6 @@ protected:
             answer(kFreq, dv[2]);
             rows_[kFreq].accepted = rows_[kFreq].value.toString();
         }
-        v.DisplayDigits = digits;
         useRow_ = -1;
         answersShown();
         for (int j = 0; j < rowCount(); ++j)
@@ -364,8 +361,6 @@ protected:
     {
         VarPub &v = vp();
         const auto dv = v.dialog.DialogValues;
-        const uint8_t digits = v.DisplayDigits;
-        EnsureMinDisplayDigits(v);
         resonance_ = dv[0].toDouble() != 0;
         if (resonance_) {
             answer(kQo, dv[0]);
@@ -383,7 +378,6 @@ protected:
         }
         rows_[kAngle].unit = angleLabel(v, true);
         rows_[kZin].unit = kOhms;
-        v.DisplayDigits = digits;
         useRow_ = -1;
         answersShown();
         for (int j = 0; j < rowCount(); ++j)
@@ -467,13 +461,10 @@ public:
         entries_.push_back({tag, Value(number), v.dialog.DialogResult2, v.dialog.DialogResult1});
         list_.push_back(tag + (number >= 0 ? QStringLiteral(" ") : QString()) + formatSci(number, 2));
         if (element) {
-            const uint8_t digits = v.DisplayDigits;
-            EnsureMinDisplayDigits(v);
             for (int j : {kZin, kAngle}) {
                 rows_[size_t(j)].value = j == kZin ? v.dialog.DialogResult2 : v.dialog.DialogResult1;
-                rows_[size_t(j)].text = host().numDisplay(rows_[size_t(j)].value);
+                rows_[size_t(j)].text = host().answerText(rows_[size_t(j)].value);
             }
-            v.DisplayDigits = digits;
             focus_ = {FocusRequest::XregButton, 0};
         } else {
             setUpDisplay(true);

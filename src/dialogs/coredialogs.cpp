@@ -57,8 +57,6 @@ public:
     void ShowResults() override
     {
         VarPub &v = vp();
-        const uint8_t digits = v.DisplayDigits;
-        EnsureMinDisplayDigits(v);
         for (int j = kDimensions; j < kCcoreRows; ++j) {
             Row &r = rows_[size_t(j)];
             r.value = v.dialog.DialogValues[size_t(j - kDimensions)];
@@ -67,9 +65,8 @@ public:
             // Three decimals, unless they would hide a value that is not 0.
             const double x = r.value.number();
             const double rounded = roundHalfEven(x, 3);
-            r.text = j == 7 || (rounded == 0 && x != 0) ? host().numDisplay(r.value) : numToText(rounded);
+            r.text = j == 7 || (rounded == 0 && x != 0) ? host().answerText(r.value) : numToText(rounded);
         }
-        v.DisplayDigits = digits;
         v.dialog.DialogResult1 = Value(QString());
         showFigures(true);
         answersShown();

@@ -207,12 +207,7 @@ void PolyFrame::buildCoefText(int i, const QString &text, double number)
 
 QString PolyFrame::digitsRule(double value)
 {
-    VarPub &v = vp();
-    const uint8_t digits = v.DisplayDigits;
-    EnsureMinDisplayDigits(v);
-    const QString text = host().numDisplay(Value(value));
-    v.DisplayDigits = digits;
-    return text;
+    return host().answerText(Value(value));
 }
 
 void PolyFrame::evaluate()

@@ -110,7 +110,7 @@ void Calander(Host &h, uint8_t selector)
     VarPub &v = h.vp();
     if (keys::takeReset(v, ResetBit::Dates))
         v.dates.Date1 = QDate();
-    v.RawDisplayOnce = true;
+    v.XHint = DisplayHint::Raw;
     bool readingDate2 = false;
     try {
         int digits = -1;

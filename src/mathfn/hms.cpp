@@ -70,12 +70,12 @@ void HmsKey(Host &h)
     case Mod::Shift:
         h.SaveDisplay(5);
         setResult(v, HmsConvert(v, xValue(v), false), QStringLiteral("h:mm ss.d"));
-        v.HmsDisplay = true;
+        v.XHint = DisplayHint::Hms;
         break;
     case Mod::Ctrl:
         h.SaveDisplay(5);
         setResult(v, AddHMS(v), QStringLiteral("h:mm ss.d+"));
-        v.HmsDisplay = true;
+        v.XHint = DisplayHint::Hms;
         break;
     default:
         noFunction(v);

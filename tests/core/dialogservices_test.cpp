@@ -77,11 +77,11 @@ TEST(DialogServicesTest, AngleModeLabelAndDigits)
         EXPECT_EQ(vel::AngleModeLabel(v, 0).text(), QString::fromUtf16(m.tape));
         EXPECT_TRUE(vel::AngleModeLabel(v, 1).isEmpty());
     }
-    for (int digits : {2, 6}) {
+    // A dialog's answer shows at least 4 digits and leaves the user's count alone.
+    for (const auto &[digits, shown] : {std::pair{2, "3.141 6"}, std::pair{6, "3.141 593"}}) {
         v.DisplayDigits = uint8_t(digits);
-        vel::EnsureMinDisplayDigits(v);
-        EXPECT_EQ(v.DisplayDigits, std::max(digits, 4));
-        EXPECT_EQ(v.SavedDisplayDigits, digits);
+        EXPECT_EQ(vel::numDisplay(v, vel::Value(3.14159265), 4), QLatin1String(shown));
+        EXPECT_EQ(v.DisplayDigits, digits);
     }
     v.dialog.DialogState = 100;
     v.XLabel = QStringLiteral("Hz");

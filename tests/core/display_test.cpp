@@ -60,14 +60,84 @@ INSTANTIATE_TEST_SUITE_P(Cases, NumDisplay, ::testing::Values(
     // A label too long for any mantissa digits leaves a bare mantissa.
     FormatCase{2, 9, false, "a label of 20 chars", 12345, "12.e+03"}));
 
-TEST_F(CalcTest, HmsOneShotShowsHoursMinutesSecondsOnce)
+// The pure formatter, without a window: expected texts written out.
+TEST(Format, ByModeDigitsHintAndLabelWidth)
+{
+    const DisplayFormat fix2, fix5hms{0, 5, QLatin1Char('.'), QLatin1Char(','), DisplayHint::Hms};
+    const DisplayFormat comma4{0, 4, QLatin1Char(','), QLatin1Char('.'), DisplayHint::None};
+    const DisplayFormat raw{0, 2, QLatin1Char('.'), QLatin1Char(','), DisplayHint::Raw};
+    const DisplayFormat sci12{1, 12}, eng12{2, 12}, eng3{2, 3}, fix0{0, 0};
+    const struct {
+        const DisplayFormat &f;
+        int labelWidth;
+        Value value;
+        const char *expected;
+    } cases[] = {
+        {fix2, 0, Value(1234.567), "1,234.57"},
+        {fix2, 20, Value(1234.567), "1,234.57"}, // a label never shortens FIX
+        {fix2, 0, Value(0.004), "4.00e-03"},
+        {fix2, 0, Value(QStringLiteral("12.5e-3")), "0.01"},
+        {fix0, 0, Value(0.5), "5.e-01"},
+        {comma4, 0, Value(1234567.891), "1 234 567,891 0"},
+        {comma4, 0, Value(-0.25), "-0,250 0"},
+        {fix5hms, 0, Value(1.30255), "1:30 25.5"},
+        {fix5hms, 0, Value(-0.3025), "-0:30 25.0"},
+        {fix5hms, 0, Value(0.59599964), "1:00 00.0"},
+        {raw, 0, Value(12.252024), "12.252024"},
+        {raw, 0, Value(QStringLiteral("1.012026")), "1.012026"},
+        {raw, 0, Value(1e20), "1.00e+20"}, // no plain text outside fixed notation
+        {sci12, 0, Value(1.0 / 3), "3.333333333333e-01"},
+        {sci12, 5, Value(1.0 / 3), "3.3333333333e-01"},
+        {sci12, 8, Value(1.0 / 3), "3.33333333e-01"},
+        {eng12, 6, Value(12345.0), "12.34500000e+03"},
+        {eng12, 9, Value(12345.0), "12.34500e+03"},
+        {eng12, 40, Value(12345.0), "12.e+03"},
+        {eng3, 0, Value(999999.9), "1000.000e+03"},
+        {eng3, 3, Value(-0.00123), "-1.230e-03"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(format(c.value, c.f, c.labelWidth).toStdString(), c.expected) << c.value.toString().toStdString();
+}
+
+TEST(Format, AutoEngFormatForIntermediateResults)
+{
+    const DisplayFormat sci7{1, 7};
+    const struct {
+        Value x;
+        int mode, digits;
+    } cases[] = {
+        {Value(0.0), 1, 2}, {Value(12345.0), 2, 3}, {Value(0.5), 2, 3}, {Value(50.0), 1, 7},
+        {Value(QStringLiteral("ZZZ")), 1, 7}, {Value(QStringLiteral("#FFh")), 1, 7},
+    };
+    for (const auto &c : cases) {
+        const DisplayFormat f = autoEngFormat(sci7, c.x);
+        EXPECT_EQ(f.mode, c.mode) << c.x.toString().toStdString();
+        EXPECT_EQ(f.digits, c.digits) << c.x.toString().toStdString();
+    }
+}
+
+// Enter spends a result's hint on the value it came with; the plain-text
+// hint waits while its value falls back to scientific notation.
+TEST_F(CalcTest, EnterSpendsTheResultsDisplayHint)
 {
     v.DisplayDigits = 5;
-    v.HmsDisplay = true;
-    EXPECT_EQ(w.numDisplay(Value(1.30255)), QStringLiteral("1:30 25.5"));
-    EXPECT_FALSE(v.HmsDisplay);
-    v.HmsDisplay = true;
-    EXPECT_EQ(w.numDisplay(Value(-0.3025)), QStringLiteral("-0:30 25.0"));
+    v.XHint = DisplayHint::Hms;
+    enter("1.30255");
+    EXPECT_EQ(lastLine().trimmed(), QStringLiteral("1:30 25.5"));
+    EXPECT_EQ(v.XHint, DisplayHint::None);
+    enter("1.30255");
+    EXPECT_EQ(lastLine().trimmed(), QStringLiteral("1.302 55"));
+
+    v.DisplayDigits = 2;
+    v.XHint = DisplayHint::Raw;
+    enter("0.001");
+    EXPECT_EQ(lastLine().trimmed(), QStringLiteral("1.00e-03"));
+    EXPECT_EQ(v.XHint, DisplayHint::Raw);
+    enter("12.252024");
+    EXPECT_EQ(lastLine().trimmed(), QStringLiteral("12.252024"));
+    EXPECT_EQ(v.XHint, DisplayHint::None);
+    EXPECT_EQ(v.DisplayMode, 0);
+    EXPECT_EQ(v.DisplayDigits, 2);
 }
 
 // Seconds that round to 60.0 carry into the minutes, and 60 minutes into
@@ -82,21 +152,9 @@ TEST_F(CalcTest, HmsOneShotCarriesRoundedSecondsAndMinutes)
         {0.0059996, "0:01 00.0"},  {1.2959996, "1:30 00.0"},    {0.5959, "0:59 59.0"},
         {1.0005999, "1:00 06.0"},  {0.59594, "0:59 59.4"},
     };
-    v.DisplayDigits = 5;
-    for (const auto &c : cases) {
-        v.HmsDisplay = true;
-        EXPECT_EQ(w.numDisplay(Value(c.value)), QLatin1String(c.shown)) << c.value;
-    }
-}
-
-TEST_F(CalcTest, RawOneShotWaitsForFixedNotation)
-{
-    v.RawDisplayOnce = true;
-    EXPECT_EQ(w.numDisplay(Value(12.252024)), QStringLiteral("12.252024"));
-    EXPECT_FALSE(v.RawDisplayOnce);
-    v.RawDisplayOnce = true;
-    EXPECT_EQ(w.numDisplay(Value(1e20)), QStringLiteral("1.00e+20"));
-    EXPECT_TRUE(v.RawDisplayOnce) << "a value that fell back to SCI leaves the flag for the next";
+    const DisplayFormat hms{0, 5, QLatin1Char('.'), QLatin1Char(','), DisplayHint::Hms};
+    for (const auto &c : cases)
+        EXPECT_EQ(format(Value(c.value), hms, 0), QLatin1String(c.shown)) << c.value;
 }
 
 TEST_F(CalcTest, NumDisplayReadsTextAndRefusesNonNumbers)

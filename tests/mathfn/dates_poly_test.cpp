@@ -60,7 +60,7 @@ TEST(Calander, Results)
             EXPECT_NEAR(p.x(), c.want.toDouble(), 1e-12);
         EXPECT_EQ(p.state.XLabel, c.label);
         EXPECT_EQ(p.formats, std::vector<int>{c.digits});
-        EXPECT_TRUE(p.state.RawDisplayOnce);
+        EXPECT_EQ(p.state.XHint, DisplayHint::Raw);
         EXPECT_EQ(p.state.StackDepth, 4); // a new entry above x
     }
 }

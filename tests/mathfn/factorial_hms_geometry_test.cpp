@@ -125,7 +125,7 @@ TEST(Hms, Conversions)
         HmsKey(h);
         EXPECT_EQ(numToText(h.x()), QLatin1String(c.want)) << c.x;
         EXPECT_EQ(h.state.XLabel, QLatin1String(c.label)) << c.x;
-        EXPECT_EQ(h.state.HmsDisplay, c.shift != 0) << c.x;
+        EXPECT_EQ(h.state.XHint == DisplayHint::Hms, c.shift != 0) << c.x;
         EXPECT_EQ(h.formats, c.shift ? std::vector<int>{5} : std::vector<int>{}) << c.x;
     }
     for (int s = 3; s < 8; ++s) {

@@ -134,26 +134,20 @@ private:
         VarPub &v = state;
         if (v.XReg.isEmpty())
             return;
-        const uint8_t digits = v.DisplayDigits;
-        const int16_t mode = v.DisplayMode;
-        const bool hms = v.HmsDisplay;
-        const bool raw = v.RawDisplayOnce;
         const QString proc = v.CurrentProc;
         const Value x = v.XReg;
+        DisplayFormat f = displayFormat(v);
+        f.hint = v.XHint;
         if (!v.NoAutoFormat)
-            vel::AutoEngDisplay(v);
+            f = autoEngFormat(f, x);
         try {
-            const QString text = x.isBaseNumber() ? x.text() : vel::numDisplay(v, x);
+            const QString text = x.isBaseNumber() ? x.text() : format(x, f, int(v.XLabel.size()));
             for (const QString &line : tapeEntryLines(*this, text))
                 tape.push_back(line);
         } catch (const VbError &) {
             tape.push_back(QStringLiteral("?"));
         }
         v.XReg = x;
-        v.DisplayDigits = digits;
-        v.DisplayMode = mode;
-        v.HmsDisplay = hms;
-        v.RawDisplayOnce = raw;
         v.CurrentProc = proc;
     }
 
