@@ -15,6 +15,7 @@
 #include "core/state/solverstate.h"
 #include "core/state/tipmemory.h"
 #include "core/state/units.h"
+#include "calc/tapemodel.h"
 #include "platform/value.h"
 
 #include <QDate>
@@ -78,10 +79,10 @@ struct VarPub {
     uint8_t SavedDisplayDigits = 0;
     int16_t DecimalSep = 46;
 
-    // Running tape.
-    std::vector<Value> TapeValues;
+    // Running tape: its lines and values. TapePadding blank lines lie above
+    // the first entry; line i recalls entry i + 1 - TapePadding.
+    TapeModel tape;
     uint8_t TapePadding = 0;
-    int32_t TapeEntryCount = 0;
     int16_t TapeLinesMax = 0;
     bool TapeLinesMaxSet = false;
     bool TapeRestored = false;
