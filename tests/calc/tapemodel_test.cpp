@@ -46,8 +46,9 @@ TEST(TapeModel, EveryLineKeepsItsTextAndValue)
         EXPECT_EQ(tape.line(i), c.text);
         EXPECT_EQ(tape.hasValue(i), c.value.has_value());
         EXPECT_EQ(tape.value(i), c.value.value_or(Value()));
-        if (c.value && c.value->isNumber())
+        if (c.value && c.value->isNumber()) {
             EXPECT_EQ(std::signbit(tape.value(i).number()), std::signbit(c.value->number()));
+        }
     }
     for (int outside : {-1, tape.count()}) {
         EXPECT_TRUE(tape.line(outside).isEmpty());
