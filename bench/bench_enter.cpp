@@ -20,7 +20,7 @@ void fill(vel::frm_Ostrel &w, int tapeLines, int stackEntries)
     for (int i = 0; i < stackEntries; ++i)
         typeAndEnter(w, "12345");
     // Duplicating and dropping adds tape lines without deepening the stack.
-    while (w.lstDisplayReg->count() < tapeLines) {
+    while (w.vp().tape.count() < tapeLines) {
         w.cmdEnter_Click();
         w.cmdDown_Click();
     }

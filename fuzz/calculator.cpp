@@ -87,9 +87,9 @@ void Calculator::reset()
     // Then what Reset clears, and the variables only start-up sets: set
     // directly, since Reset's own way costs a keypad rebuild and a file.
     v = startState_;
-    w.lstDisplayReg->clear();
+    v.tape.clear();
     for (int i = 0; i < v.TapePadding; ++i)
-        w.lstDisplayReg->addLine(QString());
+        v.tape.append(QString());
     w.lstStack->clear();
     for (QLabel *l : w.lblStkReg)
         l->hide();

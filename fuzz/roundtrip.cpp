@@ -42,10 +42,10 @@ struct Saved {
         if (withStack) {
             int first = 0;
             // The blank lines above the first entry are padding.
-            while (first < w.tapeLineCount() && w.tapeLine(first).isEmpty())
+            while (first < w.vp().tape.count() && w.vp().tape.line(first).isEmpty())
                 ++first;
-            for (int i = first; i < w.tapeLineCount(); ++i)
-                s.tape.push_back(w.tapeLine(i));
+            for (int i = first; i < w.vp().tape.count(); ++i)
+                s.tape.push_back(w.vp().tape.line(i));
             s.depth = v.StackDepth;
             s.stack = {carried(v.XReg), carried(v.YReg), carried(v.LastX)};
             for (int i = 1; i < v.StackDepth; ++i)

@@ -12,7 +12,7 @@ void settingsReader(const uint8_t *data, size_t size)
                               QByteArray(reinterpret_cast<const char *>(data), qsizetype(size)));
     // Start-up's reading of the settings, on the window already built; a file
     // that ends the program leaves a calculator that must still be sane.
-    w.lstDisplayReg->clear();
+    w.vp().tape.clear();
     w.Form_Load();
     checkInvariants(w.vp());
     // The calculator the file started works.

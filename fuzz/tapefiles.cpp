@@ -23,9 +23,9 @@ void tapeFileReader(const uint8_t *data, size_t size)
         w.mnuTape_Click();
     checkInvariants(w.vp());
     // Every line of a retrieved tape recalls without failing.
-    const int lines = std::min(w.tapeLineCount(), 64);
+    const int lines = std::min(w.vp().tape.count(), 64);
     for (int i = 0; i < lines; ++i) {
-        w.lstDisplayReg->setCurrentRow(i);
+        w.vp().tape.select(i);
         w.lstDisplayReg_DblClick();
     }
     w.cmdNumPad_Click(2);

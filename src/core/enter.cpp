@@ -212,10 +212,7 @@ void frm_Ostrel::LoadX()
             v.XReg = Value(0.0);
         return;
     } else if (v.BinaryMode) {
-        const int index = lstDisplayReg->currentRow() + 1 - v.TapePadding;
-        if (index < 0 || size_t(index) >= v.TapeValues.size())
-            vel::raise(ErrSubscript);
-        v.XReg = v.TapeValues[size_t(index)];
+        v.XReg = v.tape.recall(v.tape.current(), v.TapePadding);
     } else {
         v.XReg = v.Stack[size_t(v.StackDepth - 1)];
     }

@@ -90,9 +90,6 @@ public:
     void PlaceStackLabels();
     static QString StripTrailing(const QString &text);
     void lstStack_DblClick();
-    // The stored (code page 437) text of tape line i.
-    QString tapeLine(int i) const;
-    int tapeLineCount() const;
 
     // Number entry keys.
     void cmdNumPad_Click(int index);
@@ -423,7 +420,6 @@ private:
     bool programStopAsked_ = false;
     bool closeAfterProgram_ = false;
     std::unique_ptr<QObject> programRunInput_;
-    bool readingTapeFile_ = false;
 
 private:
     // The steps every keypad builder begins with.

@@ -55,10 +55,10 @@ void frm_Ostrel::mnuPrint_Click()
 
     // Each tape line splits at its last blank: the label part keeps the
     // blank, the value part begins with it.
-    const int lines = tapeLineCount();
+    const int lines = vp_.tape.count();
     doc.font(terminal, 12, false);
     for (int i = 0; i < lines; ++i) {
-        const QString line = tapeLine(i);
+        const QString line = vp_.tape.line(i);
         const qsizetype p = line.lastIndexOf(QLatin1Char(' '));
         const QString label = p < 0 ? line : line.left(p + 1);
         const QString value = p < 0 ? QString() : line.mid(p);

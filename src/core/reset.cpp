@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <optional>
 
 namespace vel {
 
@@ -155,10 +156,15 @@ void frm_Ostrel::initializeCalculator(int mode)
         }
         std::fill(v.Stack.begin(), v.Stack.end(), Value(0));
     });
-    if (lstDisplayReg->count() > padding) {
-        v.TapeValues.resize(size_t(lstDisplayReg->count()) + 1);
-        std::fill(v.TapeValues.begin(), v.TapeValues.end(), Value(0));
-    }
+    // What the new padding line that holds entry 0 recalls: 0 after a tape
+    // longer than its padding, else what the old one recalled.
+    std::optional<Value> entryZero;
+    if (v.tape.count() > padding)
+        entryZero = Value(0);
+    else if (v.tape.hasValue(v.TapePadding - 1))
+        entryZero = v.tape.value(v.TapePadding - 1);
+    else if (v.TapePadding == 0 && v.tape.valued() > 0)
+        entryZero = Value();
     v.StackDepth = 1;
     v.base.BinaryRemainder.clear();
     v.XReg = Value(0);
@@ -236,12 +242,14 @@ void frm_Ostrel::initializeCalculator(int mode)
 
     SetModifierIndicators(0);
     v.TapePadding = uint8_t(padding);
-    lstDisplayReg->clear();
+    v.tape.clear();
     lstStack->clear();
     for (int k = 0; k <= padding && k < int(lblStkReg.size()); ++k)
         lblStkReg[size_t(k)]->hide();
     for (int k = 0; k < padding; ++k)
-        lstDisplayReg->addLine(QString());
+        v.tape.append(QString());
+    if (entryZero)
+        v.tape.setValue(padding - 1, *entryZero);
     setEntryText(QString());
     focusEntry();
     txtLastx->setText(v.LastX.toString());

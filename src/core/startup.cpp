@@ -261,7 +261,7 @@ void frm_Ostrel::Form_Load()
     });
     step([&] {
         for (int i = 0; i < padding; ++i) {
-            lstDisplayReg->addLine(QString());
+            v.tape.append(QString());
         }
         v.TapePadding = uint8_t(padding);
     });

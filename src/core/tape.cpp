@@ -28,16 +28,6 @@ QString sciText(const Value &value, int decimals, int16_t decimalSep)
 
 } // namespace
 
-QString frm_Ostrel::tapeLine(int i) const
-{
-    return lstDisplayReg->line(i);
-}
-
-int frm_Ostrel::tapeLineCount() const
-{
-    return lstDisplayReg->count();
-}
-
 void frm_Ostrel::SetUpDisplay(const QString &text)
 {
     VarPub &v = vp_;
@@ -55,36 +45,17 @@ void frm_Ostrel::SetUpDisplay(const QString &text)
 void frm_Ostrel::Add2Display(const QString &line)
 {
     VarPub &v = vp_;
-    v.TapeValues.resize(size_t(lstDisplayReg->count()) + 2);
-    const int rows = v.LargeLayout ? 5 : 7;
-    int newIndex = 0;
     runSteps({
+        [&] { v.CurrentProc = QStringLiteral("Add2Display"); },
         [&] {
-            v.CurrentProc = QStringLiteral("Add2Display");
-            if (v.TapePadding == rows)
-                v.TapeEntryCount = 0;
-            ++v.TapeEntryCount;
+            // Once the tape holds an entry, the padding line that holds
+            // entry 0 recalls an empty value.
+            if (v.TapePadding > 0 && !v.tape.hasValue(v.TapePadding - 1))
+                v.tape.setValue(v.TapePadding - 1, Value());
+            v.tape.append(line, v.XReg);
+            v.tape.select(v.tape.count() - 1);
         },
-        [&] {
-            lstDisplayReg->addLine(line);
-            newIndex = lstDisplayReg->count() - 1;
-            lstDisplayReg->setCurrentRow(newIndex);
-        },
-        [&] {
-            // A tape read back redraws the list once, at its end.
-            if (!readingTapeFile_)
-                redrawStackList();
-        },
-        [&] {
-            // A retrieved tape's padding comes from its file: line i holds
-            // entry i + 1 - TapePadding, as in a live tape.
-            const size_t index = v.TapeRestored ? size_t(std::max(0, newIndex + 1 - int(v.TapePadding)))
-                                 : v.TapeEntryCount <= 8 ? size_t(v.TapeEntryCount)
-                                                         : size_t(newIndex) + 1;
-            if (index >= v.TapeValues.size())
-                v.TapeValues.resize(index + 1);
-            v.TapeValues[index] = v.XReg;
-        },
+        [&] { redrawStackList(); },
         [&] { v.XLabel.clear(); },
     }, [&](int err) {
         msgBox(QStringLiteral("Error number %1!").arg(err), Mb::Exclamation, v.CurrentProc + QStringLiteral(" Error!"));
@@ -182,7 +153,7 @@ void frm_Ostrel::DisplayChg()
         v.TapePadding = uint8_t(v.TapeLinesMax);
     }
     if (v.TapePadding > 0) {
-        lstDisplayReg->removeFirst();
+        v.tape.removeFirst();
         --v.TapePadding;
     }
 }
@@ -231,7 +202,7 @@ void frm_Ostrel::lstDisplayReg_DblClick()
     VarPub &v = vp_;
     // The line, its value and a dialog's value are taken before a typed
     // number is entered: that Enter writes and selects a line of its own.
-    const int row = lstDisplayReg->currentRow();
+    const int row = v.tape.current();
     const Value handedX = v.XReg;
     const QString handedLabel = v.XLabel;
     QString line;
@@ -239,7 +210,7 @@ void frm_Ostrel::lstDisplayReg_DblClick()
     std::optional<Value> recalled;
     runSteps({
         [&] { v.CurrentProc = QStringLiteral("lstDisplayReg"); },
-        [&] { line = tapeLine(row); },
+        [&] { line = v.tape.line(row); },
         [&] {
             if (v.BinaryMode)
                 while (line.startsWith(QLatin1Char('#')) && line.endsWith(QLatin1Char(' ')))
@@ -249,12 +220,7 @@ void frm_Ostrel::lstDisplayReg_DblClick()
         [&] {
             if (v.dialog.AddingFromDialog)
                 return;
-            // Retrieved tapes keep the live alignment (the tape reader puts
-            // each value there).
-            const int index = row + 1 - v.TapePadding;
-            if (index < 0 || size_t(index) >= v.TapeValues.size())
-                vel::raise(ErrSubscript);
-            recalled = v.TapeValues[size_t(index)];
+            recalled = v.tape.recall(row, v.TapePadding);
         },
         [&] {
             if (entryText().isEmpty())

@@ -375,15 +375,16 @@ QByteArray frm_Ostrel::runningTapeFile(int kind)
         for (int i = 1; i < v.StackDepth; ++i)
             lines.push_back(size_t(i) < v.Stack.size() ? valueItem(v.Stack[size_t(i)]) : QByteArray());
         lines.push_back({});
-        const int count = lstDisplayReg->count();
+        const int count = v.tape.count();
         for (int i = 0; i < count; ++i)
-            lines.push_back(lstDisplayReg->line(i).toLatin1());
+            lines.push_back(v.tape.line(i).toLatin1());
         lines.push_back(kTapeMarker);
         lines.push_back(valueItem(Value(int(v.TapePadding))));
-        // Entries 0 to the line count: the newest line's value included.
-        if (!v.TapeValues.empty())
+        // Entries 0 to the line count, the newest line's value included:
+        // entry e is line e + TapePadding - 1's value.
+        if (v.tape.valued() > 0)
             for (int e = 0; e <= count; ++e)
-                lines.push_back(size_t(e) < v.TapeValues.size() ? valueItem(v.TapeValues[size_t(e)]) : QByteArray());
+                lines.push_back(valueItem(v.tape.value(e + v.TapePadding - 1)));
     }
     return joinLines(lines);
 }
@@ -569,39 +570,32 @@ bool frm_Ostrel::applyTapeFile(const QList<QByteArray> &lines, bool /*snapshotRe
         for (int i = 0; i < f.depth; ++i)
             v.Stack[size_t(i + 1)] = f.stack[i].isEmpty() ? Value() : valueOfItem(f.stack[i]);
 
-        const int before = lstDisplayReg->count();
-        const int paddingBefore = v.TapePadding;
-        // Values of lines already on the tape (a kind-2 file is added to it).
-        std::vector<Value> kept;
-        for (int i = 0; i < before; ++i) {
-            const int e = i + 1 - paddingBefore;
-            kept.push_back(e >= 0 && size_t(e) < v.TapeValues.size() ? v.TapeValues[size_t(e)] : Value());
-        }
-        readingTapeFile_ = true;
-        for (const QByteArray &line : f.tape) {
-            Add2Display(QString::fromLatin1(line));
+        const int padding = paddingOf(f.padding);
+        auto tapeValue = [&](qsizetype k) {
+            return k < 0 || k >= f.tapeValues.size() || f.tapeValues[k].isEmpty() ? Value() : valueOfItem(f.tapeValues[k]);
+        };
+        // The file's line j holds its entry j + 1 - padding, as a live tape
+        // does; each line takes the padding line at the top of the tape.
+        for (qsizetype j = 0; j < f.tape.size(); ++j) {
+            v.tape.append(QString::fromLatin1(f.tape[j]), tapeValue(j + 1 - padding));
             DisplayChg();
         }
-        readingTapeFile_ = false;
+        if (!f.tape.isEmpty()) {
+            v.tape.select(v.tape.count() - 1);
+            v.XLabel.clear();
+        }
         redrawStackList();
         v.CurrentProc = QStringLiteral("mnuTape");
-        const int count = lstDisplayReg->count();
-        const int removed = before + int(f.tape.size()) - count;
-        const int first = count - int(f.tape.size()); // list index of the file's first line
-        v.TapePadding = uint8_t(paddingOf(f.padding));
-        // One alignment throughout: line i holds entry i + 1 - TapePadding.
-        v.TapeValues.assign(size_t(count) + 2, Value());
-        for (int i = removed; i < before; ++i) {
-            const int e = (i - removed) + 1 - v.TapePadding;
-            if (e >= 0)
-                v.TapeValues[size_t(e)] = kept[size_t(i)];
-        }
-        for (int k = 0; k < int(f.tapeValues.size()); ++k) {
-            const int e = first + k;
-            if (e < 0 || size_t(e) >= v.TapeValues.size())
-                break;
-            v.TapeValues[size_t(e)] = f.tapeValues[k].isEmpty() ? Value() : valueOfItem(f.tapeValues[k]);
-        }
+        v.TapePadding = uint8_t(padding);
+        // Lines already on the tape keep their values; with no padding the
+        // file's entry 0 belongs to the line above its first, and every line
+        // from the one holding entry 0 on recalls a value.
+        const int first = std::max(0, v.tape.count() - int(f.tape.size()));
+        if (padding == 0 && first > 0 && !f.tapeValues.isEmpty())
+            v.tape.setValue(first - 1, tapeValue(0));
+        for (int i = std::max(0, padding - 1); i < first; ++i)
+            if (!v.tape.hasValue(i))
+                v.tape.setValue(i, Value());
     }
 
     v.RetrieveKind.clear();

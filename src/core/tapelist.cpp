@@ -125,6 +125,22 @@ TapeList::TapeList(QWidget *parent) : QAbstractScrollArea(parent)
     Q_UNUSED(accessible);
 }
 
+TapeList::~TapeList()
+{
+    if (model_)
+        model_->setObserver(nullptr);
+}
+
+void TapeList::setModel(TapeModel *model)
+{
+    if (model_)
+        model_->setObserver(nullptr);
+    model_ = model;
+    if (model_)
+        model_->setObserver(this);
+    tapeChanged(TapeModel::Change::Cleared, -1);
+}
+
 void TapeList::announce(int row, int what)
 {
     if (!QAccessible::isActive())
@@ -135,58 +151,44 @@ void TapeList::announce(int row, int what)
     QAccessible::updateAccessibility(&event);
 }
 
-QString TapeList::line(int i) const
-{
-    return i >= 0 && i < count() ? lines_[size_t(i)].stored : QString();
-}
-
 QString TapeList::drawn(int i) const
 {
-    return i >= 0 && i < count() ? lines_[size_t(i)].drawn : QString();
+    return model_ ? drawnText(model_->line(i), StoredFont::Terminal) : QString();
 }
 
-void TapeList::addLine(const QString &stored)
+void TapeList::tapeChanged(TapeModel::Change change, int row)
 {
-    lines_.push_back({stored, drawnText(stored, StoredFont::Terminal)});
-    updateScrollBar();
-    viewport()->update();
-    announce(count() - 1, QAccessible::ObjectCreated);
-}
-
-void TapeList::removeFirst()
-{
-    if (lines_.empty())
+    switch (change) {
+    case TapeModel::Change::Selected:
+        if (row >= 0) {
+            QScrollBar *bar = verticalScrollBar();
+            const int visible = std::max(1, viewport()->height() / rowHeight());
+            if (row < bar->value())
+                bar->setValue(row);
+            else if (row >= bar->value() + visible)
+                bar->setValue(row - visible + 1);
+            announce(row, QAccessible::Selection);
+        }
+        viewport()->update();
         return;
-    lines_.pop_front();
-    if (current_ >= 0)
-        --current_;
-    updateScrollBar();
-    viewport()->update();
-    announce(-1, QAccessible::ObjectReorder);
-}
-
-void TapeList::clear()
-{
-    lines_.clear();
-    current_ = -1;
-    updateScrollBar();
-    viewport()->update();
-    announce(-1, QAccessible::ObjectReorder);
-}
-
-void TapeList::setCurrentRow(int row)
-{
-    current_ = row >= 0 && row < count() ? row : -1;
-    if (current_ >= 0) {
-        QScrollBar *bar = verticalScrollBar();
-        const int visible = std::max(1, viewport()->height() / rowHeight());
-        if (current_ < bar->value())
-            bar->setValue(current_);
-        else if (current_ >= bar->value() + visible)
-            bar->setValue(current_ - visible + 1);
-        announce(current_, QAccessible::Selection);
+    case TapeModel::Change::Appended:
+        updateScrollBar();
+        viewport()->update();
+        announce(row, QAccessible::ObjectCreated);
+        return;
+    case TapeModel::Change::RemovedFirst:
+    case TapeModel::Change::Cleared:
+        updateScrollBar();
+        viewport()->update();
+        announce(-1, QAccessible::ObjectReorder);
+        return;
     }
-    viewport()->update();
+}
+
+void TapeList::select(int row)
+{
+    if (model_)
+        model_->select(row);
 }
 
 int TapeList::rowHeight() const
@@ -238,13 +240,13 @@ void TapeList::paintEvent(QPaintEvent *)
     for (int r = 0; r < rows && first + r < count(); ++r) {
         const int i = first + r;
         const QRect rect = rowRect(i);
-        if (i == current_) {
+        if (i == currentRow()) {
             p.fillRect(rect, pal.brush(QPalette::Highlight));
             p.setPen(pal.color(QPalette::HighlightedText));
         } else {
             p.setPen(pal.color(QPalette::Text));
         }
-        p.drawText(rect.adjusted(3, 0, -2, 0), Qt::AlignLeft | Qt::AlignVCenter, lines_[size_t(i)].drawn);
+        p.drawText(rect.adjusted(3, 0, -2, 0), Qt::AlignLeft | Qt::AlignVCenter, drawn(i));
     }
 }
 
@@ -259,7 +261,7 @@ void TapeList::mousePressEvent(QMouseEvent *event)
     if (event->button() == Qt::LeftButton) {
         const int row = rowAt(event->position().toPoint().y());
         if (row >= 0)
-            setCurrentRow(row);
+            select(row);
     }
     QAbstractScrollArea::mousePressEvent(event);
 }
@@ -269,7 +271,7 @@ void TapeList::mouseDoubleClickEvent(QMouseEvent *event)
     if (event->button() == Qt::LeftButton) {
         const int row = rowAt(event->position().toPoint().y());
         if (row >= 0) {
-            setCurrentRow(row);
+            select(row);
             emit rowDoubleClicked(row);
         }
     }
@@ -282,7 +284,7 @@ bool TapeList::viewportEvent(QEvent *event)
         const auto *help = static_cast<QHelpEvent *>(event);
         const int row = rowAt(help->pos().y());
         if (row >= 0) {
-            const QString &text = lines_[size_t(row)].drawn;
+            const QString text = drawn(row);
             if (QFontMetrics(font()).horizontalAdvance(text) > viewport()->width() - 5) {
                 QToolTip::showText(help->globalPos(), text, viewport(), rowRect(row));
                 return true;

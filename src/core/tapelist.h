@@ -1,31 +1,29 @@
 #pragma once
-// The running tape's list: fixed-height lines of stored (code page 437) text,
-// drawn as Unicode, one of them selected. Appending, selecting and removing
-// the top line cost the same however long the tape is, which a list view
-// over an item model does not give.
+// The running tape's list: it draws a TapeModel as fixed-height lines of
+// stored (code page 437) text, shown as Unicode, and selects the line
+// clicked. Drawing, scrolling and following the model cost the same however
+// long the tape is, which a list view over an item model does not give.
+#include "calc/tapemodel.h"
+
 #include <QAbstractScrollArea>
 #include <QString>
-#include <deque>
 
 namespace vel {
 
-class TapeList : public QAbstractScrollArea {
+class TapeList : public QAbstractScrollArea, private TapeModel::Observer {
     Q_OBJECT
 public:
     explicit TapeList(QWidget *parent = nullptr);
+    ~TapeList() override;
 
-    int count() const { return int(lines_.size()); }
-    // The stored text of line i; empty outside the tape.
-    QString line(int i) const;
+    // The model drawn; it outlives the list or tells it when it goes.
+    void setModel(TapeModel *model);
+    TapeModel *model() const { return model_; }
+    int count() const { return model_ ? model_->count() : 0; }
+    int currentRow() const { return model_ ? model_->current() : -1; }
     // The text line i shows.
     QString drawn(int i) const;
-    void addLine(const QString &stored);
-    void removeFirst();
-    void clear();
 
-    int currentRow() const { return current_; }
-    // Selects a line (-1: none) and scrolls it into view.
-    void setCurrentRow(int row);
     int rowHeight() const;
     // The line at a point of the viewport; -1 where there is none.
     int rowAt(int y) const;
@@ -46,16 +44,14 @@ protected:
     bool viewportEvent(QEvent *event) override;
 
 private:
-    struct Line {
-        QString stored;
-        QString drawn;
-    };
+    void tapeChanged(TapeModel::Change change, int row) override;
+    void tapeGone() override { model_ = nullptr; }
+    void select(int row);
     void updateScrollBar();
     int topOffset() const;
     void announce(int row, int what);
 
-    std::deque<Line> lines_;
-    int current_ = -1;
+    TapeModel *model_ = nullptr;
 };
 
 } // namespace vel

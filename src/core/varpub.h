@@ -16,6 +16,7 @@
 #include "core/state/solverstate.h"
 #include "core/state/tipmemory.h"
 #include "core/state/units.h"
+#include "calc/tapemodel.h"
 #include "platform/value.h"
 
 #include <QDate>
@@ -77,10 +78,10 @@ struct VarPub {
     DisplayHint XHint = DisplayHint::None; // how the result in XReg asks to be shown; Enter spends it
     int16_t DecimalSep = 46;
 
-    // Running tape.
-    std::vector<Value> TapeValues;
+    // Running tape: its lines and values. TapePadding blank lines lie above
+    // the first entry; line i recalls entry i + 1 - TapePadding.
+    TapeModel tape;
     uint8_t TapePadding = 0;
-    int32_t TapeEntryCount = 0;
     int16_t TapeLinesMax = 0;
     bool TapeLinesMaxSet = false;
     bool TapeRestored = false;

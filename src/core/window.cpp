@@ -98,6 +98,7 @@ void frm_Ostrel::buildUi()
     lstDisplayReg->setToolTip(QStringLiteral(" Running Tape Display "));
     lstDisplayReg->setFont(terminalFont(9));
     lstDisplayReg->setFocusPolicy(Qt::NoFocus);
+    lstDisplayReg->setModel(&vp_.tape);
     {
         const QFontMetrics fm(lstDisplayReg->font());
         lstDisplayReg->setFixedWidth(fm.horizontalAdvance(QString(24, QLatin1Char('0'))) + 26);

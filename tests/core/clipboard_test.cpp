@@ -26,14 +26,14 @@ TEST_F(ClipboardTest, CopyPutsXAsPlainText)
         {Value(), ""},
     };
     enter(QStringLiteral("4"));
-    const int lines = w.tapeLineCount();
+    const int lines = w.vp().tape.count();
     for (const Case &c : cases) {
         v.XReg = c.x;
         clip() = QStringLiteral("old");
         w.mnuCopy_Click();
         EXPECT_EQ(clip(), QString::fromLatin1(c.text));
         EXPECT_EQ(entries(), 1);
-        EXPECT_EQ(w.tapeLineCount(), lines);
+        EXPECT_EQ(w.vp().tape.count(), lines);
     }
 }
 
@@ -69,12 +69,12 @@ TEST_F(ClipboardTest, RejectedPasteLeavesEverythingAsItWas)
     for (const char *t : texts) {
         SCOPED_TRACE(t);
         const Value x = v.XReg;
-        const int lines = w.tapeLineCount();
+        const int lines = w.vp().tape.count();
         clip() = QString::fromLatin1(t);
         w.mnuPaste_Click();
         EXPECT_EQ(v.XReg, x);
         EXPECT_EQ(entries(), 1);
-        EXPECT_EQ(w.tapeLineCount(), lines);
+        EXPECT_EQ(w.vp().tape.count(), lines);
         EXPECT_TRUE(entry().isEmpty());
     }
 }
@@ -93,11 +93,11 @@ TEST_F(ClipboardTest, PasteRefusesBaseNumbersBeyond64Bits)
     enter(QStringLiteral("8"));
     for (const QString &t : refused) {
         SCOPED_TRACE(t.left(30).toStdString());
-        const int lines = w.tapeLineCount();
+        const int lines = w.vp().tape.count();
         clip() = t;
         w.mnuPaste_Click();
         EXPECT_EQ(entries(), 1);
-        EXPECT_EQ(w.tapeLineCount(), lines);
+        EXPECT_EQ(w.vp().tape.count(), lines);
         EXPECT_EQ(x(), 8.0);
     }
     // The largest 64-bit values are taken in every base.

@@ -131,14 +131,14 @@ TEST_F(CalcTest, CtrlArithmeticWorksOnRegisterOne)
         v.MemReg[1] = Value(10.0);
         enter(QStringLiteral("8"));
         enter(QStringLiteral("2"));
-        const int lines = w.tapeLineCount();
+        const int lines = w.vp().tape.count();
         const Value lastX = v.LastX;
         v.ShiftState = Mod::Ctrl;
         w.cmdMath_Click(key);
         EXPECT_EQ(v.MemReg[1].toDouble(), expected[key]) << key;
         EXPECT_EQ(x(), 2);
         EXPECT_EQ(y(), 8);
-        EXPECT_EQ(w.tapeLineCount(), lines);
+        EXPECT_EQ(w.vp().tape.count(), lines);
         EXPECT_EQ(v.LastX, lastX);
     }
 }
@@ -174,14 +174,14 @@ TEST_F(CalcTest, InvalidModifierIgnoresTheKeyAndLastX)
     enter(QStringLiteral("7"));
     enter(QStringLiteral("3"));
     const Value lastX = v.LastX;
-    const int lines = w.tapeLineCount();
+    const int lines = w.vp().tape.count();
     for (int shift : {Mod::Shift, Mod::ShiftCtrl}) {
         v.ShiftState = uint8_t(shift);
         w.cmdMath_Click(3);
         EXPECT_EQ(entries(), 2);
         EXPECT_EQ(x(), 3);
         EXPECT_EQ(v.LastX, lastX);
-        EXPECT_EQ(w.tapeLineCount(), lines);
+        EXPECT_EQ(w.vp().tape.count(), lines);
     }
 }
 

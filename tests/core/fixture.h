@@ -31,7 +31,7 @@ protected:
     }
     QString entry() const { return w.txtXreg->text(); }
     // The newest tape line, and the one above it.
-    QString lastLine(int back = 0) const { return w.tapeLine(w.tapeLineCount() - 1 - back); }
+    QString lastLine(int back = 0) const { return v.tape.line(v.tape.count() - 1 - back); }
     double x() const { return v.Stack[size_t(v.StackDepth - 1)].toDouble(); }
     double y() const { return v.Stack[size_t(v.StackDepth - 2)].toDouble(); }
     int entries() const { return v.StackDepth - 1; }

@@ -143,7 +143,7 @@ TEST_F(FocusTest, TabFollowsTheScreenAndRunsNothing)
 {
     enter(QStringLiteral("6"));
     enter(QStringLiteral("3"));
-    const int tapeLines = w.tapeLineCount();
+    const int tapeLines = w.vp().tape.count();
     QStringList seen;
     for (int i = 0; i < 100; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -178,7 +178,7 @@ TEST_F(FocusTest, TabFollowsTheScreenAndRunsNothing)
     QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Shift);
     EXPECT_EQ(QApplication::focusWidget(), w.cmdNumPad[9]);
     EXPECT_EQ(entries(), 2);
-    EXPECT_EQ(w.tapeLineCount(), tapeLines);
+    EXPECT_EQ(w.vp().tape.count(), tapeLines);
     EXPECT_TRUE(platform.ui_.messages.empty());
 }
 

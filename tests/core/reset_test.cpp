@@ -21,8 +21,8 @@ protected:
     std::vector<QString> tape() const
     {
         std::vector<QString> lines;
-        for (int i = 0; i < w.tapeLineCount(); ++i)
-            lines.push_back(w.tapeLine(i));
+        for (int i = 0; i < v.tape.count(); ++i)
+            lines.push_back(v.tape.line(i));
         return lines;
     }
     void fill()
@@ -42,7 +42,7 @@ TEST_F(ResetTest, InitializeEmptiesStackAndTapeAndTheUndoBringsThemBack)
     const auto lastX = v.LastX;
     reset(Mod::None);
     EXPECT_EQ(entries(), 0);
-    EXPECT_EQ(w.tapeLineCount(), 7);
+    EXPECT_EQ(w.vp().tape.count(), 7);
     EXPECT_EQ(v.XReg.toDouble(), 0.0);
     EXPECT_EQ(v.YReg.toDouble(), 0.0);
     EXPECT_FALSE(w.cmdDown->isEnabled());

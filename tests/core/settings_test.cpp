@@ -901,7 +901,7 @@ TEST(StartUpTest, LayoutFollowsTheScreensDotsPerInch)
         frm_Ostrel w(p);
         const bool large = dpi != 96;
         EXPECT_EQ(w.vp().LargeLayout, large);
-        EXPECT_EQ(w.lstDisplayReg->count(), large ? 5 : 7);
+        EXPECT_EQ(w.vp().tape.count(), large ? 5 : 7);
         EXPECT_EQ(w.vp().TapePadding, large ? 5 : 7);
         EXPECT_EQ(w.lstDisplayReg->font().pointSize(), large ? 12 : 9);
         EXPECT_EQ(w.txtXreg->font().pointSize(), large ? 12 : 9);

@@ -52,7 +52,7 @@ TEST_P(RefusedEntry, LeavesTheStackAsItWas)
 {
     enter(QStringLiteral("7"));
     enter(QStringLiteral("3"));
-    const int lines = w.tapeLineCount();
+    const int lines = w.vp().tape.count();
     const QString stackRows = w.lstStack->item(w.lstStack->count() - 1)->text();
     expectMessage();
     // Typed through the pad keys ("25e-" needs EEX and change sign).
@@ -64,7 +64,7 @@ TEST_P(RefusedEntry, LeavesTheStackAsItWas)
     EXPECT_EQ(x(), 3);
     EXPECT_EQ(v.YReg.toDouble(), 7);
     EXPECT_EQ(v.XReg.toDouble(), 3);
-    EXPECT_EQ(w.tapeLineCount(), lines);
+    EXPECT_EQ(w.vp().tape.count(), lines);
     EXPECT_EQ(w.lstStack->item(w.lstStack->count() - 1)->text(), stackRows);
     // The next operation works on the right two numbers.
     w.cmdMath_Click(3);
@@ -179,9 +179,9 @@ TEST_F(CalcTest, DropRemovesXAndEmptiesTheStack)
     EXPECT_EQ(entries(), 0);
     EXPECT_FALSE(w.cmdDown->isEnabled());
     EXPECT_FALSE(w.cmdXchgY->isEnabled());
-    const int lines = w.tapeLineCount();
+    const int lines = w.vp().tape.count();
     w.cmdDown_Click(); // empty stack: only the focus moves
-    EXPECT_EQ(w.tapeLineCount(), lines);
+    EXPECT_EQ(w.vp().tape.count(), lines);
 }
 
 TEST_F(CalcTest, ExchangeEntersTypedNumberFirst)
@@ -202,24 +202,24 @@ TEST_F(CalcTest, ExchangeWithFewerThanTwoEntriesDoesNothing)
     w.cmdXchgY_Click();
     EXPECT_EQ(entries(), 0);
     enter(QStringLiteral("5"));
-    const int lines = w.tapeLineCount();
+    const int lines = w.vp().tape.count();
     w.cmdXchgY_Click();
     EXPECT_EQ(entries(), 1);
     EXPECT_EQ(x(), 5);
-    EXPECT_EQ(w.tapeLineCount(), lines);
+    EXPECT_EQ(w.vp().tape.count(), lines);
 }
 
 TEST_F(CalcTest, StackKeysWithAModifierOnlyFocusTheEntry)
 {
     enter(QStringLiteral("1"));
     enter(QStringLiteral("2"));
-    const int lines = w.tapeLineCount();
+    const int lines = w.vp().tape.count();
     w.optKey_Click(0); // latch Shift
     w.cmdDown_Click();
     w.cmdXchgY_Click();
     w.cmdLastx_Click();
     EXPECT_EQ(entries(), 2);
-    EXPECT_EQ(w.tapeLineCount(), lines);
+    EXPECT_EQ(w.vp().tape.count(), lines);
 }
 
 TEST_F(CalcTest, EscDiscardsTheEntryAndEnterThenDuplicates)
@@ -236,11 +236,11 @@ TEST_F(CalcTest, EscDiscardsTheEntryAndEnterThenDuplicates)
 TEST_F(CalcTest, SkipEnterDisplayAddsTheEntryQuietly)
 {
     type(QStringLiteral("5"));
-    const int lines = w.tapeLineCount();
+    const int lines = w.vp().tape.count();
     v.SkipEnterDisplay = true;
     w.cmdEnter_Click();
     EXPECT_EQ(entries(), 1);
-    EXPECT_EQ(w.tapeLineCount(), lines);
+    EXPECT_EQ(w.vp().tape.count(), lines);
     EXPECT_EQ(entry(), QStringLiteral("5"));
     EXPECT_FALSE(v.SkipEnterDisplay);
 }

@@ -14,7 +14,7 @@ QString pad(int n)
 // Enters one value with a label and returns the lines it added.
 QStringList writeValue(frm_Ostrel &w, const Value &value, const QString &label)
 {
-    const int before = w.tapeLineCount();
+    const int before = w.vp().tape.count();
     VarPub &v = w.vp();
     v.XReg = value;
     v.XLabel = label;
@@ -22,19 +22,19 @@ QStringList writeValue(frm_Ostrel &w, const Value &value, const QString &label)
     v.XIsSet = true;
     w.cmdEnter_Click();
     QStringList lines;
-    for (int i = before; i < w.tapeLineCount(); ++i)
-        lines << w.tapeLine(i);
+    for (int i = before; i < w.vp().tape.count(); ++i)
+        lines << w.vp().tape.line(i);
     return lines;
 }
 
 TEST_F(CalcTest, FirstValueLandsBelowSixPaddingLines)
 {
     enter(QStringLiteral("1234.567"));
-    ASSERT_EQ(w.tapeLineCount(), 7);
+    ASSERT_EQ(w.vp().tape.count(), 7);
     for (int i = 0; i < 6; ++i)
-        EXPECT_TRUE(w.tapeLine(i).isEmpty());
+        EXPECT_TRUE(w.vp().tape.line(i).isEmpty());
     EXPECT_EQ(lastLine(), QStringLiteral("1,234.57"));
-    EXPECT_EQ(v.TapeValues[1].toString(), QStringLiteral("1234.567"));
+    EXPECT_EQ(v.tape.value(6).toString(), QStringLiteral("1234.567"));
     EXPECT_EQ(v.TapePadding, 6);
 }
 
@@ -54,8 +54,8 @@ TEST_P(TapeLines, LayOutLabelAndValue)
     writeValue(w, Value(QString::fromLatin1(c.value)), QString::fromLatin1(c.label));
     // Each line uses up one padding line, so the tape keeps its length.
     const int count = int(c.lines.size());
-    EXPECT_EQ(w.tapeLineCount(), 7);
-    EXPECT_TRUE(w.tapeLine(6 - count).isEmpty());
+    EXPECT_EQ(w.vp().tape.count(), 7);
+    EXPECT_TRUE(w.vp().tape.line(6 - count).isEmpty());
     for (int i = 0; i < count; ++i)
         EXPECT_EQ(lastLine(count - 1 - i).toStdString(), c.lines[size_t(i)]);
 }
@@ -116,13 +116,13 @@ TEST_F(CalcTest, DoubleClickRecallsATapeLineWithItsLabel)
     v.DisplayDigits = 3;
     writeValue(w, Value(12.345), QStringLiteral("Lastx"));
     enter(QStringLiteral("7"));
-    w.lstDisplayReg->setCurrentRow(w.tapeLineCount() - 2);
+    w.vp().tape.select(w.vp().tape.count() - 2);
     w.lstDisplayReg_DblClick();
     EXPECT_EQ(x(), 12.345);
     EXPECT_EQ(entries(), 3);
     EXPECT_EQ(lastLine(), QStringLiteral("  12.345") + pad(9) + QStringLiteral("12.345"));
 
-    w.lstDisplayReg->setCurrentRow(w.tapeLineCount() - 2); // "7.000", no double blank
+    w.vp().tape.select(w.vp().tape.count() - 2); // "7.000", no double blank
     w.lstDisplayReg_DblClick();
     EXPECT_EQ(x(), 7);
     EXPECT_TRUE(lastLine().startsWith(QStringLiteral("Rtrv")));
@@ -131,7 +131,7 @@ TEST_F(CalcTest, DoubleClickRecallsATapeLineWithItsLabel)
 TEST_F(CalcTest, DoubleClickOnAPaddingLineDoesNotFail)
 {
     enter(QStringLiteral("5"));
-    w.lstDisplayReg->setCurrentRow(0);
+    w.vp().tape.select(0);
     w.lstDisplayReg_DblClick();
     EXPECT_LE(entries(), 2);
 }
@@ -156,11 +156,11 @@ TEST_F(CalcTest, DoubleClickWhileTypingRecallsTheClickedValue)
         enter(QLatin1String(n));
     type(QStringLiteral("5"));
     int row = -1;
-    for (int i = 0; i < w.tapeLineCount(); ++i)
-        if (w.tapeLine(i).trimmed() == QStringLiteral("22.00"))
+    for (int i = 0; i < w.vp().tape.count(); ++i)
+        if (w.vp().tape.line(i).trimmed() == QStringLiteral("22.00"))
             row = i;
     ASSERT_GE(row, 0);
-    w.lstDisplayReg->setCurrentRow(row);
+    w.vp().tape.select(row);
     w.lstDisplayReg_DblClick();
     EXPECT_EQ(entries(), 5);
     EXPECT_EQ(x(), 22);
@@ -210,11 +210,11 @@ TEST_F(CalcTest, RefusedRecallLeavesTheStackWhole)
 {
     enter(QStringLiteral("4"));
     enter(QStringLiteral("5"));
-    const int row = w.tapeLineCount() - 1;
-    v.TapeValues[size_t(row + 1 - v.TapePadding)] = Value(QStringLiteral("not a number"));
+    const int row = w.vp().tape.count() - 1;
+    v.tape.setValue(row, Value(QStringLiteral("not a number")));
     platform.ui_.allowUnexpected = true;
     for (int i = 0; i < 3; ++i) {
-        w.lstDisplayReg->setCurrentRow(row);
+        w.vp().tape.select(row);
         w.lstDisplayReg_DblClick();
         EXPECT_EQ(entries(), 2);
         EXPECT_EQ(x(), 5);

@@ -54,15 +54,15 @@ protected:
     // Recalls tape line i and answers the value it entered.
     double recall(int i)
     {
-        w.lstDisplayReg->setCurrentRow(i);
+        w.vp().tape.select(i);
         w.lstDisplayReg_DblClick();
         return x();
     }
     std::vector<QString> tape() const
     {
         std::vector<QString> lines;
-        for (int i = 0; i < w.tapeLineCount(); ++i)
-            lines.push_back(w.tapeLine(i));
+        for (int i = 0; i < v.tape.count(); ++i)
+            lines.push_back(v.tape.line(i));
         return lines;
     }
 };
@@ -178,7 +178,7 @@ TEST_F(TapeFiles, EveryLineRecallsItsOwnValueAfterARetrieveTheNewestIncluded)
         EXPECT_EQ(recall(k - 1), k * 1.5) << "line " << k - 1;
     // Lines written after the retrieve recall their own values too.
     enter(QStringLiteral("100"));
-    EXPECT_EQ(recall(w.tapeLineCount() - 1), 100.0);
+    EXPECT_EQ(recall(w.vp().tape.count() - 1), 100.0);
     EXPECT_EQ(recall(8), 13.5);
 }
 
@@ -193,8 +193,8 @@ TEST_F(TapeFiles, AYoungTapeKeepsItsPaddingAndValues)
     EXPECT_EQ(recall(5), 2.0);
     // Each recall writes a line and uses up one padding line.
     EXPECT_EQ(recall(5), 3.0);
-    EXPECT_EQ(recall(w.tapeLineCount() - 2), 2.0);
-    EXPECT_EQ(recall(w.tapeLineCount() - 2), 3.0);
+    EXPECT_EQ(recall(w.vp().tape.count() - 2), 2.0);
+    EXPECT_EQ(recall(w.vp().tape.count() - 2), 3.0);
 }
 
 TEST_F(TapeFiles, FileLayoutOfEveryKind)
@@ -231,7 +231,7 @@ TEST_F(TapeFiles, FilesOfTheOldFormWithoutTheNewestValueStillRead)
         f += " " + QByteArray::number(k) + " \r\n";
     writeFile(QStringLiteral("old"), f);
     retrieveTape(QStringLiteral("old"));
-    EXPECT_EQ(w.tapeLineCount(), 8);
+    EXPECT_EQ(w.vp().tape.count(), 8);
     EXPECT_EQ(entries(), 2);
     EXPECT_EQ(x(), 8.0);
     EXPECT_EQ(y(), 7.0);
@@ -555,7 +555,7 @@ TEST_F(TapeFiles, ATapeCutAfterItsMarkerIsRefusedAndChangesNothing)
     // The whole file still reads, and its newest line recalls its own value.
     retrieveTape(QStringLiteral("whole"));
     EXPECT_EQ(entries(), 40);
-    EXPECT_EQ(recall(w.tapeLineCount() - 1), 40 * 1250.5);
+    EXPECT_EQ(recall(w.vp().tape.count() - 1), 40 * 1250.5);
     EXPECT_EQ(recall(0), 1250.5);
 }
 

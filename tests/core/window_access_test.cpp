@@ -55,8 +55,8 @@ TEST_F(WindowAccessTest, TheTapeExposesItsLinesAsListItems)
     ASSERT_NE(tape, nullptr);
     EXPECT_EQ(tape->role(), QAccessible::List);
     EXPECT_EQ(tape->text(QAccessible::Name), QStringLiteral("Running Tape Display"));
-    ASSERT_EQ(tape->childCount(), w.tapeLineCount());
-    const int last = w.tapeLineCount() - 1;
+    ASSERT_EQ(tape->childCount(), w.vp().tape.count());
+    const int last = w.vp().tape.count() - 1;
     for (int back = 0; back < 3; ++back) {
         QAccessibleInterface *item = tape->child(last - back);
         ASSERT_NE(item, nullptr);
@@ -186,7 +186,7 @@ TEST_F(WindowAccessTest, ExtraHeightGoesToTheTape)
     EXPECT_EQ(w.cmdFunctions[0]->height(), key);
     // A young tape still shows its newest line at the bottom.
     enter(QStringLiteral("5"));
-    EXPECT_EQ(w.lstDisplayReg->rowRect(w.tapeLineCount() - 1).bottom() + 1, w.lstDisplayReg->viewport()->height());
+    EXPECT_EQ(w.lstDisplayReg->rowRect(w.vp().tape.count() - 1).bottom() + 1, w.lstDisplayReg->viewport()->height());
 }
 
 // A tape line wider than the list shows whole in its tooltip; a line that
@@ -196,7 +196,7 @@ TEST_F(WindowAccessTest, AWideTapeLineShowsWholeInItsTooltip)
     type(QStringLiteral("12"));
     w.cmdDigits_Click();
     enter(QStringLiteral("123456789012"));
-    const int wide = w.tapeLineCount() - 1;
+    const int wide = w.vp().tape.count() - 1;
     const QString line = w.lstDisplayReg->drawn(wide);
     ASSERT_GT(QFontMetrics(w.lstDisplayReg->font()).horizontalAdvance(line), w.lstDisplayReg->viewport()->width());
     QWidget *viewport = w.lstDisplayReg->viewport();
@@ -205,7 +205,7 @@ TEST_F(WindowAccessTest, AWideTapeLineShowsWholeInItsTooltip)
     type(QStringLiteral("2"));
     w.cmdDigits_Click();
     enter(QStringLiteral("7"));
-    EXPECT_EQ(hoverTip(viewport, w.lstDisplayReg->rowRect(w.tapeLineCount() - 1).center()),
+    EXPECT_EQ(hoverTip(viewport, w.lstDisplayReg->rowRect(w.vp().tape.count() - 1).center()),
               QStringLiteral(" Running Tape Display "));
 }
 

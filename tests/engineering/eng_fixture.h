@@ -37,8 +37,8 @@ struct EngKeys : KeypadFixture {
     std::vector<QString> lastLines(int n) const
     {
         std::vector<QString> lines;
-        for (int i = w.tapeLineCount() - n; i < w.tapeLineCount(); ++i)
-            lines.push_back(w.tapeLine(i));
+        for (int i = v.tape.count() - n; i < v.tape.count(); ++i)
+            lines.push_back(v.tape.line(i));
         return lines;
     }
     void expectBox(int answer = Mb::OK) { p.ui_.answers.push_back(answer); }

@@ -129,11 +129,11 @@ TEST(DispatchTable, LetterDrillPressDoesNothing)
 {
     KeypadFixture f;
     f.enter(QStringLiteral("5"));
-    const int lines = f.w.tapeLineCount();
+    const int lines = f.w.vp().tape.count();
     f.v.CurrentProc = QStringLiteral("before");
     f.press(Keypad::LetterDrills, 0);
     EXPECT_EQ(f.entries(), 1);
-    EXPECT_EQ(f.w.tapeLineCount(), lines);
+    EXPECT_EQ(f.w.vp().tape.count(), lines);
     EXPECT_EQ(f.v.CurrentProc, QStringLiteral("before"));
 }
 

@@ -55,14 +55,14 @@ struct KeypadFixture {
     // The entry at the top of the stack, and the number of entries.
     Value x() const { return v.Stack[size_t(v.StackDepth - 1)]; }
     int entries() const { return v.StackDepth - 1; }
-    QString lastTapeLine() const { return w.tapeLine(w.tapeLineCount() - 1); }
+    QString lastTapeLine() const { return v.tape.line(v.tape.count() - 1); }
     // The tape lines that carry text (the padding at the top is blank).
     std::vector<QString> tapeText() const
     {
         std::vector<QString> lines;
-        for (int i = 0; i < w.tapeLineCount(); ++i)
-            if (!w.tapeLine(i).trimmed().isEmpty())
-                lines.push_back(w.tapeLine(i));
+        for (int i = 0; i < v.tape.count(); ++i)
+            if (!v.tape.line(i).trimmed().isEmpty())
+                lines.push_back(v.tape.line(i));
         return lines;
     }
     // A 23-character tape line: label, blanks, value.

@@ -93,7 +93,7 @@ TEST_F(BaseMathKeys, RefusedOperationsKeepXAndY)
         w.cmdReset_Click();
         enter(QString::fromLatin1(c.y));
         enter(QString::fromLatin1(c.x));
-        const int lines = w.tapeLineCount();
+        const int lines = w.vp().tape.count();
         if (c.message)
             expectMessage();
         press(c.index);
@@ -104,7 +104,7 @@ TEST_F(BaseMathKeys, RefusedOperationsKeepXAndY)
         }
         EXPECT_EQ(entries(), 2);
         EXPECT_EQ(top(), QString::fromLatin1(c.x));
-        EXPECT_EQ(w.tapeLineCount(), lines);
+        EXPECT_EQ(w.vp().tape.count(), lines);
         EXPECT_FALSE(v.base.DivisionActive);
     }
     // A result past 64 bits, in any base, is refused with the range message.

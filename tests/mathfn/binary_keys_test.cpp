@@ -183,9 +183,8 @@ TEST_F(BinaryKeys, NegativeNumberHasNoBaseForm)
         SCOPED_TRACE(shift);
         startWith(64, {"5"});
         // x is read from the selected tape line.
-        const int line = w.lstDisplayReg->currentRow() + 1 - v.TapePadding;
-        ASSERT_GE(line, 0);
-        v.TapeValues[size_t(line)] = Value(-5.0);
+        ASSERT_GE(v.tape.current() + 1 - v.TapePadding, 0);
+        v.tape.setValue(v.tape.current(), Value(-5.0));
         v.Stack[1] = Value(-5.0);
         expectMessage();
         press(6, shift);

@@ -55,8 +55,8 @@ protected:
     std::vector<QString> tail(int n) const
     {
         std::vector<QString> out;
-        for (int i = std::max(0, w.tapeLineCount() - n); i < w.tapeLineCount(); ++i)
-            out.push_back(w.tapeLine(i).simplified());
+        for (int i = std::max(0, v.tape.count() - n); i < v.tape.count(); ++i)
+            out.push_back(v.tape.line(i).simplified());
         return out;
     }
 };

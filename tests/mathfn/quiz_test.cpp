@@ -44,16 +44,16 @@ TEST(Quiz, AdditionAsksWithTheMaximumAndCountsAnswers)
     f.randoms({0.65, 0.25}); // 7 and 3
     f.answer("10");
     EXPECT_EQ(f.tapeText().back(), KeypadFixture::line("+ 3", "7"));
-    EXPECT_EQ(f.w.tapeLine(f.w.tapeLineCount() - 2), KeypadFixture::line("Maximum number used", "10"));
+    EXPECT_EQ(f.w.vp().tape.line(f.w.vp().tape.count() - 2), KeypadFixture::line("Maximum number used", "10"));
     EXPECT_EQ(f.key()->text(), QStringLiteral("?"));
     EXPECT_TRUE(f.key()->font().bold());
 
     f.answer("9"); // wrong: the same question again
-    EXPECT_EQ(f.w.tapeLine(f.w.tapeLineCount() - 2), KeypadFixture::line("Try again", "9"));
+    EXPECT_EQ(f.w.vp().tape.line(f.w.vp().tape.count() - 2), KeypadFixture::line("Try again", "9"));
     EXPECT_EQ(f.lastTapeLine(), KeypadFixture::line("+ 3", "7"));
     f.randoms({0.05, 0.05}); // 1 and 1
     f.answer("10");
-    EXPECT_EQ(f.w.tapeLine(f.w.tapeLineCount() - 2), KeypadFixture::line("You are right!", "10"));
+    EXPECT_EQ(f.w.vp().tape.line(f.w.vp().tape.count() - 2), KeypadFixture::line("You are right!", "10"));
     EXPECT_EQ(f.lastTapeLine(), KeypadFixture::line("+ 1", "1"));
     EXPECT_EQ(f.v.quiz.correct, 1);
     EXPECT_EQ(f.v.quiz.wrong, 1);

@@ -299,7 +299,7 @@ TEST(StandardKeys, PercentPlusMinusWritesItsTapeLine)
     FakeHost h;
     h.load(10, 200, Mod::Ctrl);
     PercentKey(h);
-    ASSERT_EQ(h.tape.size(), 1u);
-    EXPECT_EQ(h.tape[0], QStringLiteral("+%               220.00"));
-    EXPECT_EQ(h.tape[0].size(), 23);
+    ASSERT_EQ(h.tape.count(), 1);
+    EXPECT_EQ(h.tape.line(0), QStringLiteral("+%               220.00"));
+    EXPECT_EQ(h.tape.line(0).size(), 23);
 }

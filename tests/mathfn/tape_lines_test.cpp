@@ -37,9 +37,9 @@ TEST(TapeEntryLines, DialogRowsPostedThroughTheHost)
     h.push(Value(1500.0), QStringLiteral("Hz"));
     h.push(Value(0.047), QStringLiteral("uF"));
     EXPECT_FALSE(h.state.dialog.AddingFromDialog);
-    ASSERT_EQ(h.tape.size(), 2u);
+    ASSERT_EQ(h.tape.count(), 2);
     // An intermediate result below 1 is written in ENG, as Enter writes it.
-    EXPECT_EQ(h.tape[0], QStringLiteral("Hz            1,500.000"));
-    EXPECT_EQ(h.tape[1], QStringLiteral("uF           47.000e-03"));
+    EXPECT_EQ(h.tape.line(0), QStringLiteral("Hz            1,500.000"));
+    EXPECT_EQ(h.tape.line(1), QStringLiteral("uF           47.000e-03"));
     EXPECT_EQ(h.state.DisplayMode, 0);
 }

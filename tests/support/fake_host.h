@@ -25,8 +25,8 @@ public:
     VarPub state;
     std::vector<Message> messages;
     std::vector<Entered> entered;
-    // The running-tape lines the entered results would write, as stored.
-    std::vector<QString> tape;
+    // The running tape the entered results would write.
+    TapeModel &tape = state.tape;
     std::vector<int> formats; // SaveDisplay digits, in order
     std::vector<QString> taxRates;
     std::vector<UnitsWordId> resolved;
@@ -143,9 +143,9 @@ private:
         try {
             const QString text = x.isBaseNumber() ? x.text() : format(x, f, int(v.XLabel.size()));
             for (const QString &line : tapeEntryLines(*this, text))
-                tape.push_back(line);
+                tape.append(line, x);
         } catch (const VbError &) {
-            tape.push_back(QStringLiteral("?"));
+            tape.append(QStringLiteral("?"), x);
         }
         v.XReg = x;
         v.CurrentProc = proc;

@@ -1,0 +1,87 @@
+#pragma once
+// The running tape as data: its lines of stored text (one code-page-437
+// character per byte), the value each line recalls, and the selected line.
+// Lines sit packed in blocks of bytes, so a line costs little more than its
+// text; appending, removing the first line and selecting cost the same
+// however long the tape is. The list on the screen only draws it.
+#include "platform/value.h"
+
+#include <QString>
+#include <cstdint>
+#include <deque>
+#include <memory>
+
+namespace vel {
+
+class TapeModel {
+public:
+    enum class Change { Appended, RemovedFirst, Cleared, Selected };
+    // The one view that follows the model.
+    class Observer {
+    public:
+        virtual ~Observer() = default;
+        virtual void tapeChanged(Change change, int row) = 0;
+        virtual void tapeGone() = 0;
+    };
+
+    TapeModel() = default;
+    // A copy holds the same lines and selection; the observer stays with its model.
+    TapeModel(const TapeModel &other);
+    TapeModel &operator=(const TapeModel &other);
+    ~TapeModel();
+
+    int count() const { return int(rows_.size()); }
+    // The stored text of a line; empty outside the tape.
+    QString line(int row) const;
+    // Whether a line has a value to recall: padding lines have none until
+    // the tape holds an entry.
+    bool hasValue(int row) const;
+    // The value of a line; empty when it has none or lies outside the tape.
+    Value value(int row) const;
+    // Lines with a value.
+    int valued() const { return valued_; }
+    // The value a line recalls when `padding` blank lines lie above the
+    // first entry: error 9 (subscript) for a line above the one that holds
+    // entry 0, or one that never held a value.
+    Value recall(int row, int padding) const;
+
+    void append(const QString &stored);
+    void append(const QString &stored, const Value &value);
+    void setValue(int row, const Value &value);
+    void removeFirst();
+    void clear();
+
+    int current() const { return current_; }
+    // Selects a line, or none (-1, or any row outside the tape).
+    void select(int row);
+
+    void setObserver(Observer *observer) { observer_ = observer; }
+
+    // Bytes held by the lines' blocks and index, for the benchmarks.
+    size_t bytesHeld() const;
+
+private:
+    struct Block {
+        std::unique_ptr<char[]> data;
+        uint32_t size = 0;
+        uint32_t live = 0; // lines stored in it
+    };
+    struct Ref {
+        uint32_t block; // counted from the first block ever made
+        uint32_t offset;
+    };
+    const char *record(int row) const;
+    Ref store(const QString &stored, const Value *value);
+    void release(const Ref &ref);
+    void notify(Change change, int row);
+
+    std::deque<Ref> rows_;
+    std::deque<Block> blocks_;
+    uint32_t firstBlock_ = 0; // the number of blocks_.front()
+    uint32_t used_ = 0;       // bytes used in blocks_.back()
+    int valued_ = 0;
+    int current_ = -1;
+    Observer *observer_ = nullptr;
+};
+
+} // namespace vel
