@@ -11,8 +11,8 @@ namespace {
 void typeAndEnter(vel::frm_Ostrel &w, const char *digits)
 {
     for (const char *p = digits; *p; ++p)
-        w.cmdNumPad_Click(*p - '0');
-    w.cmdEnter_Click();
+        w.calc().typeDigit(*p - '0');
+    w.calc().enter();
 }
 
 void fill(vel::frm_Ostrel &w, int tapeLines, int stackEntries)
@@ -21,8 +21,8 @@ void fill(vel::frm_Ostrel &w, int tapeLines, int stackEntries)
         typeAndEnter(w, "12345");
     // Duplicating and dropping adds tape lines without deepening the stack.
     while (w.vp().tape.count() < tapeLines) {
-        w.cmdEnter_Click();
-        w.cmdDown_Click();
+        w.calc().enter();
+        w.calc().drop();
     }
 }
 
@@ -33,7 +33,7 @@ void run(benchmark::State &state, int tapeLines, int stackEntries)
     fill(w, tapeLines, stackEntries);
     for (auto _ : state) {
         typeAndEnter(w, "42");
-        w.cmdDown_Click();
+        w.calc().drop();
     }
 }
 

@@ -16,12 +16,12 @@ constexpr int kLines = 100000;
 void fill(vel::frm_Ostrel &w)
 {
     for (const int d : {1, 2, 3, 4, 5})
-        w.cmdNumPad_Click(d);
-    w.cmdEnter_Click();
+        w.calc().typeDigit(d);
+    w.calc().enter();
     // Duplicating and dropping adds tape lines without deepening the stack.
     while (w.vp().tape.count() < kLines) {
-        w.cmdEnter_Click();
-        w.cmdDown_Click();
+        w.calc().enter();
+        w.calc().drop();
     }
 }
 

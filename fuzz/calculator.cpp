@@ -98,7 +98,7 @@ void Calculator::reset()
     w.cmdLastx->setEnabled(false);
     w.cmdFunctions[13]->setEnabled(true);
     w.txtLastx->setText(QStringLiteral("0"));
-    w.setEntryText(QString());
+    w.calc().setEntry(QString());
     for (QLineEdit *box : w.txtReg_m) {
         box->setText(QString());
         box->setToolTip(QString());

@@ -54,14 +54,14 @@ void entryKeys(const uint8_t *data, size_t size)
         if (action == 3) {
             // An on-screen key instead of the keyboard.
             const int b = sel % 22;
-            if (b < 11) w.cmdNumPad_Click(b);
+            if (b < 11) w.calc().typeDigit(b);
             else if (b < 15) w.cmdMath_Click(b - 11);
-            else if (b == 15) w.cmdEnter_Click();
-            else if (b == 16) w.cmdDown_Click();
-            else if (b == 17) w.cmdXchgY_Click();
-            else if (b == 18) w.cmdLastx_Click();
-            else if (b == 19) w.cmdChs_Click();
-            else if (b == 20) w.cmdEex_Click();
+            else if (b == 15) w.calc().enter();
+            else if (b == 16) w.calc().drop();
+            else if (b == 17) w.calc().swap();
+            else if (b == 18) w.calc().lastX();
+            else if (b == 19) w.calc().changeSign();
+            else if (b == 20) w.calc().exponent();
             else w.optKey_Click(data[i + 2] % 8);
         } else {
             const int key = kKeys[size_t(sel) % (sizeof kKeys / sizeof kKeys[0])];

@@ -81,22 +81,22 @@ void saveRoundTrip(const uint8_t *data, size_t size)
             // A number typed on the keypad: digits, point, sign, exponent.
             for (int n = next() % 12; n > 0; --n) {
                 const int k = next() % 14;
-                if (k < 11) w.cmdNumPad_Click(k);
-                else if (k == 11) w.cmdChs_Click();
-                else if (k == 12) w.cmdEex_Click();
-                else w.cmdBackSpace_Click();
+                if (k < 11) w.calc().typeDigit(k);
+                else if (k == 11) w.calc().changeSign();
+                else if (k == 12) w.calc().exponent();
+                else w.calc().backspace();
             }
-            w.cmdEnter_Click();
+            w.calc().enter();
         } else if (op == 3) {
             w.cmdMath_Click(next() % 4);
         } else if (op == 4) {
             const int k = next() % 3;
-            if (k == 0) w.cmdDown_Click();
-            else if (k == 1) w.cmdXchgY_Click();
-            else w.cmdLastx_Click();
+            if (k == 0) w.calc().drop();
+            else if (k == 1) w.calc().swap();
+            else w.calc().lastX();
         } else if (op == 5 || op == 6) {
             // x saved to a register (Shift+REG), or a register named (Ctrl+REG).
-            w.setEntryText(QString::number(next() % 25));
+            w.calc().setEntry(QString::number(next() % 25));
             v.ShiftState = op == 5 ? Mod::Shift : Mod::Ctrl;
             QString name;
             for (int n = next() % 6; n > 0; --n)

@@ -16,9 +16,9 @@ void settingsReader(const uint8_t *data, size_t size)
     w.Form_Load();
     checkInvariants(w.vp());
     // The calculator the file started works.
-    w.cmdNumPad_Click(7);
-    w.cmdEnter_Click();
-    w.cmdNumPad_Click(2);
+    w.calc().typeDigit(7);
+    w.calc().enter();
+    w.calc().typeDigit(2);
     w.cmdMath_Click(3);
     checkInvariants(w.vp());
 }

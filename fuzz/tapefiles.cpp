@@ -10,8 +10,8 @@ void tapeFileReader(const uint8_t *data, size_t size)
         return;
     frm_Ostrel &w = Calculator::fresh();
     // Something on the stack and in the registers to lose.
-    w.cmdNumPad_Click(4);
-    w.cmdEnter_Click();
+    w.calc().typeDigit(4);
+    w.calc().enter();
     w.vp().MemReg[3] = Value(3.0);
 
     Calculator::writeDataFile(QStringLiteral("fz"), QByteArray(reinterpret_cast<const char *>(data + 1), qsizetype(size - 1)));
@@ -26,9 +26,9 @@ void tapeFileReader(const uint8_t *data, size_t size)
     const int lines = std::min(w.vp().tape.count(), 64);
     for (int i = 0; i < lines; ++i) {
         w.vp().tape.select(i);
-        w.lstDisplayReg_DblClick();
+        w.calc().recallTapeLine();
     }
-    w.cmdNumPad_Click(2);
+    w.calc().typeDigit(2);
     w.cmdMath_Click(1);
     checkInvariants(w.vp());
 }

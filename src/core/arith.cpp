@@ -60,7 +60,7 @@ void frm_Ostrel::cmdMath_Click(int index)
 {
     VarPub &v = vp_;
     try {
-        LoadX();
+        calc_.loadX();
     } catch (const VbError &) {
         return;
     }
@@ -78,7 +78,7 @@ void frm_Ostrel::cmdMath_Click(int index)
         v.LastX = lastXBefore;
         v.XLabel.clear();
         ShowLastXY();
-        v.XIsSet = false;
+        calc_.forgetX();
         ClearModifier();
     };
 
@@ -209,7 +209,7 @@ void frm_Ostrel::cmdMath_Click(int index)
         v.LastX = lastXBefore;
         v.XLabel.clear();
         ShowLastXY();
-        v.XIsSet = false;
+        calc_.forgetX();
         ClearModifier();
         return;
     }
@@ -218,10 +218,9 @@ void frm_Ostrel::cmdMath_Click(int index)
     // entry instead of falling below the empty mark.
     if (v.StackDepth <= 1) {
         v.StackDepth = 1;
-        v.PushPending = true;
-        v.XIsSet = true;
+        calc_.resultAbove();
     }
-    cmdEnter_Click();
+    calc_.enter();
 }
 
 void frm_Ostrel::cmdMath_KeyDown(int index, int /*keyCode*/, int shift)

@@ -114,8 +114,8 @@ void frm_Ostrel::pasteText(const QString &clip)
     try {
         SetModifierIndicators(0);
         RestoreKeypad();
-        if (!entryText().isEmpty())
-            cmdEnter_Click();
+        if (!calc_.entry().isEmpty())
+            calc_.enter();
         // A text that is not taken leaves x as it was.
         const std::optional<QString> text = pastedText(clip);
         if (!text)
@@ -124,8 +124,8 @@ void frm_Ostrel::pasteText(const QString &clip)
         v.XLabel = QStringLiteral("Paste");
         v.StackDepth = int16_t(v.StackDepth - 1);
         cmdEnter->setFocus();
-        v.PushPending = true;
-        cmdEnter_Click();
+        calc_.setEntering(true);
+        calc_.enter();
         // Typing goes on in the entry box.
         focusEntry();
     } catch (const VbError &) {

@@ -27,7 +27,7 @@ public:
     // Puts value with its label (tape character set) on the stack as a new
     // entry and on the running tape (a typed entry is committed first); the
     // focus stays with the window. Every dialog's "Add to Xreg" comes here.
-    virtual void push(const Value &value, const QString &label) = 0;
+    void push(const Value &value, const QString &label);
 
     // Places a dialog of the given size (twips) beside the main window, in
     // DialogLeft and DialogTop.

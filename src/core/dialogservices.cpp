@@ -137,18 +137,6 @@ void ShowCharLimitMessage(Host &h, const QString &boxText)
              Mb::Information, QStringLiteral("Character Limit Reached!"));
 }
 
-// The tape's recall with the value handed in place of the selected line's.
-void frm_Ostrel::push(const Value &value, const QString &label)
-{
-    VarPub &v = vp_;
-    const bool posting = v.dialog.AddingFromDialog;
-    v.dialog.AddingFromDialog = true;
-    v.XReg = value;
-    v.XLabel = label;
-    lstDisplayReg_DblClick();
-    v.dialog.AddingFromDialog = posting;
-}
-
 void frm_Ostrel::PositionDialog(float width, float height)
 {
     VarPub &v = vp_;

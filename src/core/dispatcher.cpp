@@ -165,25 +165,25 @@ void frm_Ostrel::cmdFunctions_Click(int index)
     p.steps({
         [&] {
             v.KeyUsedSinceReset = true;
-            v.SkipEnterDisplay = quietCommit(v.KeypadId, index);
+            calc_.setQuietEnter(quietCommit(v.KeypadId, index));
         },
         [&] {
             if (typing)
                 return;
-            QString t = entryText();
+            QString t = calc_.entry();
             if (t.endsWith(QLatin1Char('e')) || t.endsWith(QLatin1Char('E')))
                 t += QLatin1Char('0');
             p.entryValue = t.isEmpty() ? Value(0) : Value(t);
         },
         [&] {
             if (!typing)
-                LoadX();
+                calc_.loadX();
         },
         [&] {
             // The quiet commit is for the typed operand only; the key's own
             // result always writes its tape line.
             if (!typing)
-                v.SkipEnterDisplay = false;
+                calc_.setQuietEnter(false);
         },
         [&] {
             if (!typing)
@@ -248,7 +248,7 @@ void frm_Ostrel::cmdFunctions_Click(int index)
             }
         },
         [&] {
-            v.EntryActive = false;
+            calc_.setEntryActive(false);
             v.CtrlDown = false;
             v.CtrlShiftDown = false;
         },
@@ -257,8 +257,8 @@ void frm_Ostrel::cmdFunctions_Click(int index)
     if (v.XReg.isResultMarker()) {
         p.steps({
             [&] {
-                setEntryText(QString());
-                v.XIsSet = false;
+                calc_.setEntry(QString());
+                calc_.forgetX();
             },
             [&] {
                 if (v.XReg.isBadModifier())
@@ -278,15 +278,14 @@ void frm_Ostrel::cmdFunctions_Click(int index)
                 // than the stack held) becomes the only entry.
                 if (v.StackDepth <= 1) {
                     v.StackDepth = 1;
-                    v.PushPending = true;
-                    v.XIsSet = true;
+                    calc_.resultAbove();
                 }
-                setEntryText(v.XReg.toString());
-                cmdEnter_Click();
+                calc_.setEntry(v.XReg.toString());
+                calc_.enter();
             },
             [&] {
                 if (!v.BinaryMode && v.BinarySuspended != 99)
-                    ResetDisplay();
+                    calc_.resetDisplay();
             },
         });
     }

@@ -25,79 +25,16 @@ QString digitsCaption(int n)
 
 } // namespace
 
-void frm_Ostrel::DspFmat(const Value &value)
+void frm_Ostrel::displayFormatChanged(bool restored)
 {
     VarPub &v = vp_;
-    v.CurrentProc = QStringLiteral("DspFmat");
-    if (value.isBaseNumber()) {
-        const QString t = value.text();
-        const QChar last = t.back();
-        if (t.size() > 1 && QStringLiteral("bdho").contains(last)) {
-            SetUpDisplay(t);
-            return;
-        }
-        bool hex = false;
-        for (qsizetype i = 1; i < t.size(); ++i)
-            hex = hex || (t[i] >= QLatin1Char('A') && t[i] <= QLatin1Char('F'));
-        if (hex) {
-            const Value h(t + QLatin1Char('h'));
-            v.Stack[size_t(v.StackDepth - 1)] = h;
-            DspFmat(h);
-            return;
-        }
-        msgBox(QStringLiteral("Binary indicator (b, d, h, o) required"), Mb::Critical, QStringLiteral("Error!"));
-        v.EntryRejected = true;
-        return;
-    }
-    v.CurrentProc = QStringLiteral("numDisplay");
-    DisplayFormat f = displayFormat(v);
-    f.hint = v.XHint;
-    if (f.hint == DisplayHint::AutoEng)
-        f = autoEngFormat(f, value);
-    const QString text = format(value, f, int(v.XLabel.size()));
-    // The hint is spent by the value it came with, but the plain-text one
-    // waits for a value that reaches fixed notation.
-    if (f.hint != DisplayHint::Raw || reachesFixed(value, f))
-        v.XHint = DisplayHint::None;
-    SetUpDisplay(text);
-}
-
-void frm_Ostrel::AutoEngDisplay()
-{
-    vel::AutoEngDisplay(vp_);
-}
-
-void frm_Ostrel::SaveDisplay(int digits)
-{
-    VarPub &v = vp_;
-    v.CurrentProc = QStringLiteral("SaveDisplay");
-    // A second call before ResetDisplay keeps the user's format saved by the first.
-    if (!v.DisplaySaved) {
-        v.SavedDisplayMode = v.DisplayMode;
-        v.DisplaySaved = true;
-        v.UserDigits = v.DisplayDigits;
-    }
-    optFix_Click(0);
-    {
-        const QSignalBlocker block(optFix[0]);
-        optFix[0]->setChecked(true);
-    }
-    v.DisplayDigits = uint8_t(digits);
-}
-
-void frm_Ostrel::ResetDisplay()
-{
-    VarPub &v = vp_;
-    if (!v.DisplaySaved)
-        return;
-    v.DisplaySaved = false;
-    v.DisplayDigits = uint8_t(v.UserDigits);
-    v.DisplayMode = v.SavedDisplayMode;
     optFix_Click(v.DisplayMode);
     {
         const QSignalBlocker block(optFix[size_t(v.DisplayMode)]);
         optFix[size_t(v.DisplayMode)]->setChecked(true);
     }
+    if (!restored)
+        return;
     cmdDigits->setText(digitsCaption(v.DisplayDigits));
     cmdDigits->setToolTip(kDigitsTip);
     cmdChs->setText(QStringLiteral("C&HS"));
@@ -127,7 +64,7 @@ void frm_Ostrel::cmdDigits_Click()
     }
     try {
         int n = 0;
-        const QString typed = entryText();
+        const QString typed = calc_.entry();
         if (typed.isEmpty() && v.StackDepth == 1) {
             msgBox(QStringLiteral("Please enter a number."), Mb::Critical, QStringLiteral("Nothing to do!"));
             focusEntry();
@@ -135,14 +72,14 @@ void frm_Ostrel::cmdDigits_Click()
         }
         if (typed.isEmpty()) {
             n = cInt(v.XReg.toDouble());
-            takeXOff();
+            calc_.takeXOff();
         } else {
             // The typed text is consumed whatever follows.
-            setEntryText(QString());
-            abandonEmptyEntry();
+            calc_.setEntry(QString());
+            calc_.abandonEmptyEntry();
             n = cInt(std::floor(textToNum(typed)));
         }
-        setEntryText(QString());
+        calc_.setEntry(QString());
         focusEntry();
         if (!v.BinaryMode) {
             if (n >= 0 && n <= 12) {
@@ -150,7 +87,7 @@ void frm_Ostrel::cmdDigits_Click()
                 v.UserDigits = int16_t(n);
                 cmdDigits->setText(digitsCaption(n));
                 cmdDigits->setToolTip(kDigitsTip);
-                v.PushPending = false;
+                calc_.setEntering(false);
             } else {
                 msgBox(QStringLiteral("0 to 12 only for this function"), Mb::Critical, QStringLiteral("Out of Range!"));
                 focusEntry();
@@ -161,7 +98,7 @@ void frm_Ostrel::cmdDigits_Click()
                 cmdDigits->setText(QStringLiteral("wrdsze(%1)").arg(n));
                 for (int i : {3, 20, 8, 9})
                     cmdFunctions[size_t(i)]->setEnabled(n >= 9);
-                v.PushPending = false;
+                calc_.setEntering(false);
             } else {
                 msgBox(QStringLiteral("4 to 64 only for this function"), Mb::Critical, QStringLiteral("Out of Range!"));
                 focusEntry();

@@ -34,17 +34,6 @@ int frm_Ostrel::msgBox(const QString &text, int style, const QString &title)
     return platform_.ui().msgBox(text, style, title);
 }
 
-QString frm_Ostrel::entryText() const
-{
-    return txtXreg->text();
-}
-
-void frm_Ostrel::setEntryText(const QString &text)
-{
-    txtXreg->setText(text);
-    txtXreg->setCursorPosition(int(text.size()));
-}
-
 void frm_Ostrel::focusEntry()
 {
     txtXreg->setFocus();

@@ -35,7 +35,7 @@ struct ButtonFace;
 // The register (1 to 24) that memory-array button 0 to 23 shows; 0 otherwise.
 int RegisterOfButton(int button);
 
-class frm_Ostrel : public QMainWindow, public KeyHost, public EntryKeys {
+class frm_Ostrel : public QMainWindow, public KeyHost, public EntryKeys, private CalcView {
     Q_OBJECT
 public:
     explicit frm_Ostrel(Platform &platform, QWidget *parent = nullptr);
@@ -44,9 +44,6 @@ public:
     // DialogHost
     Platform &platform() override { return platform_; }
     QWidget *dialogParent() override { return this; }
-    void push(const Value &value, const QString &label) override;
-    // Recalls the selected tape line onto the stack (a double-click).
-    void lstDisplayReg_DblClick();
     void PositionDialog(float width, float height) override;
     void StoreInRegister(int reg, const Value &value) override;
     Value SaveUnitsDefault(int32_t oldBits, int32_t newBits, int record, int which) override;
@@ -54,48 +51,25 @@ public:
 
     // Host
     VarPub &vp() override { return vp_; }
+    Calculator &calc() override { return calc_; }
     int msgBox(const QString &text, int style, const QString &title) override;
     void SetModifierIndicators(int state) override;
-    void cmdEnter_Click() override;
-    void EnterResult() override;
-    void LoadX() override;
-    void BeginEntry() override;
-    void SaveDisplay(int digits) override;
-    void ResetDisplay() override;
-    void AutoEngDisplay() override;
-    QString entryText() const override;
-    void setEntryText(const QString &text) override;
     void focusEntry() override;
     void SaveTaxRate(const QString &rateText) override;
     QDate today() override;
     void LetterDrillKeypad() override;
 
-    // Stack keys.
-    void cmdDown_Click();
-    void cmdXchgY_Click();
-    void cmdLastx_Click();
+    // Esc: the entry and a latched modifier abandoned.
     void cmdEsc_Click();
 
-    // Display formatter.
-    void DspFmat(const Value &value);
     void optFix_Click(int index);
     void cmdDigits_Click();
     void cmdDigits_KeyDown(int keyCode, int shift);
 
-    // Running tape and stack list.
-    void SetUpDisplay(const QString &text);
-    void Add2Display(const QString &line);
-    void DisplayChg();
+    // Stack list and read-outs.
     void ShowLastXY();
     void PlaceStackLabels();
-    static QString StripTrailing(const QString &text);
     void lstStack_DblClick();
-
-    // Number entry keys.
-    void cmdNumPad_Click(int index);
-    void cmdBackSpace_Click();
-    void cmdChs_Click();
-    void cmdEex_Click();
 
     // Arithmetic keys.
     void cmdMath_Click(int index);
@@ -106,7 +80,7 @@ public:
     void txtXreg_KeyDown(int keyCode, int shift) override;
     int txtXreg_KeyPress(int keyAscii) override;
     void txtXreg_KeyUp(int keyCode, int shift) override;
-    void defaultButton() override { cmdEnter_Click(); }
+    void defaultButton() override { calc_.enter(); }
     void pasteSelection() override;
     void pasteText(const QString &text) override;
 
@@ -288,10 +262,6 @@ protected:
 
 private:
     void buildUi();
-    // Runs the steps of a procedure whose error handler continues with the
-    // next step after the one that failed.
-    void runSteps(std::initializer_list<std::function<void()>> steps,
-                  const std::function<void(int err)> &handler);
     void redrawStackList();
     // While a program runs, the stack list and the read-outs are drawn once
     // when it stops or shows something, not on every key it presses.
@@ -304,11 +274,7 @@ private:
     void layoutStackMarkers();
     void fitListHeights();
     int stackRowHeight() const;
-    void takeBackEntry(bool typedEntry, const Value &previousLastX);
     void pressOnKeypad(int keypad, int button, int shift);
-    int exponentRule(int ch, const QString &t);
-    void abandonEmptyEntry();
-    void pushRecalled();
     void pressPi(int shift);
     void halveOrDouble(bool doubling);
     void showRegister(int reg);
@@ -316,7 +282,17 @@ private:
     QWidget *markerColumn_ = nullptr;
     Platform &platform_;
     VarPub vp_;
-    bool enterRejectedByError_ = false;
+    Calculator calc_{*this, *this};
+    // CalcView: the engine's changes drawn.
+    int message(const QString &text, int style, const QString &title) override;
+    void entryChanged(const QString &text) override;
+    void focusEnterKey() override;
+    void stackChanged() override { redrawStackList(); }
+    void readoutsChanged() override { ShowLastXY(); }
+    void stackKeysEnabled(bool on) override;
+    void storeKeyEnabled() override;
+    void modifierIndicators(int state) override { SetModifierIndicators(state); }
+    void displayFormatChanged(bool restored) override;
 
     // Function keys: the dispatcher, the keypad frame, navigation and builders.
 public:
@@ -383,8 +359,6 @@ public:
 private:
     void setUpRegisters();
     void setUpResetKey();
-    // Takes x off the stack (its value already used) and redraws.
-    void takeXOff();
     // The register line of button i as the files hold it.
     QByteArray registerLine(int button);
     // Applies one register line read from a file to button i.

@@ -1,7 +1,9 @@
 #pragma once
-// The few main-window procedures that computations (key functions, solvers,
-// base-number conversions) call. The main window implements it; a test may
-// implement it on a bare state.
+// What computations (key functions, solvers, base-number conversions) ask of
+// the calculator: its state and engine, messages and the few window services
+// they need. The main window implements it; tests implement it on a bare
+// state with a real engine.
+#include "calc/calculator.h"
 #include "platform/value.h"
 
 #include <QDate>
@@ -9,24 +11,18 @@
 
 namespace vel {
 
+class Calculator;
 struct VarPub;
 
 class Host {
 public:
     virtual ~Host() = default;
     virtual VarPub &vp() = 0;
+    // The stack, the entry, Enter and the tape.
+    virtual Calculator &calc() = 0;
     virtual int msgBox(const QString &text, int style, const QString &title) = 0;
     virtual void SetModifierIndicators(int state) = 0;
-    virtual void cmdEnter_Click() = 0;
-    virtual void EnterResult() = 0;
-    virtual void LoadX() = 0;
-    virtual void BeginEntry() = 0;
-    virtual void SaveDisplay(int digits) = 0;
-    virtual void ResetDisplay() = 0;
-    virtual void AutoEngDisplay() = 0;
-    // The entry box: its text (as typed), the focus with the caret at its end.
-    virtual QString entryText() const = 0;
-    virtual void setEntryText(const QString &text) = 0;
+    // The focus in the entry box with the caret at its end.
     virtual void focusEntry() = 0;
     // Releases a held or latched modifier.
     virtual void ClearModifier() = 0;

@@ -74,8 +74,7 @@ void frm_Ostrel::txtXreg_KeyDown(int key, int shift)
     if (shift == Mod::Ctrl) {
         v.CtrlDown = true;
         if (key == Qt::Key_6) {
-            if (entryText().isEmpty())
-                v.PushPending = false;
+            calc_.operationKey();
             pressOnKeypad(Keypad::Standard, 5, Mod::Ctrl);
         }
     } else if (shift == Mod::ShiftCtrl) {
@@ -114,46 +113,27 @@ void frm_Ostrel::txtXreg_KeyDown(int key, int shift)
         break;
     case Qt::Key_Delete:
         if (cmdDown->isEnabled())
-            cmdDown_Click();
+            calc_.drop();
         break;
     case Qt::Key_End:
         if (cmdXchgY->isEnabled())
-            cmdXchgY_Click();
+            calc_.swap();
         break;
     case Qt::Key_Insert:
         if (cmdLastx->isEnabled())
-            cmdLastx_Click();
+            calc_.lastX();
         break;
     default: break;
     }
 
-    QString t = entryText();
-    if (t.isEmpty())
+    if (calc_.entry().isEmpty())
         return;
-    if (key == Qt::Key_Escape) {
-        t.clear();
-        v.EntryActive = false;
-        v.DigitTyped = false;
-        focusEntry();
-        v.ExpEntered = false;
-        v.BaseDigitEntry = false;
-        v.BaseNumberDone = false;
-        v.PushPending = false;
-    } else if (key == Qt::Key_Backspace) {
-        BeginEntry();
-        const QChar last = t.back();
-        if (last == QLatin1Char('E') || last == QLatin1Char('e')) {
-            v.ExpEntered = false;
-        } else if (QStringLiteral("bdho").contains(last)) {
-            v.BaseDigitEntry = true;
-            v.BaseNumberDone = false;
-        }
-        t.chop(1);
-        setEntryText(t);
-        abandonEmptyEntry();
-        return;
-    }
-    setEntryText(t);
+    if (key == Qt::Key_Escape)
+        calc_.escape();
+    else if (key == Qt::Key_Backspace)
+        calc_.backspace();
+    else
+        calc_.setEntry(calc_.entry()); // typing goes on at the end
 }
 
 int frm_Ostrel::txtXreg_KeyPress(int k)
@@ -164,15 +144,13 @@ int frm_Ostrel::txtXreg_KeyPress(int k)
 
     if (v.ProgramModeOn && k > 64) {
         if (k == '`') {
-            BeginEntry();
-            const int r = exponentRule(k, entryText());
-            v.EntryActive = true;
-            return r;
+            calc_.beginEntry();
+            return calc_.exponentRule(calc_.entry());
         }
         if (k > 96)
             k -= 32;
         if (k == '\\') {
-            cmdChs_Click();
+            calc_.changeSign();
             return 0;
         }
         if (k >= 'A' && k <= 'Z') {
@@ -182,27 +160,18 @@ int frm_Ostrel::txtXreg_KeyPress(int k)
         return 0;
     }
 
-    if (v.BaseNumberDone && !isOneOf(k, "*+-/<>ADMadm")) {
+    if (calc_.baseNumberDone() && !isOneOf(k, "*+-/<>ADMadm")) {
         v.CtrlDown = false;
         v.CtrlShiftDown = false;
         return 0;
     }
-    if (!v.PushPending && k == 'h')
+    if (!calc_.entering() && k == 'h')
         k = 'H';
     // The text the entry will have once it begins; the entry begins only for
     // a character that is taken into the box.
-    const QString t = v.PushPending ? entryText() : QString();
-    auto operation = [&] {
-        if (t.isEmpty())
-            v.PushPending = false;
-    };
-    auto accept = [&](int ch) {
-        BeginEntry();
-        v.EntryActive = true;
-        if (ch >= '0' && ch <= '9')
-            v.DigitTyped = true;
-        return ch;
-    };
+    const QString t = calc_.entering() ? calc_.entry() : QString();
+    auto operation = [&] { calc_.operationKey(); };
+    auto accept = [&](int ch) { return calc_.accept(ch); };
 
     if (v.CtrlDown) {
         v.CtrlDown = false;
@@ -230,18 +199,18 @@ int frm_Ostrel::txtXreg_KeyPress(int k)
     const QChar sep(ushort(v.DecimalSep));
     if (k == sep.unicode())
         return t.contains(sep) ? 0 : accept(k);
-    if (v.BaseDigitEntry) {
+    if (calc_.baseDigitEntry()) {
         if (k >= 'A' && k <= 'F')
             return accept(k);
         if (isOneOf(k, "bdho")) {
-            v.BaseDigitEntry = false;
+            calc_.setBaseDigitEntry(false);
             v.base.EntryBase = QString(QChar(k));
             if (!CheckBaseSyntax(*this, t)) {
-                setEntryText(QString());
-                abandonEmptyEntry();
+                calc_.setEntry(QString());
+                calc_.abandonEmptyEntry();
                 return 0;
             }
-            v.BaseNumberDone = true;
+            calc_.setBaseNumberDone(true);
             return accept(k);
         }
     }
@@ -252,7 +221,7 @@ int frm_Ostrel::txtXreg_KeyPress(int k)
 
     switch (k) {
     case 'E':
-        return v.BaseDigitEntry ? 0 : exponentRule(k, t);
+        return calc_.baseDigitEntry() ? 0 : calc_.exponentRule(t);
     case 'A':
     case '+':
     case 'a':
@@ -300,12 +269,12 @@ int frm_Ostrel::txtXreg_KeyPress(int k)
         pressPi(v.CtrlShiftDown ? int(Mod::CtrlAlt) : int(v.ShiftState));
         return 0;
     case 'e':
-        return v.BaseDigitEntry ? 0 : exponentRule(k, t);
+        return calc_.baseDigitEntry() ? 0 : calc_.exponentRule(t);
     case '`':
-        return exponentRule(k, t);
+        return calc_.exponentRule(t);
     case '\\':
         operation();
-        cmdChs_Click();
+        calc_.changeSign();
         return 0;
     case '^':
         operation();
@@ -329,19 +298,19 @@ int frm_Ostrel::txtXreg_KeyPress(int k)
         return 0;
     case 'H':
         if (v.BinaryMode) {
-            v.PushPending = false;
-            LoadX();
+            calc_.setEntering(false);
+            calc_.loadX();
             pressOnKeypad(v.KeypadId, 6, v.XReg.isBaseNumber() ? Mod::None : Mod::Shift);
         }
         return 0;
     case '#':
-        if (v.BinaryMode && !v.BaseDigitEntry && !t.contains(QLatin1Char('#'))) {
-            v.BaseDigitEntry = true;
+        if (v.BinaryMode && !calc_.baseDigitEntry() && !t.contains(QLatin1Char('#'))) {
+            calc_.setBaseDigitEntry(true);
             return accept(k);
         }
         return 0;
     case kEsc:
-        v.PushPending = false;
+        calc_.setEntering(false);
         return 0;
     default:
         break;
@@ -349,21 +318,6 @@ int frm_Ostrel::txtXreg_KeyPress(int k)
     if (k >= '0' && k <= '9')
         return accept(k);
     return 0;
-}
-
-int frm_Ostrel::exponentRule(int /*ch*/, const QString &t)
-{
-    VarPub &v = vp_;
-    if (v.ExpEntered)
-        return 0;
-    v.ExpEntered = true;
-    BeginEntry();
-    v.EntryActive = true;
-    if (t.isEmpty()) {
-        setEntryText(QStringLiteral("1e"));
-        return 0;
-    }
-    return 'e';
 }
 
 void frm_Ostrel::pressPi(int shift)
@@ -383,7 +337,7 @@ void frm_Ostrel::pressPi(int shift)
 void frm_Ostrel::halveOrDouble(bool doubling)
 {
     VarPub &v = vp_;
-    LoadX();
+    calc_.loadX();
     if (v.XReg.isBaseNumber()) {
         v.BinaryMode = true;
         cmdFunctions_Click(doubling ? 7 : 10);
@@ -398,13 +352,11 @@ void frm_Ostrel::halveOrDouble(bool doubling)
         v.XReg = Value(r);
         // The result replaces x alone: doubling is a one-operand operation.
         v.XLabel = doubling ? QStringLiteral("X") : QStringLiteral("\xf6");
-        v.PushPending = false;
-        v.XIsSet = true;
-        cmdEnter_Click();
+        calc_.replaceX();
     } catch (const VbError &) {
         msgBox(QStringLiteral("Number outside of range: \u00b1 1.8e308, & \u00b1 4.9e-324"), Mb::Critical,
                QStringLiteral("cmdEnter Error!"));
-        v.XIsSet = false;
+        calc_.forgetX();
     }
 }
 

@@ -119,7 +119,7 @@ void frm_Ostrel::mnuEngBinary_Click()
     if (!v.BinaryMode) {
         // Entering, not rebuilding: the user's display format is kept for
         // the way out.
-        SaveDisplay(v.DisplayDigits);
+        calc_.saveDisplay(v.DisplayDigits);
         for (QRadioButton *o : optFix)
             o->setEnabled(false);
         v.DisplayDigits = 0;
@@ -437,7 +437,7 @@ void QuizPanel::pressDigits(int digits)
 {
     // A plain press: a held modifier would make the digits button ignore it.
     w_.vp().ShiftState = 0;
-    w_.setEntryText(QString::number(digits));
+    w_.calc().setEntry(QString::number(digits));
     w_.cmdDigits_Click();
 }
 

@@ -35,7 +35,7 @@ void frm_Ostrel::leaveBinaryMode()
         return;
     for (QRadioButton *o : optFix)
         o->setEnabled(true);
-    ResetDisplay();
+    calc_.resetDisplay();
     vp_.BinaryMode = false;
 }
 

@@ -119,6 +119,7 @@ public:
     explicit MainProgramHost(frm_Ostrel &w) : w_(w) {}
 
     VarPub &vp() override { return w_.vp_; }
+    Calculator &calc() override { return w_.calc_; }
     Platform &platform() override { return w_.platform(); }
     int msgBox(const QString &text, int style, const QString &title) override { return w_.msgBox(text, style, title); }
 
@@ -130,14 +131,14 @@ public:
         switch (k.step) {
         case KeyStep::Kill: pressF11(); break;
         case KeyStep::Reset: w_.cmdReset_Click(); break;
-        case KeyStep::Drop: w_.cmdDown_Click(); break;
-        case KeyStep::XchgY: w_.cmdXchgY_Click(); break;
-        case KeyStep::Chs: w_.cmdChs_Click(); break;
-        case KeyStep::LastX: w_.cmdLastx_Click(); break;
-        case KeyStep::Enter: w_.cmdEnter_Click(); break;
+        case KeyStep::Drop: w_.calc_.drop(); break;
+        case KeyStep::XchgY: w_.calc_.swap(); break;
+        case KeyStep::Chs: w_.calc_.changeSign(); break;
+        case KeyStep::LastX: w_.calc_.lastX(); break;
+        case KeyStep::Enter: w_.calc_.enter(); break;
         case KeyStep::Sto:
         case KeyStep::Rcl:
-            w_.setEntryText(QString::number(reg));
+            w_.calc_.setEntry(QString::number(reg));
             w_.cmdSTO_Click();
             break;
         case KeyStep::Deg: w_.optDeg_Click(); break;
@@ -155,13 +156,10 @@ public:
         QString text = QString::number(value, 'g', 17);
         // The entry box reads the user's decimal separator.
         text.replace(QLatin1Char('.'), QChar(ushort(v.DecimalSep)));
-        w_.setEntryText(text);
-        v.PushPending = true;
-        w_.cmdEnter_Click();
+        w_.calc_.setEntry(text);
+        w_.calc_.setEntering(true);
+        w_.calc_.enter();
     }
-    void cmdEnter() override { w_.cmdEnter_Click(); }
-    void drop() override { w_.cmdDown_Click(); }
-    QString entryText() override { return w_.entryText(); }
     void focusEntry() override { w_.focusEntry(); }
     void modifiersOff() override
     {
@@ -177,7 +175,7 @@ public:
     }
     void setDigits(const QString &digits) override
     {
-        w_.setEntryText(digits);
+        w_.calc_.setEntry(digits);
         w_.cmdDigits_Click();
     }
     QString numDisplay(const Value &value) override { return w_.numDisplay(value); }

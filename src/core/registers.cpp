@@ -63,7 +63,7 @@ void frm_Ostrel::cmdSTO_Click()
 {
     VarPub &v = vp_;
     RestoreKeypad();
-    const QString text = entryText();
+    const QString text = calc_.entry();
     if (text.isEmpty()) {
         msgBox(QStringLiteral("Please enter a number between 1 and 24, or 0 for names!"), Mb::Critical,
                QStringLiteral("Nothing to do!"));
@@ -75,8 +75,8 @@ void frm_Ostrel::cmdSTO_Click()
             n = cInt(d);
         if (n < 0 || n > 24) {
             msgBox(QStringLiteral("Tne registers are 1 to 24 only!"), Mb::Critical, QStringLiteral("Out of Range!"));
-            setEntryText(QString());
-            abandonEmptyEntry();
+            calc_.setEntry(QString());
+            calc_.abandonEmptyEntry();
             focusEntry();
             return;
         }
@@ -110,10 +110,8 @@ void frm_Ostrel::cmdSTO_Click()
                 if (v.XReg.isEmptyText())
                     v.XReg = Value(0.0);
                 v.XLabel = QStringLiteral("rcl");
-                v.XIsSet = true;
-                setEntryText(v.XReg.toString());
-                v.PushPending = true;
-                cmdEnter_Click();
+                calc_.offerX();
+                calc_.enter();
                 break;
             case Mod::Shift:
             case Mod::SaveNamed:
@@ -141,30 +139,10 @@ void frm_Ostrel::cmdSTO_Click()
             }
         }
     }
-    setEntryText(QString());
+    calc_.setEntry(QString());
     focusEntry();
-    v.PushPending = false;
+    calc_.setEntering(false);
     ClearModifier();
-}
-
-void frm_Ostrel::takeXOff()
-{
-    VarPub &v = vp_;
-    if (v.StackDepth <= 1)
-        return;
-    // x leaves the stack; x, y, the stack list and the read-outs follow at
-    // once, so that they agree with the stack.
-    v.StackDepth = int16_t(v.StackDepth - 1);
-    v.XReg = v.StackDepth > 1 ? v.Stack[size_t(v.StackDepth - 1)] : Value(0.0);
-    v.YReg = v.StackDepth > 2 ? v.Stack[size_t(v.StackDepth - 2)] : Value(0.0);
-    redrawStackList();
-    if (v.StackDepth <= 1) {
-        for (QLabel *l : lblStkReg)
-            l->hide();
-        cmdDown->setEnabled(false);
-        cmdXchgY->setEnabled(false);
-    }
-    ShowLastXY();
 }
 
 void frm_Ostrel::MemRegKey(int index)
@@ -176,29 +154,27 @@ void frm_Ostrel::MemRegKey(int index)
     switch (v.ShiftState) {
     case Mod::None: {
         v.RegistersUsed = true;
-        if (!entryText().isEmpty())
-            cmdEnter_Click();
-        v.XIsSet = true;
+        if (!calc_.entry().isEmpty())
+            calc_.enter();
         v.XReg = v.MemReg[size_t(r)];
         if (v.XReg.isEmptyText())
             v.XReg = Value(0.0);
         ClearModifier();
-        setEntryText(v.XReg.toString());
-        v.PushPending = true;
-        cmdEnter_Click();
+        calc_.offerX();
+        calc_.enter();
         break;
     }
     case Mod::Shift: {
         Value value;
-        const QString typed = entryText();
+        const QString typed = calc_.entry();
         if (!typed.isEmpty()) {
             value = Value(typed);
         } else {
             value = v.XReg;
-            takeXOff();
+            calc_.takeXOff();
         }
-        setEntryText(QString());
-        abandonEmptyEntry();
+        calc_.setEntry(QString());
+        calc_.abandonEmptyEntry();
         v.MemReg[size_t(r)] = value;
         showRegister(r);
         ClearModifier();
@@ -221,7 +197,7 @@ void frm_Ostrel::MemRegKey(int index)
     }
     default:
         ClearModifier();
-        cmdEnter_Click();
+        calc_.enter();
         break;
     }
 }

@@ -152,7 +152,7 @@ void frm_Ostrel::initializeCalculator(int mode)
         v.Stack.resize(size_t(std::max<int16_t>(v.StackDepth, 0)) + 1);
         if (quizRunning(v)) {
             TeachMath(quizWindow(), 6);
-            ResetDisplay();
+            calc_.resetDisplay();
         }
         std::fill(v.Stack.begin(), v.Stack.end(), Value(0));
     });
@@ -199,14 +199,8 @@ void frm_Ostrel::initializeCalculator(int mode)
     TempCoRes(*this, firstRow);
 
     v.XLabel.clear();
-    v.PushPending = false;
+    calc_.resetEntry();
     v.ExpEntered = false;
-    v.KeepEntryText = false;
-    v.XIsSet = false;
-    v.SkipEnterDisplay = false;
-    v.EntryActive = false;
-    v.BaseDigitEntry = false;
-    v.BaseNumberDone = false;
     v.TapeRestored = false;
 
     if (!v.ProgramModeOn && !v.MemoryArrayMode) {
@@ -250,7 +244,7 @@ void frm_Ostrel::initializeCalculator(int mode)
         v.tape.append(QString());
     if (entryZero)
         v.tape.setValue(padding - 1, *entryZero);
-    setEntryText(QString());
+    calc_.setEntry(QString());
     focusEntry();
     txtLastx->setText(v.LastX.toString());
 }

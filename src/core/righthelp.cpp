@@ -182,9 +182,7 @@ void frm_Ostrel::openOptionDialog(int keypad, int index)
             // The table writes its values with a point.
             if (v.XReg.isText())
                 v.XReg = Value(pointToLocal(v.XReg.text()));
-            v.PushPending = true;
-            v.XIsSet = true;
-            cmdEnter_Click();
+            calc_.enterX();
         }
     } else if (name == QLatin1String("frmTempRise") || name == QLatin1String("frmMTL")) {
         resolveF3_1Units();

@@ -28,40 +28,6 @@ QString sciText(const Value &value, int decimals, int16_t decimalSep)
 
 } // namespace
 
-void frm_Ostrel::SetUpDisplay(const QString &text)
-{
-    VarPub &v = vp_;
-    v.CurrentProc = QStringLiteral("SetUpDisplay");
-    if (!v.dialog.AddingFromDialog)
-        focusEntry();
-    const QStringList lines = tapeEntryLines(*this, text);
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        if (i > 0)
-            DisplayChg();
-        Add2Display(lines[i]);
-    }
-}
-
-void frm_Ostrel::Add2Display(const QString &line)
-{
-    VarPub &v = vp_;
-    runSteps({
-        [&] { v.CurrentProc = QStringLiteral("Add2Display"); },
-        [&] {
-            // Once the tape holds an entry, the padding line that holds
-            // entry 0 recalls an empty value.
-            if (v.TapePadding > 0 && !v.tape.hasValue(v.TapePadding - 1))
-                v.tape.setValue(v.TapePadding - 1, Value());
-            v.tape.append(line, v.XReg);
-            v.tape.select(v.tape.count() - 1);
-        },
-        [&] { redrawStackList(); },
-        [&] { v.XLabel.clear(); },
-    }, [&](int err) {
-        msgBox(QStringLiteral("Error number %1!").arg(err), Mb::Exclamation, v.CurrentProc + QStringLiteral(" Error!"));
-    });
-}
-
 void frm_Ostrel::holdDisplay()
 {
     ++displayHold_;
@@ -143,21 +109,6 @@ void frm_Ostrel::redrawStackList()
     }
 }
 
-void frm_Ostrel::DisplayChg()
-{
-    VarPub &v = vp_;
-    v.CurrentProc = QStringLiteral("DisplayChg");
-    v.TapeLinesMax = v.LargeLayout ? 5 : 7;
-    if (!v.TapeLinesMaxSet) {
-        v.TapeLinesMaxSet = true;
-        v.TapePadding = uint8_t(v.TapeLinesMax);
-    }
-    if (v.TapePadding > 0) {
-        v.tape.removeFirst();
-        --v.TapePadding;
-    }
-}
-
 void frm_Ostrel::ShowLastXY()
 {
     if (displayHold_) {
@@ -192,121 +143,22 @@ void frm_Ostrel::PlaceStackLabels()
     layoutStackMarkers();
 }
 
-QString frm_Ostrel::StripTrailing(const QString &text)
-{
-    return text.left(text.size() - 1);
-}
-
-void frm_Ostrel::lstDisplayReg_DblClick()
-{
-    VarPub &v = vp_;
-    // The line, its value and a dialog's value are taken before a typed
-    // number is entered: that Enter writes and selects a line of its own.
-    const int row = v.tape.current();
-    const Value handedX = v.XReg;
-    const QString handedLabel = v.XLabel;
-    QString line;
-    qsizetype p = 0;
-    std::optional<Value> recalled;
-    runSteps({
-        [&] { v.CurrentProc = QStringLiteral("lstDisplayReg"); },
-        [&] { line = v.tape.line(row); },
-        [&] {
-            if (v.BinaryMode)
-                while (line.startsWith(QLatin1Char('#')) && line.endsWith(QLatin1Char(' ')))
-                    line = StripTrailing(line);
-        },
-        [&] { p = line.lastIndexOf(QStringLiteral("  ")) + 1; },
-        [&] {
-            if (v.dialog.AddingFromDialog)
-                return;
-            recalled = v.tape.recall(row, v.TapePadding);
-        },
-        [&] {
-            if (entryText().isEmpty())
-                return;
-            v.XLabel.clear();
-            cmdEnter_Click();
-        },
-        [&] {
-            if (v.dialog.AddingFromDialog) {
-                v.XReg = handedX;
-                v.XLabel = handedLabel;
-                pushRecalled();
-                return;
-            }
-            runSteps({
-                [&] {
-                    if (recalled)
-                        v.XReg = *recalled;
-                },
-                [&] { v.XLabel = p == 0 ? QStringLiteral("Rtrv") : line.mid(p - 1); },
-                [&] { cmdEnter->setFocus(); },
-                [&] { pushRecalled(); },
-            }, [&](int err) {
-                if (err == ErrTypeMismatch)
-                    v.XReg = Value(0.0);
-            });
-        },
-    }, [&](int err) {
-        if (err == ErrTypeMismatch)
-            v.XReg = Value(0.0);
-    });
-}
-
-// Pushes XReg as a new entry the way a recall does: one slot down, and Enter's
-// empty-box rule raises the depth again. A value Enter refuses leaves the
-// stack as it was, not one entry short.
-void frm_Ostrel::pushRecalled()
-{
-    VarPub &v = vp_;
-    const int16_t before = v.StackDepth;
-    if (v.StackDepth != 0)
-        v.StackDepth = int16_t(v.StackDepth - 1);
-    v.PushPending = true;
-    cmdEnter_Click();
-    if (v.StackDepth < before) {
-        v.StackDepth = before;
-        v.YReg = before >= 2 ? v.Stack[size_t(before - 2)] : Value(0.0);
-        redrawStackList();
-    }
-}
-
 void frm_Ostrel::lstStack_DblClick()
 {
-    VarPub &v = vp_;
     if (!lstStack->currentItem())
         return;
     // The entry clicked is read before a typed number is entered, which
     // redraws the list and selects its last row.
-    std::optional<Value> recalled;
-    runSteps({
-        [&] {
-            const QString line = lstStack->currentItem()->data(Qt::UserRole).toString();
-            qsizetype k = line.left(5).indexOf(QLatin1Char(' ')) + 1;
-            if (k == 0)
-                k = 6;
-            const int entry = cInt(valOf(line.left(k - 1)));
-            if (entry < 0 || entry >= v.StackDepth)
-                vel::raise(ErrSubscript);
-            recalled = v.Stack[size_t(entry)];
-        },
-        [&] {
-            if (!entryText().isEmpty())
-                cmdEnter_Click();
-        },
-        [&] {
-            if (!recalled)
-                vel::raise(ErrSubscript);
-            v.XReg = *recalled;
-            v.XLabel = QStringLiteral("Rtrv");
-            cmdEnter->setFocus();
-            pushRecalled();
-        },
-    }, [&](int err) {
-        if (err == ErrTypeMismatch)
-            v.XReg = Value(0.0);
-    });
+    int entry = -1;
+    try {
+        const QString line = lstStack->currentItem()->data(Qt::UserRole).toString();
+        qsizetype k = line.left(5).indexOf(QLatin1Char(' ')) + 1;
+        if (k == 0)
+            k = 6;
+        entry = cInt(valOf(line.left(k - 1)));
+    } catch (const VbError &) {
+    }
+    calc_.recallStackEntry(entry);
 }
 
 } // namespace vel

@@ -578,7 +578,7 @@ bool frm_Ostrel::applyTapeFile(const QList<QByteArray> &lines, bool /*snapshotRe
         // does; each line takes the padding line at the top of the tape.
         for (qsizetype j = 0; j < f.tape.size(); ++j) {
             v.tape.append(QString::fromLatin1(f.tape[j]), tapeValue(j + 1 - padding));
-            DisplayChg();
+            calc_.trimPadding();
         }
         if (!f.tape.isEmpty()) {
             v.tape.select(v.tape.count() - 1);

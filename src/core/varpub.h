@@ -52,20 +52,11 @@ struct VarPub {
     QString CurrentProc;
     double AuxDouble = 0;
 
-    // Enter flags.
-    bool PushPending = false;
-    bool XIsSet = false;
-    bool SkipEntryRead = false;
-    bool SkipEnterDisplay = false;
+    // Enter's rules the user sets, and the exponent marks of a dialog's row
+    // (the entry's own state is the engine's).
     bool KeepFullPrecision = false;
-    bool KeepEntryText = false;
-    bool EntryRejected = false;
-    bool EntryActive = false;
-    bool DigitTyped = false;
     bool ExpEntered = false;
     bool ExpSignEntered = false;
-    bool BaseDigitEntry = false;
-    bool BaseNumberDone = false;
     bool KeyStepActive = false;
     bool NoAutoFormat = false;
 

@@ -108,6 +108,8 @@ void frm_Ostrel::buildUi()
     txtXreg = named(new EntryBox(*this, central), QStringLiteral("txtXreg"), QStringLiteral("x register entry"));
     txtXreg->setFont(terminalFont(11));
     txtXreg->setMinimumHeight(28);
+    // The engine holds the entry; what the user types into the box reaches it at once.
+    connect(txtXreg, &QLineEdit::textChanged, this, [this](const QString &text) { calc_.entryEdited(text); });
     entryRow->addWidget(txtXreg, 1);
     // The modifier indicators light up inside the entry box, where the
     // modifiers are held; the typed number never reaches their corner.
@@ -379,10 +381,10 @@ void frm_Ostrel::buildUi()
     right->addWidget(fraKeyboard);
 
     // Connections.
-    connect(cmdEnter, &QPushButton::clicked, this, [this] { cmdEnter_Click(); });
-    connect(cmdDown, &QPushButton::clicked, this, [this] { cmdDown_Click(); });
-    connect(cmdXchgY, &QPushButton::clicked, this, [this] { cmdXchgY_Click(); });
-    connect(cmdLastx, &QPushButton::clicked, this, [this] { cmdLastx_Click(); });
+    connect(cmdEnter, &QPushButton::clicked, this, [this] { calc_.enter(); });
+    connect(cmdDown, &QPushButton::clicked, this, [this] { calc_.drop(); });
+    connect(cmdXchgY, &QPushButton::clicked, this, [this] { calc_.swap(); });
+    connect(cmdLastx, &QPushButton::clicked, this, [this] { calc_.lastX(); });
     connect(cmdEsc, &QPushButton::clicked, this, [this] { cmdEsc_Click(); });
     connect(cmdDigits, &QPushButton::clicked, this, [this] { cmdDigits_Click(); });
     connect(cmdReset, &QPushButton::clicked, this, [this] { cmdReset_Click(); });
@@ -391,11 +393,14 @@ void frm_Ostrel::buildUi()
     connect(optDeg, &QRadioButton::clicked, this, [this] { optDeg_Click(); });
     connect(optRad, &QRadioButton::clicked, this, [this] { optRad_Click(); });
     connect(optGrad, &QRadioButton::clicked, this, [this] { optGrad_Click(); });
-    connect(cmdBackSpace, &QPushButton::clicked, this, [this] { cmdBackSpace_Click(); });
-    connect(cmdChs, &QPushButton::clicked, this, [this] { cmdChs_Click(); });
-    connect(cmdEex, &QPushButton::clicked, this, [this] { cmdEex_Click(); });
+    connect(cmdBackSpace, &QPushButton::clicked, this, [this] {
+        calc_.backspace();
+        focusEntry();
+    });
+    connect(cmdChs, &QPushButton::clicked, this, [this] { calc_.changeSign(); });
+    connect(cmdEex, &QPushButton::clicked, this, [this] { calc_.exponent(); });
     for (int i = 0; i < 11; ++i)
-        connect(cmdNumPad[size_t(i)], &QPushButton::clicked, this, [this, i] { cmdNumPad_Click(i); });
+        connect(cmdNumPad[size_t(i)], &QPushButton::clicked, this, [this, i] { calc_.typeDigit(i); });
     for (int i = 0; i < 4; ++i)
         connect(cmdMath[size_t(i)], &QPushButton::clicked, this, [this, i] { cmdMath_Click(i); });
     for (int i = 0; i < 3; ++i)
@@ -404,7 +409,7 @@ void frm_Ostrel::buildUi()
         connect(optKey[size_t(i)], &QRadioButton::clicked, this, [this, i] { optKey_Click(i); });
     for (int i = 0; i < 24; ++i)
         connect(cmdFunctions[size_t(i)], &QPushButton::clicked, this, [this, i] { cmdFunctions_Click(i); });
-    connect(lstDisplayReg, &TapeList::rowDoubleClicked, this, [this] { lstDisplayReg_DblClick(); });
+    connect(lstDisplayReg, &TapeList::rowDoubleClicked, this, [this] { calc_.recallTapeLine(); });
     connect(lstStack, &QListWidget::itemDoubleClicked, this, [this] { lstStack_DblClick(); });
     cmdDigits->installEventFilter(this);
     for (QPushButton *b : cmdMath)

@@ -53,7 +53,7 @@ bool startPress(Host &h, const KeyTable &t, Cycle &c)
     forget(t, c);
     v.XLabel = t.resetLabel;
     if (t.resetImposesZeroDigits)
-        h.SaveDisplay(0);
+        h.calc().saveDisplay(0);
     return true;
 }
 
@@ -107,8 +107,8 @@ void incomplete(Host &h, const KeyTable &t, Cycle &c)
     VarPub &v = h.vp();
     if (c.presses != 0)
         --v.StackDepth;
-    if (!v.EntryActive) {
-        h.BeginEntry();
+    if (!h.calc().entryActive()) {
+        h.calc().beginEntry();
         if (c.presses == 0)
             --v.StackDepth;
     }
@@ -124,7 +124,7 @@ void reenter(Host &h, double value, const QString &label, int digits)
     v.XLabel = label;
     if (digits >= 0)
         v.DisplayDigits = uint8_t(digits);
-    h.EnterResult();
+    h.calc().enterResult();
 }
 
 void reenter(Host &h, const KeyTable &t, const Cycle &c, int slot)
@@ -146,8 +146,8 @@ void endSolve(Host &h, Cycle &c, bool autoEng)
 {
     c.restart();
     if (autoEng)
-        h.AutoEngDisplay();
-    keys::pushResult(h.vp());
+        AutoEngDisplay(h.vp());
+    keys::pushResult(h);
 }
 
 void finishSolve(Host &h, Cycle &c, bool autoEng)

@@ -284,8 +284,8 @@ void MtlCalc(Host &h)
     try {
         collect::solving(c, [&] {
             c.sum = 0;
-            h.EnterResult();
-            h.SaveDisplay(3);
+            h.calc().enterResult();
+            h.calc().saveDisplay(3);
             if (collect::shiftHeld(v)) {
                 for (int slot : {kMtlFirst, kMtlSecond, kMtlHeight})
                     if (slot != kMtlHeight || !m.mtlBobbin)
@@ -344,7 +344,7 @@ void CoreLossKey(Host &h)
             v.XLabel = QLatin1String(why);
             if (zero) {
                 v.XReg = Value(0.0);
-                h.SaveDisplay(0);
+                h.calc().saveDisplay(0);
             }
             return true;
         };
@@ -388,16 +388,16 @@ void CoreLossKey(Host &h)
         c.sum = 0;
         const auto &x = c.values;
         if (collect::shiftHeld(v)) {
-            h.SaveDisplay(0);
+            h.calc().saveDisplay(0);
             collect::reenter(h, x[kLossMu], kMu);
             v.DisplayDigits = 2;
             collect::reenter(h, x[kLossF], QStringLiteral("KHz"));
             collect::reenter(h, x[kLossB] * 1000, QStringLiteral("g"));
-            h.ResetDisplay();
+            h.calc().resetDisplay();
         } else {
-            h.EnterResult();
+            h.calc().enterResult();
         }
-        h.SaveDisplay(2);
+        h.calc().saveDisplay(2);
         const auto &k = m.coreLossCoef;
         setResult(v, k[0] * std::pow(x[kLossF], double(k[1])) * std::pow(x[kLossB], double(k[2])),
                   QStringLiteral("W/lb"));
@@ -426,7 +426,7 @@ void PermVsBKey(Host &h)
             }
         }
         v.XLabel = QStringLiteral("Invalid Perm");
-        h.SaveDisplay(0);
+        h.calc().saveDisplay(0);
         return true;
     });
     if (!op)
@@ -438,12 +438,12 @@ void PermVsBKey(Host &h)
     collect::solving(c, [&] {
         const double b = c.values[kPermB];
         if (collect::shiftHeld(v)) {
-            h.SaveDisplay(1);
+            h.calc().saveDisplay(1);
             collect::reenter(h, c.values[kPermBMu], kMu);
             collect::reenter(h, b, QStringLiteral("Gauss"));
         } else {
-            h.EnterResult();
-            h.SaveDisplay(1);
+            h.calc().enterResult();
+            h.calc().saveDisplay(1);
         }
         const auto &a = m.permVsBCoef;
         v.AuxDouble = a[1] * b + a[0] - a[2] * std::pow(b, 2) + a[3] * std::pow(b, 3);
@@ -519,14 +519,14 @@ void PermVsDCKey(Host &h)
         v.XLabel = QString::fromUtf8(why);
         if (c.sum - o.code == 1)
             --v.StackDepth;
-        h.SaveDisplay(0);
+        h.calc().saveDisplay(0);
         return true;
     });
     if (!op || !collect::shouldSolve(v, t, c))
         return;
     collect::solving(c, [&] {
         if (!collect::shiftHeld(v))
-            h.EnterResult();
+            h.calc().enterResult();
         const float hf = float(c.values[kDcH]), mu = float(c.values[kDcMu]);
         bool inRange = false;
         float p = 0;
@@ -552,12 +552,12 @@ void PermVsDCKey(Host &h)
         if (!inRange) {
             h.SetModifierIndicators(0);
             v.XLabel = QStringLiteral("Outside range");
-            h.SaveDisplay(0);
+            h.calc().saveDisplay(0);
             c.sum -= c.code;
             --v.StackDepth;
             return;
         }
-        h.SaveDisplay(0);
+        h.calc().saveDisplay(0);
         if (collect::shiftHeld(v)) {
             collect::reenter(h, mu, QStringLiteral("\u00E6 perm"));
             collect::reenter(h, hf, QStringLiteral("H(Oersteds)"));
@@ -591,8 +591,8 @@ void PowerLossKey(Host &h)
         return;
     }
     collect::solving(c, [&] {
-        h.SaveDisplay(2);
-        h.EnterResult();
+        h.calc().saveDisplay(2);
+        h.calc().enterResult();
         const float f = float(c.values[kPlF]);
         const FerriteBand *band = nullptr;
         for (const FerriteBand &b : kFerriteBands) {
@@ -644,8 +644,8 @@ void QKey(Host &h)
     }
     collect::solving(c, [&] {
         const auto &x = c.values;
-        h.SaveDisplay(2);
-        h.EnterResult();
+        h.calc().saveDisplay(2);
+        h.calc().enterResult();
         collect::dropCycleEntries(v, c);
         static const float kFreq[] = {1, 1000, 1000000};
         for (int bit = 27; bit >= 25; --bit)

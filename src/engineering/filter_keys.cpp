@@ -123,7 +123,7 @@ void ButterworthKey(Host &h)
         return;
     collect::solving(c, [&] {
         const double dB = 10 * Log10(vb::Checked(vb::Pow(ratio, 2 * n) + 1));
-        h.SaveDisplay(1);
+        h.calc().saveDisplay(1);
         if (collect::shiftHeld(v)) {
             collect::reenter(h, t, c, kBwN);
             collect::reenter(h, t, c, kBwRatio);
@@ -152,7 +152,7 @@ void ChebyshevKey(Host &h)
         const double ripplePass = attenuation(e.chebyEpsilon, chebyshevT(n, ratio));
         const double threeDb = attenuation(e.chebyEpsilon, chebyshevT(n, ratio * e.chebyC3));
 
-        h.SaveDisplay(0);
+        h.calc().saveDisplay(0);
         collect::reenter(h, n, QStringLiteral("n"), 0);
         v.NoAutoFormat = true;
         collect::reenter(h, ripple, QStringLiteral("ripple(dB)"), 3);
@@ -245,8 +245,8 @@ void SelectLCFilter(Host &h, uint8_t &m)
     s.lastKind = m;
 
     v.XLabel = QStringLiteral("g");
-    h.EnterResult();
-    h.SaveDisplay(2);
+    h.calc().enterResult();
+    h.calc().saveDisplay(2);
     // The answers take the place of g.
     v.StackDepth = int16_t(std::max(1, v.StackDepth - 2));
     auto answer = [&](double &stored, const QString &unit, bool scaled) {
@@ -259,11 +259,11 @@ void SelectLCFilter(Host &h, uint8_t &m)
     const QString firstUnit = inductorFirst ? kHy : kFd, secondUnit = inductorFirst ? kFd : kHy;
     answer(first, firstUnit, true);
     if (paired) {
-        h.EnterResult();
+        h.calc().enterResult();
         // The low-pass series element's partner stays in henries.
         answer(second, secondUnit, !(m == Mod::Ctrl && !s.highPass));
     }
-    pushResult(v);
+    pushResult(h);
 }
 
 } // namespace vel

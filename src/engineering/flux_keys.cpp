@@ -72,15 +72,15 @@ void sumPress(Host &h, const collect::KeyTable &t, collect::Cycle &c, const std:
         c.lastSolved = uint8_t(s->sum);
         c.sum = 0;
         if (collect::shiftHeld(v)) {
-            h.SaveDisplay(s->shiftDigits);
+            h.calc().saveDisplay(s->shiftDigits);
             for (const Reentry &r : s->inputs) {
                 if (r.digits >= 0)
                     v.DisplayDigits = uint8_t(r.digits);
                 collect::reenter(h, c.values[size_t(r.slot)], t.operands[size_t(r.slot)].label);
             }
         } else {
-            h.EnterResult();
-            h.SaveDisplay(2);
+            h.calc().enterResult();
+            h.calc().saveDisplay(2);
         }
         if (s->answerDigits >= 0)
             v.DisplayDigits = uint8_t(s->answerDigits);
@@ -309,7 +309,7 @@ void AirCoilKey(Host &h)
             x[kCoilL] = double(float(vb::Div(std::pow(x[kCoilTurns] * x[kCoilRadius], 2), shape * k)));
         c.lastSolved = uint8_t(c.sum);
         c.sum = 0;
-        h.SaveDisplay(3);
+        h.calc().saveDisplay(3);
         v.NoAutoFormat = true;
         if (collect::shiftHeld(v)) {
             collect::reenter(h, t, c, kCoilRadius);
@@ -347,8 +347,8 @@ void PermFromLKey(Host &h)
     }
     collect::solving(c, [&] {
         const auto &x = c.values;
-        h.SaveDisplay(2);
-        h.EnterResult();
+        h.calc().saveDisplay(2);
+        h.calc().enterResult();
         collect::dropCycleEntries(v, c);
         const double k = vb::Div(x[kPermLe], x[kPermAe] * 12.56637061435916);
         const bool mu = c.sum == 7 || (c.sum != 11 && op->slot != kPermMu);

@@ -82,9 +82,9 @@ void ImpedanceKey(Host &h, uint8_t &)
             angle = angle * 10 / 9; // PolarToRect left it in degrees
         }
 
-        h.EnterResult();
+        h.calc().enterResult();
         c.sum = 0;
-        h.SaveDisplay(2);
+        h.calc().saveDisplay(2);
         collect::dropCycleEntries(v, c);
         collect::reenter(h, angle, angleLabel);
         collect::reenter(h, magnitude, QStringLiteral("(Mag)"));

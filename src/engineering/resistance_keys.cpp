@@ -90,12 +90,12 @@ void PadKey(Host &h)
 
     setResult(v, r1, QStringLiteral("R1"));
     v.Stack[size_t(v.StackDepth - 2)] = v.XReg;
-    h.EnterResult();
+    h.calc().enterResult();
     --v.StackDepth;
     setResult(v, r2, QStringLiteral("R2"));
     v.Stack[size_t(v.StackDepth - 1)] = v.XReg;
-    h.EnterResult();
-    h.SaveDisplay(2);
+    h.calc().enterResult();
+    h.calc().saveDisplay(2);
     setResult(v, loss, QStringLiteral("dB"));
 }
 
@@ -115,7 +115,7 @@ void RhoKey(Host &h)
             if (v.units.RhoLengthUnit == QLatin1String(f.unit))
                 e.rhoFactor = f.factor;
         const double r = vb::Div(double(e.rhoFactor) * c.values[kRho] * c.values[kLength], c.values[kArea]);
-        h.EnterResult();
+        h.calc().enterResult();
         setResult(v, r, QStringLiteral("R, \u00EA"));
         collect::finishSolve(h, c);
     });
@@ -161,13 +161,13 @@ void ParallelRKey(Host &h)
         c.lastSolved = uint8_t(solve->sum);
         c.sum = 0;
         if (collect::shiftHeld(v)) {
-            h.SaveDisplay(2);
+            h.calc().saveDisplay(2);
             for (int slot : solve->inputs)
                 collect::reenter(h, t, c, slot);
         } else {
-            h.EnterResult();
+            h.calc().enterResult();
         }
-        h.SaveDisplay(2);
+        h.calc().saveDisplay(2);
         setResult(v, answer, t.operands[size_t(solve->answer)].label);
         collect::finishSolve(h, c);
     });

@@ -80,7 +80,7 @@ void FilterCapKey(Host &h)
             }
         }
 
-        h.EnterResult();
+        h.calc().enterResult();
         collect::dropCycleEntries(v, c);
         if (collect::shiftHeld(v)) {
             for (int slot : kReentryOrder[op.slot])
@@ -94,7 +94,7 @@ void FilterCapKey(Host &h)
             setResult(v, 0, QStringLiteral("Error"));
         } else {
             setResult(v, cap, QStringLiteral("C(") + v.units.PwrSupCapCapLabel + QLatin1Char(')'));
-            h.EnterResult();
+            h.calc().enterResult();
             setResult(v, double(float(ripple)), QStringLiteral("W/\u00EA"));
         }
         collect::endSolve(h, c);

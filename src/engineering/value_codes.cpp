@@ -67,7 +67,7 @@ void valueToCode(Host &h, const Family &f, double x, Value &result)
         result = Value::noResult();
         return;
     }
-    h.SaveDisplay(0);
+    h.calc().saveDisplay(0);
     const QString t = QString::number(units, 'f', 0);
     const int n = int(t.size());
     int z = 0;

@@ -64,12 +64,12 @@ void DbwDbvKey(Host &h)
         const double dBw = 10 * MathFunctions::Log10(vb::Div(p1, p2));
         v.AuxDouble = p1;
         v.NoAutoFormat = true;
-        h.EnterResult();
-        h.SaveDisplay(2);
+        h.calc().enterResult();
+        h.calc().saveDisplay(2);
         v.StackDepth = int16_t(v.StackDepth - 3);
         setResult(v, dBw, QStringLiteral("dBw"));
-        h.EnterResult();
-        pushResult(v);
+        h.calc().enterResult();
+        pushResult(h);
         setResult(v, 2 * dBw, QStringLiteral("dBv"));
         break;
     }
@@ -81,7 +81,7 @@ void DbwDbvKey(Host &h)
         const double z1 = entryFromTop(v, 3), e1 = entryFromTop(v, 4);
         const double dBv = 20 * MathFunctions::Log10(vb::Div(e1 * vb::Sqr(z2), e2 * vb::Sqr(z1)));
         v.NoAutoFormat = true;
-        h.EnterResult();
+        h.calc().enterResult();
         v.StackDepth = int16_t(v.StackDepth - 4);
         setResult(v, dBv, QStringLiteral("dBv"));
         break;

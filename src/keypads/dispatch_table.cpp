@@ -323,8 +323,7 @@ void constantsKey(KeyPress &p)
     if (!v.XReg.isNoResult()) {
         // The constant is pushed above x, a unitless one too; only a
         // constant with units becomes the key's stored conversion.
-        v.XIsSet = true;
-        v.PushPending = true;
+        p.w.calc().resultAbove();
         if (tables || v.XLabel.isEmpty())
             return;
         p.w.MarkConvertButton(16);
@@ -355,8 +354,7 @@ void specificGravity(KeyPress &p)
     p.w.SetModifierIndicators(0);
     listTable(p, p.route->name, show::frmSpecGrav);
     if (!v.XLabel.isEmpty()) {
-        v.XIsSet = true;
-        v.PushPending = true;
+        p.w.calc().resultAbove();
     } else {
         v.XReg = Value::noResult();
     }

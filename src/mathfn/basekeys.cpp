@@ -42,20 +42,20 @@ void displayIn(Host &h, const char *name, QChar letter)
     VarPub &v = h.vp();
     v.CurrentProc = QString::fromLatin1(name);
     try {
-        if (v.PushPending)
-            h.cmdEnter_Click();
+        if (h.calc().entering())
+            h.calc().enter();
         QString value;
         try {
             // Nothing on the stack: no tape line to read.
             if (v.StackDepth <= 1)
                 raise(ErrSubscript);
-            h.LoadX();
+            h.calc().loadX();
             value = v.XReg.toString();
         } catch (const VbError &e) {
             if (e.number() != ErrSubscript)
                 throw;
             value = QStringLiteral("#0d");
-            v.PushPending = true;
+            h.calc().setEntering(true);
         }
         if (!value.startsWith(QLatin1Char('#')))
             value = QLatin1Char('#') + value + QLatin1Char('d');
@@ -65,8 +65,8 @@ void displayIn(Host &h, const char *name, QChar letter)
             return; // past 64 bits: Bin2Dec has said so
         v.base.EntryBase = QString(letter);
         v.XReg = Value(QLatin1Char('#') + Real2Bin(h, decimal) + letter);
-        v.SkipEntryRead = true;
-        h.cmdEnter_Click();
+        h.calc().skipEntryRead();
+        h.calc().enter();
     } catch (const VbError &e) {
         h.msgBox(QStringLiteral("Error number %1").arg(e.number()), Mb::Critical,
                  v.CurrentProc + QStringLiteral(" Error!"));
@@ -78,18 +78,18 @@ void displayIn(Host &h, const char *name, QChar letter)
 void HexKeyEntry(Host &h)
 {
     VarPub &v = h.vp();
-    h.BeginEntry();
+    h.calc().beginEntry();
     v.ShiftState = 0;
-    QString t = h.entryText();
+    QString t = h.calc().entry();
     QString c = v.XReg.toString();
     if (t.isEmpty()) {
         if (c == QLatin1String("#")) {
-            v.BaseDigitEntry = true;
+            h.calc().setBaseDigitEntry(true);
             c.clear();
             v.XReg = Value(QString());
             t = QStringLiteral("#");
         } else if (!isBaseLetter(c)) {
-            v.BaseDigitEntry = true;
+            h.calc().setBaseDigitEntry(true);
             t = QStringLiteral("#");
         }
     } else if (c == QLatin1String("#") || (isBaseLetter(c) && t == QLatin1String("#"))) {
@@ -103,27 +103,27 @@ void HexKeyEntry(Host &h)
         // An ordinary number being typed stays pending; only an entry that
         // never began is called off.
         if (t.isEmpty())
-            v.PushPending = false;
+            h.calc().setEntering(false);
         return;
     }
     t += c;
-    h.setEntryText(t);
+    h.calc().setEntry(t);
     h.focusEntry();
-    v.EntryActive = true;
+    h.calc().setEntryActive(true);
     h.ClearModifier();
     if (isBaseLetter(c)) {
-        v.BaseDigitEntry = false;
-        v.BaseNumberDone = true;
+        h.calc().setBaseDigitEntry(false);
+        h.calc().setBaseNumberDone(true);
         // The box holds the number: Enter must read it.
-        v.XIsSet = false;
-        h.cmdEnter_Click();
+        h.calc().forgetX();
+        h.calc().enter();
     }
 }
 
 QString LogicOp(Host &h, const QString &op)
 {
     VarPub &v = h.vp();
-    h.LoadX();
+    h.calc().loadX();
     v.LastX = v.XReg;
     v.base.ResultBase = QStringLiteral("h");
     QString x = hexDigitsOf(h, v.XReg, &v.base.ResultBase);
@@ -166,7 +166,7 @@ QString LogicOp(Host &h, const QString &op)
 QString RotateShift(Host &h, const QString &op)
 {
     VarPub &v = h.vp();
-    h.LoadX();
+    h.calc().loadX();
     v.CurrentProc = QStringLiteral("Rotate-Shift");
     v.LastX = v.XReg;
     if (!v.XReg.isBaseNumber()) {
@@ -247,12 +247,12 @@ void BaseKey(Host &h, int16_t button)
             return;
         v.XReg = Value(QString::fromLatin1(c));
         HexKeyEntry(h);
-        v.XIsSet = false;
+        h.calc().forgetX();
         return;
     }
 
     if (button == 6) {
-        h.LoadX();
+        h.calc().loadX();
         v.base.EntryBase = QStringLiteral("Z");
         if (shift == Mod::None && v.XReg.isBaseNumber()) {
             const QString decimal = ConvertBin(h, v.XReg.text());
@@ -270,7 +270,7 @@ void BaseKey(Host &h, int16_t button)
         }
         const QString x = v.XReg.toString();
         v.base.EntryBase = letter;
-        v.BaseNumberDone = true;
+        h.calc().setBaseNumberDone(true);
         v.XLabel = QLatin1Char('(') + letter + QLatin1Char(')');
         v.XReg = Value(QLatin1Char('#') + Real2Bin(h, x) + letter);
         return;
@@ -291,7 +291,7 @@ void BaseKey(Host &h, int16_t button)
                            : button == 11 ? QStringLiteral("AND") : QStringLiteral("OR");
         v.XReg = Value(LogicOp(h, name));
         v.XLabel = name;
-        keys::replaceYByPush(v);
+        keys::replaceYByPush(h);
         return;
     }
     case 12:
@@ -307,7 +307,7 @@ void BaseKey(Host &h, int16_t button)
         else
             DisplayDecimal(h);
         h.focusEntry();
-        v.XIsSet = false;
+        h.calc().forgetX();
         keys::nothingToEnter(v);
         return;
     default: break;

@@ -171,8 +171,8 @@ void Calander(Host &h, uint8_t selector)
         default: noFunction(v); return;
         }
         if (digits >= 0)
-            h.SaveDisplay(digits);
-        pushResult(v);
+            h.calc().saveDisplay(digits);
+        pushResult(h);
     } catch (const VbError &e) {
         const QString title = QStringLiteral("Date Arithmetic");
         switch (e.number()) {

@@ -34,7 +34,7 @@ void gamma(Host &h)
     if (!(x > 0 && x < 170))
         raise(kErrGammaRange);
     v.XLabel = QStringLiteral("â");
-    h.SaveDisplay(3);
+    h.calc().saveDisplay(3);
     double g = 1;
     if (x == std::floor(x))
         g = x > 1 ? product(x - 1) : 1;
@@ -55,7 +55,7 @@ void FactorialKey(Host &h)
         }
         double x = xValue(v);
         v.XLabel = QStringLiteral("N!");
-        h.SaveDisplay(x < 17 ? 0 : 12);
+        h.calc().saveDisplay(x < 17 ? 0 : 12);
         if (x == 0)
             x = 1;
         if (x < 0) {
@@ -67,7 +67,7 @@ void FactorialKey(Host &h)
         v.AuxDouble = intFloor(x);
         if (v.ShiftState == Mod::None) {
             if (x != v.AuxDouble) {
-                h.ResetDisplay();
+                h.calc().resetDisplay();
                 h.msgBox(QStringLiteral("Number (x) must be an integer!\r\n\r\nUse Shift+Click for N!(Int(x))"),
                          Mb::Critical, QStringLiteral("Factorial Error!"));
                 nothingToEnter(v);
@@ -79,7 +79,7 @@ void FactorialKey(Host &h)
             x = v.AuxDouble;
         } else {
             // The format imposed above must not outlive a press that enters nothing.
-            h.ResetDisplay();
+            h.calc().resetDisplay();
             noFunction(v);
             v.XLabel.clear();
             return;

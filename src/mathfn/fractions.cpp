@@ -56,7 +56,7 @@ void board(Host &h)
     if (v.board.BoardCodeSum != 14 && v.board.BoardCodeSum != 16)
         raise(ErrInvalidModifier);
     const double divisor = v.board.BoardCodeSum == 14 ? 12 : 144;
-    h.EnterResult();
+    h.calc().enterResult();
     setResult(v, v.board.BoardThickness * v.board.BoardWidth * v.board.BoardLength / divisor, QStringLiteral("bf"));
     v.board.BoardCodeSum = 0;
 }
@@ -75,7 +75,7 @@ void F2DandBF(Host &h)
             return;
         if (v.ShiftState == 0) {
             const double r = fractionToDecimal(v);
-            h.SaveDisplay(4);
+            h.calc().saveDisplay(4);
             setResult(v, r, QStringLiteral("dec"));
             return;
         }

@@ -68,12 +68,12 @@ void HmsKey(Host &h)
         setResult(v, HmsConvert(v, xValue(v), true), QStringLiteral("h.ddd"));
         break;
     case Mod::Shift:
-        h.SaveDisplay(5);
+        h.calc().saveDisplay(5);
         setResult(v, HmsConvert(v, xValue(v), false), QStringLiteral("h:mm ss.d"));
         v.XHint = DisplayHint::Hms;
         break;
     case Mod::Ctrl:
-        h.SaveDisplay(5);
+        h.calc().saveDisplay(5);
         setResult(v, AddHMS(v), QStringLiteral("h:mm ss.d+"));
         v.XHint = DisplayHint::Hms;
         break;

@@ -1,5 +1,7 @@
 #pragma once
 // Small helpers the key functions share: markers, operands and stack effects.
+#include "calc/calculator.h"
+#include "core/host.h"
 #include "core/state/resetbits.h"
 #include "core/varpub.h"
 #include "mathfn/mathfunctions.h"
@@ -35,10 +37,9 @@ inline void setResult(VarPub &v, double value, const QString &label)
 }
 
 // The result is pushed above x.
-inline void pushResult(VarPub &v)
+inline void pushResult(Host &h)
 {
-    v.PushPending = true;
-    v.XIsSet = true;
+    h.calc().resultAbove();
 }
 
 // The result replaces the entry `entries` places below x, consuming the
@@ -52,10 +53,11 @@ inline void consumeBelowX(VarPub &v, int entries)
 
 // The same as lowering the depth by two and pushing: the result replaces y,
 // or becomes the only entry when y (or x) is missing.
-inline void replaceYByPush(VarPub &v)
+inline void replaceYByPush(Host &h)
 {
+    VarPub &v = h.vp();
     v.StackDepth = int16_t(std::max(1, v.StackDepth - 2));
-    pushResult(v);
+    pushResult(h);
 }
 
 } // namespace vel::keys

@@ -47,7 +47,7 @@ void makeQuestion(QuizWindow &w)
 void enter(Host &h, double value, const QString &label)
 {
     setResult(h.vp(), value, label);
-    h.EnterResult();
+    h.calc().enterResult();
 }
 
 void start(QuizWindow &w, uint8_t operation)
@@ -99,7 +99,7 @@ void finish(QuizWindow &w, bool tenAnswers)
     q.correct = 0;
     q.wrong = 0;
     q.questionLabel.clear();
-    h.SaveDisplay(0);
+    h.calc().saveDisplay(0);
     if (q.switchedSkinsOff) {
         w.showSkins(true);
         q.switchedSkinsOff = false;

@@ -30,7 +30,7 @@ void constantKey(Host &h, const Constant &c)
         return;
     }
     setResult(v, c->first, c->second);
-    pushResult(v);
+    pushResult(h);
 }
 
 void positiveOnlyMessage(Host &h)
@@ -120,7 +120,7 @@ void PercentKey(Host &h)
     switch (v.ShiftState) {
     case Mod::None: {
         const double r = vb::Checked(xValue(v) * yValue(v) / 100);
-        h.SaveDisplay(3);
+        h.calc().saveDisplay(3);
         setResult(v, r, QStringLiteral("x% of y"));
         break;
     }
@@ -128,7 +128,7 @@ void PercentKey(Host &h)
         const double x = xValue(v);
         const double y = yValue(v);
         const double r = vb::Div(vb::Checked(100 * (x - y)), y);
-        h.SaveDisplay(3);
+        h.calc().saveDisplay(3);
         setResult(v, r, QStringLiteral("d%"));
         consumeBelowX(v, 1);
         break;
@@ -141,7 +141,7 @@ void PercentKey(Host &h)
         const int ySlot = v.StackDepth - 2;
         setResult(v, y + p, QStringLiteral("+%"));
         const Value plus = v.XReg;
-        h.EnterResult();
+        h.calc().enterResult();
         // y's own slot takes y + p without a tape line.
         if (ySlot >= 1 && size_t(ySlot) < v.Stack.size())
             v.Stack[size_t(ySlot)] = plus;
@@ -161,7 +161,7 @@ void PowerKey(Host &h, double entryValue)
     switch (v.ShiftState) {
     case Mod::None:
         setResult(v, vb::Pow(yValue(v), xValue(v)), QStringLiteral("y^x"));
-        replaceYByPush(v);
+        replaceYByPush(h);
         break;
     case Mod::Shift: {
         const double lx = vb::Log(xValue(v));
@@ -169,7 +169,7 @@ void PowerKey(Host &h, double entryValue)
         break;
     }
     case Mod::Ctrl: {
-        const double x = v.EntryActive ? entryValue : xValue(v);
+        const double x = h.calc().entryActive() ? entryValue : xValue(v);
         setResult(v, vb::Pow(2, x), QStringLiteral("2^"));
         break;
     }
@@ -193,7 +193,7 @@ void HeatIndexKey(Host &h)
         v.AuxDouble = vb::Pow(yValue(v), 0.16);
         const double vp = v.AuxDouble;
         const double r = 35.74 + 0.6215 * t - 35.75 * vp + 0.4275 * t * vp;
-        h.SaveDisplay(1);
+        h.calc().saveDisplay(1);
         setResult(v, r, label);
         break;
     }
@@ -323,11 +323,11 @@ void SalesTaxKey(Host &h)
     switch (v.ShiftState) {
     case Mod::None: {
         const double subtotal = xValue(v);
-        h.SaveDisplay(2);
+        h.calc().saveDisplay(2);
         const double tax = vb::Checked(roundHalfEven(vb::Checked(subtotal * v.settings.TaxRate / 100), 2));
         setResult(v, tax, QStringLiteral("tax"));
         v.NoAutoFormat = true;
-        h.EnterResult();
+        h.calc().enterResult();
         consumeBelowX(v, 1);
         v.LastX = Value(tax);
         setResult(v, subtotal + tax, QStringLiteral("Total"));

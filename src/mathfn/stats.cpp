@@ -23,7 +23,7 @@ void clearSums(VarPub &v)
 void extra(Host &h, double value, const char16_t *label)
 {
     setResult(h.vp(), value, QString::fromUtf16(label));
-    h.EnterResult();
+    h.calc().enterResult();
 }
 
 // From the exact sums: n Σx² - (Σx)² holds the spread of the points that
@@ -67,7 +67,7 @@ void StatKey(Host &h, uint8_t modifier)
             v.StackDepth = int16_t(v.StackDepth - 2);
         else if (v.StackDepth == 2)
             v.StackDepth = 1;
-        pushResult(v);
+        pushResult(h);
         return;
     }
     case Mod::Alt: {
@@ -99,7 +99,7 @@ void StatKey(Host &h, uint8_t modifier)
         break;
     default: noFunction(v); return;
     }
-    pushResult(v);
+    pushResult(h);
 }
 
 } // namespace vel

@@ -228,14 +228,14 @@ void solveTriangle(Host &h, Work &w)
 void enterTriangle(Host &h)
 {
     VarPub &v = h.vp();
-    h.EnterResult();
+    h.calc().enterResult();
     const float keptA3 = float(v.tri.TriAngle3);
     dropSet(v, v.tri.TriSavedDepth);
     v.tri.TriAngle1 = toAngleMode(v, v.tri.TriAngle1);
     v.tri.TriAngle2 = toAngleMode(v, v.tri.TriAngle2);
     v.tri.TriAngle3 = toAngleMode(v, v.tri.TriAngle3);
     const float area = float(v.tri.TriSide1 * 0.5 * v.tri.TriSide3 * std::sin(double(keptA3)));
-    h.SaveDisplay(3);
+    h.calc().saveDisplay(3);
     const struct {
         int code;
         const char *name;
@@ -246,7 +246,7 @@ void enterTriangle(Host &h)
         if (v.tri.TriCodeSum & p.code)
             continue;
         setResult(v, p.value, v.tri.TriLabelPrefix + QLatin1String(p.name));
-        h.EnterResult();
+        h.calc().enterResult();
     }
     setResult(v, double(area), v.tri.TriLabelPrefix + QStringLiteral("Area"));
 }
@@ -315,7 +315,7 @@ void TriangleSolver(Host &h, int16_t &button)
     }
     enterTriangle(h);
     if (v.tri.TriSecondSolution) {
-        h.EnterResult();
+        h.calc().enterResult();
         v.tri.TriLabelPrefix = QStringLiteral("*");
         h.msgBox(QStringLiteral("There are two solutions, this is the first, the second is followed by asterisks."),
                  Mb::Critical, QStringLiteral("--- IMPORTANT MESSAGE ---"));
@@ -338,8 +338,8 @@ void TriangleSolver(Host &h, int16_t &button)
     }
     v.tri.TriCodeSum = 0;
     v.tri.TriSavedDepth = 0;
-    h.AutoEngDisplay();
-    pushResult(v);
+    AutoEngDisplay(h.vp());
+    pushResult(h);
 }
 
 void RtTriangle(Host &h, int16_t &button)
@@ -422,9 +422,9 @@ void RtTriangle(Host &h, int16_t &button)
     first = toAngleMode(v, first);
     second = toAngleMode(v, second);
 
-    h.EnterResult();
+    h.calc().enterResult();
     dropSet(v, v.tri.RtSavedDepth);
-    h.SaveDisplay(3);
+    h.calc().saveDisplay(3);
     const struct {
         int sums[6];
         double value;
@@ -438,11 +438,11 @@ void RtTriangle(Host &h, int16_t &button)
         if (std::find(std::begin(p.sums), std::end(p.sums), sum) == std::end(p.sums))
             continue;
         setResult(v, p.value, QString::fromUtf16(p.label));
-        h.EnterResult();
+        h.calc().enterResult();
     }
     setResult(v, xs * 0.5 * ys, QStringLiteral("Area"));
-    h.AutoEngDisplay();
-    pushResult(v);
+    AutoEngDisplay(h.vp());
+    pushResult(h);
     v.tri.RtCodeSum = 0;
     v.tri.RtSavedDepth = 0;
 }

@@ -87,7 +87,7 @@ void circularKey(Host &h, Plain plain, Inverse inverse, const Labels &labels, bo
         setResult(v, r, inverseLabel(v, labels));
         if (rangeChecked && v.AuxDouble == 1) {
             // The module has shown its message; 0 goes on top of x.
-            v.PushPending = true;
+            h.calc().setEntering(true);
             v.XLabel = QStringLiteral("Error");
         }
         break;
@@ -245,9 +245,9 @@ void PolarRectKey(Host &h)
         v.StackDepth = int16_t(std::max(1, v.StackDepth - 2));
         setResult(v, yPart, QStringLiteral("P>R(jy)"));
         v.NoAutoFormat = true;
-        h.EnterResult();
+        h.calc().enterResult();
         v.NoAutoFormat = false;
-        pushResult(v);
+        pushResult(h);
         setResult(v, xPart, QStringLiteral("P>R(x)"));
         break;
     }
@@ -262,8 +262,8 @@ void PolarRectKey(Host &h)
         }
         v.StackDepth = int16_t(std::max(1, v.StackDepth - 2));
         setResult(v, angle, label);
-        h.EnterResult();
-        pushResult(v);
+        h.calc().enterResult();
+        pushResult(h);
         setResult(v, magnitude, QStringLiteral("R>P(r)"));
         break;
     }

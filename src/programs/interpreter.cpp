@@ -1,5 +1,6 @@
 #include "programs/interpreter.h"
 
+#include "calc/calculator.h"
 #include "core/varpub.h"
 #include "platform/platform.h"
 #include "platform/vberror.h"
@@ -254,7 +255,7 @@ bool Run::findLabel(const QString &label)
 void Run::execute(const QString &label)
 {
     try {
-        if (v.DigitTyped)
+        if (h.calc().digitTyped())
             s.Flags[19] = true;
         if (checkFile() && findLabel(label)) {
             while (!done()) {
@@ -371,12 +372,12 @@ void Run::ifStatement(const QStringList &t)
     const int opAt = upTo(1, false);
     words(t, 1, opAt);
     const double a = xNumber();
-    h.drop();
+    h.calc().drop();
     const QString op = opAt < n ? parseProgOperator(t[opAt]).text : QString();
     const int thenAt = upTo(opAt + 1, true);
     words(t, opAt + 1, thenAt);
     const double b = xNumber();
-    h.drop();
+    h.calc().drop();
     const auto result = programIfTest(a, b, op);
     if (!result)
         throw general(ErrOverflow);
@@ -590,7 +591,7 @@ void Run::flagStatement(const QString &w)
         if (n >= 11)
             s.Flags[size_t(n)] = false;
         if (n == 19)
-            v.DigitTyped = false;
+            h.calc().clearDigitTyped();
     } else {
         next();
     }
@@ -672,7 +673,7 @@ void Run::listVariables()
             continue;
         v.XReg = Value(s.VarValues[size_t(i)]);
         v.XLabel = QStringLiteral("- ") + s.VarNames[i] + QLatin1Char(' ');
-        h.cmdEnter();
+        h.calc().enter();
     }
 }
 
@@ -877,8 +878,8 @@ void setProgramStepLimit(long steps)
 void runProgramButton(ProgramHost &h, ProgramState &s, int index)
 {
     VarPub &v = h.vp();
-    if (!h.entryText().isEmpty())
-        h.cmdEnter();
+    if (!h.calc().entry().isEmpty())
+        h.calc().enter();
     const QString command = h.caption(index).trimmed().toLower();
     const bool programButton = (index >= 3 && index <= 18) || index >= 20;
     if (programButton) {

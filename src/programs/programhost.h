@@ -9,6 +9,7 @@
 
 namespace vel {
 
+class Calculator;
 class Platform;
 struct Keyword;
 struct VarPub;
@@ -17,6 +18,7 @@ class ProgramHost {
 public:
     virtual ~ProgramHost() = default;
     virtual VarPub &vp() = 0;
+    virtual Calculator &calc() = 0;
     virtual Platform &platform() = 0;
     virtual int msgBox(const QString &text, int style, const QString &title) = 0;
 
@@ -27,9 +29,6 @@ public:
     virtual void pressF11() = 0;
     // Types a number into the entry box and enters it.
     virtual void pushNumber(double value) = 0;
-    virtual void cmdEnter() = 0;
-    virtual void drop() = 0;
-    virtual QString entryText() = 0;
     virtual void focusEntry() = 0;
     virtual void modifiersOff() = 0;
 

@@ -61,7 +61,7 @@ void maxGauge(Host &h, int build, double d)
     VarPub &v = h.vp();
     v.XLabel = QStringLiteral("Max AWG");
     v.XReg = singleValue(largestGauge(h, build, d));
-    h.SaveDisplay(0);
+    h.calc().saveDisplay(0);
 }
 
 float fitGauge(Host &h, int build, float x)
@@ -92,7 +92,7 @@ float CMAbare(Host &h, float awg)
     if (awg > 30) digits = 2;
     if (awg > 50) digits = 3;
     if (awg > 59) digits = 4;
-    h.SaveDisplay(digits);
+    h.calc().saveDisplay(digits);
     return asSingle((1000 * d) * (1000 * d));
 }
 
@@ -108,7 +108,7 @@ void AwgBuildKey(Host &h)
         if (g == 0) {
             v.XLabel = QStringLiteral("No Data");
         } else {
-            h.SaveDisplay(1);
+            h.calc().saveDisplay(1);
             v.XLabel = QString::fromLatin1(kFitLabels[build]);
         }
         break;
@@ -125,8 +125,8 @@ void AwgBuildKey(Host &h)
         if (v.StackDepth >= 2)
             --v.StackDepth;
         v.XReg = v.YReg;
-        h.EnterResult();
-        keys::pushResult(v);
+        h.calc().enterResult();
+        keys::pushResult(h);
         v.XReg = singleValue(area);
         v.XLabel = QStringLiteral("CMAb(") + numToText(roundHalfEven(v.AuxDouble)) + QLatin1Char(')');
         break;

@@ -67,7 +67,7 @@ Value FindDia(Host &h, float &d, int16_t &n)
     case Mod::Shift: {
         const int16_t gauge = cInt(double(d));
         w = singleToDouble(CMA(h, gauge));
-        h.ResetDisplay();
+        h.calc().resetDisplay();
         v.XLabel = QStringLiteral("dia(in)");
         break;
     }

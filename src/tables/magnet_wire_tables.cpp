@@ -65,7 +65,7 @@ float lookUp(Host &h, const char *proc, const float *table, int first, int last,
         rangeError(h, rangeText);
     else
         d = table[n - first];
-    h.SaveDisplay(tableDigits(n, d, fine));
+    h.calc().saveDisplay(tableDigits(n, d, fine));
     if (d != 0)
         h.vp().XLabel = label;
     return d;
@@ -137,7 +137,7 @@ float CMAquad(Host &h, float n)
         rangeError(h, "Number outside of range: 4 to 44");
     else
         d = kQuad[int(n) - 4];
-    h.SaveDisplay(tableDigits(n, d, false));
+    h.calc().saveDisplay(tableDigits(n, d, false));
     if (d != 0)
         v.XLabel = QStringLiteral("CMAquad(") + numToText(double(n)) + QLatin1Char(')');
     return d;

@@ -76,7 +76,7 @@ void WireResKey(Host &h)
     v.XReg = Value(result);
     v.XLabel = kOhm + unit;
     if (digits >= 0)
-        h.SaveDisplay(digits);
+        h.calc().saveDisplay(digits);
 }
 
 Value AluminumDCR(Host &h, float awg)

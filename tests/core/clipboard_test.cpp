@@ -207,7 +207,7 @@ TEST_F(ClipboardTest, MiddleClickDropAndComposedTextFollowTheEntryRules)
     composed.setCommitString(QStringLiteral("42"));
     QCoreApplication::sendEvent(w.txtXreg, &composed);
     EXPECT_EQ(entry(), QStringLiteral("42"));
-    w.cmdEnter_Click();
+    w.calc().enter();
     EXPECT_EQ(entries(), 5);
     EXPECT_EQ(x(), 42);
     EXPECT_EQ(y(), 2.5);

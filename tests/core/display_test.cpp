@@ -179,7 +179,7 @@ TEST_F(CalcTest, AutoEngDisplayPicksAFormatForIntermediateResults)
         v.DisplayMode = 0;
         v.DisplayDigits = 7;
         v.XReg = c.x;
-        w.AutoEngDisplay();
+        AutoEngDisplay(w.vp());
         EXPECT_EQ(v.DisplayMode, c.mode) << c.x.toString().toStdString();
         EXPECT_EQ(v.DisplayDigits, c.digits) << c.x.toString().toStdString();
     }
@@ -189,16 +189,16 @@ TEST_F(CalcTest, SaveDisplayImposesFixedUntilReset)
 {
     w.optFix_Click(1);
     v.DisplayDigits = 4;
-    w.SaveDisplay(6);
+    w.calc().saveDisplay(6);
     EXPECT_EQ(v.DisplayMode, 0);
     EXPECT_EQ(v.DisplayDigits, 6);
     enter(QStringLiteral("2"));
     EXPECT_EQ(lastLine(), QStringLiteral("2.000 000"));
-    w.ResetDisplay();
+    w.calc().resetDisplay();
     EXPECT_EQ(v.DisplayMode, 1);
     EXPECT_EQ(v.DisplayDigits, 4);
     EXPECT_TRUE(w.optFix[1]->isChecked());
-    w.ResetDisplay(); // nothing saved: nothing changes
+    w.calc().resetDisplay(); // nothing saved: nothing changes
     EXPECT_EQ(v.DisplayMode, 1);
 }
 

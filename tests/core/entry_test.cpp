@@ -6,10 +6,10 @@ namespace {
 
 TEST_F(CalcTest, SeparatorKeyAddsOneSeparator)
 {
-    w.cmdNumPad_Click(2);
-    w.cmdNumPad_Click(10);
-    w.cmdNumPad_Click(10);
-    w.cmdNumPad_Click(5);
+    w.calc().typeDigit(2);
+    w.calc().typeDigit(10);
+    w.calc().typeDigit(10);
+    w.calc().typeDigit(5);
     EXPECT_EQ(entry(), QStringLiteral("2.5"));
     type(QStringLiteral("."));
     EXPECT_EQ(entry(), QStringLiteral("2.5"));
@@ -18,49 +18,49 @@ TEST_F(CalcTest, SeparatorKeyAddsOneSeparator)
 TEST_F(CalcTest, CommaLocaleTypesAComma)
 {
     CommaLocale comma(w);
-    w.cmdNumPad_Click(1);
-    w.cmdNumPad_Click(10);
+    w.calc().typeDigit(1);
+    w.calc().typeDigit(10);
     type(QStringLiteral(",5"));
     EXPECT_EQ(entry(), QStringLiteral("1,5"));
-    w.cmdEnter_Click();
+    w.calc().enter();
     EXPECT_EQ(x(), 1.5);
     EXPECT_EQ(lastLine(), QStringLiteral("1,50"));
     // The full stop is the separator there too (2.5 is not 25), and only once.
     type(QStringLiteral("2.5."));
     EXPECT_EQ(entry(), QStringLiteral("2,5"));
-    w.cmdEnter_Click();
+    w.calc().enter();
     EXPECT_EQ(x(), 2.5);
 }
 
 TEST_F(CalcTest, ExponentAndChangeSignEditTheEntry)
 {
-    w.cmdEex_Click();
+    w.calc().exponent();
     EXPECT_EQ(entry(), QStringLiteral("1e"));
     w.cmdEsc_Click();
 
     type(QStringLiteral("25"));
-    w.cmdEex_Click();
-    w.cmdEex_Click();
+    w.calc().exponent();
+    w.calc().exponent();
     EXPECT_EQ(entry(), QStringLiteral("25e"));
-    w.cmdChs_Click();
+    w.calc().changeSign();
     EXPECT_EQ(entry(), QStringLiteral("25e-"));
-    w.cmdChs_Click();
+    w.calc().changeSign();
     EXPECT_EQ(entry(), QStringLiteral("25e"));
     type(QStringLiteral("3"));
-    w.cmdChs_Click();
-    w.cmdChs_Click();
+    w.calc().changeSign();
+    w.calc().changeSign();
     EXPECT_EQ(entry(), QStringLiteral("25e3"));
     w.cmdEsc_Click();
 
     type(QStringLiteral("2.50"));
-    w.cmdChs_Click();
+    w.calc().changeSign();
     EXPECT_EQ(entry(), QStringLiteral("-2.5"));
 }
 
 TEST_F(CalcTest, ChangeSignOnEmptyEntryNegatesX)
 {
     enter(QStringLiteral("4"));
-    w.cmdChs_Click();
+    w.calc().changeSign();
     EXPECT_EQ(entries(), 1);
     EXPECT_EQ(x(), -4);
     EXPECT_TRUE(lastLine().startsWith(QStringLiteral("CHS")));
@@ -71,25 +71,25 @@ TEST_F(CalcTest, ChangeSignOnEmptyEntryNegatesX)
 TEST_F(CalcTest, BackspaceReopensExponentAndBaseNumbers)
 {
     type(QStringLiteral("3e"));
-    w.cmdBackSpace_Click();
+    w.calc().backspace();
     EXPECT_FALSE(v.ExpEntered);
-    w.cmdEex_Click();
+    w.calc().exponent();
     EXPECT_EQ(entry(), QStringLiteral("3e"));
     w.cmdEsc_Click();
 
     w.txtXreg->setText(QStringLiteral("#101b"));
-    v.PushPending = true;
-    v.BaseNumberDone = true;
-    w.cmdBackSpace_Click();
-    EXPECT_TRUE(v.BaseDigitEntry);
-    EXPECT_FALSE(v.BaseNumberDone);
+    w.calc().setEntering(true);
+    w.calc().setBaseNumberDone(true);
+    w.calc().backspace();
+    EXPECT_TRUE(w.calc().baseDigitEntry());
+    EXPECT_FALSE(w.calc().baseNumberDone());
     EXPECT_EQ(entry(), QStringLiteral("#101"));
 }
 
 TEST_F(CalcTest, ModKeyOnBinaryKeypadEntersTheRemainder)
 {
     v.BinaryMode = true;
-    w.cmdChs_Click();
+    w.calc().changeSign();
     EXPECT_EQ(v.Stack[size_t(v.StackDepth - 1)].toString(), QStringLiteral("0"));
     EXPECT_TRUE(lastLine().startsWith(QStringLiteral("Mod")));
 }
@@ -231,16 +231,16 @@ TEST_F(CalcTest, KeyboardEntryRules)
     // Letters that are no command start nothing.
     type(QStringLiteral("qzB"));
     EXPECT_TRUE(entry().isEmpty());
-    EXPECT_FALSE(v.PushPending);
+    EXPECT_FALSE(w.calc().entering());
 }
 
 TEST_F(CalcTest, CtrlShortcutsDoNotStartAnEntry)
 {
     enter(QStringLiteral("5"));
     QTest::keyClick(w.txtXreg, Qt::Key_C, Qt::ControlModifier);
-    EXPECT_FALSE(v.PushPending);
+    EXPECT_FALSE(w.calc().entering());
     EXPECT_TRUE(entry().isEmpty());
-    w.cmdEnter_Click();
+    w.calc().enter();
     EXPECT_EQ(entries(), 2) << "Enter still duplicates x";
 }
 

@@ -27,7 +27,7 @@ protected:
     void enter(const QString &number)
     {
         type(number);
-        w.cmdEnter_Click();
+        w.calc().enter();
     }
     QString entry() const { return w.txtXreg->text(); }
     // The newest tape line, and the one above it.

@@ -41,7 +41,7 @@ TEST(FullDiskTest, SavesOnAFullFileSystemFailAndKeepTheOldFiles)
         const QString settingsPath = v.settings.SettingsPath;
         for (const char *n : {"1", "2", "3"}) {
             QTest::keyClicks(w.txtXreg, QString::fromLatin1(n));
-            w.cmdEnter_Click();
+            w.calc().enter();
         }
         p.ui_.inputs.push_back(QStringLiteral("tape"));
         p.ui_.answers.push_back(Mb::No);

@@ -82,9 +82,8 @@ TEST_F(PrintTest, TapeLinesSplitAtTheirLastBlank)
     enter(QStringLiteral("3.14"));
     v.XReg = Value(2.0);
     v.XLabel = QStringLiteral("Paste");
-    v.PushPending = true;
-    v.XIsSet = true;
-    w.cmdEnter_Click();
+    w.calc().resultAbove();
+    w.calc().enter();
     w.mnuPrint_Click();
     const QStringList lines = printedLines();
     const QString all = lines.join(QLatin1Char('\n'));

@@ -229,7 +229,7 @@ TEST_F(Registers, UsingXTakesItOffAndKeepsXYAndTheListInStep)
         EXPECT_EQ(v.YReg.toDouble(), 1.0);
         EXPECT_EQ(w.lstStack->count(), 2);
         // Enter with nothing typed now copies the 2, not the used 3.
-        w.cmdEnter_Click();
+        w.calc().enter();
         EXPECT_EQ(x(), 2.0);
         EXPECT_EQ(y(), 2.0);
     }

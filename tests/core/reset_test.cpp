@@ -59,7 +59,7 @@ TEST_F(ResetTest, InitializeEmptiesStackAndTapeAndTheUndoBringsThemBack)
     EXPECT_EQ(v.MemReg[1].toDouble(), 7.0);
     EXPECT_TRUE(w.cmdDown->isEnabled());
     // Enter with nothing typed copies the restored x.
-    w.cmdEnter_Click();
+    w.calc().enter();
     EXPECT_EQ(x(), 4.0);
     EXPECT_EQ(entries(), 4);
 }

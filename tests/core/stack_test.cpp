@@ -11,7 +11,7 @@ namespace {
 TEST_F(CalcTest, TypedNumberEntersAndEnterDuplicates)
 {
     enter(QStringLiteral("5"));
-    w.cmdEnter_Click();
+    w.calc().enter();
     EXPECT_EQ(entries(), 2);
     EXPECT_EQ(x(), 5);
     EXPECT_EQ(y(), 5);
@@ -24,7 +24,7 @@ TEST_F(CalcTest, TypedNumberEntersAndEnterDuplicates)
 TEST_F(CalcTest, EnterAtStartUpAddsAZeroEntry)
 {
     EXPECT_FALSE(w.cmdDown->isEnabled());
-    w.cmdEnter_Click();
+    w.calc().enter();
     EXPECT_EQ(entries(), 1);
     EXPECT_EQ(x(), 0);
     EXPECT_TRUE(w.cmdDown->isEnabled());
@@ -56,9 +56,9 @@ TEST_P(RefusedEntry, LeavesTheStackAsItWas)
     const QString stackRows = w.lstStack->item(w.lstStack->count() - 1)->text();
     expectMessage();
     // Typed through the pad keys ("25e-" needs EEX and change sign).
-    v.PushPending = true;
+    w.calc().setEntering(true);
     w.txtXreg->setText(QString::fromLatin1(GetParam().typed));
-    w.cmdEnter_Click();
+    w.calc().enter();
     EXPECT_EQ(takeMessage().text.toStdString(), GetParam().message);
     EXPECT_EQ(entries(), 2);
     EXPECT_EQ(x(), 3);
@@ -93,7 +93,7 @@ TEST_F(CalcTest, BaseNumberWithoutLetterIsRefusedOrTakenAsHex)
     v.BinaryMode = true;
     type(QStringLiteral("#1F"));
     v.BinaryMode = false;
-    w.cmdEnter_Click();
+    w.calc().enter();
     EXPECT_EQ(v.Stack[size_t(v.StackDepth - 1)].toString(), QStringLiteral("#1Fh"));
     EXPECT_EQ(lastLine(), QStringLiteral("#1Fh"));
 
@@ -101,7 +101,7 @@ TEST_F(CalcTest, BaseNumberWithoutLetterIsRefusedOrTakenAsHex)
     v.BinaryMode = true;
     type(QStringLiteral("#123"));
     v.BinaryMode = false;
-    w.cmdEnter_Click();
+    w.calc().enter();
     const Message m = takeMessage();
     EXPECT_EQ(m.text, QStringLiteral("Binary indicator (b, d, h, o) required"));
     EXPECT_EQ(m.title, QStringLiteral("Error!"));
@@ -115,15 +115,15 @@ TEST_F(CalcTest, EnterAfterEntryDeletedPushesXOnce)
     enter(QStringLiteral("8"));
     type(QStringLiteral("9"));
     QTest::keyClick(w.txtXreg, Qt::Key_Backspace);
-    w.cmdEnter_Click();
+    w.calc().enter();
     EXPECT_EQ(entries(), 3);
     EXPECT_EQ(x(), 8);
     EXPECT_EQ(y(), 8);
     EXPECT_EQ(v.YReg.toDouble(), 8);
 
-    w.cmdNumPad_Click(9);
-    w.cmdBackSpace_Click();
-    w.cmdEnter_Click();
+    w.calc().typeDigit(9);
+    w.calc().backspace();
+    w.calc().enter();
     EXPECT_EQ(entries(), 4);
     EXPECT_EQ(x(), 8);
     EXPECT_EQ(y(), 8);
@@ -135,7 +135,7 @@ TEST_F(CalcTest, DigitTypedAfterDeletingStartsANewEntry)
     type(QStringLiteral("9"));
     QTest::keyClick(w.txtXreg, Qt::Key_Backspace);
     type(QStringLiteral("6"));
-    w.cmdEnter_Click();
+    w.calc().enter();
     EXPECT_EQ(entries(), 2);
     EXPECT_EQ(x(), 6);
     EXPECT_EQ(y(), 7);
@@ -160,7 +160,7 @@ TEST_F(CalcTest, LastXPushesLastXAndKeepsTheTypedText)
     enter(QStringLiteral("3"));
     w.cmdMath_Click(3);
     type(QStringLiteral("9"));
-    w.cmdLastx_Click();
+    w.calc().lastX();
     EXPECT_EQ(x(), 3);
     EXPECT_EQ(entry(), QStringLiteral("9"));
     EXPECT_EQ(lastLine(), QStringLiteral("Lastx") + QString(14, QLatin1Char(' ')) + QStringLiteral("3.00"));
@@ -170,17 +170,17 @@ TEST_F(CalcTest, DropRemovesXAndEmptiesTheStack)
 {
     enter(QStringLiteral("4"));
     enter(QStringLiteral("6"));
-    w.cmdDown_Click();
+    w.calc().drop();
     EXPECT_EQ(entries(), 1);
     EXPECT_EQ(x(), 4);
     EXPECT_EQ(v.LastX.toDouble(), 6);
     EXPECT_TRUE(lastLine().startsWith(QStringLiteral("Drop")));
-    w.cmdDown_Click();
+    w.calc().drop();
     EXPECT_EQ(entries(), 0);
     EXPECT_FALSE(w.cmdDown->isEnabled());
     EXPECT_FALSE(w.cmdXchgY->isEnabled());
     const int lines = w.vp().tape.count();
-    w.cmdDown_Click(); // empty stack: only the focus moves
+    w.calc().drop(); // empty stack: only the focus moves
     EXPECT_EQ(w.vp().tape.count(), lines);
 }
 
@@ -189,7 +189,7 @@ TEST_F(CalcTest, ExchangeEntersTypedNumberFirst)
     enter(QStringLiteral("1"));
     enter(QStringLiteral("2"));
     type(QStringLiteral("3"));
-    w.cmdXchgY_Click();
+    w.calc().swap();
     EXPECT_EQ(entries(), 3);
     EXPECT_EQ(x(), 2);
     EXPECT_EQ(y(), 3);
@@ -199,11 +199,11 @@ TEST_F(CalcTest, ExchangeEntersTypedNumberFirst)
 
 TEST_F(CalcTest, ExchangeWithFewerThanTwoEntriesDoesNothing)
 {
-    w.cmdXchgY_Click();
+    w.calc().swap();
     EXPECT_EQ(entries(), 0);
     enter(QStringLiteral("5"));
     const int lines = w.vp().tape.count();
-    w.cmdXchgY_Click();
+    w.calc().swap();
     EXPECT_EQ(entries(), 1);
     EXPECT_EQ(x(), 5);
     EXPECT_EQ(w.vp().tape.count(), lines);
@@ -215,9 +215,9 @@ TEST_F(CalcTest, StackKeysWithAModifierOnlyFocusTheEntry)
     enter(QStringLiteral("2"));
     const int lines = w.vp().tape.count();
     w.optKey_Click(0); // latch Shift
-    w.cmdDown_Click();
-    w.cmdXchgY_Click();
-    w.cmdLastx_Click();
+    w.calc().drop();
+    w.calc().swap();
+    w.calc().lastX();
     EXPECT_EQ(entries(), 2);
     EXPECT_EQ(w.vp().tape.count(), lines);
 }
@@ -228,7 +228,7 @@ TEST_F(CalcTest, EscDiscardsTheEntryAndEnterThenDuplicates)
     type(QStringLiteral("12"));
     w.cmdEsc_Click();
     EXPECT_TRUE(entry().isEmpty());
-    w.cmdEnter_Click();
+    w.calc().enter();
     EXPECT_EQ(entries(), 2);
     EXPECT_EQ(x(), 8);
 }
@@ -237,28 +237,27 @@ TEST_F(CalcTest, SkipEnterDisplayAddsTheEntryQuietly)
 {
     type(QStringLiteral("5"));
     const int lines = w.vp().tape.count();
-    v.SkipEnterDisplay = true;
-    w.cmdEnter_Click();
+    w.calc().setQuietEnter(true);
+    w.calc().enter();
     EXPECT_EQ(entries(), 1);
     EXPECT_EQ(w.vp().tape.count(), lines);
     EXPECT_EQ(entry(), QStringLiteral("5"));
-    EXPECT_FALSE(v.SkipEnterDisplay);
 }
 
 TEST_F(CalcTest, KeepFullPrecisionSurvivesTheRoundedBoxText)
 {
     const double third = 1.0 / 3;
     v.XReg = Value(third);
-    v.PushPending = true;
+    w.calc().setEntering(true);
     w.txtXreg->setText(numToText(third));
     v.KeepFullPrecision = true;
-    w.cmdEnter_Click();
+    w.calc().enter();
     EXPECT_EQ(x(), third);
 
     v.XReg = Value(third);
-    v.PushPending = true;
+    w.calc().setEntering(true);
     w.txtXreg->setText(QStringLiteral("0.25"));
-    w.cmdEnter_Click();
+    w.calc().enter();
     EXPECT_EQ(x(), 0.25);
     v.KeepFullPrecision = false;
 }
@@ -299,7 +298,7 @@ TEST_F(CalcTest, EveryPathThatEmptiesTheBoxEndsTheEntry)
         VarPub &vv = win.vp();
         for (const char *n : {"1", "5"}) {
             QTest::keyClicks(win.txtXreg, QLatin1String(n));
-            win.cmdEnter_Click();
+            win.calc().enter();
         }
         for (int i = 0; i < c.messages; ++i)
             p.ui_.answers.push_back(Mb::OK);
@@ -307,9 +306,9 @@ TEST_F(CalcTest, EveryPathThatEmptiesTheBoxEndsTheEntry)
         c.key(win);
         EXPECT_EQ(p.ui_.messages.size(), size_t(c.messages));
         EXPECT_TRUE(win.txtXreg->text().isEmpty());
-        EXPECT_FALSE(vv.PushPending);
-        EXPECT_FALSE(vv.EntryActive);
-        win.cmdEnter_Click();
+        EXPECT_FALSE(win.calc().entering());
+        EXPECT_FALSE(win.calc().entryActive());
+        win.calc().enter();
         std::vector<double> stack;
         for (int i = 1; i < vv.StackDepth; ++i)
             stack.push_back(vv.Stack[size_t(i)].toDouble());
@@ -335,7 +334,7 @@ TEST_F(CalcTest, ArithmeticWithASingleEntryKeepsTheResultAsTheOnlyEntry)
         EXPECT_EQ(vv.Stack[1].toDouble(), want[key]);
         EXPECT_EQ(win.lstStack->count(), 1);
         EXPECT_TRUE(win.cmdDown->isEnabled());
-        win.cmdDown_Click();
+        win.calc().drop();
         EXPECT_EQ(vv.StackDepth, 1);
     }
     enter(QStringLiteral("5"));

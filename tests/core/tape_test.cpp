@@ -18,9 +18,8 @@ QStringList writeValue(frm_Ostrel &w, const Value &value, const QString &label)
     VarPub &v = w.vp();
     v.XReg = value;
     v.XLabel = label;
-    v.PushPending = true;
-    v.XIsSet = true;
-    w.cmdEnter_Click();
+    w.calc().resultAbove();
+    w.calc().enter();
     QStringList lines;
     for (int i = before; i < w.vp().tape.count(); ++i)
         lines << w.vp().tape.line(i);
@@ -117,13 +116,13 @@ TEST_F(CalcTest, DoubleClickRecallsATapeLineWithItsLabel)
     writeValue(w, Value(12.345), QStringLiteral("Lastx"));
     enter(QStringLiteral("7"));
     w.vp().tape.select(w.vp().tape.count() - 2);
-    w.lstDisplayReg_DblClick();
+    w.calc().recallTapeLine();
     EXPECT_EQ(x(), 12.345);
     EXPECT_EQ(entries(), 3);
     EXPECT_EQ(lastLine(), QStringLiteral("  12.345") + pad(9) + QStringLiteral("12.345"));
 
     w.vp().tape.select(w.vp().tape.count() - 2); // "7.000", no double blank
-    w.lstDisplayReg_DblClick();
+    w.calc().recallTapeLine();
     EXPECT_EQ(x(), 7);
     EXPECT_TRUE(lastLine().startsWith(QStringLiteral("Rtrv")));
 }
@@ -132,7 +131,7 @@ TEST_F(CalcTest, DoubleClickOnAPaddingLineDoesNotFail)
 {
     enter(QStringLiteral("5"));
     w.vp().tape.select(0);
-    w.lstDisplayReg_DblClick();
+    w.calc().recallTapeLine();
     EXPECT_LE(entries(), 2);
 }
 
@@ -141,7 +140,6 @@ TEST_F(CalcTest, DialogPostsValuesWithLabelsWhileOpen)
     enter(QStringLiteral("1"));
     for (int i = 0; i < 3; ++i)
         w.push(Value(10.0 * (i + 1)), QStringLiteral("R%1").arg(i));
-    EXPECT_FALSE(v.dialog.AddingFromDialog);
     EXPECT_EQ(entries(), 4);
     EXPECT_EQ(x(), 30);
     EXPECT_TRUE(lastLine().startsWith(QStringLiteral("R2")));
@@ -161,7 +159,7 @@ TEST_F(CalcTest, DoubleClickWhileTypingRecallsTheClickedValue)
             row = i;
     ASSERT_GE(row, 0);
     w.vp().tape.select(row);
-    w.lstDisplayReg_DblClick();
+    w.calc().recallTapeLine();
     EXPECT_EQ(entries(), 5);
     EXPECT_EQ(x(), 22);
     EXPECT_EQ(y(), 5);
@@ -215,7 +213,7 @@ TEST_F(CalcTest, RefusedRecallLeavesTheStackWhole)
     platform.ui_.allowUnexpected = true;
     for (int i = 0; i < 3; ++i) {
         w.vp().tape.select(row);
-        w.lstDisplayReg_DblClick();
+        w.calc().recallTapeLine();
         EXPECT_EQ(entries(), 2);
         EXPECT_EQ(x(), 5);
         EXPECT_EQ(y(), 4);

@@ -55,7 +55,7 @@ protected:
     double recall(int i)
     {
         w.vp().tape.select(i);
-        w.lstDisplayReg_DblClick();
+        w.calc().recallTapeLine();
         return x();
     }
     std::vector<QString> tape() const

@@ -96,7 +96,6 @@ TEST(DialogFrame, EveryDialogSolvesItsExample)
             EXPECT_TRUE(added.x.isNumber());
         const double last = e.lastAdded ? e.lastAdded : e.answers.back().second;
         EXPECT_NEAR(d.host.entered.back().x.number(), last, 1e-3 * std::fabs(last));
-        EXPECT_FALSE(d.v.dialog.AddingFromDialog);
     }
 }
 

@@ -106,7 +106,6 @@ TEST(LoanDialog, AddToXregEntersNumbersWithTheirLabels)
         ASSERT_TRUE(l.host.entered[k].x.isNumber()) << labels[k];
         EXPECT_NEAR(l.host.entered[k].x.number(), values[k], 5e-4) << labels[k];
     }
-    EXPECT_FALSE(l.v.dialog.AddingFromDialog);
 }
 
 TEST(LoanDialog, NegativeInterestAndTheRateGivenUp)

@@ -135,8 +135,8 @@ TEST(FunctionKeyErrors, BaseNumberInXGivesNoMessage)
 {
     KeypadFixture f;
     f.w.txtXreg->setText(QStringLiteral("#101b"));
-    f.v.PushPending = true;
-    f.w.cmdEnter_Click();
+    f.w.calc().setEntering(true);
+    f.w.calc().enter();
     double aux = -1;
     f.w.keyOperationHook = [&](const QString &, double) {
         aux = f.v.AuxDouble;
@@ -278,8 +278,8 @@ TEST(InlineKeys, SquareOverflows)
 {
     KeypadFixture f;
     f.w.txtXreg->setText(QStringLiteral("1e200"));
-    f.v.PushPending = true;
-    f.w.cmdEnter_Click();
+    f.w.calc().setEntering(true);
+    f.w.calc().enter();
     f.p.ui_.answers.push_back(Mb::OK);
     f.press(Keypad::Standard, 1);
     ASSERT_EQ(f.p.ui_.messages.size(), 1u);

@@ -210,17 +210,17 @@ struct ExampleRun : KeypadFixture {
             else if (a[0] == QLatin1String("grad"))
                 w.optGrad_Click();
             else if (a[0] == QLatin1String("xchg"))
-                w.cmdXchgY_Click();
+                w.calc().swap();
             else if (a[0] == QLatin1String("drop"))
-                w.cmdDown_Click();
+                w.calc().drop();
             else if (a[0] == QLatin1String("lastx"))
-                w.cmdLastx_Click();
+                w.calc().lastX();
             else if (a[0] == QLatin1String("eex"))
-                w.cmdEex_Click();
+                w.calc().exponent();
             else if (a[0] == QLatin1String("chs"))
-                w.cmdChs_Click();
+                w.calc().changeSign();
             else if (a[0] == QLatin1String("enterkey"))
-                w.cmdEnter_Click();
+                w.calc().enter();
             else if (a[0] == QLatin1String("reg")) {
                 v.ShiftState = uint8_t(a[1].toInt());
                 w.cmdSTO_Click();

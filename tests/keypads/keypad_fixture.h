@@ -37,14 +37,14 @@ struct KeypadFixture {
     {
         const bool negative = number.startsWith(QLatin1Char('-'));
         for (QChar c : number.mid(negative ? 1 : 0))
-            w.cmdNumPad_Click(c == QLatin1Char('.') ? 10 : c.digitValue());
+            w.calc().typeDigit(c == QLatin1Char('.') ? 10 : c.digitValue());
         if (negative)
-            w.cmdChs_Click();
+            w.calc().changeSign();
     }
     void enter(const QString &number)
     {
         type(number);
-        w.cmdEnter_Click();
+        w.calc().enter();
     }
     void press(int keypad, int button, int shift = 0)
     {

@@ -182,14 +182,14 @@ TEST(StandardKeypad, LeavingBinaryRestoresTheDisplayFormats)
     f.v.BinaryMode = true;
     for (QRadioButton *o : f.w.optFix)
         o->setEnabled(false);
-    f.w.SaveDisplay(5);
+    f.w.calc().saveDisplay(5);
     f.w.mnuStd_Click();
     EXPECT_FALSE(f.v.BinaryMode);
     for (QRadioButton *o : f.w.optFix)
         EXPECT_TRUE(o->isEnabled());
     EXPECT_EQ(f.v.DisplayDigits, 2);
     // From another keypad the display format is left alone.
-    f.w.SaveDisplay(5);
+    f.w.calc().saveDisplay(5);
     f.w.mnuStd_Click();
     EXPECT_EQ(f.v.DisplayDigits, 5);
 }

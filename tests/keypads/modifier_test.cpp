@@ -50,7 +50,7 @@ TEST(BinaryTypingKeys, TypeWithoutCommittingOrEntering)
     f.press(Keypad::Binary, 0);
     EXPECT_EQ(f.w.txtXreg->text(), QStringLiteral("12"));
     EXPECT_EQ(f.entries(), 1);
-    EXPECT_TRUE(f.v.PushPending);
+    EXPECT_TRUE(f.w.calc().entering());
 }
 
 TEST(QuietCommit, TypedOperandHasNoTapeLineButTheResultHas)

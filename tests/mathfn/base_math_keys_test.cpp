@@ -60,7 +60,7 @@ TEST_F(BaseMathKeys, ModRecallsTheRemainder)
     enter(QStringLiteral("#1010b"));
     enter(QStringLiteral("#11b"));
     press(0);
-    w.cmdChs_Click();
+    w.calc().changeSign();
     EXPECT_EQ(top(), QStringLiteral("#1b"));
     EXPECT_EQ(top(1), QStringLiteral("#11b"));
 }
@@ -71,7 +71,7 @@ TEST_F(BaseMathKeys, ALargerDivisorLeavesTheDividendAsRemainder)
     enter(QStringLiteral("#1111011b"));
     press(0);
     EXPECT_EQ(top(), QStringLiteral("#0b"));
-    w.cmdChs_Click();
+    w.calc().changeSign();
     EXPECT_EQ(top(), QStringLiteral("#110010b"));
 }
 

@@ -69,7 +69,7 @@ TEST_F(BinaryKeys, RefusedTypingKeyLeavesXForEnter)
 {
     enter(QStringLiteral("#1b"));
     press(0, Mod::Ctrl);
-    w.cmdEnter_Click();
+    w.calc().enter();
     EXPECT_EQ(entries(), 2);
     EXPECT_EQ(top(), QStringLiteral("#1b"));
 }
@@ -80,7 +80,7 @@ TEST_F(BinaryKeys, HexDigitAfterAnOrdinaryNumberKeepsItPending)
     type(QStringLiteral("12"));
     press(2);
     EXPECT_EQ(entry(), QStringLiteral("12"));
-    w.cmdEnter_Click();
+    w.calc().enter();
     EXPECT_EQ(entries(), 2);
     EXPECT_EQ(x(), 12.0);
     EXPECT_EQ(y(), 5.0);

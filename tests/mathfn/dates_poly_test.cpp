@@ -125,7 +125,7 @@ TEST(Calander, MessagesLeaveXToBeEnteredAgain)
         EXPECT_EQ(p.messages[0].title, "Date Arithmetic");
         EXPECT_EQ(p.messages[0].style, c.style);
         EXPECT_EQ(p.state.XReg, c.x);
-        EXPECT_FALSE(p.state.PushPending);
+        EXPECT_FALSE(p.calc().entering());
         EXPECT_TRUE(p.formats.empty());
     }
 }

@@ -18,14 +18,14 @@ struct Presses : FakeHost {
         v.AuxDouble = x.toDouble();
         v.ShiftState = uint8_t(shift);
         v.XLabel.clear();
-        v.PushPending = false;
-        v.XIsSet = true;
+        engine.setEntering(false);
+        engine.takeX();
         key(*this);
         if (v.XReg.isResultMarker())
             return;
-        if (v.PushPending)
+        if (engine.entering())
             ++v.StackDepth;
-        v.PushPending = false;
+        engine.setEntering(false);
     }
 };
 

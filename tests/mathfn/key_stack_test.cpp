@@ -20,27 +20,26 @@ protected:
     void push(double d)
     {
         v.XReg = Value(d);
-        v.PushPending = true;
-        v.XIsSet = true;
-        w.cmdEnter_Click();
+        w.calc().resultAbove();
+        w.calc().enter();
     }
 
     // x made current, the key, then its result entered and the format restored.
     void press(const std::function<void(Host &)> &key, int shift)
     {
         v.ShiftState = uint8_t(shift);
-        w.LoadX();
+        w.calc().loadX();
         v.AuxDouble = v.XReg.toDouble();
         v.LastX = v.XReg;
         key(w);
         v.ShiftState = 0;
         if (v.XReg.is("XXX") || v.XReg.is("ZZZ")) {
-            v.XIsSet = false;
+            w.calc().forgetX();
             v.XReg = Value(QString());
             return;
         }
-        w.cmdEnter_Click();
-        w.ResetDisplay();
+        w.calc().enter();
+        w.calc().resetDisplay();
     }
 
     std::vector<double> stack() const
@@ -165,15 +164,14 @@ TEST_F(KeyStack, KeysConsumingYNeverEmptyTheStack)
         VarPub &vv = win.vp();
         if (c.xPushed) {
             vv.XReg = Value(3.0);
-            vv.PushPending = true;
-            vv.XIsSet = true;
-            win.cmdEnter_Click();
+            win.calc().resultAbove();
+            win.calc().enter();
         }
         vv.ShiftState = uint8_t(c.shift);
-        win.LoadX();
+        win.calc().loadX();
         vv.AuxDouble = vv.XReg.toDouble();
         c.key(win);
-        win.cmdEnter_Click();
+        win.calc().enter();
         ASSERT_EQ(vv.StackDepth, 2) << c.name;
         EXPECT_NEAR(vv.Stack[1].toDouble(), c.want, 1e-12) << c.name;
     }

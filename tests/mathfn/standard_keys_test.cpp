@@ -45,7 +45,7 @@ void runCases(const std::vector<KeyCase> &cases)
         else
             EXPECT_NEAR(h.x(), c.want, c.tol) << what;
         EXPECT_EQ(h.state.XLabel, QString::fromUtf16(c.label)) << what;
-        EXPECT_EQ(h.state.PushPending, c.pushed) << what;
+        EXPECT_EQ(h.calc().entering(), c.pushed) << what;
         if (c.format < 0)
             EXPECT_TRUE(h.formats.empty()) << what;
         else
@@ -217,7 +217,7 @@ TEST(StandardKeys, PowerOfTwoTakesAPendingEntry)
 {
     FakeHost h;
     h.load(3, 0, 2);
-    h.state.EntryActive = true;
+    h.calc().setEntryActive(true);
     PowerKey(h, 5);
     EXPECT_EQ(h.x(), 32);
 }

@@ -36,10 +36,12 @@ TEST(TapeEntryLines, DialogRowsPostedThroughTheHost)
     h.state.DisplayDigits = 3;
     h.push(Value(1500.0), QStringLiteral("Hz"));
     h.push(Value(0.047), QStringLiteral("uF"));
-    EXPECT_FALSE(h.state.dialog.AddingFromDialog);
     ASSERT_EQ(h.tape.count(), 2);
-    // An intermediate result below 1 is written in ENG, as Enter writes it.
+    // A window's value is written in the user's format, as a recalled line is.
     EXPECT_EQ(h.tape.line(0), QStringLiteral("Hz            1,500.000"));
-    EXPECT_EQ(h.tape.line(1), QStringLiteral("uF           47.000e-03"));
+    EXPECT_EQ(h.tape.line(1), QStringLiteral("uF                0.047"));
+    EXPECT_EQ(h.state.StackDepth, 3);
+    EXPECT_EQ(h.state.XReg.toDouble(), 0.047);
+    EXPECT_EQ(h.state.YReg.toDouble(), 1500.0);
     EXPECT_EQ(h.state.DisplayMode, 0);
 }

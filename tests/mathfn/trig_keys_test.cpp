@@ -80,7 +80,7 @@ TEST(TrigKeys, CircularFunctionsAndInversesInEachAngleMode)
         const std::string what = std::string(c.name) + " mode " + std::to_string(c.mode) + " x " + std::to_string(c.x);
         EXPECT_EQ(h.x(), c.want) << what;
         EXPECT_EQ(h.state.XLabel, QString::fromUtf16(c.label)) << what;
-        EXPECT_FALSE(h.state.PushPending) << what;
+        EXPECT_FALSE(h.calc().entering()) << what;
         EXPECT_TRUE(h.messages.empty() && h.formats.empty()) << what;
     }
 }
@@ -132,13 +132,13 @@ TEST(TrigKeys, InverseSineOrCosineBeyondOneEntersZeroLabelledErrorAsANewEntry)
         EXPECT_EQ(h.messages[0].title, QLatin1String(c.title));
         EXPECT_EQ(h.x(), 0);
         EXPECT_EQ(h.state.XLabel, QStringLiteral("Error"));
-        EXPECT_TRUE(h.state.PushPending);
+        EXPECT_TRUE(h.calc().entering());
     }
     FakeHost h;
     h.load(0.5, 0, 1);
     h.state.AuxDouble = 1;
     SinKey(h);
-    EXPECT_FALSE(h.state.PushPending);
+    EXPECT_FALSE(h.calc().entering());
 }
 
 TEST(TrigKeys, DomainErrorsReachTheDispatcherWithoutALabel)

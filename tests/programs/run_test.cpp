@@ -74,7 +74,7 @@ TEST_F(ProgramTest, AfterARunTheStackListAndReadOutsShowTheFinalStack)
     frm_Ostrel byHand{otherPlatform};
     for (const char *n : {"2", "3", "4"}) {
         QTest::keyClicks(byHand.txtXreg, QString::fromLatin1(n));
-        byHand.cmdEnter_Click();
+        byHand.calc().enter();
     }
     byHand.cmdMath_Click(3); // +
     ASSERT_EQ(byHand.lstStack->count(), rows);

@@ -1,8 +1,9 @@
 #pragma once
-// A bare calculator for key functions and windows: a fresh state, the
-// scripted platform, and records of what the main window would have drawn
-// (messages, entered results with their running-tape lines, imposed display
-// formats, stored tax rates, saved units defaults, dialog positions).
+// A bare calculator for key functions and windows: a fresh state with the
+// real engine, the scripted platform, and records of what the main window
+// would have drawn (messages, the values shown with their labels, imposed
+// display formats, stored tax rates, saved units defaults, dialog positions).
+#include "calc/calculator.h"
 #include "core/dialoghost.h"
 #include "core/formatter.h"
 #include "core/varpub.h"
@@ -20,14 +21,16 @@ struct Entered {
     bool noAutoFormat = false;
 };
 
-class FakeHost : public DialogHost {
+class FakeHost : public DialogHost, private CalcView {
 public:
     VarPub state;
+    // The real engine on the bare state.
+    Calculator engine{*this, *this};
     std::vector<Message> messages;
     std::vector<Entered> entered;
-    // The running tape the entered results would write.
+    // The running tape the entered results write.
     TapeModel &tape = state.tape;
-    std::vector<int> formats; // SaveDisplay digits, in order
+    std::vector<int> formats; // saveDisplay digits, in order
     std::vector<QString> taxRates;
     std::vector<UnitsWordId> resolved;
     struct UnitsDefault {
@@ -36,7 +39,9 @@ public:
     };
     std::vector<UnitsDefault> unitsDefaults;
     int letterDrillKeypads = 0;
-    QString entry;
+
+    // A tape without the window's blank padding lines above its first entry.
+    FakeHost() { state.TapeLinesMaxSet = true; }
 
     // The scripted platform, made when first asked for.
     TestPlatform &testPlatform()
@@ -48,48 +53,23 @@ public:
 
     // Host
     VarPub &vp() override { return state; }
+    Calculator &calc() override { return engine; }
     int msgBox(const QString &text, int style, const QString &title) override
     {
         messages.push_back({text, style, title});
         return Mb::OK;
     }
     void SetModifierIndicators(int) override {}
-    void cmdEnter_Click() override {}
-    void EnterResult() override
-    {
-        entered.push_back({state.XReg, state.XLabel, state.NoAutoFormat});
-        writeTape();
-        state.XLabel.clear();
-        ++state.StackDepth;
-        state.PushPending = false;
-        state.XIsSet = true;
-    }
-    void LoadX() override {}
-    void BeginEntry() override {}
-    void SaveDisplay(int digits) override
-    {
-        formats.push_back(digits);
-        state.DisplaySaved = true;
-    }
-    void ResetDisplay() override { state.DisplaySaved = false; }
-    void AutoEngDisplay() override {}
     void SaveTaxRate(const QString &rateText) override { taxRates.push_back(rateText); }
     QDate today() override { return QDate(2026, 12, 14); }
-    QString entryText() const override { return entry; }
-    void setEntryText(const QString &text) override { entry = text; }
     void focusEntry() override {}
     void ClearModifier() override { state.ShiftState = 0; }
     void LetterDrillKeypad() override { ++letterDrillKeypads; }
+    const QString &entry() const { return engine.entry(); }
 
     // DialogHost
     Platform &platform() override { return testPlatform(); }
     QWidget *dialogParent() override { return nullptr; }
-    void push(const Value &value, const QString &label) override
-    {
-        state.XReg = value;
-        state.XLabel = label;
-        EnterResult();
-    }
     void PositionDialog(float, float) override
     {
         state.dialog.DialogLeft = 0;
@@ -121,34 +101,19 @@ public:
         state.AuxDouble = x;
         state.LastX = state.XReg;
         state.ShiftState = uint8_t(shift);
-        state.PushPending = false;
-        state.XIsSet = true;
+        engine.setEntering(false);
+        engine.takeX();
     }
     double x() const { return state.XReg.toDouble(); }
 
 private:
-    // The tape lines of XReg as the main window writes them, in the
-    // display format in force; the format itself is left as it was.
-    void writeTape()
+    // CalcView: messages and the values the engine shows are recorded.
+    int message(const QString &text, int style, const QString &title) override { return msgBox(text, style, title); }
+    void shown(const Value &x, const QString &label) override { entered.push_back({x, label, state.NoAutoFormat}); }
+    void displayFormatChanged(bool restored) override
     {
-        VarPub &v = state;
-        if (v.XReg.isEmpty())
-            return;
-        const QString proc = v.CurrentProc;
-        const Value x = v.XReg;
-        DisplayFormat f = displayFormat(v);
-        f.hint = v.XHint;
-        if (!v.NoAutoFormat)
-            f = autoEngFormat(f, x);
-        try {
-            const QString text = x.isBaseNumber() ? x.text() : format(x, f, int(v.XLabel.size()));
-            for (const QString &line : tapeEntryLines(*this, text))
-                tape.append(line, x);
-        } catch (const VbError &) {
-            tape.append(QStringLiteral("?"), x);
-        }
-        v.XReg = x;
-        v.CurrentProc = proc;
+        if (!restored)
+            formats.push_back(state.DisplayDigits);
     }
 
     std::unique_ptr<TestPlatform> platform_;

@@ -16,7 +16,6 @@ struct DialogExchange {
     std::array<Value, 7> DialogValues{};
     float DialogLeft = 0; // twips
     float DialogTop = 0;
-    bool AddingFromDialog = false; // a dialog posts values to the stack and tape
 };
 
 } // namespace vel

@@ -1,0 +1,743 @@
+// Enter, the stack keys, the number entry and the running tape's writer.
+#include "calc/calculator.h"
+#include "core/formatter.h"
+#include "core/host.h"
+#include "core/varpub.h"
+#include "platform/numtext.h"
+#include "platform/platform.h"
+#include "platform/vberror.h"
+
+#include <functional>
+#include <initializer_list>
+#include <limits>
+#include <optional>
+
+namespace vel {
+
+namespace {
+
+const QString kOverflowText = QStringLiteral("Number outside of range: \u00b1 1.8e308, & \u00b1 4.9e-324");
+
+// Runs the steps of a procedure whose error handler continues with the next
+// step after the one that failed.
+void runSteps(std::initializer_list<std::function<void()>> steps, const std::function<void(int err)> &handler)
+{
+    for (const auto &step : steps) {
+        try {
+            step();
+        } catch (const VbError &e) {
+            handler(e.number());
+        }
+    }
+}
+
+} // namespace
+
+int CalcView::message(const QString &, int, const QString &)
+{
+    return Mb::OK;
+}
+
+Calculator::Calculator(Host &host, CalcView &view) : host_(host), view_(view) {}
+
+VarPub &Calculator::v()
+{
+    return host_.vp();
+}
+
+int Calculator::message(const QString &text, int style, const QString &title)
+{
+    return view_.message(text, style, title);
+}
+
+// ---- the entry ----
+
+void Calculator::setEntry(const QString &text)
+{
+    entry_ = text;
+    view_.entryChanged(text);
+}
+
+void Calculator::beginEntry()
+{
+    if (!pushPending_) {
+        pushPending_ = true;
+        setEntry(QString());
+    }
+    if (!v().KeyStepActive)
+        view_.storeKeyEnabled();
+}
+
+int Calculator::accept(int ch)
+{
+    beginEntry();
+    active_ = true;
+    if (ch >= '0' && ch <= '9')
+        digitTyped_ = true;
+    return ch;
+}
+
+void Calculator::typeDigit(int index)
+{
+    beginEntry();
+    QString t = entry_;
+    if (index >= 0 && index <= 9) {
+        t += QString::number(index);
+    } else if (index == 10) {
+        const QChar sep(ushort(v().DecimalSep));
+        if (!t.contains(sep))
+            t += sep;
+    }
+    setEntry(t);
+    view_.focusEntry();
+    active_ = true;
+    digitTyped_ = true;
+}
+
+void Calculator::backspace()
+{
+    const QString old = entry_;
+    if (old.isEmpty())
+        return;
+    beginEntry();
+    const QChar last = old.back();
+    if (last == QLatin1Char('E') || last == QLatin1Char('e')) {
+        expEntered_ = false;
+    } else if (QStringLiteral("bdho").contains(last)) {
+        baseDigitEntry_ = true;
+        baseNumberDone_ = false;
+    }
+    setEntry(old.left(old.size() - 1));
+    abandonEmptyEntry();
+}
+
+void Calculator::abandonEmptyEntry()
+{
+    // Enter then pushes x once, instead of pushing past a stale slot.
+    if (!entry_.isEmpty())
+        return;
+    pushPending_ = false;
+    active_ = false;
+    expEntered_ = false;
+    baseDigitEntry_ = false;
+    baseNumberDone_ = false;
+}
+
+void Calculator::changeSign()
+{
+    VarPub &v = this->v();
+    if (v.ShiftState != 0) {
+        view_.focusEntry();
+        return;
+    }
+    if (v.BinaryMode) {
+        v.XReg = v.base.BinaryRemainder.isEmpty() ? Value(QStringLiteral("0")) : Value(v.base.BinaryRemainder);
+        v.XLabel = QStringLiteral("Mod");
+        enter();
+        return;
+    }
+    const QString t = entry_;
+    if (!expEntered_) {
+        if (t.isEmpty()) {
+            if (v.StackDepth != 0) {
+                try {
+                    setEntry(numToText(v.XReg.toDouble() * -1));
+                } catch (const VbError &) {
+                    // x is not a number (a base number): nothing to negate.
+                    view_.focusEntry();
+                    return;
+                }
+                v.XLabel = QStringLiteral("CHS");
+                enter();
+            }
+        } else {
+            double d = 0;
+            if (tryTextToNum(t, &d))
+                setEntry(numToText(d * -1));
+            view_.focusEntry();
+        }
+        return;
+    }
+    const qsizetype e = t.indexOf(QLatin1Char('e'), 0, Qt::CaseInsensitive);
+    const QString mantissa = t.left(e);
+    QString exponent = t.mid(e + 1);
+    if (exponent.startsWith(QLatin1Char('-')))
+        exponent.remove(0, 1);
+    else
+        exponent.prepend(QLatin1Char('-'));
+    setEntry(mantissa + QLatin1Char('e') + exponent);
+    view_.focusEntry();
+}
+
+void Calculator::exponent()
+{
+    if (v().ShiftState != 0) {
+        view_.focusEntry();
+        return;
+    }
+    if (!expEntered_) {
+        expEntered_ = true;
+        beginEntry();
+        const QString t = entry_;
+        setEntry(t.isEmpty() ? QStringLiteral("1e") : t + QLatin1Char('e'));
+        view_.focusEntry();
+    }
+}
+
+int Calculator::exponentRule(const QString &typed)
+{
+    if (expEntered_)
+        return 0;
+    expEntered_ = true;
+    beginEntry();
+    active_ = true;
+    if (typed.isEmpty()) {
+        setEntry(QStringLiteral("1e"));
+        return 0;
+    }
+    return 'e';
+}
+
+void Calculator::escape()
+{
+    setEntry(QString());
+    expEntered_ = false;
+    baseDigitEntry_ = false;
+    baseNumberDone_ = false;
+    view_.focusEntry();
+    active_ = false;
+    digitTyped_ = false;
+    pushPending_ = false;
+}
+
+void Calculator::operationKey()
+{
+    if (!pushPending_ || entry_.isEmpty())
+        pushPending_ = false;
+}
+
+void Calculator::offerX()
+{
+    xIsSet_ = true;
+    setEntry(v().XReg.toString());
+    pushPending_ = true;
+}
+
+void Calculator::resetEntry()
+{
+    pushPending_ = false;
+    expEntered_ = false;
+    keepEntryText_ = false;
+    xIsSet_ = false;
+    skipEnterDisplay_ = false;
+    active_ = false;
+    baseDigitEntry_ = false;
+    baseNumberDone_ = false;
+}
+
+// ---- Enter and the stack ----
+
+void Calculator::enter()
+{
+    VarPub &v = this->v();
+    const bool boxEmpty = entry_.isEmpty();
+    // The 16-bit depth is the stack's only bound: refuse a value that would
+    // pass it instead of wrapping the count.
+    const bool grows = pushPending_ || (!skipEntryRead_ && !xIsSet_ && boxEmpty);
+    if (grows && v.StackDepth >= std::numeric_limits<int16_t>::max() - 1) {
+        v.CurrentProc = QStringLiteral("cmdEnter");
+        message(QStringLiteral("The stack is full (%1 entries).\rDrop entries or Reset to make room.")
+                    .arg(v.StackDepth - 1),
+                Mb::Critical, v.CurrentProc + QStringLiteral(" Error!"));
+        return;
+    }
+
+    v.Stack.resize(size_t(v.StackDepth) + 2);
+    v.CurrentProc = QStringLiteral("cmdEnter");
+    const int16_t depthBefore = v.StackDepth;
+    bool typedEntry = false;
+    Value previousLastX;
+    int overwrittenSlot = -1;
+    Value overwrittenValue;
+    bool takeBack = false;
+
+    auto handler = [&](int err) {
+        const QString title = v.CurrentProc + QStringLiteral(" Error!");
+        if (err == ErrTypeMismatch && v.XReg.isText() && v.XReg.text().endsWith(QLatin1Char('e'))) {
+            // An exponent mark without digits means an exponent of 0.
+            v.XReg = Value(v.XReg.text() + QLatin1Char('0'));
+            v.Stack[size_t(v.StackDepth - 1)] = v.XReg;
+            try {
+                show(v.XReg);
+            } catch (const VbError &e2) {
+                message(QStringLiteral("Error number %1").arg(e2.number()), Mb::Critical, title);
+                takeBack = true;
+            }
+            return;
+        }
+        if (err == ErrOverflow)
+            message(kOverflowText, Mb::Critical, title);
+        else
+            message(QStringLiteral("Error number %1").arg(err), Mb::Critical, title);
+        view_.modifierIndicators(0);
+        // A value that cannot be read as a number never stays on the stack.
+        takeBack = true;
+    };
+
+    runSteps({
+        [&] { baseDigitEntry_ = false; },
+        [&] {
+            if (v.XReg.isEmptyText())
+                v.XReg = v.StackDepth == 0 ? Value(0.0) : v.LastX;
+        },
+        [&] {
+            if (!pushPending_) {
+                v.StackDepth = int16_t(v.StackDepth - 1);
+                if (v.StackDepth <= 0)
+                    v.StackDepth = 0;
+            }
+        },
+        [&] {
+            if (skipEntryRead_) {
+                skipEntryRead_ = false;
+            } else if (xIsSet_) {
+                xIsSet_ = false;
+            } else if (entry_.isEmpty()) {
+                setEntry(v.XReg.toString());
+                v.StackDepth = int16_t(v.StackDepth + 1);
+                v.LastX = v.XReg;
+            } else {
+                typedEntry = true;
+                previousLastX = v.LastX;
+                v.LastX = v.XReg;
+                if (v.KeepFullPrecision && !(v.XReg.isNumber() && v.XReg.number() == 0)) {
+                    const double full = textToNum(numToText(v.XReg.toDouble()));
+                    const double shown = textToNum(numToText(textToNum(entry_)));
+                    if (full != shown)
+                        v.XReg = Value(entry_);
+                } else {
+                    v.XReg = Value(entry_);
+                }
+            }
+        },
+        [&] {
+            overwrittenSlot = v.StackDepth;
+            overwrittenValue = v.Stack[size_t(v.StackDepth)];
+            v.Stack[size_t(v.StackDepth)] = v.XReg;
+        },
+        [&] {
+            if (v.StackDepth == 0) {
+                v.YReg = Value(0.0);
+                view_.stackKeysEnabled(false);
+            } else {
+                v.YReg = v.Stack[size_t(v.StackDepth - 1)];
+                if (!v.KeyStepActive)
+                    view_.stackKeysEnabled(true);
+            }
+        },
+        [&] {
+            v.StackDepth = int16_t(v.StackDepth + 1);
+            pushPending_ = false;
+            expEntered_ = false;
+        },
+    }, handler);
+
+    if (skipEnterDisplay_) {
+        skipEnterDisplay_ = false;
+        return;
+    }
+
+    runSteps({
+        [&] {
+            if (takeBack)
+                return;
+            show(v.XReg);
+            v.CurrentProc = QStringLiteral("cmdEnter");
+        },
+        [&] {
+            if (rejected_ || takeBack) {
+                rejected_ = false;
+                // Put the stack back exactly as it was before this Enter.
+                if (overwrittenSlot >= 0 && size_t(overwrittenSlot) < v.Stack.size())
+                    v.Stack[size_t(overwrittenSlot)] = overwrittenValue;
+                v.StackDepth = depthBefore;
+                if (typedEntry) {
+                    v.XReg = v.LastX;
+                    v.LastX = previousLastX;
+                } else {
+                    v.XReg = v.StackDepth >= 2 ? v.Stack[size_t(v.StackDepth - 1)] : Value(0.0);
+                }
+                v.YReg = v.StackDepth >= 2 ? v.Stack[size_t(v.StackDepth - 2)] : Value(0.0);
+                if (v.StackDepth <= 1)
+                    view_.stackKeysEnabled(false);
+                view_.stackChanged();
+            } else {
+                trimPadding();
+                v.CurrentProc = QStringLiteral("cmdEnter");
+            }
+        },
+        [&] {
+            view_.readoutsChanged();
+            baseNumberDone_ = false;
+        },
+        [&] {
+            if (!keepEntryText_)
+                setEntry(QString());
+            else
+                keepEntryText_ = false;
+            active_ = false;
+        },
+    }, handler);
+}
+
+void Calculator::enterResult()
+{
+    VarPub &v = this->v();
+    if (!v.NoAutoFormat)
+        v.XHint = DisplayHint::AutoEng;
+    pushPending_ = true;
+    xIsSet_ = true;
+    enter();
+    xIsSet_ = true;
+    // An Enter that wrote no number leaves no format for the next one.
+    if (v.XHint == DisplayHint::AutoEng)
+        v.XHint = DisplayHint::None;
+}
+
+void Calculator::pushResult(const Value &value, const QString &label)
+{
+    v().XReg = value;
+    v().XLabel = label;
+    enterResult();
+}
+
+void Calculator::enterX()
+{
+    pushPending_ = true;
+    xIsSet_ = true;
+    enter();
+}
+
+void Calculator::replaceX()
+{
+    pushPending_ = false;
+    xIsSet_ = true;
+    enter();
+}
+
+void Calculator::loadX()
+{
+    VarPub &v = this->v();
+    if (pushPending_) {
+        enter();
+    } else if (v.StackDepth == 1) {
+        if (v.XReg.isEmptyText())
+            v.XReg = Value(0.0);
+        return;
+    } else if (v.BinaryMode) {
+        v.XReg = v.tape.recall(v.tape.current(), v.TapePadding);
+    } else {
+        v.XReg = v.Stack[size_t(v.StackDepth - 1)];
+    }
+    xIsSet_ = true;
+    skipEnterDisplay_ = false;
+}
+
+void Calculator::drop()
+{
+    VarPub &v = this->v();
+    if (v.ShiftState != 0 || v.StackDepth < 2) {
+        view_.focusEntry();
+        return;
+    }
+    v.StackDepth = int16_t(v.StackDepth - 2);
+    v.LastX = v.XReg;
+    v.XReg = v.YReg;
+    v.YReg = v.Stack[size_t(v.StackDepth)];
+    v.XLabel = QStringLiteral("Drop");
+    enterX();
+}
+
+void Calculator::swap()
+{
+    VarPub &v = this->v();
+    if (v.ShiftState != 0) {
+        view_.focusEntry();
+        return;
+    }
+    if (!entry_.isEmpty())
+        enter();
+    // Exchanging needs two entries.
+    if (v.StackDepth < 3) {
+        view_.focusEntry();
+        return;
+    }
+    const Value oldX = v.XReg;
+    v.XReg = v.YReg;
+    v.Stack[size_t(v.StackDepth - 1)] = v.YReg;
+    v.Stack[size_t(v.StackDepth - 2)] = oldX;
+    v.YReg = oldX;
+    v.StackDepth = int16_t(v.StackDepth - 1);
+    v.XLabel = QStringLiteral("x<>y");
+    enterX();
+}
+
+void Calculator::lastX()
+{
+    VarPub &v = this->v();
+    if (v.ShiftState != 0) {
+        view_.focusEntry();
+        return;
+    }
+    keepEntryText_ = true;
+    v.XReg = v.LastX;
+    v.XLabel = QStringLiteral("Lastx");
+    enterX();
+}
+
+void Calculator::push(const Value &value, const QString &label)
+{
+    VarPub &v = this->v();
+    const bool posting = fromWindow_;
+    fromWindow_ = true;
+    // A typed number is entered first: that Enter writes a line of its own.
+    if (!entry_.isEmpty()) {
+        v.XReg = value;
+        v.XLabel.clear();
+        try {
+            enter();
+        } catch (const VbError &) {
+        }
+    }
+    v.XReg = value;
+    v.XLabel = label;
+    try {
+        pushRecalled();
+    } catch (const VbError &e) {
+        if (e.number() == ErrTypeMismatch)
+            v.XReg = Value(0.0);
+    }
+    fromWindow_ = posting;
+}
+
+void Calculator::recallTapeLine()
+{
+    VarPub &v = this->v();
+    // The line and its value are taken before a typed number is entered:
+    // that Enter writes and selects a line of its own.
+    const int row = v.tape.current();
+    QString line;
+    qsizetype p = 0;
+    std::optional<Value> recalled;
+    auto handler = [&](int err) {
+        if (err == ErrTypeMismatch)
+            v.XReg = Value(0.0);
+    };
+    runSteps({
+        [&] { v.CurrentProc = QStringLiteral("lstDisplayReg"); },
+        [&] { line = v.tape.line(row); },
+        [&] {
+            if (v.BinaryMode)
+                while (line.startsWith(QLatin1Char('#')) && line.endsWith(QLatin1Char(' ')))
+                    line.chop(1);
+        },
+        [&] { p = line.lastIndexOf(QStringLiteral("  ")) + 1; },
+        [&] { recalled = v.tape.recall(row, v.TapePadding); },
+        [&] {
+            if (entry_.isEmpty())
+                return;
+            v.XLabel.clear();
+            enter();
+        },
+        [&] {
+            runSteps({
+                [&] {
+                    if (recalled)
+                        v.XReg = *recalled;
+                },
+                [&] { v.XLabel = p == 0 ? QStringLiteral("Rtrv") : line.mid(p - 1); },
+                [&] { view_.focusEnterKey(); },
+                [&] { pushRecalled(); },
+            }, handler);
+        },
+    }, handler);
+}
+
+void Calculator::recallStackEntry(int entry)
+{
+    VarPub &v = this->v();
+    std::optional<Value> recalled;
+    runSteps({
+        [&] {
+            if (entry < 0 || entry >= v.StackDepth)
+                vel::raise(ErrSubscript);
+            recalled = v.Stack[size_t(entry)];
+        },
+        [&] {
+            if (!entry_.isEmpty())
+                enter();
+        },
+        [&] {
+            if (!recalled)
+                vel::raise(ErrSubscript);
+            v.XReg = *recalled;
+            v.XLabel = QStringLiteral("Rtrv");
+            view_.focusEnterKey();
+            pushRecalled();
+        },
+    }, [&](int err) {
+        if (err == ErrTypeMismatch)
+            v.XReg = Value(0.0);
+    });
+}
+
+// Pushes XReg as a new entry the way a recall does: one slot down, and Enter's
+// empty-box rule raises the depth again. A value Enter refuses leaves the
+// stack as it was, not one entry short.
+void Calculator::pushRecalled()
+{
+    VarPub &v = this->v();
+    const int16_t before = v.StackDepth;
+    if (v.StackDepth != 0)
+        v.StackDepth = int16_t(v.StackDepth - 1);
+    pushPending_ = true;
+    enter();
+    if (v.StackDepth < before) {
+        v.StackDepth = before;
+        v.YReg = before >= 2 ? v.Stack[size_t(before - 2)] : Value(0.0);
+        view_.stackChanged();
+    }
+}
+
+void Calculator::takeXOff()
+{
+    VarPub &v = this->v();
+    if (v.StackDepth <= 1)
+        return;
+    // x leaves the stack; x, y, the stack list and the read-outs follow at
+    // once, so that they agree with the stack.
+    v.StackDepth = int16_t(v.StackDepth - 1);
+    v.XReg = v.StackDepth > 1 ? v.Stack[size_t(v.StackDepth - 1)] : Value(0.0);
+    v.YReg = v.StackDepth > 2 ? v.Stack[size_t(v.StackDepth - 2)] : Value(0.0);
+    view_.stackChanged();
+    if (v.StackDepth <= 1)
+        view_.stackKeysEnabled(false);
+    view_.readoutsChanged();
+}
+
+// ---- the display ----
+
+void Calculator::show(const Value &value)
+{
+    VarPub &v = this->v();
+    v.CurrentProc = QStringLiteral("DspFmat");
+    if (value.isBaseNumber()) {
+        const QString t = value.text();
+        const QChar last = t.back();
+        if (t.size() > 1 && QStringLiteral("bdho").contains(last)) {
+            writeTapeText(t);
+            return;
+        }
+        bool hex = false;
+        for (qsizetype i = 1; i < t.size(); ++i)
+            hex = hex || (t[i] >= QLatin1Char('A') && t[i] <= QLatin1Char('F'));
+        if (hex) {
+            const Value h(t + QLatin1Char('h'));
+            v.Stack[size_t(v.StackDepth - 1)] = h;
+            show(h);
+            return;
+        }
+        message(QStringLiteral("Binary indicator (b, d, h, o) required"), Mb::Critical, QStringLiteral("Error!"));
+        rejected_ = true;
+        return;
+    }
+    v.CurrentProc = QStringLiteral("numDisplay");
+    DisplayFormat f = displayFormat(v);
+    f.hint = v.XHint;
+    if (f.hint == DisplayHint::AutoEng)
+        f = autoEngFormat(f, value);
+    const QString text = format(value, f, int(v.XLabel.size()));
+    // The hint is spent by the value it came with, but the plain-text one
+    // waits for a value that reaches fixed notation.
+    if (f.hint != DisplayHint::Raw || reachesFixed(value, f))
+        v.XHint = DisplayHint::None;
+    writeTapeText(text);
+}
+
+void Calculator::writeTapeText(const QString &text)
+{
+    VarPub &v = this->v();
+    v.CurrentProc = QStringLiteral("SetUpDisplay");
+    view_.shown(v.XReg, v.XLabel);
+    if (!fromWindow_)
+        view_.focusEntry();
+    const QStringList lines = tapeEntryLines(host_, text);
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (i > 0)
+            trimPadding();
+        appendTapeLine(lines[i]);
+    }
+}
+
+void Calculator::appendTapeLine(const QString &line)
+{
+    VarPub &v = this->v();
+    runSteps({
+        [&] { v.CurrentProc = QStringLiteral("Add2Display"); },
+        [&] {
+            // Once the tape holds an entry, the padding line that holds
+            // entry 0 recalls an empty value.
+            if (v.TapePadding > 0 && !v.tape.hasValue(v.TapePadding - 1))
+                v.tape.setValue(v.TapePadding - 1, Value());
+            v.tape.append(line, v.XReg);
+            v.tape.select(v.tape.count() - 1);
+        },
+        [&] { view_.stackChanged(); },
+        [&] { v.XLabel.clear(); },
+    }, [&](int err) {
+        message(QStringLiteral("Error number %1!").arg(err), Mb::Exclamation, v.CurrentProc + QStringLiteral(" Error!"));
+    });
+}
+
+void Calculator::trimPadding()
+{
+    VarPub &v = this->v();
+    v.CurrentProc = QStringLiteral("DisplayChg");
+    v.TapeLinesMax = v.LargeLayout ? 5 : 7;
+    if (!v.TapeLinesMaxSet) {
+        v.TapeLinesMaxSet = true;
+        v.TapePadding = uint8_t(v.TapeLinesMax);
+    }
+    if (v.TapePadding > 0) {
+        v.tape.removeFirst();
+        --v.TapePadding;
+    }
+}
+
+void Calculator::saveDisplay(int digits)
+{
+    VarPub &v = this->v();
+    v.CurrentProc = QStringLiteral("SaveDisplay");
+    // A second call before resetDisplay keeps the user's format saved by the first.
+    if (!v.DisplaySaved) {
+        v.SavedDisplayMode = v.DisplayMode;
+        v.DisplaySaved = true;
+        v.UserDigits = v.DisplayDigits;
+    }
+    v.DisplayMode = 0;
+    v.DisplayDigits = uint8_t(digits);
+    view_.displayFormatChanged(false);
+}
+
+void Calculator::resetDisplay()
+{
+    VarPub &v = this->v();
+    if (!v.DisplaySaved)
+        return;
+    v.DisplaySaved = false;
+    v.DisplayDigits = uint8_t(v.UserDigits);
+    v.DisplayMode = v.SavedDisplayMode;
+    view_.displayFormatChanged(true);
+}
+
+} // namespace vel
