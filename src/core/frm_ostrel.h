@@ -90,10 +90,9 @@ public:
     void ClearModifier() override;
     void RestoreKeypad();
     void ShowSkin(int code);
-    void KeypadHistoryBack();
-    void KeypadHistoryForward();
-    void KeypadCycleUp();
-    void KeypadCycleDown();
+    // Left (back) and Right along the keypads shown; Down (+1) and Up (-1) along the fixed cycle.
+    void KeypadHistoryStep(bool back);
+    void KeypadCycle(int step);
     void RepeatConvert();
     void TablesKeypad();
     void ToggleMemoryArray();
@@ -162,16 +161,9 @@ public:
     // The program ended during start-up (or by Exit): the caller must not show it.
     bool programEnded() const { return programEnded_; }
     static QString ErrorReport(int number, const QString &description, const QString &procedure);
-    // Entry points of later features that start-up calls.
-    void ResolveUnits();
-    void resolveF3_1Units();
-    void resolvePW_1Units();
-    void ResolveF0_3Units();
-    void ResolveF3_3Units();
     void cmdView_Click();
-    void optDeg_Click();
-    void optGrad_Click();
-    void optRad_Click();
+    enum class AngleMode { Deg, Rad, Grad };
+    void setAngleMode(AngleMode mode);
 
     QMenu *mnuFile = nullptr;
     QAction *mnuTip = nullptr;
@@ -205,14 +197,6 @@ public:
     void mnuWeb_Click();
     void mnuVersion_Click();
     void mnuAbout_Click();
-    void mnuHelpIntro_Click();
-    void mnuHlepStd_Click();
-    void mnuEngKp_Click();
-    void mnuBKP_Click();
-    void mnuMagKp_Click();
-    void mnuTrigKp_Click();
-    void mnuCvrtKp_Click();
-    void mnuHelpSupport_Click();
     void mnuSaveTape_Click();
     void mnuSaveMem_Click();
     void mnuTape_Click();
@@ -338,7 +322,7 @@ public:
     // An option dialog's follow-up: runs the units resolver, then lays the
     // active keypad's own tooltips back where the resolver wrote another
     // keypad's text.
-    void UnitsFollowUp(void (frm_Ostrel::*resolver)());
+    void UnitsFollowUp(UnitsWordId word);
 
 private:
     // The tooltips of the active keypad as its builder lays them.
@@ -405,13 +389,6 @@ private:
 
     // ---- Skins and right-click help ----
 public:
-    void SkinShift();
-    void SkinCtrl();
-    void SkinShiftCtrl();
-    void SkinAlt();
-    void SkinShiftAlt();
-    void SkinCtrlAlt();
-    void SkinShiftCtrlAlt();
     // Modifier to none (the on-screen latch released too), plain keypad,
     // indicators off.
     void EndModifier();
@@ -421,10 +398,6 @@ public:
     void EndSkinSuspension();
     bool skinsSuspended() const { return SkinsSuspended; }
     void ShowHelpContext(int id, const char *topic = nullptr);
-    void HelpIdsStd(int index);
-    void HelpIdsEng(int index);
-    void HelpIdsMag(int index);
-    void HelpIdsTrig(int index);
     void cmdFunctions_MouseDown(int index, int button, int shift);
     void cmdF11_MouseDown(int button, int shift);
     // The right-button handler of a control other than a function button.

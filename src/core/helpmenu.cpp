@@ -1,4 +1,4 @@
-// The Help submenu's topics, the about box and the maker's web pages.
+// The about box and the maker's web pages.
 #include "converters/frmabout.h"
 #include "core/frm_ostrel.h"
 
@@ -20,14 +20,6 @@ const QString kConnect = QStringLiteral("Establish an internet connection and cl
 
 } // namespace
 
-void frm_Ostrel::mnuHelpIntro_Click() { platform_.help().showContext(500); }
-void frm_Ostrel::mnuHlepStd_Click() { platform_.help().showContext(1000); }
-void frm_Ostrel::mnuEngKp_Click() { platform_.help().showContext(1200); }
-void frm_Ostrel::mnuBKP_Click() { platform_.help().showContext(1500); }
-void frm_Ostrel::mnuMagKp_Click() { platform_.help().showContext(1600); }
-void frm_Ostrel::mnuTrigKp_Click() { platform_.help().showContext(1900); }
-void frm_Ostrel::mnuCvrtKp_Click() { platform_.help().showContext(2000); }
-void frm_Ostrel::mnuHelpSupport_Click() { platform_.help().showContext(2100); }
 
 void frm_Ostrel::mnuAbout_Click()
 {

@@ -97,19 +97,19 @@ void frm_Ostrel::txtXreg_KeyDown(int key, int shift)
     // The memory array stays on show: its mode would outlive another face.
     case Qt::Key_Left:
         if (!v.ProgramModeOn && !v.MemoryArrayMode)
-            KeypadHistoryBack();
+            KeypadHistoryStep(true);
         break;
     case Qt::Key_Right:
         if (!v.ProgramModeOn && !v.MemoryArrayMode)
-            KeypadHistoryForward();
+            KeypadHistoryStep(false);
         break;
     case Qt::Key_Up:
         if (!v.ProgramModeOn)
-            KeypadCycleUp();
+            KeypadCycle(-1);
         break;
     case Qt::Key_Down:
         if (!v.ProgramModeOn)
-            KeypadCycleDown();
+            KeypadCycle(1);
         break;
     case Qt::Key_Delete:
         if (cmdDown->isEnabled())

@@ -274,13 +274,13 @@ void frm_Ostrel::runKeypadResolvers(int keypad)
     }
     // The order decides which resolver's tooltip a shared button keeps.
     if (keypad == Keypad::Engineering) {
-        resolveF3_1Units();
-        ResolveF0_3Units();
-        resolvePW_1Units();
+        ResolveUnitsWord(UnitsWordId::UnitsF3_1);
+        ResolveUnitsWord(UnitsWordId::UnitsF0_3);
+        ResolveUnitsWord(UnitsWordId::UnitsPW_1);
     } else {
-        resolveF3_1Units();
-        ResolveUnits();
-        ResolveF3_3Units();
+        ResolveUnitsWord(UnitsWordId::UnitsF3_1);
+        ResolveUnitsWord(UnitsWordId::UnitsWord);
+        ResolveUnitsWord(UnitsWordId::UnitsF3_3);
     }
 }
 
@@ -326,9 +326,9 @@ void frm_Ostrel::layKeypadTips()
                 cmdFunctions[size_t(i)]->setToolTip(vp_.convert.ConvertTips[size_t(i)]);
 }
 
-void frm_Ostrel::UnitsFollowUp(void (frm_Ostrel::*resolver)())
+void frm_Ostrel::UnitsFollowUp(UnitsWordId word)
 {
-    (this->*resolver)();
+    ResolveUnitsWord(word);
     layKeypadTips();
 }
 

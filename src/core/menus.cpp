@@ -1,11 +1,13 @@
 // The menu bar: the File menu with its switches, file commands and help
 // topics, and the keypad menus.
 #include "core/frm_ostrel.h"
+#include "platform/platform.h"
 
 #include <QAction>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
+#include <type_traits>
 
 namespace vel {
 
@@ -17,7 +19,8 @@ void frm_Ostrel::buildMenus()
 
     // A checked item runs its procedure with the state it had when clicked:
     // the procedure itself sets the check mark.
-    auto item = [&](QMenu *menu, const char *name, const QString &caption, void (frm_Ostrel::*proc)(),
+    // proc: a procedure of the window, or what to do.
+    auto item = [&](QMenu *menu, const char *name, const QString &caption, auto proc,
                     QKeySequence key = {}, bool checkable = false, bool checked = false) {
         auto *a = menu->addAction(caption);
         a->setObjectName(QString::fromLatin1(name));
@@ -28,10 +31,14 @@ void frm_Ostrel::buildMenus()
         connect(a, &QAction::triggered, this, [this, a, checkable, proc] {
             if (checkable)
                 a->setChecked(!a->isChecked());
-            (this->*proc)();
+            if constexpr (std::is_member_function_pointer_v<decltype(proc)>)
+                (this->*proc)();
+            else
+                proc();
         });
         return a;
     };
+    const auto help = [this](int id) { return [this, id] { platform_.help().showContext(id); }; };
     const auto ctrl = [](Qt::Key k) { return QKeySequence(Qt::CTRL | k); };
 
     mnuTip = item(mnuFile, "mnuTip", QStringLiteral("&Show Tip of the Day"), &frm_Ostrel::mnuTip_Click, {}, true, true);
@@ -56,14 +63,14 @@ void frm_Ostrel::buildMenus()
     mnuHelp = mnuFile->addMenu(QStringLiteral("&Help"));
     mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
     mnuHelp->menuAction()->setObjectName(QStringLiteral("mnuHelp"));
-    item(mnuHelp, "mnuHelpIntro", QStringLiteral("The &Veltrane"), &frm_Ostrel::mnuHelpIntro_Click, QKeySequence(Qt::Key_F1));
-    item(mnuHelp, "mnuHlepStd", QStringLiteral("&Standard Kepad"), &frm_Ostrel::mnuHlepStd_Click);
-    item(mnuHelp, "mnuEngKp", QStringLiteral("&Engineering Keypad"), &frm_Ostrel::mnuEngKp_Click);
-    item(mnuHelp, "mnuBKP", QStringLiteral("&Binary Keypad"), &frm_Ostrel::mnuBKP_Click);
-    item(mnuHelp, "mnuMagKp", QStringLiteral("&Magnetics Keypad"), &frm_Ostrel::mnuMagKp_Click);
-    item(mnuHelp, "mnuTrigKp", QStringLiteral("&Trig Keypad"), &frm_Ostrel::mnuTrigKp_Click);
-    item(mnuHelp, "mnuCvrtKp", QStringLiteral("&Convert Keypad"), &frm_Ostrel::mnuCvrtKp_Click);
-    item(mnuHelp, "mnuHelpSupport", QStringLiteral("Su&pport"), &frm_Ostrel::mnuHelpSupport_Click);
+    item(mnuHelp, "mnuHelpIntro", QStringLiteral("The &Veltrane"), help(500), QKeySequence(Qt::Key_F1));
+    item(mnuHelp, "mnuHlepStd", QStringLiteral("&Standard Kepad"), help(1000));
+    item(mnuHelp, "mnuEngKp", QStringLiteral("&Engineering Keypad"), help(1200));
+    item(mnuHelp, "mnuBKP", QStringLiteral("&Binary Keypad"), help(1500));
+    item(mnuHelp, "mnuMagKp", QStringLiteral("&Magnetics Keypad"), help(1600));
+    item(mnuHelp, "mnuTrigKp", QStringLiteral("&Trig Keypad"), help(1900));
+    item(mnuHelp, "mnuCvrtKp", QStringLiteral("&Convert Keypad"), help(2000));
+    item(mnuHelp, "mnuHelpSupport", QStringLiteral("Su&pport"), help(2100));
     mnuAbout = item(mnuFile, "mnuAbout", QStringLiteral("&About"), &frm_Ostrel::mnuAbout_Click);
     mnuFile->addSeparator();
     mnuSave = item(mnuFile, "mnuSave", QStringLiteral("&Save Settings"), &frm_Ostrel::mnuSave_Click, ctrl(Qt::Key_S));

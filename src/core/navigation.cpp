@@ -72,23 +72,15 @@ void frm_Ostrel::PushKeypadHistory()
     v.KeypadHistoryCount = int16_t(v.KeypadHistory.size());
 }
 
-void frm_Ostrel::KeypadHistoryBack()
+void frm_Ostrel::KeypadHistoryStep(bool back)
 {
     VarPub &v = vp_;
     if (v.KeypadHistory.empty())
         return;
-    std::rotate(v.KeypadHistory.begin(), v.KeypadHistory.begin() + 1, v.KeypadHistory.end());
-    v.KeypadId = v.KeypadHistory.front();
-    v.KeypadNavigating = true;
-    ShowKeypad();
-}
-
-void frm_Ostrel::KeypadHistoryForward()
-{
-    VarPub &v = vp_;
-    if (v.KeypadHistory.empty())
-        return;
-    std::rotate(v.KeypadHistory.rbegin(), v.KeypadHistory.rbegin() + 1, v.KeypadHistory.rend());
+    if (back)
+        std::rotate(v.KeypadHistory.begin(), v.KeypadHistory.begin() + 1, v.KeypadHistory.end());
+    else
+        std::rotate(v.KeypadHistory.rbegin(), v.KeypadHistory.rbegin() + 1, v.KeypadHistory.rend());
     v.KeypadId = v.KeypadHistory.front();
     v.KeypadNavigating = true;
     ShowKeypad();
@@ -108,15 +100,9 @@ int cycleStep(int code, int step)
 }
 } // namespace
 
-void frm_Ostrel::KeypadCycleDown()
+void frm_Ostrel::KeypadCycle(int step)
 {
-    vp_.KeypadId = cycleStep(vp_.KeypadId, 1);
-    ShowKeypad();
-}
-
-void frm_Ostrel::KeypadCycleUp()
-{
-    vp_.KeypadId = cycleStep(vp_.KeypadId, -1);
+    vp_.KeypadId = cycleStep(vp_.KeypadId, step);
     ShowKeypad();
 }
 

@@ -141,9 +141,9 @@ public:
             w_.calc_.setEntry(QString::number(reg));
             w_.cmdSTO_Click();
             break;
-        case KeyStep::Deg: w_.optDeg_Click(); break;
-        case KeyStep::Rad: w_.optRad_Click(); break;
-        case KeyStep::Grad: w_.optGrad_Click(); break;
+        case KeyStep::Deg: w_.setAngleMode(frm_Ostrel::AngleMode::Deg); break;
+        case KeyStep::Rad: w_.setAngleMode(frm_Ostrel::AngleMode::Rad); break;
+        case KeyStep::Grad: w_.setAngleMode(frm_Ostrel::AngleMode::Grad); break;
         case KeyStep::Format: selectFormat(k.arg); break;
         case KeyStep::Math: w_.cmdMath_Click(k.arg); break;
         case KeyStep::Key: w_.RunProgramKey(k.keypad, k.arg); break;

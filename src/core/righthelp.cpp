@@ -124,10 +124,6 @@ void showButtonId(frm_Ostrel &w, int keypad, int index, int last)
 }
 } // namespace
 
-void frm_Ostrel::HelpIdsStd(int index) { showButtonId(*this, Keypad::Standard, index, 23); }
-void frm_Ostrel::HelpIdsEng(int index) { showButtonId(*this, Keypad::Engineering, index, 23); }
-void frm_Ostrel::HelpIdsTrig(int index) { showButtonId(*this, Keypad::Trigonometry, index, 23); }
-void frm_Ostrel::HelpIdsMag(int index) { showButtonId(*this, Keypad::Magnetics, index, 22); }
 
 void frm_Ostrel::cmdFunctions_MouseDown(int index, int button, int /*shift*/)
 {
@@ -145,10 +141,10 @@ void frm_Ostrel::cmdFunctions_MouseDown(int index, int button, int /*shift*/)
             openOptionDialog(keypad, index);
     } else {
         switch (keypad) {
-        case Keypad::Standard: HelpIdsStd(index); break;
-        case Keypad::Trigonometry: HelpIdsTrig(index); break;
-        case Keypad::Engineering: HelpIdsEng(index); break;
-        case Keypad::Magnetics: HelpIdsMag(index); break;
+        case Keypad::Standard: showButtonId(*this, Keypad::Standard, index, 23); break;
+        case Keypad::Trigonometry: showButtonId(*this, Keypad::Trigonometry, index, 23); break;
+        case Keypad::Engineering: showButtonId(*this, Keypad::Engineering, index, 23); break;
+        case Keypad::Magnetics: showButtonId(*this, Keypad::Magnetics, index, 22); break;
         case Keypad::Convert:
         case Keypad::Binary:
         case Keypad::Tables: showButtonId(*this, keypad, index, 23); break;
@@ -172,9 +168,9 @@ void frm_Ostrel::openOptionDialog(int keypad, int index)
             d(*this);
 
     if (name == QLatin1String("frmPwrSupCap")) {
-        ResolveF0_3Units();
+        ResolveUnitsWord(UnitsWordId::UnitsF0_3);
     } else if (resistivity) {
-        ResolveF0_3Units();
+        ResolveUnitsWord(UnitsWordId::UnitsF0_3);
         if (v.XReg.isNoResult()) {
             // Nothing chosen from the typical values: x stays as it was.
             v.XReg = keptX;
@@ -185,11 +181,11 @@ void frm_Ostrel::openOptionDialog(int keypad, int index)
             calc_.enterX();
         }
     } else if (name == QLatin1String("frmTempRise") || name == QLatin1String("frmMTL")) {
-        resolveF3_1Units();
+        ResolveUnitsWord(UnitsWordId::UnitsF3_1);
     } else if (name == QLatin1String("frmQ")) {
-        ResolveF3_3Units();
+        ResolveUnitsWord(UnitsWordId::UnitsF3_3);
     } else if (name == QLatin1String("frmLs")) {
-        ResolveUnits();
+        ResolveUnitsWord(UnitsWordId::UnitsWord);
     } else if (name == QLatin1String("frmAWG")) {
         showInsulationBuild(*this);
     }

@@ -59,25 +59,9 @@ struct frm_Ostrel::SkinState {
 
 void frm_Ostrel::ShowSkin(int code)
 {
-    switch (code) {
-    case Mod::Shift: SkinShift(); break;
-    case Mod::Ctrl: SkinCtrl(); break;
-    case Mod::ShiftCtrl: SkinShiftCtrl(); break;
-    case Mod::Alt: SkinAlt(); break;
-    case Mod::ShiftAlt: SkinShiftAlt(); break;
-    case Mod::CtrlAlt: SkinCtrlAlt(); break;
-    case Mod::ShiftCtrlAlt: SkinShiftCtrlAlt(); break;
-    default: break;
-    }
+    if (code >= Mod::Shift && code <= Mod::ShiftCtrlAlt)
+        applySkin(code);
 }
-
-void frm_Ostrel::SkinShift() { applySkin(Mod::Shift); }
-void frm_Ostrel::SkinCtrl() { applySkin(Mod::Ctrl); }
-void frm_Ostrel::SkinShiftCtrl() { applySkin(Mod::ShiftCtrl); }
-void frm_Ostrel::SkinAlt() { applySkin(Mod::Alt); }
-void frm_Ostrel::SkinShiftAlt() { applySkin(Mod::ShiftAlt); }
-void frm_Ostrel::SkinCtrlAlt() { applySkin(Mod::CtrlAlt); }
-void frm_Ostrel::SkinShiftCtrlAlt() { applySkin(Mod::ShiftCtrlAlt); }
 
 void frm_Ostrel::applySkin(int code)
 {

@@ -370,12 +370,12 @@ void frm_Ostrel::Form_Load()
     step([&] { v.settings.UnitsWord = r1.L1; });
     step([&] {
         StartupStep = QStringLiteral("ResolveUnits");
-        ResolveUnits();
+        ResolveUnitsWord(UnitsWordId::UnitsWord);
     });
     step([&] { v.settings.UnitsF3_1 = r1.L2; });
     step([&] {
         StartupStep = QStringLiteral("resolveF3_Units");
-        resolveF3_1Units();
+        ResolveUnitsWord(UnitsWordId::UnitsF3_1);
     });
     step([&] { v.settings.EngInfoCount = byteOf(textToNum(SettingsRecord::mid(r1.B, 1, 1))); });
     step([&] { v.settings.MagInfoCount = byteOf(textToNum(SettingsRecord::mid(r1.B, 2, 1))); });
@@ -384,7 +384,7 @@ void frm_Ostrel::Form_Load()
     step([&] { v.settings.UnitsPW_1 = cLng(double(r1.C) / 10000.0); });
     step([&] {
         StartupStep = QStringLiteral("resolvePW_1Units");
-        resolvePW_1Units();
+        ResolveUnitsWord(UnitsWordId::UnitsPW_1);
     });
 
     // Record 2: tax rate and switches. The rate is read as stored, whatever
@@ -439,12 +439,12 @@ void frm_Ostrel::Form_Load()
     step([&] { v.settings.UnitsF0_3 = r3.L1; });
     step([&] {
         StartupStep = QStringLiteral("resolveF0_3Units");
-        ResolveF0_3Units();
+        ResolveUnitsWord(UnitsWordId::UnitsF0_3);
     });
     step([&] { v.settings.UnitsF3_3 = r3.L2; });
     step([&] {
         StartupStep = QStringLiteral("resolveF3_3Units");
-        ResolveF3_3Units();
+        ResolveUnitsWord(UnitsWordId::UnitsF3_3);
     });
 
     // Record 2 again: the option word.
@@ -578,11 +578,11 @@ void frm_Ostrel::Form_Activate()
     if (programRunning())
         return;
     if (v.DegMode && !v.GradMode)
-        optDeg_Click();
+        setAngleMode(frm_Ostrel::AngleMode::Deg);
     else if (v.DegMode)
-        optGrad_Click();
+        setAngleMode(frm_Ostrel::AngleMode::Grad);
     else
-        optRad_Click();
+        setAngleMode(frm_Ostrel::AngleMode::Rad);
     if (v.settings.AutoLoadProgram)
         mnuProgram_Click();
     if (!v.BinaryMode && v.settings.FormatOption <= 2) {

@@ -45,20 +45,14 @@ void resolveAndLay(frm_Ostrel &w, void (*resolver)(Host &))
 
 } // namespace
 
-void frm_Ostrel::ResolveUnits() { resolveAndLay(*this, vel::ResolveUnits); }
-void frm_Ostrel::resolveF3_1Units() { resolveAndLay(*this, vel::resolveF3_1Units); }
-void frm_Ostrel::ResolveF0_3Units() { resolveAndLay(*this, vel::ResolveF0_3Units); }
-void frm_Ostrel::ResolveF3_3Units() { resolveAndLay(*this, vel::ResolveF3_3Units); }
-void frm_Ostrel::resolvePW_1Units() { resolveAndLay(*this, vel::resolvePW_1Units); }
-
 void frm_Ostrel::ResolveUnitsWord(UnitsWordId word)
 {
     switch (word) {
-    case UnitsWordId::UnitsWord: ResolveUnits(); break;
-    case UnitsWordId::UnitsF3_1: resolveF3_1Units(); break;
-    case UnitsWordId::UnitsPW_1: resolvePW_1Units(); break;
-    case UnitsWordId::UnitsF0_3: ResolveF0_3Units(); break;
-    case UnitsWordId::UnitsF3_3: ResolveF3_3Units(); break;
+    case UnitsWordId::UnitsWord: resolveAndLay(*this, vel::ResolveUnits); break;
+    case UnitsWordId::UnitsF3_1: resolveAndLay(*this, vel::resolveF3_1Units); break;
+    case UnitsWordId::UnitsPW_1: resolveAndLay(*this, vel::resolvePW_1Units); break;
+    case UnitsWordId::UnitsF0_3: resolveAndLay(*this, vel::ResolveF0_3Units); break;
+    case UnitsWordId::UnitsF3_3: resolveAndLay(*this, vel::ResolveF3_3Units); break;
     }
 }
 

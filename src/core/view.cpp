@@ -190,27 +190,13 @@ void frm_Ostrel::cmdView_KeyDown(int /*keyCode*/, int shift)
     vp_.ShiftState = uint8_t(shift);
 }
 
-void frm_Ostrel::optDeg_Click()
+void frm_Ostrel::setAngleMode(AngleMode mode)
 {
-    vp_.DegMode = true;
-    vp_.GradMode = false;
-    optDeg->setChecked(true);
-    focusEntry();
-}
-
-void frm_Ostrel::optGrad_Click()
-{
-    vp_.DegMode = true;
-    vp_.GradMode = true;
-    optGrad->setChecked(true);
-    focusEntry();
-}
-
-void frm_Ostrel::optRad_Click()
-{
-    vp_.DegMode = false;
-    vp_.GradMode = false;
-    optRad->setChecked(true);
+    // Grads are counted as degrees with the grad flag.
+    vp_.DegMode = mode != AngleMode::Rad;
+    vp_.GradMode = mode == AngleMode::Grad;
+    QRadioButton *option = mode == AngleMode::Deg ? optDeg : mode == AngleMode::Grad ? optGrad : optRad;
+    option->setChecked(true);
     focusEntry();
 }
 

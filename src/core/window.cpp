@@ -390,9 +390,9 @@ void frm_Ostrel::buildUi()
     connect(cmdReset, &QPushButton::clicked, this, [this] { cmdReset_Click(); });
     connect(cmdView, &QPushButton::clicked, this, [this] { cmdView_Click(); });
     connect(cmdSTO, &QPushButton::clicked, this, [this] { cmdSTO_Click(); });
-    connect(optDeg, &QRadioButton::clicked, this, [this] { optDeg_Click(); });
-    connect(optRad, &QRadioButton::clicked, this, [this] { optRad_Click(); });
-    connect(optGrad, &QRadioButton::clicked, this, [this] { optGrad_Click(); });
+    connect(optDeg, &QRadioButton::clicked, this, [this] { setAngleMode(frm_Ostrel::AngleMode::Deg); });
+    connect(optRad, &QRadioButton::clicked, this, [this] { setAngleMode(frm_Ostrel::AngleMode::Rad); });
+    connect(optGrad, &QRadioButton::clicked, this, [this] { setAngleMode(frm_Ostrel::AngleMode::Grad); });
     connect(cmdBackSpace, &QPushButton::clicked, this, [this] {
         calc_.backspace();
         focusEntry();

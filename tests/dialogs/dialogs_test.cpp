@@ -45,10 +45,10 @@ struct DialogKeys : KeypadFixture {
         v.settings.UnitsPW_1 = bits({1, 6, 10, 12});
         v.settings.UnitsF3_1 = bits({0, 4, 9});
         v.settings.UnitsWord = bits({0, 5, 9, 27});
-        w.ResolveF0_3Units();
-        w.resolvePW_1Units();
-        w.resolveF3_1Units();
-        w.ResolveUnits();
+        w.ResolveUnitsWord(UnitsWordId::UnitsF0_3);
+        w.ResolveUnitsWord(UnitsWordId::UnitsPW_1);
+        w.ResolveUnitsWord(UnitsWordId::UnitsF3_1);
+        w.ResolveUnitsWord(UnitsWordId::UnitsWord);
     }
 
     // With VEL_SHOTS set to a folder, each dialog is saved there as drawn.
@@ -425,9 +425,9 @@ TEST(CalculatorDialogs, MagneticsAndTemperatureDialogsFromTheirKeys)
 {
     DialogKeys f;
     f.v.settings.UnitsF3_3 = bits({2, 6, 9, 11, 16, 19, 22});
-    f.w.ResolveF3_3Units();
+    f.w.ResolveUnitsWord(UnitsWordId::UnitsF3_3);
     f.v.settings.UnitsWord |= bits({11, 15, 19, 21}); // gausses, cm², Hz, sine
-    f.w.ResolveUnits();
+    f.w.ResolveUnitsWord(UnitsWordId::UnitsWord);
     struct Key {
         int keypad, button;
         const char *name;

@@ -39,7 +39,7 @@ TEST(Collection, RepeatedOperandCountsTwiceAndTheKeyWaits)
 {
     EngKeys f;
     f.v.settings.UnitsF0_3 = 1; // metres
-    f.w.ResolveF0_3Units();
+    f.w.ResolveUnitsWord(UnitsWordId::UnitsF0_3);
     f.give(kRho, "1.72");
     f.give(kRho, "1.72");
     f.give(kRho, "0.000001", Mod::Alt);

@@ -62,7 +62,7 @@ struct TempRiseOptions : Options {
     TempRiseOptions()
     {
         v.settings.UnitsF3_1 = kInches | kCuboid | kCelsius | kMtlBits;
-        w.resolveF3_1Units();
+        w.ResolveUnitsWord(UnitsWordId::UnitsF3_1);
     }
 };
 
@@ -119,7 +119,7 @@ TEST(OptionDialogs, TempRiseWithoutATemperatureBitKeepsTheEarlierChoice)
         d.cmdCancel->click();
     });
     f.v.settings.UnitsF3_1 = kInches | kCuboid | kMtlBits; // no temperature bit
-    f.w.resolveF3_1Units();
+    f.w.ResolveUnitsWord(UnitsWordId::UnitsF3_1);
     f.open(Keypad::Engineering, 22, [](OptionDialog &d) {
         EXPECT_FALSE(radio(d, "OptTemp_0")->isChecked());
         EXPECT_FALSE(radio(d, "OptTemp_1")->isChecked());
@@ -177,7 +177,7 @@ struct RhoOptions : Options {
     RhoOptions()
     {
         v.settings.UnitsF0_3 = 1 | (1 << 8) | (1 << 11); // metres, µF, Hz
-        w.ResolveF0_3Units();
+        w.ResolveUnitsWord(UnitsWordId::UnitsF0_3);
         enter("5");
     }
 };
@@ -279,7 +279,7 @@ TEST(OptionDialogs, QShowsTheCapacitanceInUseAndStoresEditsAtOnce)
 {
     Options f;
     f.v.settings.UnitsF3_3 = (1 << 26) | (1 << 29); // kHz, mH
-    f.w.ResolveF3_3Units();
+    f.w.ResolveUnitsWord(UnitsWordId::UnitsF3_3);
     f.v.mag.QDistributedCap = 47e-12;
     f.open(Keypad::Magnetics, 11, [](OptionDialog &d) {
         EXPECT_EQ(d.textBox->text(), QStringLiteral("47"));
@@ -301,7 +301,7 @@ TEST(OptionDialogs, QShowsTheCapacitanceInUseAndStoresEditsAtOnce)
     EXPECT_EQ(f.v.settings.UnitsF3_3 & (7 << 28), 1 << 30);
     // The Q worked out is the one of the capacitance the box showed.
     f.v.settings.UnitsF3_3 = (1 << 26) | (1 << 29);
-    f.w.ResolveF3_3Units();
+    f.w.ResolveUnitsWord(UnitsWordId::UnitsF3_3);
     f.v.ShiftState = 0;
     for (const auto &[x, shift] : std::vector<std::pair<const char *, int>>{
              {"100", 0}, {"0.5", Mod::Ctrl}, {"1", Mod::Alt}, {"100", Mod::CtrlAlt}}) {
@@ -351,7 +351,7 @@ TEST(OptionDialogs, TurnLengthUnitsFollowTheDimensionAndDefaultAlwaysCloses)
 {
     Options f;
     f.v.settings.UnitsF3_1 = (1 << 24) | (1 << 29) | (1 << 30);
-    f.w.resolveF3_1Units();
+    f.w.ResolveUnitsWord(UnitsWordId::UnitsF3_1);
     f.open(Keypad::Magnetics, 12, [](OptionDialog &d) {
         EXPECT_EQ(checked(d), (std::vector<QString>{"OptMTL_0", "optUnits_2", "OptLen_0"}));
         // The bobbin shapes stand under their caption inside the core frame.

@@ -326,7 +326,7 @@ TEST(UnitsKeypads, EngineeringAndMagneticsShowTheResolversFaces)
 
     // A unit change while the keypad is on show reaches the key at once.
     f.v.settings.UnitsF3_3 = (f.v.settings.UnitsF3_3 & ~range(18, 21)) | bits({20});
-    f.w.ResolveF3_3Units();
+    f.w.ResolveUnitsWord(UnitsWordId::UnitsF3_3);
     EXPECT_EQ(storedCaption(f.w.cmdFunctions[5]), QString::fromUtf8("µH"));
     EXPECT_TRUE(f.w.cmdFunctions[5]->toolTip().contains(QString::fromUtf8("L vs n² (µH)")));
 }
@@ -337,11 +337,11 @@ TEST(UnitsKeypads, OtherKeypadsKeepTheirOwnFaces)
     f.w.mnuStd_Click();
     const QString tip7 = f.w.cmdFunctions[7]->toolTip();
     const QString caption5 = storedCaption(f.w.cmdFunctions[5]);
-    f.w.ResolveF0_3Units();
-    f.w.ResolveF3_3Units();
-    f.w.resolvePW_1Units();
-    f.w.ResolveUnits();
-    f.w.resolveF3_1Units();
+    f.w.ResolveUnitsWord(UnitsWordId::UnitsF0_3);
+    f.w.ResolveUnitsWord(UnitsWordId::UnitsF3_3);
+    f.w.ResolveUnitsWord(UnitsWordId::UnitsPW_1);
+    f.w.ResolveUnitsWord(UnitsWordId::UnitsWord);
+    f.w.ResolveUnitsWord(UnitsWordId::UnitsF3_1);
     EXPECT_EQ(f.w.cmdFunctions[7]->toolTip(), tip7);
     EXPECT_EQ(storedCaption(f.w.cmdFunctions[5]), caption5);
 }

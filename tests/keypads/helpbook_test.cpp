@@ -204,11 +204,11 @@ struct ExampleRun : KeypadFixture {
             else if (a[0] == QLatin1String("math"))
                 w.cmdMath_Click(a[1].toInt());
             else if (a[0] == QLatin1String("deg"))
-                w.optDeg_Click();
+                w.setAngleMode(frm_Ostrel::AngleMode::Deg);
             else if (a[0] == QLatin1String("rad"))
-                w.optRad_Click();
+                w.setAngleMode(frm_Ostrel::AngleMode::Rad);
             else if (a[0] == QLatin1String("grad"))
-                w.optGrad_Click();
+                w.setAngleMode(frm_Ostrel::AngleMode::Grad);
             else if (a[0] == QLatin1String("xchg"))
                 w.calc().swap();
             else if (a[0] == QLatin1String("drop"))

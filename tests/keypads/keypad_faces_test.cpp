@@ -399,13 +399,13 @@ TEST(UnitsFollowUp, LeavesTheKeypadsOwnTooltips)
 {
     struct Case {
         Builder build;
-        void (frm_Ostrel::*resolver)();
+        UnitsWordId resolver;
         int button;
     } cases[] = {
-        {&frm_Ostrel::mnuEngNormal_Click, &frm_Ostrel::resolveF3_1Units, 12},
-        {&frm_Ostrel::mnuEngNormal_Click, &frm_Ostrel::resolveF3_1Units, 6},
-        {&frm_Ostrel::mnuMag_Click, &frm_Ostrel::resolveF3_1Units, 22},
-        {&frm_Ostrel::mnuMag_Click, &frm_Ostrel::ResolveUnits, 14},
+        {&frm_Ostrel::mnuEngNormal_Click, UnitsWordId::UnitsF3_1, 12},
+        {&frm_Ostrel::mnuEngNormal_Click, UnitsWordId::UnitsF3_1, 6},
+        {&frm_Ostrel::mnuMag_Click, UnitsWordId::UnitsF3_1, 22},
+        {&frm_Ostrel::mnuMag_Click, UnitsWordId::UnitsWord, 14},
     };
     for (const Case &c : cases) {
         KeypadFixture f;

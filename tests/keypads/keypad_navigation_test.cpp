@@ -34,11 +34,11 @@ TEST(KeypadCycle, ArrowsWalkTheFixedCycle)
     for (const Case &c : cases) {
         KeypadFixture f;
         f.v.KeypadId = c.from;
-        f.w.KeypadCycleDown();
+        f.w.KeypadCycle(1);
         EXPECT_EQ(f.v.KeypadId, c.down) << c.from;
         EXPECT_TRUE(f.v.KeypadJustShown);
         f.v.KeypadId = c.from;
-        f.w.KeypadCycleUp();
+        f.w.KeypadCycle(-1);
         EXPECT_EQ(f.v.KeypadId, c.up) << c.from;
     }
 }
@@ -47,7 +47,7 @@ TEST(KeypadCycle, SevenStepsReturnToTheStart)
 {
     KeypadFixture f;
     for (int i = 0; i < 7; ++i)
-        f.w.KeypadCycleDown();
+        f.w.KeypadCycle(1);
     EXPECT_EQ(f.v.KeypadId, Keypad::Standard);
     EXPECT_EQ(f.w.lblName->text(), QStringLiteral("Standard"));
 }
@@ -57,16 +57,16 @@ TEST(KeypadHistory, LeftAndRightWalkTheKeypadsShown)
     KeypadFixture f;
     EXPECT_EQ(history(f.v), (std::vector<uint8_t>{0})); // start-up
     f.w.mnuEngNormal_Click();
-    f.w.KeypadHistoryBack();
+    f.w.KeypadHistoryStep(true);
     EXPECT_EQ(f.v.KeypadId, Keypad::Standard);
     EXPECT_EQ(f.w.lblName->text(), QStringLiteral("Standard"));
     f.w.txtXreg_KeyUp(Qt::Key_Left, 0); // releasing the arrow
     // A function key re-applies the keypad without recording it again.
     f.press(Keypad::Standard, 1);
     EXPECT_EQ(f.v.KeypadHistoryCount, 2);
-    f.w.KeypadHistoryForward();
+    f.w.KeypadHistoryStep(false);
     EXPECT_EQ(f.v.KeypadId, Keypad::Engineering);
-    f.w.KeypadHistoryBack();
+    f.w.KeypadHistoryStep(true);
     EXPECT_EQ(f.v.KeypadId, Keypad::Standard);
 }
 
@@ -87,20 +87,20 @@ TEST(KeypadHistory, KeypadShownByArrowIsNotRecorded)
     KeypadFixture f;
     f.w.mnuMag_Click();
     f.w.mnuConvert_Click();
-    f.w.KeypadHistoryBack();
-    f.w.KeypadHistoryBack();
+    f.w.KeypadHistoryStep(true);
+    f.w.KeypadHistoryStep(true);
     EXPECT_EQ(f.v.KeypadId, Keypad::Standard);
     EXPECT_EQ(f.v.KeypadHistoryCount, 3);
-    f.w.KeypadHistoryForward();
+    f.w.KeypadHistoryStep(false);
     EXPECT_EQ(f.v.KeypadId, Keypad::Magnetics);
 }
 
 TEST(KeypadHistory, OneKeypadReshowsItself)
 {
     KeypadFixture f;
-    f.w.KeypadHistoryBack();
+    f.w.KeypadHistoryStep(true);
     EXPECT_EQ(f.v.KeypadId, Keypad::Standard);
-    f.w.KeypadHistoryForward();
+    f.w.KeypadHistoryStep(false);
     EXPECT_EQ(f.v.KeypadId, Keypad::Standard);
 }
 
@@ -110,8 +110,8 @@ TEST(KeypadHistory, EmptyHistoryLeavesTheKeypad)
     f.v.KeypadHistory.clear();
     f.v.KeypadHistoryCount = 0;
     f.v.KeypadId = Keypad::Trigonometry;
-    f.w.KeypadHistoryBack();
-    f.w.KeypadHistoryForward();
+    f.w.KeypadHistoryStep(true);
+    f.w.KeypadHistoryStep(false);
     EXPECT_EQ(f.v.KeypadId, Keypad::Trigonometry);
 }
 
