@@ -25,24 +25,24 @@ QString digitsCaption(int n)
 
 } // namespace
 
-void frm_Ostrel::displayFormatChanged(bool restored)
+void showDisplayFormat(frm_Ostrel &w, bool restored)
 {
-    VarPub &v = vp_;
-    optFix_Click(v.DisplayMode);
+    VarPub &v = w.vp();
+    w.optFix_Click(v.DisplayMode);
     {
-        const QSignalBlocker block(optFix[size_t(v.DisplayMode)]);
-        optFix[size_t(v.DisplayMode)]->setChecked(true);
+        const QSignalBlocker block(w.optFix[size_t(v.DisplayMode)]);
+        w.optFix[size_t(v.DisplayMode)]->setChecked(true);
     }
     if (!restored)
         return;
-    cmdDigits->setText(digitsCaption(v.DisplayDigits));
-    cmdDigits->setToolTip(kDigitsTip);
-    cmdChs->setText(QStringLiteral("C&HS"));
-    cmdChs->setToolTip(QStringLiteral(" Chg Sign - use \\ key "));
-    cmdChs->setEnabled(true);
-    focusEntry();
+    w.cmdDigits->setText(digitsCaption(v.DisplayDigits));
+    w.cmdDigits->setToolTip(kDigitsTip);
+    w.cmdChs->setText(QStringLiteral("C&HS"));
+    w.cmdChs->setToolTip(QStringLiteral(" Chg Sign - use \\ key "));
+    w.cmdChs->setEnabled(true);
+    w.focusEntry();
     for (int i : {3, 20, 8, 9})
-        cmdFunctions[size_t(i)]->setEnabled(true);
+        w.cmdFunctions[size_t(i)]->setEnabled(true);
 }
 
 void frm_Ostrel::optFix_Click(int index)

@@ -13,7 +13,10 @@
 
 namespace vel {
 
-frm_Ostrel::frm_Ostrel(Platform &platform, QWidget *parent) : QMainWindow(parent), platform_(platform)
+std::unique_ptr<CalcView> makeWindowCalcView(frm_Ostrel &w);
+
+frm_Ostrel::frm_Ostrel(Platform &platform, QWidget *parent)
+    : QMainWindow(parent), platform_(platform), calcView_(makeWindowCalcView(*this)), calc_(*this, *calcView_)
 {
     buildUi();
     buildMenus();

@@ -35,7 +35,7 @@ struct ButtonFace;
 // The register (1 to 24) that memory-array button 0 to 23 shows; 0 otherwise.
 int RegisterOfButton(int button);
 
-class frm_Ostrel : public QMainWindow, public KeyHost, public EntryKeys, private CalcView {
+class frm_Ostrel : public QMainWindow, public KeyHost, public EntryKeys {
     Q_OBJECT
 public:
     explicit frm_Ostrel(Platform &platform, QWidget *parent = nullptr);
@@ -266,17 +266,10 @@ private:
     QWidget *markerColumn_ = nullptr;
     Platform &platform_;
     VarPub vp_;
-    Calculator calc_{*this, *this};
-    // CalcView: the engine's changes drawn.
-    int message(const QString &text, int style, const QString &title) override;
-    void entryChanged(const QString &text) override;
-    void focusEnterKey() override;
-    void stackChanged() override { redrawStackList(); }
-    void readoutsChanged() override { ShowLastXY(); }
-    void stackKeysEnabled(bool on) override;
-    void storeKeyEnabled() override;
-    void modifierIndicators(int state) override { SetModifierIndicators(state); }
-    void displayFormatChanged(bool restored) override;
+    // The engine drawn on the window's widgets.
+    friend class WindowCalcView;
+    std::unique_ptr<CalcView> calcView_;
+    Calculator calc_;
 
     // Function keys: the dispatcher, the keypad frame, navigation and builders.
 public:
@@ -443,5 +436,9 @@ private:
     // The face the arithmetic quiz gives the window while it runs.
     QuizPanel quizPanel_{*this};
 };
+
+// The display format's controls as the format in force (after a key's
+// temporary format, or restored).
+void showDisplayFormat(frm_Ostrel &w, bool restored);
 
 } // namespace vel

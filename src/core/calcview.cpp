@@ -1,0 +1,64 @@
+// The engine drawn on the main window: the entry box, the stack list, the
+// read-outs, the stack keys and the display format's controls follow what the
+// calculator tells. Esc.
+#include "core/frm_ostrel.h"
+#include "platform/platform.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace vel {
+
+class WindowCalcView : public CalcView {
+public:
+    explicit WindowCalcView(frm_Ostrel &w) : w_(w) {}
+
+    int message(const QString &text, int style, const QString &title) override { return w_.msgBox(text, style, title); }
+    void entryChanged(const QString &text) override
+    {
+        w_.txtXreg->setText(text);
+        w_.txtXreg->setCursorPosition(int(text.size()));
+    }
+    void focusEntry() override { w_.focusEntry(); }
+    void focusEnterKey() override { w_.cmdEnter->setFocus(); }
+    void stackChanged() override { w_.redrawStackList(); }
+    void readoutsChanged() override { w_.ShowLastXY(); }
+    void stackKeysEnabled(bool on) override
+    {
+        w_.cmdDown->setEnabled(on);
+        w_.cmdXchgY->setEnabled(on);
+        if (!on) {
+            w_.lblStkReg[7]->hide();
+            return;
+        }
+        w_.cmdLastx->setEnabled(true);
+        storeKeyEnabled();
+    }
+    void storeKeyEnabled() override
+    {
+        if (w_.cmdSTO)
+            w_.cmdSTO->setEnabled(true);
+    }
+    void modifierIndicators(int state) override { w_.SetModifierIndicators(state); }
+    void displayFormatChanged(bool restored) override { showDisplayFormat(w_, restored); }
+
+private:
+    frm_Ostrel &w_;
+};
+
+std::unique_ptr<CalcView> makeWindowCalcView(frm_Ostrel &w)
+{
+    return std::make_unique<WindowCalcView>(w);
+}
+
+void frm_Ostrel::cmdEsc_Click()
+{
+    VarPub &v = vp_;
+    if (v.ModifierLatched)
+        RestoreKeypad();
+    v.ModifierLatched = false;
+    ClearModifier();
+    calc_.escape();
+}
+
+} // namespace vel
