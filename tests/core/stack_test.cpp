@@ -1,5 +1,4 @@
 // Enter and the stack keys on the engine, including the entries Enter must refuse.
-#include "core/formatter.h"
 #include "platform/numtext.h"
 #include "support/engine_fixture.h"
 
