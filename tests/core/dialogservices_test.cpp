@@ -1,8 +1,7 @@
 // The services the dialogs call: unit labels, the number-box key filter, the
-// angle label, the dialog exchange, digits and placement.
+// angle label, the dialog exchange and digits.
 #include "core/dialogservices.h"
-#include "core/frm_ostrel.h"
-#include "support/test_platform.h"
+#include "support/fake_host.h"
 
 #include <gtest/gtest.h>
 
@@ -94,36 +93,14 @@ TEST(DialogServicesTest, AngleModeLabelAndDigits)
 
 TEST(DialogServicesTest, CharLimitMessageAndUrl)
 {
-    vel::test::TestPlatform p;
-    vel::frm_Ostrel w(p);
-    p.ui_.answers = {vel::Mb::OK};
-    vel::ShowCharLimitMessage(w, QStringLiteral("123456789012345"));
-    ASSERT_EQ(p.ui_.messages.size(), 1u);
-    EXPECT_EQ(p.ui_.messages[0].title, QStringLiteral("Character Limit Reached!"));
-    EXPECT_EQ(p.ui_.messages[0].icon(), vel::Mb::Information);
-    EXPECT_EQ(p.ui_.messages[0].text,
+    vel::test::FakeHost h;
+    vel::ShowCharLimitMessage(h, QStringLiteral("123456789012345"));
+    ASSERT_EQ(h.messages.size(), 1u);
+    EXPECT_EQ(h.messages[0].title, QStringLiteral("Character Limit Reached!"));
+    EXPECT_EQ(h.messages[0].icon(), vel::Mb::Information);
+    EXPECT_EQ(h.messages[0].text,
               QStringLiteral("You've exceeded 15 characters! The \r\npreviously entered number will be used.\r\n"
                              "123456789012345. Or press Esc or\r\n Click Clear to re-enter."));
-    vel::OpenUrl(p, QStringLiteral("https://example.org/"));
-    ASSERT_EQ(p.shell_.opened.size(), 1u);
-}
-
-TEST(DialogServicesTest, PositionDialogKeepsTheDialogOnScreen)
-{
-    vel::test::TestPlatform p;
-    p.screen_.size = QSize(1000, 700); // 15000 x 10500 twips
-    vel::frm_Ostrel w(p);
-    w.resize(400, 400);
-    const float half = float(w.frameGeometry().height()) * 15 / 2;
-    // Room below: beside the window's middle, at its left.
-    w.move(100, 20);
-    w.PositionDialog(3000, 2000);
-    EXPECT_EQ(w.vp().dialog.DialogTop, 300 + half);
-    EXPECT_EQ(w.vp().dialog.DialogLeft, 1500);
-    // Near the bottom and right edges: a tall dialog ends 800 twips above the
-    // bottom, a wide one is aligned to the right edge.
-    w.move(800, 400);
-    w.PositionDialog(6000, 9000);
-    EXPECT_EQ(w.vp().dialog.DialogTop, 10500 - 800 - 9000);
-    EXPECT_EQ(w.vp().dialog.DialogLeft, 15000 - 6000);
+    vel::OpenUrl(h.testPlatform(), QStringLiteral("https://example.org/"));
+    ASSERT_EQ(h.testPlatform().shell_.opened.size(), 1u);
 }

@@ -1,5 +1,9 @@
 // The display formatter: notations, digits, grouping and the one-shot forms.
-#include "fixture.h"
+#include "core/formatter.h"
+#include "platform/vberror.h"
+#include "support/engine_fixture.h"
+
+#include <optional>
 
 namespace vel::test {
 namespace {
@@ -13,18 +17,18 @@ struct FormatCase {
     const char *expected;
 };
 
-class NumDisplay : public CalcTest, public ::testing::WithParamInterface<FormatCase> {};
+class NumDisplay : public EngineTest, public ::testing::WithParamInterface<FormatCase> {};
 
 TEST_P(NumDisplay, FormatsByModeDigitsAndLabel)
 {
     const FormatCase &c = GetParam();
     std::optional<CommaLocale> comma;
     if (c.comma)
-        comma.emplace(w);
+        comma.emplace(h);
     v.DisplayMode = int16_t(c.mode);
     v.DisplayDigits = uint8_t(c.digits);
     v.XLabel = QString::fromLatin1(c.label);
-    EXPECT_EQ(w.numDisplay(Value(c.value)).toStdString(), c.expected);
+    EXPECT_EQ(h.numDisplay(Value(c.value)).toStdString(), c.expected);
     EXPECT_EQ(v.DisplayMode, c.mode) << "the notation is restored";
 }
 
@@ -60,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, NumDisplay, ::testing::Values(
     // A label too long for any mantissa digits leaves a bare mantissa.
     FormatCase{2, 9, false, "a label of 20 chars", 12345, "12.e+03"}));
 
-// The pure formatter, without a window: expected texts written out.
+// The pure formatter: expected texts written out.
 TEST(Format, ByModeDigitsHintAndLabelWidth)
 {
     const DisplayFormat fix2, fix5hms{0, 5, QLatin1Char('.'), QLatin1Char(','), DisplayHint::Hms};
@@ -118,22 +122,22 @@ TEST(Format, AutoEngFormatForIntermediateResults)
 
 // Enter spends a result's hint on the value it came with; the plain-text
 // hint waits while its value falls back to scientific notation.
-TEST_F(CalcTest, EnterSpendsTheResultsDisplayHint)
+TEST_F(EngineTest, EnterSpendsTheResultsDisplayHint)
 {
     v.DisplayDigits = 5;
     v.XHint = DisplayHint::Hms;
-    enter("1.30255");
+    enter(QStringLiteral("1.30255"));
     EXPECT_EQ(lastLine().trimmed(), QStringLiteral("1:30 25.5"));
     EXPECT_EQ(v.XHint, DisplayHint::None);
-    enter("1.30255");
+    enter(QStringLiteral("1.30255"));
     EXPECT_EQ(lastLine().trimmed(), QStringLiteral("1.302 55"));
 
     v.DisplayDigits = 2;
     v.XHint = DisplayHint::Raw;
-    enter("0.001");
+    enter(QStringLiteral("0.001"));
     EXPECT_EQ(lastLine().trimmed(), QStringLiteral("1.00e-03"));
     EXPECT_EQ(v.XHint, DisplayHint::Raw);
-    enter("12.252024");
+    enter(QStringLiteral("12.252024"));
     EXPECT_EQ(lastLine().trimmed(), QStringLiteral("12.252024"));
     EXPECT_EQ(v.XHint, DisplayHint::None);
     EXPECT_EQ(v.DisplayMode, 0);
@@ -142,7 +146,7 @@ TEST_F(CalcTest, EnterSpendsTheResultsDisplayHint)
 
 // Seconds that round to 60.0 carry into the minutes, and 60 minutes into
 // the hours.
-TEST_F(CalcTest, HmsOneShotCarriesRoundedSecondsAndMinutes)
+TEST(Format, HmsOneShotCarriesRoundedSecondsAndMinutes)
 {
     const struct {
         double value;
@@ -157,18 +161,18 @@ TEST_F(CalcTest, HmsOneShotCarriesRoundedSecondsAndMinutes)
         EXPECT_EQ(format(Value(c.value), hms, 0), QLatin1String(c.shown)) << c.value;
 }
 
-TEST_F(CalcTest, NumDisplayReadsTextAndRefusesNonNumbers)
+TEST_F(EngineTest, NumDisplayReadsTextAndRefusesNonNumbers)
 {
-    EXPECT_EQ(w.numDisplay(Value(QStringLiteral("12.5e-3"))), QStringLiteral("0.01"));
+    EXPECT_EQ(h.numDisplay(Value(QStringLiteral("12.5e-3"))), QStringLiteral("0.01"));
     try {
-        w.numDisplay(Value(QStringLiteral("abc")));
+        h.numDisplay(Value(QStringLiteral("abc")));
         FAIL() << "a text that is not a number must raise";
     } catch (const VbError &e) {
         EXPECT_EQ(e.number(), 13);
     }
 }
 
-TEST_F(CalcTest, AutoEngDisplayPicksAFormatForIntermediateResults)
+TEST_F(EngineTest, AutoEngDisplayPicksAFormatForIntermediateResults)
 {
     struct Case { Value x; int mode; int digits; };
     const Case cases[] = {
@@ -179,79 +183,27 @@ TEST_F(CalcTest, AutoEngDisplayPicksAFormatForIntermediateResults)
         v.DisplayMode = 0;
         v.DisplayDigits = 7;
         v.XReg = c.x;
-        AutoEngDisplay(w.vp());
+        AutoEngDisplay(v);
         EXPECT_EQ(v.DisplayMode, c.mode) << c.x.toString().toStdString();
         EXPECT_EQ(v.DisplayDigits, c.digits) << c.x.toString().toStdString();
     }
 }
 
-TEST_F(CalcTest, SaveDisplayImposesFixedUntilReset)
+TEST_F(EngineTest, SaveDisplayImposesFixedUntilReset)
 {
-    w.optFix_Click(1);
+    v.DisplayMode = 1;
     v.DisplayDigits = 4;
-    w.calc().saveDisplay(6);
+    calc.saveDisplay(6);
     EXPECT_EQ(v.DisplayMode, 0);
     EXPECT_EQ(v.DisplayDigits, 6);
+    EXPECT_EQ(h.formats, (std::vector<int>{6}));
     enter(QStringLiteral("2"));
     EXPECT_EQ(lastLine(), QStringLiteral("2.000 000"));
-    w.calc().resetDisplay();
+    calc.resetDisplay();
     EXPECT_EQ(v.DisplayMode, 1);
     EXPECT_EQ(v.DisplayDigits, 4);
-    EXPECT_TRUE(w.optFix[1]->isChecked());
-    w.calc().resetDisplay(); // nothing saved: nothing changes
+    calc.resetDisplay(); // nothing saved: nothing changes
     EXPECT_EQ(v.DisplayMode, 1);
 }
-
-TEST_F(CalcTest, DigitsKeyTakesTheCountFromEntryOrX)
-{
-    type(QStringLiteral("4"));
-    w.cmdDigits_Click();
-    EXPECT_EQ(v.DisplayDigits, 4);
-    EXPECT_EQ(w.cmdDigits->text(), QStringLiteral("Display(4)"));
-    EXPECT_TRUE(entry().isEmpty());
-
-    enter(QStringLiteral("7"));
-    enter(QStringLiteral("3"));
-    w.cmdDigits_Click();
-    EXPECT_EQ(v.DisplayDigits, 3);
-    EXPECT_EQ(entries(), 1) << "x leaves the stack";
-
-    expectMessage();
-    type(QStringLiteral("13"));
-    w.cmdDigits_Click();
-    const Message m = takeMessage();
-    EXPECT_EQ(m.text, QStringLiteral("0 to 12 only for this function"));
-    EXPECT_EQ(m.title, QStringLiteral("Out of Range!"));
-    EXPECT_EQ(m.icon(), Mb::Critical);
-    EXPECT_EQ(v.DisplayDigits, 3);
-    EXPECT_TRUE(entry().isEmpty()) << "the typed count is consumed";
-}
-
-TEST_F(CalcTest, DigitsKeyOnEmptyStackAsksForANumber)
-{
-    expectMessage();
-    w.cmdDigits_Click();
-    const Message m = takeMessage();
-    EXPECT_EQ(m.text, QStringLiteral("Please enter a number."));
-    EXPECT_EQ(m.title, QStringLiteral("Nothing to do!"));
-}
-
-TEST_F(CalcTest, DigitsKeySetsWordSizeOnBinaryKeypad)
-{
-    // Typed first: releasing a key re-applies the keypad, which ends Binary mode
-    // on any keypad but Binary.
-    type(QStringLiteral("8"));
-    v.BinaryMode = true;
-    w.cmdDigits_Click();
-    EXPECT_EQ(v.WordSize, 8.0f);
-    for (int i : {3, 8, 9, 20})
-        EXPECT_FALSE(w.cmdFunctions[size_t(i)]->isEnabled()) << i;
-    type(QStringLiteral("16"));
-    v.BinaryMode = true;
-    w.cmdDigits_Click();
-    for (int i : {3, 8, 9, 20})
-        EXPECT_TRUE(w.cmdFunctions[size_t(i)]->isEnabled()) << i;
-}
-
 } // namespace
 } // namespace vel::test

@@ -1,301 +1,87 @@
-// Number entry keys, arithmetic keys and the keyboard.
-#include "fixture.h"
+// The number entry's rules, through the engine's verbs.
+#include "support/engine_fixture.h"
 
 namespace vel::test {
 namespace {
 
-TEST_F(CalcTest, SeparatorKeyAddsOneSeparator)
+TEST_F(EngineTest, SeparatorKeyAddsOneSeparator)
 {
-    w.calc().typeDigit(2);
-    w.calc().typeDigit(10);
-    w.calc().typeDigit(10);
-    w.calc().typeDigit(5);
-    EXPECT_EQ(entry(), QStringLiteral("2.5"));
-    type(QStringLiteral("."));
+    for (int key : {2, 10, 10, 5})
+        calc.typeDigit(key);
     EXPECT_EQ(entry(), QStringLiteral("2.5"));
 }
 
-TEST_F(CalcTest, CommaLocaleTypesAComma)
+TEST_F(EngineTest, CommaLocaleTypesAComma)
 {
-    CommaLocale comma(w);
-    w.calc().typeDigit(1);
-    w.calc().typeDigit(10);
-    type(QStringLiteral(",5"));
+    CommaLocale comma(h);
+    for (int key : {1, 10, 10, 5})
+        calc.typeDigit(key);
     EXPECT_EQ(entry(), QStringLiteral("1,5"));
-    w.calc().enter();
+    calc.enter();
     EXPECT_EQ(x(), 1.5);
     EXPECT_EQ(lastLine(), QStringLiteral("1,50"));
-    // The full stop is the separator there too (2.5 is not 25), and only once.
-    type(QStringLiteral("2.5."));
-    EXPECT_EQ(entry(), QStringLiteral("2,5"));
-    w.calc().enter();
-    EXPECT_EQ(x(), 2.5);
 }
 
-TEST_F(CalcTest, ExponentAndChangeSignEditTheEntry)
+TEST_F(EngineTest, ExponentAndChangeSignEditTheEntry)
 {
-    w.calc().exponent();
+    calc.exponent();
     EXPECT_EQ(entry(), QStringLiteral("1e"));
-    w.cmdEsc_Click();
+    calc.escape();
 
     type(QStringLiteral("25"));
-    w.calc().exponent();
-    w.calc().exponent();
+    calc.exponent();
+    calc.exponent();
     EXPECT_EQ(entry(), QStringLiteral("25e"));
-    w.calc().changeSign();
+    calc.changeSign();
     EXPECT_EQ(entry(), QStringLiteral("25e-"));
-    w.calc().changeSign();
+    calc.changeSign();
     EXPECT_EQ(entry(), QStringLiteral("25e"));
     type(QStringLiteral("3"));
-    w.calc().changeSign();
-    w.calc().changeSign();
+    calc.changeSign();
+    calc.changeSign();
     EXPECT_EQ(entry(), QStringLiteral("25e3"));
-    w.cmdEsc_Click();
+    calc.escape();
 
     type(QStringLiteral("2.50"));
-    w.calc().changeSign();
+    calc.changeSign();
     EXPECT_EQ(entry(), QStringLiteral("-2.5"));
 }
 
-TEST_F(CalcTest, ChangeSignOnEmptyEntryNegatesX)
+TEST_F(EngineTest, ChangeSignOnEmptyEntryNegatesX)
 {
     enter(QStringLiteral("4"));
-    w.calc().changeSign();
+    calc.changeSign();
     EXPECT_EQ(entries(), 1);
     EXPECT_EQ(x(), -4);
     EXPECT_TRUE(lastLine().startsWith(QStringLiteral("CHS")));
-    type(QStringLiteral("\\"));
+    calc.changeSign();
     EXPECT_EQ(x(), 4);
 }
 
-TEST_F(CalcTest, BackspaceReopensExponentAndBaseNumbers)
+TEST_F(EngineTest, BackspaceReopensExponentAndBaseNumbers)
 {
     type(QStringLiteral("3e"));
-    w.calc().backspace();
-    EXPECT_FALSE(v.ExpEntered);
-    w.calc().exponent();
+    calc.backspace();
+    EXPECT_FALSE(calc.exponentTyped());
+    calc.exponent();
     EXPECT_EQ(entry(), QStringLiteral("3e"));
-    w.cmdEsc_Click();
+    calc.escape();
 
-    w.txtXreg->setText(QStringLiteral("#101b"));
-    w.calc().setEntering(true);
-    w.calc().setBaseNumberDone(true);
-    w.calc().backspace();
-    EXPECT_TRUE(w.calc().baseDigitEntry());
-    EXPECT_FALSE(w.calc().baseNumberDone());
+    calc.setEntering(true);
+    calc.setEntry(QStringLiteral("#101b"));
+    calc.setBaseNumberDone(true);
+    calc.backspace();
+    EXPECT_TRUE(calc.baseDigitEntry());
+    EXPECT_FALSE(calc.baseNumberDone());
     EXPECT_EQ(entry(), QStringLiteral("#101"));
 }
 
-TEST_F(CalcTest, ModKeyOnBinaryKeypadEntersTheRemainder)
+TEST_F(EngineTest, ModKeyOnBinaryKeypadEntersTheRemainder)
 {
     v.BinaryMode = true;
-    w.calc().changeSign();
+    calc.changeSign();
     EXPECT_EQ(v.Stack[size_t(v.StackDepth - 1)].toString(), QStringLiteral("0"));
     EXPECT_TRUE(lastLine().startsWith(QStringLiteral("Mod")));
-}
-
-struct MathCase {
-    int key;
-    int shift;
-    double expectX;
-    int expectEntries;
-    const char *label;
-};
-
-class Arithmetic : public CalcTest, public ::testing::WithParamInterface<MathCase> {};
-
-TEST_P(Arithmetic, CombinesYXOrRegisters)
-{
-    const MathCase &c = GetParam();
-    v.MemReg[1] = Value(10.0);
-    v.MemReg[2] = Value(10.0);
-    enter(QStringLiteral("8"));
-    enter(QStringLiteral("2"));
-    v.ShiftState = uint8_t(c.shift);
-    w.cmdMath_Click(c.key);
-    EXPECT_EQ(x(), c.expectX);
-    EXPECT_EQ(entries(), c.expectEntries);
-    EXPECT_EQ(lastLine().left(int(strlen(c.label))), QString::fromLatin1(c.label));
-    EXPECT_EQ(v.ShiftState, 0);
-}
-
-INSTANTIATE_TEST_SUITE_P(Cases, Arithmetic, ::testing::Values(
-    MathCase{0, 0, 4, 1, "\xf6"}, MathCase{1, 0, 16, 1, "X"}, MathCase{2, 0, 6, 1, "-"}, MathCase{3, 0, 10, 1, "+"},
-    MathCase{0, Mod::Alt, 0.2, 2, "m\xf6"}, MathCase{1, Mod::Alt, 20, 2, "mX"},
-    MathCase{2, Mod::Alt, -8, 2, "m-"}, MathCase{3, Mod::Alt, 12, 2, "m+"}));
-
-TEST_F(CalcTest, CtrlArithmeticWorksOnRegisterOne)
-{
-    const double expected[4] = {5, 20, 8, 12};
-    for (int key = 0; key < 4; ++key) {
-        v.MemReg[1] = Value(10.0);
-        enter(QStringLiteral("8"));
-        enter(QStringLiteral("2"));
-        const int lines = w.vp().tape.count();
-        const Value lastX = v.LastX;
-        v.ShiftState = Mod::Ctrl;
-        w.cmdMath_Click(key);
-        EXPECT_EQ(v.MemReg[1].toDouble(), expected[key]) << key;
-        EXPECT_EQ(x(), 2);
-        EXPECT_EQ(y(), 8);
-        EXPECT_EQ(w.vp().tape.count(), lines);
-        EXPECT_EQ(v.LastX, lastX);
-    }
-}
-
-TEST_F(CalcTest, DivisionByZeroKeepsTheStackAndSaysSo)
-{
-    enter(QStringLiteral("5"));
-    enter(QStringLiteral("0"));
-    expectMessage();
-    w.cmdMath_Click(0);
-    const Message m = takeMessage();
-    EXPECT_EQ(m.text, QStringLiteral("Division by zero - be sure all variables are defined!"));
-    EXPECT_EQ(m.title, QStringLiteral("cmdMath Error!"));
-    EXPECT_EQ(m.icon(), Mb::Critical);
-    EXPECT_EQ(entries(), 2);
-    EXPECT_EQ(x(), 0);
-    EXPECT_EQ(y(), 5);
-}
-
-TEST_F(CalcTest, OverflowEntersNothing)
-{
-    enter(QStringLiteral("1e300"));
-    enter(QStringLiteral("1e300"));
-    expectMessage();
-    w.cmdMath_Click(1);
-    EXPECT_EQ(takeMessage().text, QStringLiteral("Number outside of range: \u00b1 1.8e308, & \u00b1 4.9e-324"));
-    EXPECT_EQ(entries(), 2);
-    EXPECT_EQ(x(), 1e300);
-}
-
-TEST_F(CalcTest, InvalidModifierIgnoresTheKeyAndLastX)
-{
-    enter(QStringLiteral("7"));
-    enter(QStringLiteral("3"));
-    const Value lastX = v.LastX;
-    const int lines = w.vp().tape.count();
-    for (int shift : {Mod::Shift, Mod::ShiftCtrl}) {
-        v.ShiftState = uint8_t(shift);
-        w.cmdMath_Click(3);
-        EXPECT_EQ(entries(), 2);
-        EXPECT_EQ(x(), 3);
-        EXPECT_EQ(v.LastX, lastX);
-        EXPECT_EQ(w.vp().tape.count(), lines);
-    }
-}
-
-TEST_F(CalcTest, TypedOperatorsWorkWithAndWithoutShift)
-{
-    enter(QStringLiteral("8"));
-    type(QStringLiteral("2"));
-    QTest::keyClick(w.txtXreg, '+', Qt::ShiftModifier);
-    EXPECT_EQ(x(), 10);
-    EXPECT_EQ(entries(), 1);
-    enter(QStringLiteral("4"));
-    type(QStringLiteral("*"));
-    EXPECT_EQ(x(), 40);
-    enter(QStringLiteral("5"));
-    type(QStringLiteral("d"));
-    EXPECT_EQ(x(), 8);
-    type(QStringLiteral("3a"));
-    EXPECT_EQ(x(), 11);
-    type(QStringLiteral("1-"));
-    EXPECT_EQ(x(), 10);
-    type(QStringLiteral("2m"));
-    EXPECT_EQ(x(), 20);
-}
-
-TEST_F(CalcTest, KeyboardDoublesAndHalvesX)
-{
-    enter(QStringLiteral("9"));
-    enter(QStringLiteral("3"));
-    type(QStringLiteral("<"));
-    EXPECT_EQ(x(), 6);
-    EXPECT_EQ(y(), 9);
-    type(QStringLiteral(">"));
-    EXPECT_EQ(x(), 3);
-    EXPECT_EQ(lastLine().left(1), QStringLiteral("\xf6"));
-}
-
-TEST_F(CalcTest, KeyboardEntryRules)
-{
-    type(QStringLiteral("e"));
-    EXPECT_EQ(entry(), QStringLiteral("1e"));
-    type(QStringLiteral("e5"));
-    EXPECT_EQ(entry(), QStringLiteral("1e5"));
-    w.cmdEsc_Click();
-    type(QStringLiteral("1.2.3"));
-    EXPECT_EQ(entry(), QStringLiteral("1.23"));
-    w.cmdEsc_Click();
-    // Letters that are no command start nothing.
-    type(QStringLiteral("qzB"));
-    EXPECT_TRUE(entry().isEmpty());
-    EXPECT_FALSE(w.calc().entering());
-}
-
-TEST_F(CalcTest, CtrlShortcutsDoNotStartAnEntry)
-{
-    enter(QStringLiteral("5"));
-    QTest::keyClick(w.txtXreg, Qt::Key_C, Qt::ControlModifier);
-    EXPECT_FALSE(w.calc().entering());
-    EXPECT_TRUE(entry().isEmpty());
-    w.calc().enter();
-    EXPECT_EQ(entries(), 2) << "Enter still duplicates x";
-}
-
-TEST_F(CalcTest, EditingKeysPressStackKeys)
-{
-    QTest::keyClick(w.txtXreg, Qt::Key_Delete); // Drop disabled: nothing
-    EXPECT_EQ(entries(), 0);
-    enter(QStringLiteral("1"));
-    enter(QStringLiteral("2"));
-    QTest::keyClick(w.txtXreg, Qt::Key_End);
-    EXPECT_EQ(x(), 1);
-    QTest::keyClick(w.txtXreg, Qt::Key_Delete);
-    EXPECT_EQ(entries(), 1);
-    EXPECT_EQ(x(), 2);
-    QTest::keyClick(w.txtXreg, Qt::Key_Insert);
-    EXPECT_EQ(entries(), 2);
-    EXPECT_EQ(x(), 1);
-}
-
-TEST_F(CalcTest, ReturnPressesEnterAndEscapeClearsTheEntry)
-{
-    type(QStringLiteral("42"));
-    QTest::keyClick(w.txtXreg, Qt::Key_Return);
-    EXPECT_EQ(x(), 42);
-    type(QStringLiteral("17"));
-    QTest::keyClick(w.txtXreg, Qt::Key_Escape);
-    EXPECT_TRUE(entry().isEmpty());
-    QTest::keyClick(w.txtXreg, Qt::Key_Enter);
-    EXPECT_EQ(entries(), 2);
-    EXPECT_EQ(x(), 42);
-}
-
-TEST_F(CalcTest, LatchedModifierIgnoresTheKeyboardUntilReleased)
-{
-    w.optKey_Click(1); // Ctrl
-    EXPECT_EQ(v.ShiftState, Mod::Ctrl);
-    EXPECT_TRUE(w.shaCtrl->isVisibleTo(&w));
-    type(QStringLiteral("12"));
-    EXPECT_TRUE(entry().isEmpty());
-    EXPECT_EQ(v.ShiftState, Mod::Ctrl) << "a key release keeps the latch";
-    w.ClearModifier();
-    EXPECT_EQ(v.ShiftState, 0);
-    EXPECT_FALSE(w.shaCtrl->isVisibleTo(&w));
-    type(QStringLiteral("12"));
-    EXPECT_EQ(entry(), QStringLiteral("12"));
-}
-
-TEST_F(CalcTest, HeldModifierShowsItsIndicatorUntilReleased)
-{
-    QTest::keyPress(w.txtXreg, Qt::Key_Control, Qt::ControlModifier);
-    EXPECT_EQ(v.ShiftState, Mod::Ctrl);
-    EXPECT_TRUE(w.shaCtrl->isVisibleTo(&w));
-    QTest::keyRelease(w.txtXreg, Qt::Key_Control, Qt::ControlModifier);
-    EXPECT_EQ(v.ShiftState, 0);
-    EXPECT_FALSE(w.shaCtrl->isVisibleTo(&w));
 }
 
 } // namespace

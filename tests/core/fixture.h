@@ -4,6 +4,7 @@
 #include "core/frm_ostrel.h"
 #include "platform/numtext.h"
 #include "platform/vberror.h"
+#include "support/comma_locale.h"
 #include "support/test_platform.h"
 
 #include <QLabel>
@@ -38,17 +39,6 @@ protected:
     // Expects exactly one message box since the last call; returns it.
     Message takeMessage() { return platform.ui_.takeMessage(); }
     void expectMessage() { platform.ui_.answers.push_back(Mb::OK); }
-};
-
-// Restores the '.' locale after a test that switched to a comma locale.
-struct CommaLocale {
-    frm_Ostrel &w;
-    explicit CommaLocale(frm_Ostrel &win) : w(win)
-    {
-        w.vp().DecimalSep = 44;
-        setNumLocale({QLatin1Char(','), QLatin1Char('.')});
-    }
-    ~CommaLocale() { setNumLocale({QLatin1Char('.'), QLatin1Char(',')}); }
 };
 
 } // namespace vel::test

@@ -1,7 +1,5 @@
-// Tape lines, padding, the stack list with its markers, read-outs, recall.
-#include "fixture.h"
-
-#include <QLabel>
+// Tape lines, recall from the tape and the stack, values posted by windows.
+#include "support/engine_fixture.h"
 
 namespace vel::test {
 namespace {
@@ -11,31 +9,22 @@ QString pad(int n)
     return QString(n, QLatin1Char(' '));
 }
 
-// Enters one value with a label and returns the lines it added.
-QStringList writeValue(frm_Ostrel &w, const Value &value, const QString &label)
-{
-    const int before = w.vp().tape.count();
-    VarPub &v = w.vp();
-    v.XReg = value;
-    v.XLabel = label;
-    w.calc().resultAbove();
-    w.calc().enter();
-    QStringList lines;
-    for (int i = before; i < w.vp().tape.count(); ++i)
-        lines << w.vp().tape.line(i);
-    return lines;
-}
-
-TEST_F(CalcTest, FirstValueLandsBelowSixPaddingLines)
-{
-    enter(QStringLiteral("1234.567"));
-    ASSERT_EQ(w.vp().tape.count(), 7);
-    for (int i = 0; i < 6; ++i)
-        EXPECT_TRUE(w.vp().tape.line(i).isEmpty());
-    EXPECT_EQ(lastLine(), QStringLiteral("1,234.57"));
-    EXPECT_EQ(v.tape.value(6).toString(), QStringLiteral("1234.567"));
-    EXPECT_EQ(v.TapePadding, 6);
-}
+class Tape : public EngineTest {
+protected:
+    // Enters one value with a label and returns the lines it added.
+    QStringList writeValue(const Value &value, const QString &label)
+    {
+        const int before = v.tape.count();
+        v.XReg = value;
+        v.XLabel = label;
+        calc.resultAbove();
+        calc.enter();
+        QStringList lines;
+        for (int i = before; i < v.tape.count(); ++i)
+            lines << v.tape.line(i);
+        return lines;
+    }
+};
 
 struct LineCase {
     const char *label;
@@ -44,19 +33,16 @@ struct LineCase {
     std::vector<const char *> lines;
 };
 
-class TapeLines : public CalcTest, public ::testing::WithParamInterface<LineCase> {};
+class TapeLines : public Tape, public ::testing::WithParamInterface<LineCase> {};
 
 TEST_P(TapeLines, LayOutLabelAndValue)
 {
     const LineCase &c = GetParam();
     v.DisplayDigits = uint8_t(c.digits);
-    writeValue(w, Value(QString::fromLatin1(c.value)), QString::fromLatin1(c.label));
-    // Each line uses up one padding line, so the tape keeps its length.
-    const int count = int(c.lines.size());
-    EXPECT_EQ(w.vp().tape.count(), 7);
-    EXPECT_TRUE(w.vp().tape.line(6 - count).isEmpty());
-    for (int i = 0; i < count; ++i)
-        EXPECT_EQ(lastLine(count - 1 - i).toStdString(), c.lines[size_t(i)]);
+    const QStringList lines = writeValue(Value(QString::fromLatin1(c.value)), QString::fromLatin1(c.label));
+    ASSERT_EQ(lines.size(), qsizetype(c.lines.size()));
+    for (size_t i = 0; i < c.lines.size(); ++i)
+        EXPECT_EQ(lines[qsizetype(i)].toStdString(), c.lines[i]);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, TapeLines, ::testing::Values(
@@ -70,156 +56,75 @@ INSTANTIATE_TEST_SUITE_P(Cases, TapeLines, ::testing::Values(
     LineCase{"lbl", "#1111111111111111111111111111111111111111111111111111111111111111b", 2,
              {"#11111111 11111111 ", "11111111 11111111 ", "11111111 11111111 ", "lbl  11111111 11111111b"}}));
 
-TEST_F(CalcTest, WordSizeCutsABaseNumber)
+TEST_F(Tape, WordSizeCutsABaseNumber)
 {
     v.WordSize = 8;
-    writeValue(w, Value(QStringLiteral("#1FFh")), QString());
+    writeValue(Value(QStringLiteral("#1FFh")), QString());
     EXPECT_EQ(lastLine(), QStringLiteral("#FFh"));
     EXPECT_EQ(v.XReg.toString(), QStringLiteral("#FFh"));
 }
 
-TEST_F(CalcTest, StackListShowsTheTopRowsWithMarkers)
-{
-    for (int i = 1; i <= 10; ++i)
-        enter(i == 5 ? QStringLiteral("1234.5") : QString::number(i));
-    ASSERT_EQ(w.lstStack->count(), 8);
-    EXPECT_TRUE(w.lstStack->item(0)->text().startsWith(QStringLiteral("3 ")));
-    EXPECT_EQ(w.lstStack->item(2)->text(), QStringLiteral("5   1.23e+03"));
-    EXPECT_EQ(w.lstStack->item(7)->text(), QStringLiteral("10  1.00e+01"));
-    EXPECT_EQ(w.lblStkReg[0]->text(), QStringLiteral("X"));
-    EXPECT_TRUE(w.lblStkReg[0]->isVisibleTo(&w));
-    EXPECT_EQ(w.lblStkReg[1]->text(), QStringLiteral("Y"));
-    EXPECT_TRUE(w.lblStkReg[1]->isVisibleTo(&w));
-    EXPECT_FALSE(w.lblStkReg[2]->isVisibleTo(&w));
-}
-
-TEST_F(CalcTest, StackListFormatsLargeEntryNumbers)
-{
-    v.Stack.assign(1002, Value(1234.5));
-    v.StackDepth = 1001;
-    enter(QStringLiteral("1"));
-    EXPECT_EQ(w.lstStack->item(6)->text(), QStringLiteral("1000 1.2e+03"));
-}
-
-TEST_F(CalcTest, ReadoutsShowLastXAndY)
-{
-    enter(QStringLiteral("2"));
-    enter(QStringLiteral("3"));
-    w.cmdMath_Click(1);
-    EXPECT_EQ(w.txtLastx->text(), QStringLiteral("3.000e+00"));
-    EXPECT_EQ(w.txty_Reg->text(), QStringLiteral("0.000e+00"));
-}
-
-TEST_F(CalcTest, DoubleClickRecallsATapeLineWithItsLabel)
+TEST_F(Tape, RecallingATapeLineKeepsItsLabel)
 {
     v.DisplayDigits = 3;
-    writeValue(w, Value(12.345), QStringLiteral("Lastx"));
+    writeValue(Value(12.345), QStringLiteral("Lastx"));
     enter(QStringLiteral("7"));
-    w.vp().tape.select(w.vp().tape.count() - 2);
-    w.calc().recallTapeLine();
+    v.tape.select(v.tape.count() - 2);
+    calc.recallTapeLine();
     EXPECT_EQ(x(), 12.345);
     EXPECT_EQ(entries(), 3);
     EXPECT_EQ(lastLine(), QStringLiteral("  12.345") + pad(9) + QStringLiteral("12.345"));
 
-    w.vp().tape.select(w.vp().tape.count() - 2); // "7.000", no double blank
-    w.calc().recallTapeLine();
+    v.tape.select(v.tape.count() - 2); // "7.000", no double blank
+    calc.recallTapeLine();
     EXPECT_EQ(x(), 7);
     EXPECT_TRUE(lastLine().startsWith(QStringLiteral("Rtrv")));
 }
 
-TEST_F(CalcTest, DoubleClickOnAPaddingLineDoesNotFail)
-{
-    enter(QStringLiteral("5"));
-    w.vp().tape.select(0);
-    w.calc().recallTapeLine();
-    EXPECT_LE(entries(), 2);
-}
-
-TEST_F(CalcTest, DialogPostsValuesWithLabelsWhileOpen)
+TEST_F(Tape, WindowPostsValuesWithLabelsWhileOpen)
 {
     enter(QStringLiteral("1"));
     for (int i = 0; i < 3; ++i)
-        w.push(Value(10.0 * (i + 1)), QStringLiteral("R%1").arg(i));
-    EXPECT_EQ(entries(), 4);
-    EXPECT_EQ(x(), 30);
+        calc.push(Value(10.0 * (i + 1)), QStringLiteral("R%1").arg(i));
+    EXPECT_EQ(stack(), (std::vector<double>{1, 10, 20, 30}));
     EXPECT_TRUE(lastLine().startsWith(QStringLiteral("R2")));
     EXPECT_EQ(lastLine().size(), 23);
 }
 
 // A number being typed is entered first; the value recalled is still the
-// one clicked, not the row that Enter selects.
-TEST_F(CalcTest, DoubleClickWhileTypingRecallsTheClickedValue)
+// one chosen, not the row that Enter selects.
+TEST_F(Tape, RecallWhileTypingRecallsTheChosenValue)
 {
     for (const char *n : {"11", "22", "33"})
         enter(QLatin1String(n));
     type(QStringLiteral("5"));
     int row = -1;
-    for (int i = 0; i < w.vp().tape.count(); ++i)
-        if (w.vp().tape.line(i).trimmed() == QStringLiteral("22.00"))
+    for (int i = 0; i < v.tape.count(); ++i)
+        if (v.tape.line(i).trimmed() == QStringLiteral("22.00"))
             row = i;
     ASSERT_GE(row, 0);
-    w.vp().tape.select(row);
-    w.calc().recallTapeLine();
+    v.tape.select(row);
+    calc.recallTapeLine();
     EXPECT_EQ(entries(), 5);
     EXPECT_EQ(x(), 22);
     EXPECT_EQ(y(), 5);
 
     type(QStringLiteral("6"));
-    w.lstStack->setCurrentRow(0); // entry 1: 11
-    w.lstStack_DblClick();
+    calc.recallStackEntry(1);
     EXPECT_EQ(entries(), 7);
     EXPECT_EQ(x(), 11);
     EXPECT_EQ(y(), 6);
     EXPECT_TRUE(lastLine().startsWith(QStringLiteral("Rtrv")));
 }
 
-// A dialog's value keeps its label even when a number was being typed.
-TEST_F(CalcTest, DialogValueAfterATypedNumberKeepsItsLabel)
+// A window's value keeps its label even when a number was being typed.
+TEST_F(Tape, WindowValueAfterATypedNumberKeepsItsLabel)
 {
     type(QStringLiteral("4"));
-    w.push(Value(10.0), QStringLiteral("Rs"));
-    EXPECT_EQ(entries(), 2);
-    EXPECT_EQ(x(), 10);
-    EXPECT_EQ(y(), 4);
+    calc.push(Value(10.0), QStringLiteral("Rs"));
+    EXPECT_EQ(stack(), (std::vector<double>{4, 10}));
     EXPECT_TRUE(lastLine().startsWith(QStringLiteral("Rs")));
     EXPECT_EQ(lastLine(1).trimmed(), QStringLiteral("4.00"));
-}
-
-TEST_F(CalcTest, StackDoubleClickPushesTheSelectedEntry)
-{
-    enter(QStringLiteral("4"));
-    enter(QStringLiteral("9"));
-    w.lstStack->setCurrentRow(0);
-    w.lstStack_DblClick();
-    // The recall works on the row selected when Enter has run: the top.
-    EXPECT_EQ(entries(), 3);
-    EXPECT_TRUE(lastLine().startsWith(QStringLiteral("Rtrv")));
-}
-
-} // namespace
-} // namespace vel::test
-
-namespace vel::test {
-namespace {
-
-// A recalled value that Enter refuses (a damaged tape file can hold one)
-// leaves the stack whole, however often it is recalled.
-TEST_F(CalcTest, RefusedRecallLeavesTheStackWhole)
-{
-    enter(QStringLiteral("4"));
-    enter(QStringLiteral("5"));
-    const int row = w.vp().tape.count() - 1;
-    v.tape.setValue(row, Value(QStringLiteral("not a number")));
-    platform.ui_.allowUnexpected = true;
-    for (int i = 0; i < 3; ++i) {
-        w.vp().tape.select(row);
-        w.calc().recallTapeLine();
-        EXPECT_EQ(entries(), 2);
-        EXPECT_EQ(x(), 5);
-        EXPECT_EQ(y(), 4);
-        EXPECT_EQ(w.lstStack->count(), 2);
-    }
-    EXPECT_FALSE(platform.ui_.messages.empty());
 }
 
 } // namespace

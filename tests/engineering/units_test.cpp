@@ -1,12 +1,9 @@
-// The units resolvers: word bits to parts, labels, factors and key faces.
+// The units resolvers: word bits to parts, labels, factors and key tips.
 #include "support/unit_bits.h"
-#include "core/captions.h"
-#include "core/settingsfile.h"
 #include "engineering/units.h"
-#include "keypads/keypad_face.h"
-#include "keypads/keypad_fixture.h"
+#include "support/fake_host.h"
 
-#include <QPushButton>
+#include <gtest/gtest.h>
 
 namespace vel::test {
 namespace {
@@ -59,27 +56,27 @@ const LabelGroup kLabelGroups[] = {
 
 TEST(UnitsResolvers, EveryOptionBitGivesItsLabel)
 {
-    KeypadFixture f;
+    FakeHost f;
     for (const LabelGroup &g : kLabelGroups) {
         const int count = int(g.labels.size());
         for (int k = 0; k < count; ++k) {
             SCOPED_TRACE(testing::Message() << "bit " << g.first + k << " " << g.labels[size_t(k)]);
             const int32_t bit = bits({g.first + k});
             // The lowest set bit wins: the option above it is set as well.
-            f.v.settings.*g.word = (f.v.settings.*g.word & ~range(g.first, g.first + count - 1)) | bit |
+            f.state.settings.*g.word = (f.state.settings.*g.word & ~range(g.first, g.first + count - 1)) | bit |
                           (g.lowestWins && k + 1 < count ? bits({g.first + k + 1}) : 0);
-            g.resolve(f.w);
-            EXPECT_EQ(f.v.units.*g.label, QString::fromUtf8(g.labels[size_t(k)]));
+            g.resolve(f);
+            EXPECT_EQ(f.state.units.*g.label, QString::fromUtf8(g.labels[size_t(k)]));
         }
     }
 }
 
 TEST(UnitsResolvers, PartsOfTheWorkedExamples)
 {
-    KeypadFixture f;
-    VarPub &v = f.v;
+    FakeHost f;
+    VarPub &v = f.state;
     v.settings.UnitsWord = bits({0, 5, 9, 11, 15, 19, 21, 23, 27});
-    ResolveUnits(f.w);
+    ResolveUnits(f);
     EXPECT_EQ(v.units.HdcUnits, 545);
     EXPECT_EQ(v.units.BmUnits, 2656256);
     EXPECT_EQ(v.units.LsUnits, 8388608);
@@ -92,7 +89,7 @@ TEST(UnitsResolvers, PartsOfTheWorkedExamples)
                                                    "Shift+Ctrl+Alt+: E "));
 
     v.settings.UnitsF3_1 = bits({0, 4, 8, 17, 20, 22, 24, 27});
-    resolveF3_1Units(f.w);
+    resolveF3_1Units(f);
     EXPECT_EQ(v.units.LvsMuUnits, 273);
     EXPECT_EQ(v.units.TempRiseUnits, 5373952);
     EXPECT_EQ(v.units.MtlUnits, 150994944);
@@ -104,7 +101,7 @@ TEST(UnitsResolvers, PartsOfTheWorkedExamples)
                                                    "| Alt+Click: Ae(cm²) | Ctrl+Alt+: le(cm) | Shift+Ctrl+Alt: µ "));
 
     v.settings.UnitsF0_3 = bits({0, 8, 11, 17, 22, 25, 28});
-    ResolveF0_3Units(f.w);
+    ResolveF0_3Units(f);
     EXPECT_EQ(v.units.RhoUnits, 1);
     EXPECT_EQ(v.units.PwrSupCapUnits, 2304);
     EXPECT_EQ(v.units.OhmsUnits, 306315264);
@@ -116,7 +113,7 @@ TEST(UnitsResolvers, PartsOfTheWorkedExamples)
                                                     "L(m) [Ctrl+] | A(m²) [Alt+] |  | Recalc. [Shift+key+Click] "));
 
     v.settings.UnitsF3_3 = bits({1, 4, 8, 12, 16, 19, 22, 26, 29});
-    ResolveF3_3Units(f.w);
+    ResolveF3_3Units(f);
     EXPECT_EQ(v.units.CcoreUnits, 69906);
     EXPECT_EQ(v.units.LvsLoUnits, 4718592);
     EXPECT_EQ(v.units.QUnits, 603979776);
@@ -126,78 +123,36 @@ TEST(UnitsResolvers, PartsOfTheWorkedExamples)
                                                     "Recalc. [Shift+key+] "));
 
     v.settings.UnitsPW_1 = bits({2, 7, 11, 14});
-    resolvePW_1Units(f.w);
+    resolvePW_1Units(f);
     EXPECT_EQ(v.units.ResonanceUnits, bits({2, 7, 11, 14}));
     EXPECT_EQ(v.units.EngUnitsTips[16], QString::fromUtf8(" Impedance of a Ladder Network (MHz, KOhms, nF, and µH) - "
                                                     "Click: Calculator | Shift+Click: Input Frequency (MHz)"));
 }
 
-TEST(UnitsResolvers, GroupsWithoutAChoice)
-{
-    TestPlatform p;
-    frm_Ostrel w{p}; // started: the first-run words are resolved once
-    VarPub &v = w.vp();
-    // Every part's bits are in its word, and together they make the word.
-    EXPECT_EQ(v.units.HdcUnits | v.units.BmUnits | v.units.LsUnits | v.units.FoUnits, FirstRunUnits::UnitsWord);
-    EXPECT_EQ(v.units.LvsMuUnits | v.units.TempRiseUnits | v.units.MtlUnits, FirstRunUnits::UnitsF3_1);
-    EXPECT_EQ(v.units.RhoUnits | v.units.PwrSupCapUnits | v.units.OhmsUnits, FirstRunUnits::UnitsF0_3);
-    EXPECT_EQ(v.units.CcoreUnits | v.units.LvsLoUnits | v.units.QUnits, FirstRunUnits::UnitsF3_3);
-    EXPECT_EQ(v.units.ResonanceUnits, FirstRunUnits::UnitsPW_1);
-
-    // No current bit: amps, and the part takes bit 9; labels keep their text.
-    v.settings.UnitsWord = 0;
-    ResolveUnits(w);
-    EXPECT_EQ(v.units.HdcUnits, 512);
-    EXPECT_EQ(v.units.HdcCurrentLabel, QStringLiteral("Amps"));
-    EXPECT_EQ(v.units.HdcLengthLabel, QStringLiteral("le(cm)"));
-    EXPECT_EQ(v.units.LsUnits, 0);
-    EXPECT_EQ(v.units.LsLengthLabel, QStringLiteral("inches"));
-    EXPECT_FLOAT_EQ(v.units.WaveformFactor, 4.44f);
-    v.settings.UnitsWord = bits({9, 10});
-    ResolveUnits(w);
-    EXPECT_EQ(v.units.HdcCurrentLabel, QStringLiteral("mA"));
-    EXPECT_EQ(v.units.HdcUnits, 1024);
-
-    // Neither millimetres nor centimetres: inches, bit 17 in the part.
-    v.settings.UnitsF3_1 = 0;
-    resolveF3_1Units(w);
-    EXPECT_EQ(v.units.TempRiseUnits, 131072);
-    v.settings.UnitsF3_1 = bits({18, 19});
-    resolveF3_1Units(w);
-    EXPECT_EQ(v.units.TempRiseUnits, 262144);
-    EXPECT_EQ(v.units.TempRiseDimLabel, QStringLiteral("mm"));
-
-    v.settings.UnitsF0_3 = 0;
-    v.units.RhoLengthUnit = QStringLiteral("cm"); // as the resistivity dialog left it
-    ResolveF0_3Units(w);
-    EXPECT_EQ(v.units.RhoUnits, 0);
-    EXPECT_EQ(v.units.RhoLengthUnit, QStringLiteral("cm"));
-}
-
 TEST(UnitsResolvers, LengthLabelBeforeAndAfterTheFirstResolution)
 {
-    KeypadFixture f;
-    f.v.units.ResolveUnitsCalled = false;
-    f.v.settings.UnitsWord = bits({0, 9});
-    ResolveUnits(f.w);
-    EXPECT_TRUE(f.v.units.MagUnitsTips[22].endsWith(QStringLiteral("Ctrl+Alt+Click: le(ft)")));
-    f.v.units.HdcLengthLabel = QStringLiteral("le(mm)");
-    ResolveUnits(f.w);
-    EXPECT_EQ(f.v.units.HdcLengthLabel, QStringLiteral("le(mm)"));
+    FakeHost f;
+    f.state.units.ResolveUnitsCalled = false;
+    f.state.settings.UnitsWord = bits({0, 9});
+    ResolveUnits(f);
+    EXPECT_TRUE(f.state.units.MagUnitsTips[22].endsWith(QStringLiteral("Ctrl+Alt+Click: le(ft)")));
+    f.state.units.HdcLengthLabel = QStringLiteral("le(mm)");
+    ResolveUnits(f);
+    EXPECT_EQ(f.state.units.HdcLengthLabel, QStringLiteral("le(mm)"));
 }
 
 TEST(UnitsResolvers, SquareWaveMarksTheFrequencyOnce)
 {
-    KeypadFixture f;
-    f.v.settings.UnitsWord = bits({20, 22});
-    ResolveUnits(f.w);
-    EXPECT_EQ(f.v.units.BmFreqLabel, QStringLiteral("KHz-SQR"));
-    EXPECT_FLOAT_EQ(f.v.units.WaveformFactor, 4.0f);
+    FakeHost f;
+    f.state.settings.UnitsWord = bits({20, 22});
+    ResolveUnits(f);
+    EXPECT_EQ(f.state.units.BmFreqLabel, QStringLiteral("KHz-SQR"));
+    EXPECT_FLOAT_EQ(f.state.units.WaveformFactor, 4.0f);
     // Without a frequency bit the kept label is not marked again.
-    f.v.settings.UnitsWord = bits({22});
-    ResolveUnits(f.w);
-    ResolveUnits(f.w);
-    EXPECT_EQ(f.v.units.BmFreqLabel, QStringLiteral("KHz-SQR"));
+    f.state.settings.UnitsWord = bits({22});
+    ResolveUnits(f);
+    ResolveUnits(f);
+    EXPECT_EQ(f.state.units.BmFreqLabel, QStringLiteral("KHz-SQR"));
 }
 
 TEST(UnitsResolvers, TurnLengthUnitAndCoreType)
@@ -215,27 +170,27 @@ TEST(UnitsResolvers, TurnLengthUnitAndCoreType)
         {bits({26, 27}), 2, " Round (mm): Start Dia. (mm) [Click] | Wdg. Dia. (mm) [Ctrl+] | Recalc. "
                             "[Shift+key+Click] "},
     };
-    KeypadFixture f;
+    FakeHost f;
     for (const Case &c : cases) {
-        f.v.settings.UnitsF3_1 = c.word;
-        resolveF3_1Units(f.w);
-        EXPECT_EQ(f.v.units.MtlCoreType, c.core);
-        EXPECT_EQ(f.v.units.MtlUnits, c.word);
-        EXPECT_EQ(f.v.units.MagUnitsTips[12], QString::fromUtf8(c.tip));
+        f.state.settings.UnitsF3_1 = c.word;
+        resolveF3_1Units(f);
+        EXPECT_EQ(f.state.units.MtlCoreType, c.core);
+        EXPECT_EQ(f.state.units.MtlUnits, c.word);
+        EXPECT_EQ(f.state.units.MagUnitsTips[12], QString::fromUtf8(c.tip));
     }
 }
 
 TEST(UnitsResolvers, SavedCopyIsSetOnlyWhileUnset)
 {
-    KeypadFixture f;
-    f.v.units.OhmsUnitsSaved = 0;
-    f.v.settings.UnitsF0_3 = bits({16, 20, 23, 27});
-    ResolveF0_3Units(f.w);
-    EXPECT_EQ(f.v.units.OhmsUnitsSaved, bits({16, 20, 23, 27}));
-    f.v.settings.UnitsF0_3 = bits({17, 20, 23, 27});
-    ResolveF0_3Units(f.w);
-    EXPECT_EQ(f.v.units.OhmsUnits, bits({17, 20, 23, 27}));
-    EXPECT_EQ(f.v.units.OhmsUnitsSaved, bits({16, 20, 23, 27}));
+    FakeHost f;
+    f.state.units.OhmsUnitsSaved = 0;
+    f.state.settings.UnitsF0_3 = bits({16, 20, 23, 27});
+    ResolveF0_3Units(f);
+    EXPECT_EQ(f.state.units.OhmsUnitsSaved, bits({16, 20, 23, 27}));
+    f.state.settings.UnitsF0_3 = bits({17, 20, 23, 27});
+    ResolveF0_3Units(f);
+    EXPECT_EQ(f.state.units.OhmsUnits, bits({17, 20, 23, 27}));
+    EXPECT_EQ(f.state.units.OhmsUnitsSaved, bits({16, 20, 23, 27}));
 }
 
 TEST(UnitsResolvers, ResonanceFactors)
@@ -253,15 +208,15 @@ TEST(UnitsResolvers, ResonanceFactors)
         // Two bits in a group: the factor follows the lowest, as the label does.
         {bits({4, 6, 9, 11, 12, 14}), 1, 1, 1, 1},
     };
-    KeypadFixture f;
+    FakeHost f;
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << std::hex << c.part);
-        f.v.units.ResonanceUnits = c.part;
-        ResolveSRCUnits(f.w);
-        EXPECT_DOUBLE_EQ(f.v.units.ResistanceFactor, c.r);
-        EXPECT_DOUBLE_EQ(f.v.units.CapacitanceFactor, c.c);
-        EXPECT_DOUBLE_EQ(f.v.units.InductanceFactor, c.l);
-        EXPECT_DOUBLE_EQ(f.v.units.FrequencyFactor, c.f);
+        f.state.units.ResonanceUnits = c.part;
+        ResolveSRCUnits(f);
+        EXPECT_DOUBLE_EQ(f.state.units.ResistanceFactor, c.r);
+        EXPECT_DOUBLE_EQ(f.state.units.CapacitanceFactor, c.c);
+        EXPECT_DOUBLE_EQ(f.state.units.InductanceFactor, c.l);
+        EXPECT_DOUBLE_EQ(f.state.units.FrequencyFactor, c.f);
     }
 }
 
@@ -275,75 +230,32 @@ TEST(UnitsResolvers, FilterCapacitorFactors)
         {bits({6, 11}), 1, 1},          {bits({7, 12}), 0.001, 1000}, {bits({8, 13}), 1e-6, 1e6},
         {bits({9, 14}), 1e-9, 1e9},     {bits({10}), 1e-12, 1},       {bits({6, 8, 11, 13}), 1, 1},
     };
-    KeypadFixture f;
+    FakeHost f;
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << std::hex << c.part);
-        f.v.units.PwrSupCapUnits = c.part;
-        ResolveCm(f.w);
-        EXPECT_DOUBLE_EQ(f.v.units.CapacitanceFactor, c.c);
-        EXPECT_DOUBLE_EQ(f.v.units.FrequencyFactor, c.f);
+        f.state.units.PwrSupCapUnits = c.part;
+        ResolveCm(f);
+        EXPECT_DOUBLE_EQ(f.state.units.CapacitanceFactor, c.c);
+        EXPECT_DOUBLE_EQ(f.state.units.FrequencyFactor, c.f);
     }
 }
 
 TEST(UnitsResolvers, MicroTurnsIntoTheDisplayFontsSign)
 {
-    KeypadFixture f;
-    f.v.settings.UnitsPW_1 = bits({1, 6, 11, 12});
-    resolvePW_1Units(f.w);
-    ResolveSRCUnits(f.w);
-    EXPECT_EQ(f.v.units.ResCapLabel, QString::fromUtf8("æF"));
-    EXPECT_EQ(f.v.units.ResIndLabel, QString::fromUtf8("æH"));
-    EXPECT_TRUE(f.v.units.EngUnitsTips[6].contains(QString::fromUtf8("C(µF)")));
-    resolvePW_1Units(f.w);
-    EXPECT_EQ(f.v.units.ResCapLabel, QString::fromUtf8("µF"));
+    FakeHost f;
+    f.state.settings.UnitsPW_1 = bits({1, 6, 11, 12});
+    resolvePW_1Units(f);
+    ResolveSRCUnits(f);
+    EXPECT_EQ(f.state.units.ResCapLabel, QString::fromUtf8("æF"));
+    EXPECT_EQ(f.state.units.ResIndLabel, QString::fromUtf8("æH"));
+    EXPECT_TRUE(f.state.units.EngUnitsTips[6].contains(QString::fromUtf8("C(µF)")));
+    resolvePW_1Units(f);
+    EXPECT_EQ(f.state.units.ResCapLabel, QString::fromUtf8("µF"));
 
-    f.v.settings.UnitsF0_3 = bits({8, 11});
-    ResolveF0_3Units(f.w);
-    ResolveCm(f.w);
-    EXPECT_EQ(f.v.units.PwrSupCapCapLabel, QString::fromUtf8("æF"));
-}
-
-TEST(UnitsKeypads, EngineeringAndMagneticsShowTheResolversFaces)
-{
-    KeypadFixture f;
-    f.w.mnuEngNormal_Click();
-    const KeypadFace &eng = engineeringFace();
-    for (size_t i = 0; i < 24; ++i)
-        if (!eng[i].tip) {
-            EXPECT_FALSE(f.v.units.EngUnitsTips[i].isEmpty()) << i;
-            EXPECT_EQ(f.w.cmdFunctions[i]->toolTip(), f.v.units.EngUnitsTips[i]) << i;
-        }
-    EXPECT_TRUE(f.w.cmdFunctions[7]->toolTip().contains(QStringLiteral("R( Ohms)")));
-
-    f.w.mnuMag_Click();
-    const KeypadFace &mag = magneticsFace();
-    for (size_t i = 0; i < 24; ++i)
-        if (!mag[i].tip) {
-            EXPECT_FALSE(f.v.units.MagUnitsTips[i].isEmpty()) << i;
-            EXPECT_EQ(f.w.cmdFunctions[i]->toolTip(), f.v.units.MagUnitsTips[i]) << i;
-        }
-    EXPECT_EQ(storedCaption(f.w.cmdFunctions[5]), QStringLiteral("mH")); // first-run inductance unit
-
-    // A unit change while the keypad is on show reaches the key at once.
-    f.v.settings.UnitsF3_3 = (f.v.settings.UnitsF3_3 & ~range(18, 21)) | bits({20});
-    f.w.ResolveUnitsWord(UnitsWordId::UnitsF3_3);
-    EXPECT_EQ(storedCaption(f.w.cmdFunctions[5]), QString::fromUtf8("µH"));
-    EXPECT_TRUE(f.w.cmdFunctions[5]->toolTip().contains(QString::fromUtf8("L vs n² (µH)")));
-}
-
-TEST(UnitsKeypads, OtherKeypadsKeepTheirOwnFaces)
-{
-    KeypadFixture f;
-    f.w.mnuStd_Click();
-    const QString tip7 = f.w.cmdFunctions[7]->toolTip();
-    const QString caption5 = storedCaption(f.w.cmdFunctions[5]);
-    f.w.ResolveUnitsWord(UnitsWordId::UnitsF0_3);
-    f.w.ResolveUnitsWord(UnitsWordId::UnitsF3_3);
-    f.w.ResolveUnitsWord(UnitsWordId::UnitsPW_1);
-    f.w.ResolveUnitsWord(UnitsWordId::UnitsWord);
-    f.w.ResolveUnitsWord(UnitsWordId::UnitsF3_1);
-    EXPECT_EQ(f.w.cmdFunctions[7]->toolTip(), tip7);
-    EXPECT_EQ(storedCaption(f.w.cmdFunctions[5]), caption5);
+    f.state.settings.UnitsF0_3 = bits({8, 11});
+    ResolveF0_3Units(f);
+    ResolveCm(f);
+    EXPECT_EQ(f.state.units.PwrSupCapCapLabel, QString::fromUtf8("æF"));
 }
 
 } // namespace

@@ -1,53 +1,40 @@
-// Stack effects and tape lines of the keys on the real main window, pressed
-// the way the dispatcher presses them.
-#include "core/frm_ostrel.h"
+// Stack effects and tape lines of the keys on the engine, pressed the way the
+// dispatcher presses them.
 #include "mathfn/keyfunctions.h"
-#include "support/test_platform.h"
+#include "support/engine_fixture.h"
 
-#include <gtest/gtest.h>
 #include <functional>
 
 using namespace vel;
 
 namespace {
 
-class KeyStack : public ::testing::Test {
+class KeyStack : public test::EngineTest {
 protected:
-    test::TestPlatform p;
-    frm_Ostrel w{p};
-    VarPub &v = w.vp();
 
     void push(double d)
     {
         v.XReg = Value(d);
-        w.calc().resultAbove();
-        w.calc().enter();
+        calc.resultAbove();
+        calc.enter();
     }
 
     // x made current, the key, then its result entered and the format restored.
     void press(const std::function<void(Host &)> &key, int shift)
     {
         v.ShiftState = uint8_t(shift);
-        w.calc().loadX();
+        calc.loadX();
         v.AuxDouble = v.XReg.toDouble();
         v.LastX = v.XReg;
-        key(w);
+        key(h);
         v.ShiftState = 0;
         if (v.XReg.is("XXX") || v.XReg.is("ZZZ")) {
-            w.calc().forgetX();
+            calc.forgetX();
             v.XReg = Value(QString());
             return;
         }
-        w.calc().enter();
-        w.calc().resetDisplay();
-    }
-
-    std::vector<double> stack() const
-    {
-        std::vector<double> out;
-        for (int i = 1; i < v.StackDepth; ++i)
-            out.push_back(v.Stack[size_t(i)].toDouble());
-        return out;
+        calc.enter();
+        calc.resetDisplay();
     }
 
     // The last n tape lines with their blanks folded.
@@ -121,7 +108,7 @@ TEST_F(KeyStack, RectangularToPolarOfHugeCoordinates)
     push(1e200);
     press(PolarRectKey, 1);
     EXPECT_EQ(stack(), (std::vector<double>{M_PI / 4, 1.4142135623730951e200}));
-    EXPECT_TRUE(p.ui_.messages.empty());
+    EXPECT_TRUE(h.messages.empty());
 }
 
 TEST_F(KeyStack, PolarConversionWithXAloneGivesBothParts)
@@ -134,8 +121,8 @@ TEST_F(KeyStack, PolarConversionWithXAloneGivesBothParts)
 TEST_F(KeyStack, InverseSineOutOfRangePushesZeroAboveX)
 {
     push(2);
-    p.ui_.answers.push_back(Mb::OK);
     press(SinKey, 1);
+    EXPECT_EQ(h.messages.size(), 1u);
     EXPECT_EQ(stack(), (std::vector<double>{2, 0}));
     EXPECT_EQ(tail(1), (Lines{QStringLiteral("Error 0.00")}));
 }
@@ -159,19 +146,19 @@ TEST_F(KeyStack, KeysConsumingYNeverEmptyTheStack)
         {"tax", SalesTaxKey, 0, true, 3.23},
     };
     for (const Case &c : cases) {
-        test::TestPlatform tp;
-        frm_Ostrel win(tp);
-        VarPub &vv = win.vp();
+        test::FakeHost host;
+        VarPub &vv = host.state;
+        vv.settings.TaxRate = 7.75; // the first-run rate
         if (c.xPushed) {
             vv.XReg = Value(3.0);
-            win.calc().resultAbove();
-            win.calc().enter();
+            host.engine.resultAbove();
+            host.engine.enter();
         }
         vv.ShiftState = uint8_t(c.shift);
-        win.calc().loadX();
+        host.engine.loadX();
         vv.AuxDouble = vv.XReg.toDouble();
-        c.key(win);
-        win.calc().enter();
+        c.key(host);
+        host.engine.enter();
         ASSERT_EQ(vv.StackDepth, 2) << c.name;
         EXPECT_NEAR(vv.Stack[1].toDouble(), c.want, 1e-12) << c.name;
     }

@@ -39,6 +39,8 @@ public:
     };
     std::vector<UnitsDefault> unitsDefaults;
     int letterDrillKeypads = 0;
+    // Drop and x<>y usable, as the engine last told the window.
+    bool stackKeys = false;
 
     // A tape without the window's blank padding lines above its first entry.
     FakeHost() { state.TapeLinesMaxSet = true; }
@@ -110,6 +112,7 @@ private:
     // CalcView: messages and the values the engine shows are recorded.
     int message(const QString &text, int style, const QString &title) override { return msgBox(text, style, title); }
     void shown(const Value &x, const QString &label) override { entered.push_back({x, label, state.NoAutoFormat}); }
+    void stackKeysEnabled(bool on) override { stackKeys = on; }
     void displayFormatChanged(bool restored) override
     {
         if (!restored)

@@ -1,0 +1,157 @@
+// Enter and the stack through the window: the entry box's own keys, the
+// stack list and the arithmetic keys.
+#include "fixture.h"
+
+#include <functional>
+#include <vector>
+
+namespace vel::test {
+namespace {
+
+// Entries that cannot be read as a number are refused with a message, and
+// the stack, y and the stack list stay exactly as they were.
+struct RefusedCase {
+    const char *typed;
+    const char *message;
+};
+
+class RefusedEntry : public CalcTest, public ::testing::WithParamInterface<RefusedCase> {};
+
+TEST_P(RefusedEntry, LeavesTheStackAsItWas)
+{
+    enter(QStringLiteral("7"));
+    enter(QStringLiteral("3"));
+    const int lines = w.vp().tape.count();
+    const QString stackRows = w.lstStack->item(w.lstStack->count() - 1)->text();
+    expectMessage();
+    // Typed through the pad keys ("25e-" needs EEX and change sign).
+    w.calc().setEntering(true);
+    w.txtXreg->setText(QString::fromLatin1(GetParam().typed));
+    w.calc().enter();
+    EXPECT_EQ(takeMessage().text.toStdString(), GetParam().message);
+    EXPECT_EQ(entries(), 2);
+    EXPECT_EQ(x(), 3);
+    EXPECT_EQ(v.YReg.toDouble(), 7);
+    EXPECT_EQ(v.XReg.toDouble(), 3);
+    EXPECT_EQ(w.vp().tape.count(), lines);
+    EXPECT_EQ(w.lstStack->item(w.lstStack->count() - 1)->text(), stackRows);
+    // The next operation works on the right two numbers.
+    w.cmdMath_Click(3);
+    EXPECT_EQ(x(), 10);
+    EXPECT_EQ(entries(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RefusedEntry, ::testing::Values(
+    RefusedCase{"1e400", "Number outside of range: \u00b1 1.8e308, & \u00b1 4.9e-324"},
+    RefusedCase{"25e-", "Error number 13"},
+    RefusedCase{".", "Error number 13"}));
+
+TEST_F(CalcTest, EnterAfterEntryDeletedByTheBoxPushesXOnce)
+{
+    enter(QStringLiteral("7"));
+    enter(QStringLiteral("8"));
+    type(QStringLiteral("9"));
+    QTest::keyClick(w.txtXreg, Qt::Key_Backspace);
+    w.calc().enter();
+    EXPECT_EQ(entries(), 3);
+    EXPECT_EQ(x(), 8);
+    EXPECT_EQ(y(), 8);
+    EXPECT_EQ(v.YReg.toDouble(), 8);
+}
+
+TEST_F(CalcTest, DigitTypedAfterDeletingStartsANewEntry)
+{
+    enter(QStringLiteral("7"));
+    type(QStringLiteral("9"));
+    QTest::keyClick(w.txtXreg, Qt::Key_Backspace);
+    type(QStringLiteral("6"));
+    w.calc().enter();
+    EXPECT_EQ(entries(), 2);
+    EXPECT_EQ(x(), 6);
+    EXPECT_EQ(y(), 7);
+}
+
+// Every path that empties the entry box ends the entry: the next Enter
+// duplicates x instead of pushing past a stale slot.
+TEST_F(CalcTest, EveryPathThatEmptiesTheBoxEndsTheEntry)
+{
+    struct Case {
+        const char *name;
+        const char *typed;
+        std::function<void(frm_Ostrel &)> key;
+        int messages;
+    } cases[] = {
+        {"digits refused", "13", [](frm_Ostrel &w) { w.cmdDigits_Click(); }, 1},
+        {"digits of a point", ".", [](frm_Ostrel &w) { w.cmdDigits_Click(); }, 1},
+        {"REG refused", "25", [](frm_Ostrel &w) { w.cmdSTO_Click(); }, 1},
+        {"array save", "3.5",
+         [](frm_Ostrel &w) {
+             w.ToggleMemoryArray();
+             w.vp().ShiftState = Mod::Shift;
+             w.cmdFunctions_Click(w.ButtonOfRegister(3));
+             w.ToggleMemoryArray();
+         },
+         0},
+        {"base digit refused", "",
+         [](frm_Ostrel &w) {
+             w.vp().BinaryMode = true;
+             QTest::keyClicks(w.txtXreg, QStringLiteral("#19o"));
+             w.vp().BinaryMode = false;
+         },
+         1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        TestPlatform p;
+        frm_Ostrel win(p);
+        VarPub &vv = win.vp();
+        for (const char *n : {"1", "5"}) {
+            QTest::keyClicks(win.txtXreg, QLatin1String(n));
+            win.calc().enter();
+        }
+        for (int i = 0; i < c.messages; ++i)
+            p.ui_.answers.push_back(Mb::OK);
+        QTest::keyClicks(win.txtXreg, QLatin1String(c.typed));
+        c.key(win);
+        EXPECT_EQ(p.ui_.messages.size(), size_t(c.messages));
+        EXPECT_TRUE(win.txtXreg->text().isEmpty());
+        EXPECT_FALSE(win.calc().entering());
+        EXPECT_FALSE(win.calc().entryActive());
+        win.calc().enter();
+        std::vector<double> stack;
+        for (int i = 1; i < vv.StackDepth; ++i)
+            stack.push_back(vv.Stack[size_t(i)].toDouble());
+        EXPECT_EQ(stack, (std::vector<double>{1, 5, 5}));
+        win.cmdMath_Click(3);
+        EXPECT_EQ(vv.Stack[size_t(vv.StackDepth - 1)].toDouble(), 10);
+    }
+}
+
+// With x alone on the stack an arithmetic key's result (y counts as 0) is
+// the only entry, listed and with the stack keys working.
+TEST_F(CalcTest, ArithmeticWithASingleEntryKeepsTheResultAsTheOnlyEntry)
+{
+    const double want[4] = {0, 0, -5, 5};
+    for (int key = 0; key < 4; ++key) {
+        SCOPED_TRACE(key);
+        TestPlatform p;
+        frm_Ostrel win(p);
+        VarPub &vv = win.vp();
+        QTest::keyClicks(win.txtXreg, QStringLiteral("5"));
+        win.cmdMath_Click(key);
+        ASSERT_EQ(vv.StackDepth, 2);
+        EXPECT_EQ(vv.Stack[1].toDouble(), want[key]);
+        EXPECT_EQ(win.lstStack->count(), 1);
+        EXPECT_TRUE(win.cmdDown->isEnabled());
+        win.calc().drop();
+        EXPECT_EQ(vv.StackDepth, 1);
+    }
+    enter(QStringLiteral("5"));
+    w.cmdMath_Click(2);
+    EXPECT_EQ(lastLine(), QStringLiteral("-") + QString(17, QLatin1Char(' ')) + QStringLiteral("-5.00"));
+    EXPECT_EQ(entries(), 1);
+    EXPECT_EQ(x(), -5);
+}
+
+} // namespace
+} // namespace vel::test
