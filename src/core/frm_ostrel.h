@@ -283,6 +283,8 @@ public:
     void EnableF11F12();
     void ResetCnvrtLabel();
     void MarkConvertButton(int index) override;
+    void convertKeyStored(int index) override;
+    void functionKeyDone() override;
     void mnuStd_Click();
     void mnuEngNormal_Click();
     void mnuTrig_Click();

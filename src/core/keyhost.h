@@ -18,6 +18,12 @@ public:
     // Underlines a Convert button whose conversion is stored; -1 clears them.
     virtual void MarkConvertButton(int index) = 0;
     virtual void mnuProgram_Click() = 0;
+    // A Convert key stored its conversion on button index: the button is
+    // marked and shows the stored conversion's tooltip.
+    virtual void convertKeyStored(int index) = 0;
+    // A function key's press is over (not a program's key step): the focus
+    // goes to Enter and a modifier's face gives way to the plain keypad.
+    virtual void functionKeyDone() = 0;
     // Asks the test hook whether to run an operation (name and argument).
     virtual bool keyOperation(const char *op, double arg = -1) = 0;
     // The window as the arithmetic quiz changes it.

@@ -6,6 +6,7 @@
 #include "programs/keywords.h"
 #include "programs/programhost.h"
 
+#include "keypads/dispatch.h"
 #include "keypads/keypad_face.h"
 
 #include <QApplication>
@@ -282,8 +283,7 @@ void frm_Ostrel::RunProgramKey(int keypad, int index)
     const int before = v.KeypadId;
     v.ProgramModeOn = false;
     v.KeyStepActive = true;
-    v.KeypadId = keypad;
-    cmdFunctions_Click(index);
+    pressFunctionKey(*this, keypad, index);
     v.KeypadId = before;
     v.ProgramModeOn = wasOn;
     v.KeyStepActive = false;

@@ -1,0 +1,194 @@
+// A press of one of the 24 function buttons: x is committed, the button's
+// route runs, and its result is entered with its label, or its error
+// reported with the program's messages.
+#include "keypads/dispatch.h"
+#include "calc/calculator.h"
+#include "core/keyhost.h"
+#include "core/varpub.h"
+#include "platform/platform.h"
+#include "platform/vberror.h"
+
+namespace vel {
+
+namespace {
+
+const QString kNoData = QStringLiteral("No Data!");
+
+// The message of FunctionKeyErrors for an error number; empty for the silent
+// case of a base number that is no number.
+QString functionKeyErrorText(const VarPub &v, int index, int err)
+{
+    const bool baseX = v.XReg.toString().startsWith(QLatin1Char('#'));
+    switch (err) {
+    case ErrIllegalCall:
+        if (v.XLabel == QStringLiteral("\xfbx"))
+            return QStringLiteral("Illegal operation (square root of negitive number)!");
+        if (index == 5)
+            return QStringLiteral("Illegal operation - check for negitive numbers!");
+        break;
+    case ErrOverflow:
+        if (index == 6 && v.KeypadId == Keypad::Binary && v.BinaryMode)
+            return baseX ? QStringLiteral("Real number required!") : QStringLiteral("Exceeded maximum number (1.845e19)!");
+        return QStringLiteral("Number outside of range: \u00b1 1.8e308, & \u00b1 4.9e-324");
+    case ErrDivByZero: return QStringLiteral("Division by zero - be sure all variables are defined!");
+    case ErrTypeMismatch:
+        if (baseX)
+            return {};
+        break;
+    case ErrInvalidModifier:
+        return QStringLiteral("That Extended key (or keys) not valid for that function,\r\n") +
+               QStringLiteral("see Help file or tooltip for applicable ") + QStringLiteral("Extended keys");
+    case ErrNotBaseNumber: return QStringLiteral("Binary number required in x-register!");
+    default: break;
+    }
+    return QStringLiteral("Error number %1").arg(err);
+}
+
+} // namespace
+
+void reportKeyError(KeyHost &h, int index, int err)
+{
+    VarPub &v = h.vp();
+    const QString text = functionKeyErrorText(v, index, err);
+    if (text.isEmpty()) {
+        v.AuxDouble = 0;
+        return;
+    }
+    v.XReg = Value(0);
+    v.XLabel = kNoData;
+    h.msgBox(text, Mb::Critical, v.CurrentProc + QStringLiteral(" Error!"));
+    h.SetModifierIndicators(0);
+}
+
+void pressFunctionKey(KeyHost &h, int keypad, int index)
+{
+    VarPub &v = h.vp();
+    v.KeypadId = keypad;
+    v.CurrentProc = v.ProgramRunning ? QStringLiteral("Program ") : QStringLiteral("cmdFunctions");
+    KeyPress p{h, v, int16_t(index), Value(0), 0, false, false, {}, nullptr, -1};
+    p.onError = [&h, &p, index](int err) {
+        if (err != ErrInvalidModifier && !functionKeyErrorText(h.vp(), index, err).isEmpty())
+            p.failed = true;
+        reportKeyError(h, index, err);
+    };
+
+    const bool typing = keypad == Keypad::Binary && isBinaryTypingKey(index);
+    p.steps({
+        [&] {
+            v.KeyUsedSinceReset = true;
+            h.calc().setQuietEnter(quietCommit(keypad, index));
+        },
+        [&] {
+            if (typing)
+                return;
+            QString t = h.calc().entry();
+            if (t.endsWith(QLatin1Char('e')) || t.endsWith(QLatin1Char('E')))
+                t += QLatin1Char('0');
+            p.entryValue = t.isEmpty() ? Value(0) : Value(t);
+        },
+        [&] {
+            if (!typing)
+                h.calc().loadX();
+        },
+        [&] {
+            // The quiet commit is for the typed operand only; the key's own
+            // result always writes its tape line.
+            if (!typing)
+                h.calc().setQuietEnter(false);
+        },
+        [&] {
+            if (!typing)
+                v.AuxDouble = v.XReg.toDouble();
+        },
+        [&] {
+            if (!typing)
+                v.LastX = v.XReg;
+        },
+        [&] { runDispatchTable(p); },
+    });
+
+    if (typing) {
+        // A latched modifier lasts one function key, a typing key included.
+        if (v.ModifierLatched)
+            h.ClearModifier();
+        return;
+    }
+
+    const int i = index;
+    if (!p.toEndSteps) {
+        p.steps({
+            [&] {
+                if (p.convertKeyAction == 1 && !v.XLabel.isEmpty() && !p.failed && !v.convert.NoConvertMark) {
+                    h.StoreInRegister(2, Value(v.convert.ConvertFactor));
+                }
+            },
+            [&] {
+                if (v.KeypadId != Keypad::Convert)
+                    return;
+                if (v.convert.NoConvertMark) {
+                    v.convert.NoConvertMark = false;
+                    return;
+                }
+                // A failed conversion leaves the button's memory alone.
+                if (v.XLabel.isEmpty() || p.failed || i < 3)
+                    return;
+                if (i == 19)
+                    return;
+                h.convertKeyStored(i);
+            },
+        });
+    }
+
+    p.steps({
+        [&] { h.ClearModifier(); },
+        [&] {
+            if (!v.KeyStepActive)
+                h.functionKeyDone();
+        },
+        [&] {
+            h.calc().setEntryActive(false);
+            v.CtrlDown = false;
+            v.CtrlShiftDown = false;
+        },
+    });
+
+    if (v.XReg.isResultMarker()) {
+        p.steps({
+            [&] {
+                h.calc().setEntry(QString());
+                h.calc().forgetX();
+            },
+            [&] {
+                if (v.XReg.isBadModifier())
+                    vel::raise(ErrInvalidModifier);
+            },
+            [&] {
+                v.XReg = Value(QString());
+                // Nothing was entered, so no label waits for the next value.
+                v.XLabel.clear();
+                h.focusEntry();
+            },
+        });
+    } else {
+        p.steps({
+            [&] {
+                // A result on an empty stack (or after a key consumed more
+                // than the stack held) becomes the only entry.
+                if (v.StackDepth <= 1) {
+                    v.StackDepth = 1;
+                    h.calc().resultAbove();
+                }
+                h.calc().setEntry(v.XReg.toString());
+                h.calc().enter();
+            },
+            [&] {
+                if (!v.BinaryMode && v.BinarySuspended != 99)
+                    h.calc().resetDisplay();
+            },
+        });
+    }
+    if (!v.KeyStepActive)
+        h.focusEntry();
+}
+
+} // namespace vel
