@@ -53,7 +53,7 @@ void frm_Ostrel::setUpKeypads()
     auto *filter = new FunctionKeyFilter(*this);
     for (QPushButton *b : cmdFunctions)
         b->installEventFilter(filter);
-    setUpConvertKeys();
+    KeypadFrame::setUpConvertKeys(*this);
 }
 
 void frm_Ostrel::ClearModifier()

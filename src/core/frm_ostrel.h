@@ -268,6 +268,7 @@ private:
     VarPub vp_;
     // The engine drawn on the window's widgets.
     friend class WindowCalcView;
+    friend class KeypadFrame;
     std::unique_ptr<CalcView> calcView_;
     Calculator calc_;
 
@@ -275,13 +276,10 @@ private:
 public:
     void cmdFunctions_KeyDown(int index, int keyCode, int shift);
     void DialogHandover(int flag) override;
-    void PushKeypadHistory();
     void ShowKeypad();
     // Runs the menu handler of a menu keypad (Standard, Engineering, Trig,
     // Convert, Magnetics, Binary); false for any other code.
     bool BuildMenuKeypad(int keypad);
-    void EnableF11F12();
-    void ResetCnvrtLabel();
     void MarkConvertButton(int index) override;
     void convertKeyStored(int index) override;
     void functionKeyDone() override;
@@ -320,11 +318,6 @@ public:
     void UnitsFollowUp(UnitsWordId word);
 
 private:
-    // The tooltips of the active keypad as its builder lays them.
-    void layKeypadTips();
-    void runKeypadResolvers(int keypad);
-    void showKeypadInfo(bool &shown, uint8_t &count, int charPos, const QString &title, const QString &firstLine);
-    void setUpConvertKeys();
     bool EngInfoShown = false;
     bool MagInfoShown = false;
     int RememberedConvertKey = 0;
@@ -375,10 +368,6 @@ private:
     std::unique_ptr<QObject> programRunInput_;
 
 private:
-    // The steps every keypad builder begins with.
-    void beginKeypad(int code, const char *name);
-    // Base-number mode ends: the display formats work again.
-    void leaveBinaryMode();
     void setUpKeypads();
     bool dialogHandedOver_ = false;
 
@@ -437,6 +426,25 @@ private:
 private:
     // The face the arithmetic quiz gives the window while it runs.
     QuizPanel quizPanel_{*this};
+};
+
+// What the keypad builders share: the steps every builder begins with, the
+// labels and buttons around the keypad, its history, the units resolvers'
+// tooltips and the keypads' information boxes.
+class KeypadFrame {
+public:
+    static void beginKeypad(frm_Ostrel &w, int code, const char *name);
+    // Base-number mode ends: the display formats work again.
+    static void leaveBinaryMode(frm_Ostrel &w);
+    static void EnableF11F12(frm_Ostrel &w);
+    static void ResetCnvrtLabel(frm_Ostrel &w);
+    static void PushKeypadHistory(frm_Ostrel &w);
+    static void runKeypadResolvers(frm_Ostrel &w, int keypad);
+    // The tooltips of the active keypad as its builder lays them.
+    static void layKeypadTips(frm_Ostrel &w);
+    static void showKeypadInfo(frm_Ostrel &w, bool &shown, uint8_t &count, int charPos, const QString &title,
+                               const QString &firstLine);
+    static void setUpConvertKeys(frm_Ostrel &w);
 };
 
 // The display format's controls as the format in force (after a key's

@@ -113,7 +113,7 @@ void frm_Ostrel::mnuEngBinary_Click()
 {
     VarPub &v = vp_;
     v.TablesActive = false;
-    EnableF11F12();
+    KeypadFrame::EnableF11F12(*this);
     if (v.WordSize == 0)
         v.WordSize = 64;
     if (!v.BinaryMode) {
@@ -125,7 +125,7 @@ void frm_Ostrel::mnuEngBinary_Click()
         v.DisplayDigits = 0;
     }
     v.BinaryMode = true;
-    ResetCnvrtLabel();
+    KeypadFrame::ResetCnvrtLabel(*this);
     cmdDigits->setText(QStringLiteral("wrdsze(%1)").arg(double(v.WordSize)));
     cmdDigits->setToolTip(QStringLiteral(" Change Word Size (4 - 64) "));
     cmdChs->setText(QStringLiteral("Mod"));
@@ -133,7 +133,7 @@ void frm_Ostrel::mnuEngBinary_Click()
     if (v.base.BinaryRemainder.isEmpty())
         cmdChs->setEnabled(false);
     v.KeypadId = Keypad::Binary;
-    PushKeypadHistory();
+    KeypadFrame::PushKeypadHistory(*this);
     lblName->setText(QStringLiteral("Binary"));
     applyKeypadFace(binaryFace().data());
     // The byte rotates and shifts need more than one byte.
@@ -145,7 +145,7 @@ void frm_Ostrel::mnuEngBinary_Click()
 void frm_Ostrel::mnuConvert_Click()
 {
     VarPub &v = vp_;
-    beginKeypad(Keypad::Convert, "Convert");
+    KeypadFrame::beginKeypad(*this, Keypad::Convert, "Convert");
     MarkConvertButton(v.KeyUsedSinceReset ? 0 : -1);
     lblCnvrt->show();
     // The marks are this keypad's own: the face is laid under them.
@@ -247,65 +247,65 @@ private:
 };
 } // namespace
 
-void frm_Ostrel::setUpConvertKeys()
+void KeypadFrame::setUpConvertKeys(frm_Ostrel &w)
 {
-    cmdF12->installEventFilter(new F12ShiftClick(*this));
+    w.cmdF12->installEventFilter(new F12ShiftClick(w));
 }
 
 void frm_Ostrel::mnuEngNormal_Click()
 {
-    beginKeypad(Keypad::Engineering, "Engineering");
-    runKeypadResolvers(Keypad::Engineering);
+    KeypadFrame::beginKeypad(*this, Keypad::Engineering, "Engineering");
+    KeypadFrame::runKeypadResolvers(*this, Keypad::Engineering);
     applyKeypadFace(engineeringFace().data());
-    showKeypadInfo(EngInfoShown, vp_.settings.EngInfoCount, 1, QStringLiteral("Engineering Keypad"),
+    KeypadFrame::showKeypadInfo(*this, EngInfoShown, vp_.settings.EngInfoCount, 1, QStringLiteral("Engineering Keypad"),
                    QStringLiteral(" Right click any of the light colored Buttons to"));
 }
 
-void frm_Ostrel::runKeypadResolvers(int keypad)
+void KeypadFrame::runKeypadResolvers(frm_Ostrel &w, int keypad)
 {
     // A resolver not built yet writes nothing; no button keeps the tooltip
     // of the keypad shown before.
     const KeypadFace &face = keypad == Keypad::Engineering ? engineeringFace() : magneticsFace();
     for (int i = 0; i < 24; ++i) {
         if (!face[size_t(i)].tip)
-            cmdFunctions[size_t(i)]->setToolTip(QString());
+            w.cmdFunctions[size_t(i)]->setToolTip(QString());
         if (!face[size_t(i)].caption)
-            setStoredCaption(cmdFunctions[size_t(i)], QString(), StoredFont::Plain);
+            setStoredCaption(w.cmdFunctions[size_t(i)], QString(), StoredFont::Plain);
     }
     // The order decides which resolver's tooltip a shared button keeps.
     if (keypad == Keypad::Engineering) {
-        ResolveUnitsWord(UnitsWordId::UnitsF3_1);
-        ResolveUnitsWord(UnitsWordId::UnitsF0_3);
-        ResolveUnitsWord(UnitsWordId::UnitsPW_1);
+        w.ResolveUnitsWord(UnitsWordId::UnitsF3_1);
+        w.ResolveUnitsWord(UnitsWordId::UnitsF0_3);
+        w.ResolveUnitsWord(UnitsWordId::UnitsPW_1);
     } else {
-        ResolveUnitsWord(UnitsWordId::UnitsF3_1);
-        ResolveUnitsWord(UnitsWordId::UnitsWord);
-        ResolveUnitsWord(UnitsWordId::UnitsF3_3);
+        w.ResolveUnitsWord(UnitsWordId::UnitsF3_1);
+        w.ResolveUnitsWord(UnitsWordId::UnitsWord);
+        w.ResolveUnitsWord(UnitsWordId::UnitsF3_3);
     }
 }
 
-void frm_Ostrel::showKeypadInfo(bool &shown, uint8_t &count, int charPos, const QString &title,
+void KeypadFrame::showKeypadInfo(frm_Ostrel &w, bool &shown, uint8_t &count, int charPos, const QString &title,
                                 const QString &firstLine)
 {
     if (shown || count >= 7)
         return;
-    msgBox(firstLine + QStringLiteral("\r\nchange the units used for that function, and the\r\n"
+    w.msgBox(firstLine + QStringLiteral("\r\nchange the units used for that function, and the\r\n"
                                       "yellow buttons perform multiple calculations!"),
            Mb::OKOnly, title);
     count = uint8_t(count + 1);
     // Shown once per run even when the count cannot be stored.
     shown = true;
     SettingsRecord r;
-    if (GetSettingsRecord(1, r)) {
+    if (w.GetSettingsRecord(1, r)) {
         SettingsRecord::setMid(r.B, charPos, 1, QString::number(count));
-        PutSettingsRecord(1, r);
+        w.PutSettingsRecord(1, r);
     }
 }
 
-void frm_Ostrel::layKeypadTips()
+void KeypadFrame::layKeypadTips(frm_Ostrel &w)
 {
     const KeypadFace *face = nullptr;
-    switch (vp_.KeypadId) {
+    switch (w.vp_.KeypadId) {
     case Keypad::Standard: face = &standardFace(); break;
     case Keypad::Engineering: face = &engineeringFace(); break;
     case Keypad::Trigonometry: face = &trigonometryFace(); break;
@@ -315,38 +315,38 @@ void frm_Ostrel::layKeypadTips()
     case Keypad::Tables: face = &tablesFace(); break;
     default: return;
     }
-    if (vp_.KeypadId == Keypad::Engineering || vp_.KeypadId == Keypad::Magnetics)
-        runKeypadResolvers(vp_.KeypadId);
+    if (w.vp_.KeypadId == Keypad::Engineering || w.vp_.KeypadId == Keypad::Magnetics)
+        runKeypadResolvers(w, w.vp_.KeypadId);
     for (int i = 0; i < 24; ++i)
         if (const char *tip = (*face)[size_t(i)].tip)
-            cmdFunctions[size_t(i)]->setToolTip(QString::fromUtf8(tip));
-    if (vp_.KeypadId == Keypad::Convert)
+            w.cmdFunctions[size_t(i)]->setToolTip(QString::fromUtf8(tip));
+    if (w.vp_.KeypadId == Keypad::Convert)
         for (int i = 0; i < 24; ++i)
-            if (!vp_.convert.ConvertPlainTips[size_t(i)].isEmpty())
-                cmdFunctions[size_t(i)]->setToolTip(vp_.convert.ConvertTips[size_t(i)]);
+            if (!w.vp_.convert.ConvertPlainTips[size_t(i)].isEmpty())
+                w.cmdFunctions[size_t(i)]->setToolTip(w.vp_.convert.ConvertTips[size_t(i)]);
 }
 
 void frm_Ostrel::UnitsFollowUp(UnitsWordId word)
 {
     ResolveUnitsWord(word);
-    layKeypadTips();
+    KeypadFrame::layKeypadTips(*this);
 }
 
 void frm_Ostrel::mnuMag_Click()
 {
-    beginKeypad(Keypad::Magnetics, "Magnetics");
-    runKeypadResolvers(Keypad::Magnetics);
+    KeypadFrame::beginKeypad(*this, Keypad::Magnetics, "Magnetics");
+    KeypadFrame::runKeypadResolvers(*this, Keypad::Magnetics);
     applyKeypadFace(magneticsFace().data());
     // The face names Heavy, the build at start; another build in force is named on it.
     if (vp_.settings.InsulationBuild != 2)
         showInsulationBuild(*this);
-    showKeypadInfo(MagInfoShown, vp_.settings.MagInfoCount, 2, QStringLiteral("Magnetics Keypad"),
+    KeypadFrame::showKeypadInfo(*this, MagInfoShown, vp_.settings.MagInfoCount, 2, QStringLiteral("Magnetics Keypad"),
                    QStringLiteral("Right click any of the light colored Buttons to"));
 }
 
 void frm_Ostrel::mnuStd_Click()
 {
-    beginKeypad(Keypad::Standard, "Standard");
+    KeypadFrame::beginKeypad(*this, Keypad::Standard, "Standard");
     applyKeypadFace(standardFace().data());
 }
 
@@ -360,12 +360,12 @@ void frm_Ostrel::TablesKeypad()
     // Reached from the Binary keypad, base-number mode ends here as on every
     // other keypad: these tables take real numbers and the display formats
     // must work again. Reached from the letter drills, F11 and F12 work again.
-    leaveBinaryMode();
-    EnableF11F12();
+    KeypadFrame::leaveBinaryMode(*this);
+    KeypadFrame::EnableF11F12(*this);
     v.KeypadId = Keypad::Tables;
     lblName->setText(QStringLiteral("Tables"));
     v.TablesActive = true;
-    ResetCnvrtLabel();
+    KeypadFrame::ResetCnvrtLabel(*this);
     applyKeypadFace(tablesFace().data());
 }
 
@@ -393,7 +393,7 @@ void frm_Ostrel::LetterDrillKeypad()
 
 void frm_Ostrel::mnuTrig_Click()
 {
-    beginKeypad(Keypad::Trigonometry, "Trigonometry");
+    KeypadFrame::beginKeypad(*this, Keypad::Trigonometry, "Trigonometry");
     applyKeypadFace(trigonometryFace().data());
     // The right-triangle key holding an angle takes no second angle.
     cmdFunctions[13]->setEnabled(!vp_.tri.RtAngleKeyDisabled);

@@ -15,50 +15,50 @@ namespace {
 constexpr size_t kHistoryMax = 255;
 } // namespace
 
-void frm_Ostrel::beginKeypad(int code, const char *name)
+void KeypadFrame::beginKeypad(frm_Ostrel &w, int code, const char *name)
 {
-    VarPub &v = vp_;
+    VarPub &v = w.vp_;
     v.TablesActive = false;
-    EnableF11F12();
+    EnableF11F12(w);
     if (code != Keypad::Binary)
-        leaveBinaryMode();
+        leaveBinaryMode(w);
     v.KeypadId = code;
-    EndSkinSuspension();
-    PushKeypadHistory();
-    ResetCnvrtLabel();
-    lblName->setText(QString::fromLatin1(name));
+    w.EndSkinSuspension();
+    PushKeypadHistory(w);
+    ResetCnvrtLabel(w);
+    w.lblName->setText(QString::fromLatin1(name));
 }
 
-void frm_Ostrel::leaveBinaryMode()
+void KeypadFrame::leaveBinaryMode(frm_Ostrel &w)
 {
-    if (!vp_.BinaryMode)
+    if (!w.vp_.BinaryMode)
         return;
-    for (QRadioButton *o : optFix)
+    for (QRadioButton *o : w.optFix)
         o->setEnabled(true);
-    calc_.resetDisplay();
-    vp_.BinaryMode = false;
+    w.calc_.resetDisplay();
+    w.vp_.BinaryMode = false;
 }
 
-void frm_Ostrel::EnableF11F12()
+void KeypadFrame::EnableF11F12(frm_Ostrel &w)
 {
-    cmdF11->setEnabled(true);
-    cmdF12->setEnabled(true);
+    w.cmdF11->setEnabled(true);
+    w.cmdF12->setEnabled(true);
 }
 
-void frm_Ostrel::ResetCnvrtLabel()
+void KeypadFrame::ResetCnvrtLabel(frm_Ostrel &w)
 {
-    lblCnvrt->hide();
-    QFont f = lblCnvrt->font();
+    w.lblCnvrt->hide();
+    QFont f = w.lblCnvrt->font();
     f.setPointSize(8);
     f.setBold(false);
-    lblCnvrt->setFont(f);
-    lblCnvrt->setText(QStringLiteral("Use Alt Click to save Cnv. Fctr."));
-    lblCnvrt->setToolTip(QStringLiteral(" Conversion Factor saved to Reg 2 "));
+    w.lblCnvrt->setFont(f);
+    w.lblCnvrt->setText(QStringLiteral("Use Alt Click to save Cnv. Fctr."));
+    w.lblCnvrt->setToolTip(QStringLiteral(" Conversion Factor saved to Reg 2 "));
 }
 
-void frm_Ostrel::PushKeypadHistory()
+void KeypadFrame::PushKeypadHistory(frm_Ostrel &w)
 {
-    VarPub &v = vp_;
+    VarPub &v = w.vp_;
     if (v.KeypadNavigating)
         return;
     // Recording the keypad again after every key would fill the history with

@@ -346,7 +346,7 @@ void frm_Ostrel::ProgramMode()
         if (v.KeypadId != Keypad::Program)
             s.KeypadBefore = v.KeypadId;
         lblName->setText(s.Loaded ? s.LoadedName : QStringLiteral("Program Mode"));
-        ResetCnvrtLabel();
+        KeypadFrame::ResetCnvrtLabel(*this);
         v.ProgramModeOn = true;
         v.KeypadId = Keypad::Program;
         cmdF11->setToolTip(QStringLiteral("Leave Program Mode"));

@@ -230,7 +230,7 @@ void frm_Ostrel::ToggleMemoryArray()
         cmdF11->setEnabled(false);
         lblName->setText(QStringLiteral("Memory Array"));
         v.MemoryArrayMode = true;
-        ResetCnvrtLabel();
+        KeypadFrame::ResetCnvrtLabel(*this);
         cmdF11->setToolTip(QStringLiteral("Enter Program Mode"));
         cmdF12->setToolTip(QStringLiteral("Leave Memory Array"));
         redrawMemoryArray();
