@@ -131,7 +131,7 @@ void frm_Ostrel::toggleTallWindow()
     VarPub &v = vp_;
     v.TallWindow = !v.TallWindow;
     applyWindowHeight();
-    writeOptionBit(28, v.TallWindow);
+    settingsFile_.setOptionBit(28, v.TallWindow);
 }
 
 } // namespace vel

@@ -100,8 +100,6 @@ public:
     void mnuCopy_Click();
     void mnuPaste_Click();
     int ButtonOfRegister(int reg) const;
-    // Sets or clears one bit of the settings file's option word at once.
-    void writeOptionBit(int bit, bool on);
     // The window height of the current view (compact, tall).
     void applyWindowHeight();
 
@@ -154,10 +152,8 @@ public:
     void mnuTip_Click();
     void mnuSave_Click();
     void ToggleTopMost() override;
-    // The read-modify-write halves of every settings writer; a failure is
-    // reported to the user and answers false.
-    bool GetSettingsRecord(int n, SettingsRecord &record);
-    bool PutSettingsRecord(int n, const SettingsRecord &record);
+    // The read-modify-write halves of every settings writer.
+    SettingsRecords &settingsFile() { return settingsFile_; }
     // The program ended during start-up (or by Exit): the caller must not show it.
     bool programEnded() const { return programEnded_; }
     static QString ErrorReport(int number, const QString &description, const QString &procedure);
@@ -221,9 +217,6 @@ protected:
 private:
     void endProgram();
     void setTopMost(bool on);
-    bool readSettingsImage(QByteArray &image, QString *error);
-    // Each settings record as GetSettingsRecord last read it, until it is put back.
-    std::array<QByteArray, 3> settingsRead_;
     // Moves a settings file that cannot be used to a free name beside it and
     // writes the first-run file in its place; the new name, or empty on failure.
     QString setDamagedSettingsAside();
@@ -265,6 +258,7 @@ private:
 
     QWidget *markerColumn_ = nullptr;
     Platform &platform_;
+    SettingsRecords settingsFile_{*this, platform_};
     VarPub vp_;
     // The engine drawn on the window's widgets.
     friend class WindowCalcView;

@@ -296,9 +296,9 @@ void KeypadFrame::showKeypadInfo(frm_Ostrel &w, bool &shown, uint8_t &count, int
     // Shown once per run even when the count cannot be stored.
     shown = true;
     SettingsRecord r;
-    if (w.GetSettingsRecord(1, r)) {
+    if (w.settingsFile().get(1, r)) {
         SettingsRecord::setMid(r.B, charPos, 1, QString::number(count));
-        w.PutSettingsRecord(1, r);
+        w.settingsFile().put(1, r);
     }
 }
 

@@ -209,10 +209,10 @@ public:
     bool saveDefaultProgram(const QString &name) override
     {
         SettingsRecord r;
-        if (!w_.GetSettingsRecord(3, r))
+        if (!w_.settingsFile().get(3, r))
             return false;
         SettingsRecord::setMid(r.A, 1, 40, name.leftJustified(40, QLatin1Char(' ')));
-        return w_.PutSettingsRecord(3, r);
+        return w_.settingsFile().put(3, r);
     }
     bool pause(double seconds) override
     {

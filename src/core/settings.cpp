@@ -34,43 +34,42 @@ int keypadBit(int keypadId)
 
 } // namespace
 
-bool frm_Ostrel::readSettingsImage(QByteArray &image, QString *error)
+bool SettingsRecords::readImage(QByteArray &image, QString *error)
 {
-    if (vp_.settings.SettingsPath.isEmpty()) {
+    const QString &path = host_.vp().settings.SettingsPath;
+    if (path.isEmpty()) {
         *error = QStringLiteral("The settings file is not known.");
         return false;
     }
-    const auto data = platform_.files().read(vp_.settings.SettingsPath);
+    const auto data = platform_.files().read(path);
     if (!data) {
-        *error = QStringLiteral("The file ") + vp_.settings.SettingsPath + QStringLiteral(" cannot be read.");
+        *error = QStringLiteral("The file ") + path + QStringLiteral(" cannot be read.");
         return false;
     }
     image = *data;
     return true;
 }
 
-bool frm_Ostrel::GetSettingsRecord(int n, SettingsRecord &record)
+bool SettingsRecords::get(int n, SettingsRecord &record)
 {
     QByteArray image;
     QString error;
-    if (!readSettingsImage(image, &error)) {
-        msgBox(QStringLiteral("The settings could not be saved.\r") + error, Mb::Exclamation, kNotSavedTitle);
+    if (!readImage(image, &error)) {
+        host_.msgBox(QStringLiteral("The settings could not be saved.\r") + error, Mb::Exclamation, kNotSavedTitle);
         return false;
     }
     record = recordOf(image, n);
-    settingsRead_[size_t(n - 1)] = record.toBytes();
+    read_[size_t(n - 1)] = record.toBytes();
     return true;
 }
 
-bool frm_Ostrel::PutSettingsRecord(int n, const SettingsRecord &record)
+bool SettingsRecords::put(int n, const SettingsRecord &record)
 {
-    // Another running calculator may have written the file since the record
-    // was read: only the bits this writer changed replace the file's.
-    const QByteArray read = std::exchange(settingsRead_[size_t(n - 1)], {});
+    const QByteArray read = std::exchange(read_[size_t(n - 1)], {});
     const QByteArray wanted = record.toBytes();
     QString error;
     const bool written = platform_.files().update(
-        vp_.settings.SettingsPath,
+        host_.vp().settings.SettingsPath,
         [&](QByteArray &image) {
             QByteArray merged = recordOf(image, n).toBytes();
             if (read.size() == merged.size())
@@ -82,7 +81,7 @@ bool frm_Ostrel::PutSettingsRecord(int n, const SettingsRecord &record)
         },
         &error);
     if (!written)
-        msgBox(QStringLiteral("The settings could not be saved.\r") + error, Mb::Exclamation, kNotSavedTitle);
+        host_.msgBox(QStringLiteral("The settings could not be saved.\r") + error, Mb::Exclamation, kNotSavedTitle);
     return written;
 }
 
@@ -100,13 +99,13 @@ void frm_Ostrel::mnuAOT_Click()
 {
     const QPoint p = pos();
     SettingsRecord r;
-    const bool read = GetSettingsRecord(2, r);
+    const bool read = settingsFile_.get(2, r);
     const bool on = !mnuAOT->isChecked();
     setTopMost(on);
     mnuAOT->setChecked(on);
     if (read) {
         SettingsRecord::setMid(r.A, 1, 1, on ? QStringLiteral("E") : QStringLiteral("e"));
-        PutSettingsRecord(2, r);
+        settingsFile_.put(2, r);
     }
     move(p);
 }
@@ -116,9 +115,9 @@ void frm_Ostrel::mnuLoad_Click()
     const bool on = !mnuLoad->isChecked();
     mnuLoad->setChecked(on);
     SettingsRecord r;
-    if (GetSettingsRecord(2, r)) {
+    if (settingsFile_.get(2, r)) {
         SettingsRecord::setMid(r.A, 11, 1, on ? QStringLiteral("S") : QStringLiteral("s"));
-        PutSettingsRecord(2, r);
+        settingsFile_.put(2, r);
     }
 }
 
@@ -127,9 +126,9 @@ void frm_Ostrel::mnuPosition_Click()
     const bool on = !mnuPosition->isChecked();
     mnuPosition->setChecked(on);
     SettingsRecord r;
-    if (GetSettingsRecord(2, r)) {
+    if (settingsFile_.get(2, r)) {
         SettingsRecord::setMid(r.A, 41, 12, on ? QStringLiteral("Snail mail: ") : QStringLiteral("snail mail: "));
-        PutSettingsRecord(2, r);
+        settingsFile_.put(2, r);
     }
 }
 
@@ -139,7 +138,7 @@ void frm_Ostrel::mnuSkins_Click()
     const bool skinsOff = !v.SkinsOff;
     v.SkinsOff = skinsOff;
     mnuSkins->setChecked(!skinsOff);
-    writeOptionBit(16, skinsOff);
+    settingsFile_.setOptionBit(16, skinsOff);
 }
 
 void frm_Ostrel::mnuTip_Click()
@@ -190,15 +189,15 @@ void frm_Ostrel::mnuSave_Click()
             word |= 1 << 30;
 
         SettingsRecord r2;
-        if (GetSettingsRecord(2, r2)) {
+        if (settingsFile_.get(2, r2)) {
             r2.L2 = word | (r2.L2 & (1 << 16));
-            if (PutSettingsRecord(2, r2)) {
+            if (settingsFile_.put(2, r2)) {
                 SettingsRecord r3;
                 const double ws = v.WordSize;
                 // Two characters hold the word size; another value leaves them.
-                if (ws == std::floor(ws) && ws >= 0 && ws <= 99 && GetSettingsRecord(3, r3)) {
+                if (ws == std::floor(ws) && ws >= 0 && ws <= 99 && settingsFile_.get(3, r3)) {
                     SettingsRecord::setMid(r3.A, 42, 2, QStringLiteral("%1").arg(int(ws), 2, 10, QLatin1Char('0')));
-                    PutSettingsRecord(3, r3);
+                    settingsFile_.put(3, r3);
                 }
             }
         }
@@ -223,25 +222,25 @@ void frm_Ostrel::ToggleTopMost()
     move(p);
 }
 
-void frm_Ostrel::writeOptionBit(int bit, bool on)
+void SettingsRecords::setOptionBit(int bit, bool on)
 {
     SettingsRecord r;
-    if (!GetSettingsRecord(2, r))
+    if (!get(2, r))
         return;
     if (on)
         r.L2 |= int32_t(1u << bit);
     else
         r.L2 &= ~int32_t(1u << bit);
-    PutSettingsRecord(2, r);
+    put(2, r);
 }
 
 void frm_Ostrel::SaveTaxRate(const QString &rateText)
 {
     SettingsRecord r;
-    if (!GetSettingsRecord(2, r))
+    if (!settingsFile_.get(2, r))
         return;
     SettingsRecord::setMid(r.B, 48, 5, rateText);
-    PutSettingsRecord(2, r);
+    settingsFile_.put(2, r);
 }
 
 Value frm_Ostrel::SaveUnitsDefault(int32_t oldBits, int32_t newBits, int record, int which)

@@ -5,9 +5,13 @@
 // the whole file back; bytes they do not own stay exactly as they were.
 #include <QByteArray>
 #include <QString>
+#include <array>
 #include <cstdint>
 
 namespace vel {
+
+class Host;
+class Platform;
 
 inline constexpr int kSettingsRecordLen = 1250;
 inline constexpr int kSettingsDataLen = 120;
@@ -66,5 +70,25 @@ int32_t unitsOwnerMask(int record, int which, int32_t bits);
 // The sales-tax rate stored as text: "." or "," as the separator, blanks
 // around. Raises 13 for a text that is no plain number.
 double taxRateOf(const QString &text);
+
+// The read-modify-write halves of every settings writer, on the file the
+// state names. A failure is told to the user and answers false.
+class SettingsRecords {
+public:
+    SettingsRecords(Host &host, Platform &platform) : host_(host), platform_(platform) {}
+    bool get(int n, SettingsRecord &record);
+    // Another running calculator may have written the file since the record
+    // was read: only the bits this writer changed replace the file's.
+    bool put(int n, const SettingsRecord &record);
+    // Sets or clears one bit of the option word at once.
+    void setOptionBit(int bit, bool on);
+
+private:
+    bool readImage(QByteArray &image, QString *error);
+    Host &host_;
+    Platform &platform_;
+    // Each record as get last read it, until it is put back.
+    std::array<QByteArray, 3> read_;
+};
 
 } // namespace vel

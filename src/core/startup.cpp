@@ -614,7 +614,7 @@ void frm_Ostrel::Form_Unload(int & /*cancel*/)
         v.settings.WindowLeft = float(pos().x() * kTwipsPerPixel);
     }
     SettingsRecord r3;
-    if (GetSettingsRecord(3, r3)) {
+    if (settingsFile_.get(3, r3)) {
         QString position = QStringLiteral("Philosopher ");
         if (mnuPosition->isChecked()) {
             // The field holds 12 characters: positions off the fields' range are clamped.
@@ -623,7 +623,7 @@ void frm_Ostrel::Form_Unload(int & /*cancel*/)
             position = QStringLiteral("%1 %2").arg(top, 5, 10, QLatin1Char('0')).arg(left, 6, 10, QLatin1Char('0'));
         }
         SettingsRecord::setMid(r3.B, 1, 12, position);
-        PutSettingsRecord(3, r3);
+        settingsFile_.put(3, r3);
     }
     endProgram();
 }

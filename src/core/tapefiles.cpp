@@ -287,9 +287,9 @@ void frm_Ostrel::rememberDefaultName(QString &defaultName, int settingsFirst, co
         return;
     defaultName = name;
     SettingsRecord r;
-    if (GetSettingsRecord(1, r)) {
+    if (settingsFile_.get(1, r)) {
         SettingsRecord::setMid(r.B, settingsFirst, 25, defaultName);
-        PutSettingsRecord(1, r);
+        settingsFile_.put(1, r);
     }
 }
 

@@ -160,7 +160,7 @@ void frm_Ostrel::cmdView_Click()
         // The read-out switches belong to the compact view.
         if (!v.ExtendedView) {
             SettingsRecord r;
-            const bool read = GetSettingsRecord(2, r);
+            const bool read = settingsFile_.get(2, r);
             const int bit = v.ShiftState == Mod::Ctrl ? 30 : 29;
             bool &on = v.ShiftState == Mod::Ctrl ? v.LastXBox : v.YRegBox;
             on = !on;
@@ -174,7 +174,7 @@ void frm_Ostrel::cmdView_Click()
             }
             refreshReadouts();
             if (read)
-                PutSettingsRecord(2, r);
+                settingsFile_.put(2, r);
             applyWindowHeight();
         }
         ClearModifier();

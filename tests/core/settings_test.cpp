@@ -210,7 +210,7 @@ INSTANTIATE_TEST_SUITE_P(
         WriterCase{"AlwaysLoad", [](frm_Ostrel &w) { w.mnuLoad_Click(); }, kRec + kA + 10, "S"},
         WriterCase{"SavePosition", [](frm_Ostrel &w) { w.mnuPosition_Click(); }, kRec + kA + 40, "snail mail: "},
         WriterCase{"Skins", [](frm_Ostrel &w) { w.mnuSkins_Click(); }, kRec + kL2, le32(kSkinsOffWord)},
-        WriterCase{"TallWindowBit", [](frm_Ostrel &w) { w.writeOptionBit(28, true); }, kRec + kL2,
+        WriterCase{"TallWindowBit", [](frm_Ostrel &w) { w.settingsFile().setOptionBit(28, true); }, kRec + kL2,
                    le32(kFixtureOptions | (1 << 28))},
         WriterCase{"TaxRate", [](frm_Ostrel &w) { w.SaveTaxRate(QStringLiteral("6.5")); }, kRec + kB + 47, "6.5  "},
         WriterCase{"TaxRateLong", [](frm_Ostrel &w) { w.SaveTaxRate(QStringLiteral("12.3456")); }, kRec + kB + 47,
@@ -660,15 +660,15 @@ TEST(SettingsFileTest, TwoRunningCalculatorsKeepEachOthersChanges)
     // The first reads record 1 to remember a tape name; the second writes a
     // register name and the Engineering counter into the same record meanwhile.
     vel::SettingsRecord mine;
-    ASSERT_TRUE(first.GetSettingsRecord(1, mine));
+    ASSERT_TRUE(first.settingsFile().get(1, mine));
     vel::SettingsRecord::setMid(mine.B, 3, 25, QStringLiteral("first tape"));
     vel::SettingsRecord theirs;
-    ASSERT_TRUE(second.GetSettingsRecord(1, theirs));
+    ASSERT_TRUE(second.settingsFile().get(1, theirs));
     vel::SettingsRecord::setMid(theirs.B, 28, 25, QStringLiteral("second registers"));
     vel::SettingsRecord::setMid(theirs.B, 1, 1, QStringLiteral("4"));
     theirs.L1 ^= 1 << 3;
-    ASSERT_TRUE(second.PutSettingsRecord(1, theirs));
-    ASSERT_TRUE(first.PutSettingsRecord(1, mine));
+    ASSERT_TRUE(second.settingsFile().put(1, theirs));
+    ASSERT_TRUE(first.settingsFile().put(1, mine));
     const vel::SettingsRecord both = vel::recordOf(fileOf(p), 1);
     EXPECT_EQ(vel::SettingsRecord::mid(both.B, 3, 25).trimmed(), QStringLiteral("first tape"));
     EXPECT_EQ(vel::SettingsRecord::mid(both.B, 28, 25).trimmed(), QStringLiteral("second registers"));

@@ -157,7 +157,7 @@ TEST_F(TapeFiles, ANameThatCannotBeSavedDoesNotBecomeTheDefault)
             EXPECT_TRUE(v.settings.DefaultRegisterName.isEmpty());
             platform.files_.diskFull = false;
             SettingsRecord r;
-            ASSERT_TRUE(w.GetSettingsRecord(1, r));
+            ASSERT_TRUE(w.settingsFile().get(1, r));
             EXPECT_EQ(SettingsRecord::mid(r.B, 3, 50), QString(50, QLatin1Char(' ')));
         }
     }
@@ -429,7 +429,7 @@ TEST_F(TapeFiles, ExistingFileAsksAndTheDefaultNameIsRemembered)
     EXPECT_TRUE(QFile::exists(path(longName)));
     EXPECT_EQ(v.settings.DefaultTapeName, QStringLiteral("a name longer than twenty"));
     SettingsRecord r;
-    ASSERT_TRUE(w.GetSettingsRecord(1, r));
+    ASSERT_TRUE(w.settingsFile().get(1, r));
     EXPECT_EQ(SettingsRecord::mid(r.B, 3, 25), QStringLiteral("a name longer than twenty"));
 
     // Saving again: "File Exists!"; No asks for a name again.

@@ -210,13 +210,13 @@ TEST_F(ProgramTest, CancelOrNoAtOverwriteKeepsTheCurrentProgram)
 TEST_F(ProgramTest, ReplacingTheDefaultWritesOnlyTheNameField)
 {
     SettingsRecord before;
-    ASSERT_TRUE(w.GetSettingsRecord(3, before));
+    ASSERT_TRUE(w.settingsFile().get(3, before));
     writeProgram("p.rec", kArea);
     platform.ui_.inputs = {QStringLiteral("p")};
     platform.ui_.answers = {Mb::Yes};
     w.mnuProgram_Click();
     SettingsRecord after;
-    ASSERT_TRUE(w.GetSettingsRecord(3, after));
+    ASSERT_TRUE(w.settingsFile().get(3, after));
     EXPECT_EQ(after.A.left(40), QByteArray("p.rec").leftJustified(40, ' '));
     EXPECT_EQ(after.A.mid(40, 12), before.A.mid(40, 12));
     EXPECT_EQ(after.B, before.B);
