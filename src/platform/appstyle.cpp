@@ -9,12 +9,15 @@
 #include <QPainterPath>
 #include <QPalette>
 #include <QProxyStyle>
+#include <QStyleOption>
+#include <algorithm>
 
 namespace vel {
 
 namespace {
 
-// Two chevrons pointing along the bar, in the text colour of the mode.
+// Two small chevrons pointing along the bar, in the text colour of the mode,
+// as the style's own image draws them.
 class ExtensionIconEngine : public QIconEngine {
 public:
     explicit ExtensionIconEngine(bool vertical) : vertical_(vertical) {}
@@ -22,27 +25,36 @@ public:
     void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State) override
     {
         const QPalette pal = QApplication::palette();
-        const QColor color = pal.color(mode == QIcon::Disabled ? QPalette::Disabled : QPalette::Active, QPalette::ButtonText);
+        QColor color = pal.color(mode == QIcon::Disabled ? QPalette::Disabled : QPalette::Active, QPalette::ButtonText);
+        color.setAlphaF(0.7f);
         const qreal side = std::min(rect.width(), rect.height());
-        const qreal unit = side / 8.0;
+        const qreal unit = side / 16.0;
         QPainterPath path;
-        for (int k = 0; k < 2; ++k) {
-            const qreal at = unit * (1.5 + 3 * k);
-            path.moveTo(at, unit * 1.5);
-            path.lineTo(at + unit * 2, unit * 4);
-            path.lineTo(at, unit * 6.5);
+        for (const qreal at : {3.0, 9.0}) {
+            path.moveTo(unit * at, unit * 3.5);
+            path.lineTo(unit * (at + 4), unit * 8);
+            path.lineTo(unit * at, unit * 12.5);
         }
         painter->save();
         painter->setRenderHint(QPainter::Antialiasing);
-        painter->translate(rect.center() - QPointF(side / 2, side / 2) + QPointF(0.5, 0.5));
+        painter->translate(QRectF(rect).center() - QPointF(side / 2, side / 2));
         if (vertical_) {
             painter->translate(side, 0);
             painter->rotate(90);
         }
-        painter->setPen(QPen(color, std::max<qreal>(1.0, unit), Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-        painter->setBrush(Qt::NoBrush);
+        painter->setPen(QPen(color, std::max<qreal>(1.0, unit * 1.6), Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
         painter->drawPath(path);
         painter->restore();
+    }
+
+    // Drawn on a transparent pixmap: the default leaves its pixels as they come.
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        QPixmap pixmap(size);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        paint(&painter, QRect(QPoint(), size), mode, state);
+        return pixmap;
     }
 
     QIconEngine *clone() const override { return new ExtensionIconEngine(vertical_); }

@@ -37,8 +37,8 @@ TEST(ApplicationStyleTest, GroupBoxFramesMatchThePlatformStyle)
     }
 }
 
-// The extension button's icon is drawn, at any size.
-TEST(ApplicationStyleTest, ExtensionIconsAreDrawn)
+// The extension button's icon: two chevrons on a transparent ground, at any size.
+TEST(ApplicationStyleTest, ExtensionIconsAreChevronsOnATransparentGround)
 {
     const std::unique_ptr<QStyle> ours(vel::newApplicationStyle());
     for (const auto which : {QStyle::SP_ToolBarHorizontalExtensionButton, QStyle::SP_ToolBarVerticalExtensionButton}) {
@@ -48,8 +48,11 @@ TEST(ApplicationStyleTest, ExtensionIconsAreDrawn)
             int inked = 0;
             for (int y = 0; y < image.height(); ++y)
                 for (int x = 0; x < image.width(); ++x)
-                    inked += qAlpha(image.pixel(x, y)) > 128;
+                    inked += qAlpha(image.pixel(x, y)) > 40;
             EXPECT_GT(inked, side / 2) << which << " at " << side;
+            EXPECT_LT(inked, side * side / 3) << which << " at " << side;
+            for (const QPoint corner : {QPoint(0, 0), QPoint(side - 1, 0), QPoint(0, side - 1), QPoint(side - 1, side - 1)})
+                EXPECT_EQ(qAlpha(image.pixel(corner)), 0) << which << " at " << side;
         }
     }
 }
