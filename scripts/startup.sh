@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Measures start-up against the floor of any Qt program, an empty Qt window
-# (bench/emptywindow): the time from launch to a mapped window and the
-# resident memory once it has settled, under Xvfb without OpenGL, as the
-# median of several alternating runs; and the shared libraries each loads.
+# Measures start-up against the floor of a Qt program with a menu bar, an empty
+# Qt window with the calculator's menu bar (bench/emptywindow): the time from
+# launch to a mapped window and the resident memory once it has settled, under
+# Xvfb without OpenGL, as the median of several alternating runs; and the shared
+# libraries each loads.
 # Usage: scripts/startup.sh [runs]   (needs a built ./build; VELTRANE names another program)
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -1,6 +1,7 @@
 // The calculator program: the application object, the font substitutions for
-// the faces the program names, and the main window.
+// the faces the program names, its style, and the main window.
 #include "core/frm_ostrel.h"
+#include "platform/appstyle.h"
 #include "platform/fonts.h"
 #include "platform/qt_platform.h"
 
@@ -13,6 +14,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Veltrane"));
     QApplication::setOrganizationName(QStringLiteral("Draxholm"));
     vel::installFontSubstitutions();
+    vel::installApplicationStyle();
 
     vel::QtPlatform platform;
     vel::frm_Ostrel window(platform);

@@ -51,6 +51,33 @@ namespace {
 const QString kPartMark = QStringLiteral(".vel-part-");
 constexpr int kLockWaitMs = 10000;
 
+// A file name against a pattern of * and ?, ignoring case as the folder
+// listings do. Written out because a listing's name filter compiles a
+// regular expression, and start-up lists the data folder.
+bool matchesWildcard(QStringView name, QStringView pattern)
+{
+    if (pattern.isEmpty())
+        return name.isEmpty();
+    if (pattern.front() == QLatin1Char('*'))
+        for (qsizetype skip = 0; skip <= name.size(); ++skip)
+            if (matchesWildcard(name.sliced(skip), pattern.sliced(1)))
+                return true;
+    if (pattern.front() == QLatin1Char('*') || name.isEmpty())
+        return false;
+    const bool same = pattern.front() == QLatin1Char('?') || pattern.front().toCaseFolded() == name.front().toCaseFolded();
+    return same && matchesWildcard(name.sliced(1), pattern.sliced(1));
+}
+
+// The files of a folder whose names match a pattern, in name order.
+QFileInfoList filesMatching(const QString &folder, const QString &pattern, QDir::Filters filters)
+{
+    QFileInfoList found;
+    for (const QFileInfo &f : QDir(folder).entryInfoList(filters, QDir::Name))
+        if (matchesWildcard(f.fileName(), pattern))
+            found << f;
+    return found;
+}
+
 } // namespace
 
 QString DiskFiles::appDataFolder()
@@ -171,7 +198,10 @@ bool DiskFiles::remove(const QString &path)
 
 QStringList DiskFiles::list(const QString &folder, const QString &pattern)
 {
-    return QDir(folder).entryList({pattern}, QDir::Files, QDir::Name);
+    QStringList names;
+    for (const QFileInfo &f : filesMatching(folder, pattern, QDir::Files))
+        names << f.fileName();
+    return names;
 }
 
 bool DiskFiles::isLink(const QString &path)
@@ -216,8 +246,8 @@ void DiskFiles::removeLeftovers(const QString &folder)
 {
     // Younger ones may belong to a write another running copy is making now.
     const QDateTime settled = QDateTime::currentDateTime().addSecs(-60);
-    const QFileInfoList parts = QDir(folder).entryInfoList({QStringLiteral("*") + kPartMark + QStringLiteral("??????")},
-                                                           QDir::Files | QDir::Hidden | QDir::System);
+    const QFileInfoList parts =
+        filesMatching(folder, QStringLiteral("*") + kPartMark + QStringLiteral("??????"), QDir::Files | QDir::Hidden | QDir::System);
     for (const QFileInfo &f : parts)
         if (!f.isSymLink() && f.lastModified() < settled)
             QFile::remove(f.absoluteFilePath());

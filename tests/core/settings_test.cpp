@@ -635,7 +635,8 @@ TEST(SettingsFileTest, StartUpRemovesTheTemporaryFilesOfKilledWrites)
     const QStringList gone = {QStringLiteral("Settings.dat.Ab3xYz"), QStringLiteral("undo.rec.q1W2e3"),
                               QStringLiteral("Settings.dat.vel-part-aB12cD"), QStringLiteral("my tape.vel-part-ZZ9zz9")};
     const QStringList kept = {QStringLiteral("work.backup"), QStringLiteral("Settings.dat.backup1"),
-                              QStringLiteral("undo.rec.old")};
+                              QStringLiteral("undo.rec.old"), QStringLiteral("Settings.dat.Ab3xY"),
+                              QStringLiteral("notes.vel-part-1234567")};
     for (const QString &name : gone + kept)
         make(name, old);
     make(QStringLiteral("Settings.dat.vel-part-Now123"), QDateTime::currentDateTime());
@@ -647,7 +648,8 @@ TEST(SettingsFileTest, StartUpRemovesTheTemporaryFilesOfKilledWrites)
         EXPECT_TRUE(QFile::exists(folderOf(p) + name)) << name.toStdString();
     // A save leaves no file of its own behind.
     w.mnuLoad_Click();
-    EXPECT_TRUE(QDir(folderOf(p)).entryList({QStringLiteral("*.vel-part-*")}, QDir::Files).size() == 1);
+    EXPECT_EQ(QDir(folderOf(p)).entryList({QStringLiteral("*.vel-part-*")}, QDir::Files, QDir::Name),
+              QStringList({QStringLiteral("Settings.dat.vel-part-Now123"), QStringLiteral("notes.vel-part-1234567")}));
 }
 
 // Two calculators that change the settings at the same time keep each

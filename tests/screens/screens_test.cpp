@@ -7,6 +7,7 @@
 #include "core/frm_ostrel.h"
 #include "dialogs/calcdialogs.h"
 #include "engineering/optiondialogs.h"
+#include "platform/appstyle.h"
 #include "platform/fonts.h"
 #include "platform/screenfit.h"
 #include "support/test_platform.h"
@@ -119,6 +120,7 @@ int main(int argc, char **argv)
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     QApplication app(argc, argv);
     vel::installFontSubstitutions();
+    vel::installApplicationStyle();
     ::testing::InitGoogleTest(&argc, argv);
     const int result = RUN_ALL_TESTS();
     QFile::remove(config);

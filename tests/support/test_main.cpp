@@ -1,4 +1,6 @@
-// Shared test main: headless Qt, a fixed locale, the font substitutions.
+// Shared test main: headless Qt, a fixed locale, the font substitutions and
+// the application style.
+#include "platform/appstyle.h"
 #include "platform/fonts.h"
 
 #include <QApplication>
@@ -11,6 +13,7 @@ int main(int argc, char **argv)
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     QApplication app(argc, argv);
     vel::installFontSubstitutions();
+    vel::installApplicationStyle();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
