@@ -217,17 +217,6 @@ protected:
 private:
     void endProgram();
     void setTopMost(bool on);
-    // Moves a settings file that cannot be used to a free name beside it and
-    // writes the first-run file in its place; the new name, or empty on failure.
-    QString setDamagedSettingsAside();
-    // What start-up tells when the data folder cannot be made, or the
-    // settings file read: the path at fault and what to do.
-    QString dataFolderFault(const QString &folder);
-    QString unreadableSettingsFault();
-    // Removes the temporary files of writes killed midway.
-    void removeLeftovers();
-    // Moves the window to a position in twips, kept wholly on the screen.
-    void placeOnScreen(double left, double top);
     float StartTop = 0;
     float StartLeft = 0;
     bool TopMostDropped = false;
@@ -263,6 +252,7 @@ private:
     // The engine drawn on the window's widgets.
     friend class WindowCalcView;
     friend class KeypadFrame;
+    friend class StartUp;
     std::unique_ptr<CalcView> calcView_;
     Calculator calc_;
 
@@ -420,6 +410,22 @@ private:
 private:
     // The face the arithmetic quiz gives the window while it runs.
     QuizPanel quizPanel_{*this};
+};
+
+// Start-up's steps around the settings file, the data folder and the window's place.
+class StartUp {
+public:
+    // Moves a settings file that cannot be used to a free name beside it and
+    // writes the first-run file in its place; the new name, or empty on failure.
+    static QString setDamagedSettingsAside(frm_Ostrel &w);
+    // What start-up tells when the data folder cannot be made, or the
+    // settings file read: the path at fault and what to do.
+    static QString dataFolderFault(frm_Ostrel &w, const QString &folder);
+    static QString unreadableSettingsFault(frm_Ostrel &w);
+    // Removes the temporary files of writes killed midway.
+    static void removeLeftovers(frm_Ostrel &w);
+    // Moves the window to a position in twips, kept wholly on the screen.
+    static void placeOnScreen(frm_Ostrel &w, double left, double top);
 };
 
 // What the keypad builders share: the steps every builder begins with, the

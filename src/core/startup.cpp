@@ -83,10 +83,10 @@ void frm_Ostrel::endProgram()
     QCoreApplication::exit(0);
 }
 
-QString frm_Ostrel::setDamagedSettingsAside()
+QString StartUp::setDamagedSettingsAside(frm_Ostrel &w)
 {
-    Files &files = platform_.files();
-    const QString stem = vp_.DataFolder + QStringLiteral("Settings damaged");
+    Files &files = w.platform_.files();
+    const QString stem = w.vp_.DataFolder + QStringLiteral("Settings damaged");
     QString aside;
     for (int n = 1; n < 1000 && aside.isEmpty(); ++n) {
         const QString candidate = stem + (n == 1 ? QString() : QStringLiteral(" %1").arg(n)) + QStringLiteral(".dat");
@@ -94,18 +94,18 @@ QString frm_Ostrel::setDamagedSettingsAside()
             aside = candidate;
     }
     QString error;
-    if (aside.isEmpty() || !files.rename(vp_.settings.SettingsPath, aside))
+    if (aside.isEmpty() || !files.rename(w.vp_.settings.SettingsPath, aside))
         return {};
-    if (!files.writeAtomic(vp_.settings.SettingsPath, firstRunSettings(QChar(ushort(vp_.DecimalSep))), &error)) {
-        files.rename(aside, vp_.settings.SettingsPath);
+    if (!files.writeAtomic(w.vp_.settings.SettingsPath, firstRunSettings(QChar(ushort(w.vp_.DecimalSep))), &error)) {
+        files.rename(aside, w.vp_.settings.SettingsPath);
         return {};
     }
     return aside;
 }
 
-QString frm_Ostrel::dataFolderFault(const QString &folder)
+QString StartUp::dataFolderFault(frm_Ostrel &w, const QString &folder)
 {
-    Files &files = platform_.files();
+    Files &files = w.platform_.files();
     // A file may stand where the folder or one above it should be.
     QString path = folder;
     while (path.endsWith(QLatin1Char('/')))
@@ -125,37 +125,37 @@ QString frm_Ostrel::dataFolderFault(const QString &folder)
                           "calculator again.");
 }
 
-QString frm_Ostrel::unreadableSettingsFault()
+QString StartUp::unreadableSettingsFault(frm_Ostrel &w)
 {
-    return QStringLiteral("The settings file ") + QDir::toNativeSeparators(vp_.settings.SettingsPath) +
+    return QStringLiteral("The settings file ") + QDir::toNativeSeparators(w.vp_.settings.SettingsPath) +
            QStringLiteral(" cannot be read. Make sure you may read it, or remove it (the calculator makes a new one), "
                           "then start the calculator again.");
 }
 
-void frm_Ostrel::removeLeftovers()
+void StartUp::removeLeftovers(frm_Ostrel &w)
 {
-    Files &files = platform_.files();
-    files.removeLeftovers(vp_.DataFolder);
+    Files &files = w.platform_.files();
+    files.removeLeftovers(w.vp_.DataFolder);
     // Earlier versions wrote their settings and the undo snapshot through a
     // temporary file named after them with six more characters.
     static const QRegularExpression earlier(QStringLiteral("^(Settings\\.dat|undo\\.rec)\\.[A-Za-z0-9]{6}$"));
     for (const QString &pattern : {QStringLiteral("Settings.dat.??????"), QStringLiteral("undo.rec.??????")})
-        for (const QString &name : files.list(vp_.DataFolder, pattern))
+        for (const QString &name : files.list(w.vp_.DataFolder, pattern))
             if (earlier.match(name).hasMatch())
-                files.remove(vp_.DataFolder + name);
+                files.remove(w.vp_.DataFolder + name);
 }
 
-void frm_Ostrel::placeOnScreen(double left, double top)
+void StartUp::placeOnScreen(frm_Ostrel &w, double left, double top)
 {
-    VarPub &v = vp_;
-    const QSize screen = platform_.screen().pixelSize();
-    v.settings.WindowTop = onScreenTwips(top, screen.height() - height());
-    v.settings.WindowLeft = onScreenTwips(left, screen.width() - width());
-    if (mnuPosition->isChecked()) {
-        StartTop = v.settings.WindowTop;
-        StartLeft = v.settings.WindowLeft;
+    VarPub &v = w.vp_;
+    const QSize screen = w.platform_.screen().pixelSize();
+    v.settings.WindowTop = onScreenTwips(top, screen.height() - w.height());
+    v.settings.WindowLeft = onScreenTwips(left, screen.width() - w.width());
+    if (w.mnuPosition->isChecked()) {
+        w.StartTop = v.settings.WindowTop;
+        w.StartLeft = v.settings.WindowLeft;
     }
-    move(int(v.settings.WindowLeft) / kTwipsPerPixel, int(v.settings.WindowTop) / kTwipsPerPixel);
+    w.move(int(v.settings.WindowLeft) / kTwipsPerPixel, int(v.settings.WindowTop) / kTwipsPerPixel);
 }
 
 void frm_Ostrel::IsNormalDpi(bool &normal)
@@ -299,10 +299,10 @@ void frm_Ostrel::Form_Load()
         Files &files = platform_.files();
         const QString settingsFile = QDir::toNativeSeparators(v.settings.SettingsPath);
         if (!files.exists(v.DataFolder) && !files.makeFolder(v.DataFolder)) {
-            fault = dataFolderFault(v.DataFolder);
+            fault = StartUp::dataFolderFault(*this, v.DataFolder);
             vel::raise(76);
         }
-        removeLeftovers();
+        StartUp::removeLeftovers(*this);
         if (files.isFolder(v.settings.SettingsPath)) {
             fault = settingsFile + QStringLiteral(" is a folder, where the calculator keeps its settings file. "
                                                   "Rename or remove that folder, then start the calculator again.");
@@ -329,7 +329,7 @@ void frm_Ostrel::Form_Load()
     step([&] {
         const auto data = platform_.files().read(v.settings.SettingsPath);
         if (!data) {
-            fault = unreadableSettingsFault();
+            fault = StartUp::unreadableSettingsFault(*this);
             vel::raise(53);
         }
         image = *data;
@@ -349,7 +349,7 @@ void frm_Ostrel::Form_Load()
         const QString unusable =
             QStringLiteral("The settings file ") + settingsFile +
             QStringLiteral(" holds no settings this version can read (it is damaged or an older version's)");
-        const QString aside = setDamagedSettingsAside();
+        const QString aside = StartUp::setDamagedSettingsAside(*this);
         if (aside.isEmpty()) {
             msgBox(QStringLiteral("You must uninstall the previous version \rcompletely, then reinstall the new version.") +
                        QStringLiteral("\r\r") + unusable +
@@ -427,7 +427,7 @@ void frm_Ostrel::Form_Load()
     // on the screen whatever the file holds.
     step([&] {
         adjustSize();
-        placeOnScreen(left, top);
+        StartUp::placeOnScreen(*this, left, top);
     });
     step([&] {
         // Only a word size the Binary keypad can work in is taken.
@@ -476,7 +476,7 @@ void frm_Ostrel::Form_Load()
         step([&] {
             const auto data = platform_.files().read(v.settings.SettingsPath);
             if (!data) {
-                fault = unreadableSettingsFault();
+                fault = StartUp::unreadableSettingsFault(*this);
                 vel::raise(53);
             }
             flags = recordOf(*data, 2).L2;
@@ -495,7 +495,7 @@ void frm_Ostrel::Form_Load()
     });
     step([&] { cmdView_Click(); });
     // The view may have made the window taller than the room it was given.
-    step([&] { placeOnScreen(v.settings.WindowLeft, v.settings.WindowTop); });
+    step([&] { StartUp::placeOnScreen(*this, v.settings.WindowLeft, v.settings.WindowTop); });
     step([&] {
         if (flags & (1 << 29)) {
             v.YRegBox = true;
