@@ -65,11 +65,12 @@ void BM_RetrieveTape(benchmark::State &state)
     }
 }
 
-// Resident bytes of the process, once the allocator has handed back what
-// it holds free.
-double residentBytes()
+// Resident bytes of the process; trimmed: once the allocator has handed
+// back what it holds free, which the program itself never asks it to do.
+double residentBytes(bool trimmed)
 {
-    malloc_trim(0);
+    if (trimmed)
+        malloc_trim(0);
     long pages = 0;
     long resident = 0;
     std::ifstream("/proc/self/statm") >> pages >> resident;
@@ -105,8 +106,9 @@ QByteArray tapeFile(int lines)
     return f + "OSTREL\r\n 0 \r\n" + values;
 }
 
-// What a retrieved tape keeps in memory, per line (the counters); the time
-// is the retrieve's. VEL_BENCH_BRIEF (the test suite's run) makes it short.
+// What a retrieved tape keeps in memory, per line (the counters), and what
+// the process keeps untrimmed, as the program runs; the time is the
+// retrieve's. VEL_BENCH_BRIEF (the test suite's run) makes it short.
 void BM_RetrieveMillionLines(benchmark::State &state)
 {
     const int lines = qEnvironmentVariableIsSet("VEL_BENCH_BRIEF") ? 20000 : 1000000;
@@ -121,20 +123,23 @@ void BM_RetrieveMillionLines(benchmark::State &state)
         }
     }
     double grown = 0;
+    double untrimmed = 0;
     for (auto _ : state) {
         state.PauseTiming();
         w.cmdReset_Click();
-        const double before = residentBytes();
+        const double before = residentBytes(true);
         state.ResumeTiming();
         retrieve(platform, w, QStringLiteral("million"));
         state.PauseTiming();
         if (w.vp().tape.count() < lines)
             state.SkipWithError("the tape was not read back");
-        grown = residentBytes() - before;
+        untrimmed = residentBytes(false) - before;
+        grown = residentBytes(true) - before;
         state.ResumeTiming();
     }
     state.counters["bytes_per_line"] = grown / lines;
     state.counters["resident_MB"] = grown / 1e6;
+    state.counters["untrimmed_bytes_per_line"] = untrimmed / lines;
     state.counters["model_bytes_per_line"] = double(w.vp().tape.bytesHeld()) / w.vp().tape.count();
 }
 

@@ -31,6 +31,7 @@ namespace vel {
 
 class Platform;
 struct ButtonFace;
+struct TapeFile;
 
 // The register (1 to 24) that memory-array button 0 to 23 shows; 0 otherwise.
 int RegisterOfButton(int button);
@@ -334,7 +335,7 @@ private:
     void rememberDefaultName(QString &defaultName, int settingsFirst, const QString &name);
     // The names of the files and folders the program keeps in the data folder.
     static bool isProgramFileName(const QString &name);
-    bool applyTapeFile(const QList<QByteArray> &lines, bool snapshotRead);
+    bool applyTapeFile(const TapeFile &file, bool snapshotRead);
     void redrawMemoryArray();
     void clearRegisters();
     void initializeCalculator(int mode);

@@ -63,7 +63,7 @@ QByteArray valueItem(const Value &value)
 
 // A value read back from a file: a number text without its blanks, any
 // other text as it stands.
-Value valueOfItem(const QByteArray &item)
+Value valueOfItem(QByteArrayView item)
 {
     const QString text = QString::fromLatin1(item);
     const QString trimmed = text.trimmed();
@@ -81,105 +81,119 @@ bool readsAsZero(const Value &value)
     return value.isText() && tryTextToNum(value.text().trimmed(), &d) && d == 0;
 }
 
-QList<QByteArray> splitLines(const QByteArray &data)
+void addLine(QByteArray &out, QByteArrayView line)
 {
-    QList<QByteArray> lines = data.split('\n');
-    if (data.endsWith('\n'))
-        lines.removeLast();
-    for (QByteArray &l : lines)
-        if (l.endsWith('\r'))
-            l.chop(1);
-    return lines;
-}
-
-QByteArray joinLines(const QList<QByteArray> &lines)
-{
-    qsizetype size = 0;
-    for (const QByteArray &l : lines)
-        size += l.size() + 2;
-    QByteArray out;
-    out.reserve(size);
-    for (const QByteArray &l : lines) {
-        out += l;
-        out += "\r\n";
-    }
-    return out;
+    out += line;
+    out += "\r\n";
 }
 
 // The value field of a register line: from character 5 to the last comma
 // that stands there or later (the rest of the line without one).
-QByteArray registerField(const QByteArray &line)
+QByteArrayView registerField(QByteArrayView line)
 {
     const qsizetype comma = line.lastIndexOf(',');
-    return line.size() > 4 ? line.mid(4, comma >= 4 ? comma - 4 : -1) : QByteArray();
+    return line.size() > 4 ? line.sliced(4, comma >= 4 ? comma - 4 : line.size() - 4) : QByteArrayView();
 }
 
 // Values are one line of text, and one that begins with "#" is a base number
 // and nothing more: anything else marks a damaged file (error 13).
-void checkValueItem(const QByteArray &item)
+void checkValueItem(QByteArrayView item)
 {
     if (std::any_of(item.begin(), item.end(), [](char c) { return uchar(c) < 0x20 || uchar(c) == 0x7F; }))
         vel::raise(ErrTypeMismatch);
+    if (!item.contains('#'))
+        return;
     const QString text = QString::fromLatin1(item).trimmed();
     if (text.startsWith(QLatin1Char('#')) && !isBaseNumberText(text))
         vel::raise(ErrTypeMismatch);
 }
 
-void checkRegisterLines(const QList<QByteArray> &lines)
+void checkRegisterLines(const std::vector<QByteArrayView> &lines)
 {
-    for (const QByteArray &line : lines)
+    for (QByteArrayView line : lines)
         checkValueItem(registerField(line));
 }
 
 // The padding count of a running-tape file's padding line.
-int paddingOf(const QByteArray &line)
+int paddingOf(QByteArrayView line)
 {
     double padding = 0;
     tryTextToNum(QString::fromLatin1(line).trimmed(), &padding);
     return int(std::clamp(padding, 0.0, 255.0));
 }
 
-// A running-tape file taken apart and checked before anything changes.
+// A file's lines one after another, each a view into the file's bytes
+// without its line break ("\r\n" or "\n"). A file that does not end with a
+// line break ends with the line that stands there, an empty file is one
+// empty line.
+class LineReader {
+public:
+    LineReader() = default;
+    explicit LineReader(QByteArrayView data) : data_(data), done_(false) {}
+    bool atEnd() const { return done_; }
+    // The next line: error 62 (input past end of file) after the last.
+    QByteArrayView next()
+    {
+        if (done_)
+            vel::raise(kErrPastEnd);
+        const qsizetype end = data_.indexOf('\n', at_);
+        QByteArrayView line = data_.sliced(at_, (end < 0 ? data_.size() : end) - at_);
+        at_ = end < 0 ? data_.size() : end + 1;
+        done_ = end < 0 || at_ == data_.size();
+        return line.endsWith('\r') ? line.chopped(1) : line;
+    }
+
+private:
+    QByteArrayView data_;
+    qsizetype at_ = 0;
+    bool done_ = true;
+};
+
+} // namespace
+
+// A running-tape file taken apart and checked before anything changes: views
+// into the file's bytes, the tape and its values read again line by line as
+// they are applied, so that a long tape makes nothing per line.
 struct TapeFile {
     QString kind;            // the first line, or the line read as kind
     bool hasKindLine = true; // false: the first line is a register line
-    QList<QByteArray> registers;
-    QList<QByteArray> values; // last x, y, depth, x
+    std::vector<QByteArrayView> registers;
+    std::vector<QByteArrayView> values; // last x, y, depth, x
     int depth = 1;
-    QList<QByteArray> stack;
-    QList<QByteArray> tape;
-    QByteArray padding;
-    QList<QByteArray> tapeValues;
+    std::vector<QByteArrayView> stack;
+    LineReader tape; // at the tape's first line
+    qsizetype tapeLines = 0;
+    QByteArrayView padding;
+    LineReader tapeValues; // at the first value
+    qsizetype valueCount = 0;
 };
+
+namespace {
 
 // Raises the file error the program reports for a file that is cut short or
 // does not hold what its kind says. lastLineEnded: the file ends with a line
 // break, as the writer ends every line.
-TapeFile parseTapeFile(const QList<QByteArray> &lines, bool lastLineEnded = true)
+TapeFile parseTapeFile(QByteArrayView data, bool lastLineEnded)
 {
     TapeFile f;
-    qsizetype at = 0;
-    auto next = [&]() -> const QByteArray & {
-        if (at >= lines.size())
-            vel::raise(kErrPastEnd);
-        return lines[at++];
-    };
-    f.kind = QString::fromLatin1(next());
+    LineReader lines(data);
+    const LineReader start = lines;
+    f.kind = QString::fromLatin1(lines.next());
     const bool known = f.kind == QLatin1String("1") || f.kind == QLatin1String("2") ||
                        f.kind == QLatin1String("3") || f.kind == QLatin1String("255");
     if (!known) {
         f.hasKindLine = false;
-        at = 0;
+        lines = start;
     }
     if (f.kind != QLatin1String("2"))
         for (int i = 0; i < 24; ++i)
-            f.registers.push_back(next());
+            f.registers.push_back(lines.next());
     if (f.kind == QLatin1String("1")) {
         checkRegisterLines(f.registers);
         return f;
     }
     for (int i = 0; i < 4; ++i)
-        f.values.push_back(next());
+        f.values.push_back(lines.next());
     const QString depthText = QString::fromLatin1(f.values[2]).trimmed();
     double depth = 0;
     if (depthText.isEmpty())
@@ -190,31 +204,31 @@ TapeFile parseTapeFile(const QList<QByteArray> &lines, bool lastLineEnded = true
         vel::raise(ErrOverflow);
     f.depth = cInt(depth);
     for (int i = 0; i < f.depth; ++i)
-        f.stack.push_back(next());
-    for (;;) {
-        const QByteArray &line = next();
-        if (line == kTapeMarker)
-            break;
-        f.tape.push_back(line);
-    }
-    f.padding = next();
-    f.tapeValues = lines.mid(at);
+        f.stack.push_back(lines.next());
+    f.tape = lines;
+    while (lines.next() != kTapeMarker)
+        ++f.tapeLines;
+    f.padding = lines.next();
+    f.tapeValues = lines;
     // A file cut after the marker would leave lines recalling a value cut in
     // its digits, or none: the padding and a value for every line that has
     // one must be whole. Line i holds entry i + 1 - padding; files of the
     // older form hold one value for each line, however many it needs.
     if (!lastLineEnded)
         vel::raise(kErrPastEnd);
-    if (!f.tapeValues.isEmpty()) {
-        const qsizetype lineCount = f.tape.size();
-        const qsizetype needed = std::min(lineCount, lineCount + 1 - paddingOf(f.padding));
-        if (f.tapeValues.size() < needed)
+    for (LineReader counted = lines; !counted.atEnd(); counted.next())
+        ++f.valueCount;
+    if (f.valueCount > 0) {
+        const qsizetype needed = std::min(f.tapeLines, f.tapeLines + 1 - paddingOf(f.padding));
+        if (f.valueCount < needed)
             vel::raise(kErrPastEnd);
     }
     checkRegisterLines(f.registers);
-    for (const QList<QByteArray> *items : {&f.values, &f.stack, &f.tapeValues})
-        for (const QByteArray &item : *items)
+    for (const std::vector<QByteArrayView> *items : {&f.values, &f.stack})
+        for (QByteArrayView item : *items)
             checkValueItem(item);
+    while (!lines.atEnd())
+        checkValueItem(lines.next());
     return f;
 }
 
@@ -362,31 +376,36 @@ void frm_Ostrel::readRegisterLine(int button, const QByteArray &line, bool tapeF
 QByteArray frm_Ostrel::runningTapeFile(int kind)
 {
     const VarPub &v = vp_;
-    QList<QByteArray> lines;
-    lines.push_back(QByteArray::number(kind));
+    // Written straight into the file's bytes: a long tape makes nothing
+    // that lives per line. Twice what the tape holds is room for every line
+    // and value as text (a number takes 8 bytes there), so the bytes are
+    // seldom moved as they grow.
+    QByteArray out;
+    out.reserve(qsizetype(2 * v.tape.bytesHeld()) + 32 * qsizetype(v.StackDepth) + 4096);
+    addLine(out, QByteArray::number(kind));
     if (kind == 1 || kind == 3 || kind == 255)
         for (int i = 0; i < 24; ++i)
-            lines.push_back(registerLine(i));
+            addLine(out, registerLine(i));
     if (kind == 2 || kind == 3 || kind == 255) {
-        lines.push_back(valueItem(v.LastX));
-        lines.push_back(valueItem(v.YReg));
-        lines.push_back(valueItem(Value(int(v.StackDepth))));
-        lines.push_back(valueItem(v.XReg));
+        addLine(out, valueItem(v.LastX));
+        addLine(out, valueItem(v.YReg));
+        addLine(out, valueItem(Value(int(v.StackDepth))));
+        addLine(out, valueItem(v.XReg));
         for (int i = 1; i < v.StackDepth; ++i)
-            lines.push_back(size_t(i) < v.Stack.size() ? valueItem(v.Stack[size_t(i)]) : QByteArray());
-        lines.push_back({});
+            addLine(out, size_t(i) < v.Stack.size() ? valueItem(v.Stack[size_t(i)]) : QByteArray());
+        addLine(out, {});
         const int count = v.tape.count();
         for (int i = 0; i < count; ++i)
-            lines.push_back(v.tape.line(i).toLatin1());
-        lines.push_back(kTapeMarker);
-        lines.push_back(valueItem(Value(int(v.TapePadding))));
+            addLine(out, v.tape.line(i).toLatin1());
+        addLine(out, kTapeMarker);
+        addLine(out, valueItem(Value(int(v.TapePadding))));
         // Entries 0 to the line count, the newest line's value included:
         // entry e is line e + TapePadding - 1's value.
         if (v.tape.valued() > 0)
             for (int e = 0; e <= count; ++e)
-                lines.push_back(valueItem(v.tape.value(e + v.TapePadding - 1)));
+                addLine(out, valueItem(v.tape.value(e + v.TapePadding - 1)));
     }
-    return joinLines(lines);
+    return out;
 }
 
 void frm_Ostrel::mnuSaveTape_Click()
@@ -418,10 +437,10 @@ void frm_Ostrel::mnuSaveMem_Click()
     QString newDefault;
     if (askSaveName(kSavePrompt, QStringLiteral("Save Memory Registers"), v.settings.DefaultRegisterName, false, path,
                     newDefault)) {
-        QList<QByteArray> lines;
+        QByteArray file;
         for (int i = 0; i < 24; ++i)
-            lines.push_back(registerLine(i));
-        if (writeDataFile(path, joinLines(lines), "mnuSaveMem_Click"))
+            addLine(file, registerLine(i));
+        if (writeDataFile(path, file, "mnuSaveMem_Click"))
             rememberDefaultName(v.settings.DefaultRegisterName, 28, newDefault);
     }
     focusEntry();
@@ -446,18 +465,19 @@ void frm_Ostrel::mnuRetMem_Click()
             msgBox(QStringLiteral("File not found!"), Mb::Critical, title);
             continue;
         }
-        const QList<QByteArray> lines = splitLines(*data);
         // A short or damaged file changes no register.
+        std::vector<QByteArrayView> lines;
         try {
-            if (lines.size() < 24)
-                vel::raise(kErrPastEnd);
-            checkRegisterLines(lines.mid(0, 24));
+            LineReader reader(*data);
+            for (int i = 0; i < 24; ++i)
+                lines.push_back(reader.next());
+            checkRegisterLines(lines);
         } catch (const VbError &e) {
             msgBox(QStringLiteral("File error #%1").arg(e.number()), Mb::Critical, title);
             continue;
         }
         for (int i = 0; i < 24; ++i)
-            readRegisterLine(i, lines[i], false);
+            readRegisterLine(i, lines[size_t(i)].toByteArray(), false);
         if (v.MemoryArrayMode)
             redrawMemoryArray();
         break;
@@ -500,10 +520,10 @@ void frm_Ostrel::mnuTape_Click()
             msgBox(QStringLiteral("File not found!"), Mb::Critical, title);
             continue;
         }
-        const QList<QByteArray> lines = splitLines(*data);
         // The whole file is checked before anything is reset.
+        TapeFile file;
         try {
-            parseTapeFile(lines, data->isEmpty() || data->endsWith('\n'));
+            file = parseTapeFile(*data, data->isEmpty() || data->endsWith('\n'));
         } catch (const VbError &e) {
             if (snapshotRead)
                 break;
@@ -517,7 +537,7 @@ void frm_Ostrel::mnuTape_Click()
         }
         v.TapeSaveKind = 0;
         v.CurrentProc = proc;
-        applyTapeFile(lines, snapshotRead);
+        applyTapeFile(file, snapshotRead);
         break;
     }
     v.RetrieveKind.clear();
@@ -526,10 +546,9 @@ void frm_Ostrel::mnuTape_Click()
     v.CurrentProc.clear();
 }
 
-bool frm_Ostrel::applyTapeFile(const QList<QByteArray> &lines, bool /*snapshotRead*/)
+bool frm_Ostrel::applyTapeFile(const TapeFile &f, bool /*snapshotRead*/)
 {
     VarPub &v = vp_;
-    const TapeFile f = parseTapeFile(lines);
     v.RetrieveKind = f.kind;
     if (f.kind == QLatin1String("1")) {
         v.ShiftState = Mod::Ctrl;
@@ -542,12 +561,12 @@ bool frm_Ostrel::applyTapeFile(const QList<QByteArray> &lines, bool /*snapshotRe
     v.ShiftState = 0;
 
     for (int i = 0; i < int(f.registers.size()); ++i)
-        readRegisterLine(i, f.registers[i], true);
-    if (!f.registers.isEmpty() && v.MemoryArrayMode)
+        readRegisterLine(i, f.registers[size_t(i)].toByteArray(), true);
+    if (!f.registers.empty() && v.MemoryArrayMode)
         redrawMemoryArray();
 
     if (f.kind != QLatin1String("1")) {
-        auto item = [](const QByteArray &line) {
+        auto item = [](QByteArrayView line) {
             return line.isEmpty() ? Value(QStringLiteral("0")) : valueOfItem(line);
         };
         auto readout = [&](const Value &value) {
@@ -568,19 +587,23 @@ bool frm_Ostrel::applyTapeFile(const QList<QByteArray> &lines, bool /*snapshotRe
         v.XReg = item(f.values[3]);
         v.Stack.assign(size_t(v.StackDepth) + 1, Value());
         for (int i = 0; i < f.depth; ++i)
-            v.Stack[size_t(i + 1)] = f.stack[i].isEmpty() ? Value() : valueOfItem(f.stack[i]);
+            v.Stack[size_t(i + 1)] = f.stack[size_t(i)].isEmpty() ? Value() : valueOfItem(f.stack[size_t(i)]);
 
         const int padding = paddingOf(f.padding);
-        auto tapeValue = [&](qsizetype k) {
-            return k < 0 || k >= f.tapeValues.size() || f.tapeValues[k].isEmpty() ? Value() : valueOfItem(f.tapeValues[k]);
-        };
+        auto tapeValue = [](QByteArrayView item) { return item.isEmpty() ? Value() : valueOfItem(item); };
         // The file's line j holds its entry j + 1 - padding, as a live tape
-        // does; each line takes the padding line at the top of the tape.
-        for (qsizetype j = 0; j < f.tape.size(); ++j) {
-            v.tape.append(QString::fromLatin1(f.tape[j]), tapeValue(j + 1 - padding));
+        // does (none before entry 0 or past the file's last); each line takes
+        // the padding line at the top of the tape.
+        LineReader lines = f.tape;
+        LineReader entries = f.tapeValues;
+        if (padding == 0 && !entries.atEnd())
+            entries.next();
+        for (qsizetype j = 0; j < f.tapeLines; ++j) {
+            const bool hasEntry = j + 1 - padding >= 0 && !entries.atEnd();
+            v.tape.append(QString::fromLatin1(lines.next()), hasEntry ? tapeValue(entries.next()) : Value());
             calc_.trimPadding();
         }
-        if (!f.tape.isEmpty()) {
+        if (f.tapeLines > 0) {
             v.tape.select(v.tape.count() - 1);
             v.XLabel.clear();
         }
@@ -590,9 +613,9 @@ bool frm_Ostrel::applyTapeFile(const QList<QByteArray> &lines, bool /*snapshotRe
         // Lines already on the tape keep their values; with no padding the
         // file's entry 0 belongs to the line above its first, and every line
         // from the one holding entry 0 on recalls a value.
-        const int first = std::max(0, v.tape.count() - int(f.tape.size()));
-        if (padding == 0 && first > 0 && !f.tapeValues.isEmpty())
-            v.tape.setValue(first - 1, tapeValue(0));
+        const int first = std::max(0, v.tape.count() - int(f.tapeLines));
+        if (padding == 0 && first > 0 && f.valueCount > 0)
+            v.tape.setValue(first - 1, tapeValue(LineReader(f.tapeValues).next()));
         for (int i = std::max(0, padding - 1); i < first; ++i)
             if (!v.tape.hasValue(i))
                 v.tape.setValue(i, Value());

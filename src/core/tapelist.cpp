@@ -161,8 +161,10 @@ void TapeList::tapeChanged(TapeModel::Change change, int row)
     switch (change) {
     case TapeModel::Change::Selected:
         if (row >= 0) {
+            if (rangeStale_)
+                updateScrollBar();
             QScrollBar *bar = verticalScrollBar();
-            const int visible = std::max(1, viewport()->height() / rowHeight());
+            const int visible = visibleRows();
             if (row < bar->value())
                 bar->setValue(row);
             else if (row >= bar->value() + visible)
@@ -172,17 +174,32 @@ void TapeList::tapeChanged(TapeModel::Change change, int row)
         viewport()->update();
         return;
     case TapeModel::Change::Appended:
-        updateScrollBar();
-        viewport()->update();
+        rangeChanged();
         announce(row, QAccessible::ObjectCreated);
         return;
     case TapeModel::Change::RemovedFirst:
     case TapeModel::Change::Cleared:
-        updateScrollBar();
-        viewport()->update();
+        rangeChanged();
         announce(-1, QAccessible::ObjectReorder);
         return;
     }
+}
+
+// Each new range of the scroll bar posts an event, so a retrieve of many
+// lines would queue one per line: the bar catches up once, after the batch
+// (or at the next selection), and drawing reads its value within the tape.
+void TapeList::rangeChanged()
+{
+    viewport()->update();
+    if (rangeStale_)
+        return;
+    rangeStale_ = true;
+    QMetaObject::invokeMethod(
+        this, [this] {
+            if (rangeStale_)
+                updateScrollBar();
+        },
+        Qt::QueuedConnection);
 }
 
 void TapeList::select(int row)
@@ -199,12 +216,22 @@ int TapeList::rowHeight() const
 QRect TapeList::rowRect(int i) const
 {
     const int h = rowHeight();
-    return QRect(0, topOffset() + (i - verticalScrollBar()->value()) * h, viewport()->width(), h);
+    return QRect(0, topOffset() + (i - firstShown()) * h, viewport()->width(), h);
 }
 
 int TapeList::heightForRows(int rows) const
 {
     return rows * rowHeight() + 2 * frameWidth();
+}
+
+int TapeList::visibleRows() const
+{
+    return std::max(1, viewport()->height() / rowHeight());
+}
+
+int TapeList::firstShown() const
+{
+    return std::clamp(verticalScrollBar()->value(), 0, std::max(0, count() - visibleRows()));
 }
 
 int TapeList::topOffset() const
@@ -219,13 +246,14 @@ int TapeList::rowAt(int y) const
     y -= topOffset();
     if (y < 0)
         return -1;
-    const int row = verticalScrollBar()->value() + y / rowHeight();
+    const int row = firstShown() + y / rowHeight();
     return row < count() ? row : -1;
 }
 
 void TapeList::updateScrollBar()
 {
-    const int visible = std::max(1, viewport()->height() / rowHeight());
+    rangeStale_ = false;
+    const int visible = visibleRows();
     verticalScrollBar()->setPageStep(visible);
     verticalScrollBar()->setRange(0, std::max(0, count() - visible));
 }
@@ -234,7 +262,7 @@ void TapeList::paintEvent(QPaintEvent *)
 {
     QPainter p(viewport());
     const int h = rowHeight();
-    const int first = verticalScrollBar()->value();
+    const int first = firstShown();
     const int rows = viewport()->height() / h + 1;
     const QPalette &pal = palette();
     for (int r = 0; r < rows && first + r < count(); ++r) {

@@ -48,10 +48,16 @@ private:
     void tapeGone() override { model_ = nullptr; }
     void select(int row);
     void updateScrollBar();
+    void rangeChanged();
+    int visibleRows() const;
+    // The first line shown: the scroll bar's value within the model's
+    // length, whether or not the bar has caught up with it.
+    int firstShown() const;
     int topOffset() const;
     void announce(int row, int what);
 
     TapeModel *model_ = nullptr;
+    bool rangeStale_ = false; // lines came or went since the bar's range was set
 };
 
 } // namespace vel

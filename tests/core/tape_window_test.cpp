@@ -2,7 +2,11 @@
 // and recalls through the stack list.
 #include "fixture.h"
 
+#include "core/tapelist.h"
+
+#include <QApplication>
 #include <QLabel>
+#include <QScrollBar>
 
 namespace vel::test {
 namespace {
@@ -115,6 +119,36 @@ TEST_F(CalcTest, RefusedRecallLeavesTheStackWhole)
         EXPECT_EQ(w.lstStack->count(), 2);
     }
     EXPECT_FALSE(platform.ui_.messages.empty());
+}
+
+// A batch of lines (a retrieve of a long tape) leaves the list one update of
+// its scroll bar to make, not a queued call for each line; the newest line,
+// once selected, is in view.
+TEST_F(CalcTest, ABatchOfTapeLinesQueuesNoCallPerLine)
+{
+    struct QueuedCalls : QObject {
+        int count = 0;
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            count += event->type() == QEvent::MetaCall;
+            return false;
+        }
+    } queued;
+    TapeList *list = w.lstDisplayReg;
+    QApplication::processEvents();
+    list->installEventFilter(&queued);
+    constexpr int kLines = 1000;
+    for (int i = 0; i < kLines; ++i)
+        v.tape.append(QString::number(i), Value(i));
+    const int last = v.tape.count() - 1;
+    v.tape.select(last);
+    EXPECT_TRUE(list->viewport()->rect().contains(list->rowRect(last)));
+    QApplication::processEvents();
+    EXPECT_LT(queued.count, 10);
+    const QScrollBar *bar = list->verticalScrollBar();
+    EXPECT_EQ(bar->maximum(), v.tape.count() - bar->pageStep());
+    EXPECT_EQ(bar->value(), bar->maximum());
+    EXPECT_EQ(list->rowAt(list->rowRect(last).center().y()), last);
 }
 
 } // namespace
