@@ -254,6 +254,7 @@ private:
     friend class WindowCalcView;
     friend class KeypadFrame;
     friend class StartUp;
+    friend class DataFiles;
     std::unique_ptr<CalcView> calcView_;
     Calculator calc_;
 
@@ -316,26 +317,6 @@ public:
 private:
     void setUpRegisters();
     void setUpResetKey();
-    // The register line of button i as the files hold it.
-    QByteArray registerLine(int button);
-    // Applies one register line read from a file to button i.
-    void readRegisterLine(int button, const QByteArray &line, bool tapeFile);
-    QByteArray runningTapeFile(int kind);
-    // Reports a failed write, with what it means for the command as a second line.
-    bool writeDataFile(const QString &path, const QByteArray &data, const char *procedure,
-                       const QString &consequence = {});
-    // Writes "undo.rec" of the kind in TapeSaveKind, which returns to 0.
-    bool writeSnapshot(const QString &consequence);
-    // Asks for a file name inside the data folder; empty when cancelled.
-    QString askDataFileName(const QString &prompt, const QString &title, const QString &defaultName);
-    // Asks for the name to save under; newDefault is the name the user chose
-    // to remember, which the caller keeps once the file is written.
-    bool askSaveName(const QString &prompt, const QString &title, const QString &defaultName, bool trimBoth,
-                     QString &path, QString &newDefault);
-    void rememberDefaultName(QString &defaultName, int settingsFirst, const QString &name);
-    // The names of the files and folders the program keeps in the data folder.
-    static bool isProgramFileName(const QString &name);
-    bool applyTapeFile(const TapeFile &file, bool snapshotRead);
     void redrawMemoryArray();
     void clearRegisters();
     void initializeCalculator(int mode);
@@ -411,6 +392,33 @@ private:
 private:
     // The face the arithmetic quiz gives the window while it runs.
     QuizPanel quizPanel_{*this};
+};
+
+// The tape and register files: their text, the names asked for inside the
+// data folder, the writes and the undo snapshot.
+class DataFiles {
+public:
+    // The register line of button i as the files hold it.
+    static QByteArray registerLine(frm_Ostrel &w, int button);
+    // Applies one register line read from a file to button i.
+    static void readRegisterLine(frm_Ostrel &w, int button, const QByteArray &line, bool tapeFile);
+    static QByteArray runningTapeFile(frm_Ostrel &w, int kind);
+    // Reports a failed write, with what it means for the command as a second line.
+    static bool writeDataFile(frm_Ostrel &w, const QString &path, const QByteArray &data, const char *procedure,
+                              const QString &consequence = {});
+    // Writes "undo.rec" of the kind in TapeSaveKind, which returns to 0.
+    static bool writeSnapshot(frm_Ostrel &w, const QString &consequence);
+    // Asks for a file name inside the data folder; empty when cancelled.
+    static QString askDataFileName(frm_Ostrel &w, const QString &prompt, const QString &title,
+                                   const QString &defaultName);
+    // Asks for the name to save under; newDefault is the name the user chose
+    // to remember, which the caller keeps once the file is written.
+    static bool askSaveName(frm_Ostrel &w, const QString &prompt, const QString &title, const QString &defaultName,
+                            bool trimBoth, QString &path, QString &newDefault);
+    static void rememberDefaultName(frm_Ostrel &w, QString &defaultName, int settingsFirst, const QString &name);
+    // The names of the files and folders the program keeps in the data folder.
+    static bool isProgramFileName(const QString &name);
+    static bool applyTapeFile(frm_Ostrel &w, const TapeFile &file, bool snapshotRead);
 };
 
 // Start-up's steps around the settings file, the data folder and the window's place.

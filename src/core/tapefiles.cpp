@@ -234,10 +234,10 @@ TapeFile parseTapeFile(QByteArrayView data, bool lastLineEnded)
 
 } // namespace
 
-QString frm_Ostrel::askDataFileName(const QString &prompt, const QString &title, const QString &defaultName)
+QString DataFiles::askDataFileName(frm_Ostrel &w, const QString &prompt, const QString &title, const QString &defaultName)
 {
     for (;;) {
-        const auto answer = platform().ui().inputBox(prompt, title, defaultName);
+        const auto answer = w.platform().ui().inputBox(prompt, title, defaultName);
         if (!answer || answer->isEmpty())
             return {};
         const QString &name = *answer;
@@ -250,13 +250,13 @@ QString frm_Ostrel::askDataFileName(const QString &prompt, const QString &title,
                             (name.size() >= 2 && name[1] == QLatin1Char(':'));
         if (!unsafe)
             return name;
-        msgBox(QStringLiteral("Please enter a file name only: the file is kept in the data folder, so a name may "
+        w.msgBox(QStringLiteral("Please w.enter a file name only: the file is kept in the data folder, so a name may "
                               "not hold a folder, a drive, \"/\", \"\\\" or a line break, nor be \"..\"."),
                Mb::Exclamation, QStringLiteral("File Name!"));
     }
 }
 
-bool frm_Ostrel::isProgramFileName(const QString &name)
+bool DataFiles::isProgramFileName(const QString &name)
 {
     static const char *const own[] = {kSettingsFileName, "undo.rec", "Board feet.rec", "programs", "Traces"};
     return std::any_of(std::begin(own), std::end(own), [&](const char *o) {
@@ -264,77 +264,77 @@ bool frm_Ostrel::isProgramFileName(const QString &name)
     });
 }
 
-bool frm_Ostrel::askSaveName(const QString &prompt, const QString &title, const QString &defaultName,
+bool DataFiles::askSaveName(frm_Ostrel &w, const QString &prompt, const QString &title, const QString &defaultName,
                              bool trimBoth, QString &path, QString &newDefault)
 {
-    VarPub &v = vp_;
+    VarPub &v = w.vp_;
     newDefault.clear();
     for (;;) {
-        const QString name = askDataFileName(prompt, title, defaultName);
+        const QString name = askDataFileName(w, prompt, title, defaultName);
         if (name.isEmpty())
             return false;
         // A save under one of these would lock the user out or lose the undo.
         if (isProgramFileName(name)) {
-            msgBox(name + QStringLiteral(" is one of the calculator's own files. Please choose another name."),
+            w.msgBox(name + QStringLiteral(" is one of the calculator's own files. Please choose another name."),
                    Mb::Exclamation, QStringLiteral("File Name!"));
             continue;
         }
         path = v.DataFolder + name;
         const QString candidate = name.left(25).leftJustified(25, QLatin1Char(' '));
-        if (platform().files().exists(path)) {
-            if (msgBox(path + QStringLiteral(" exists, do you want to overwrite it?"), Mb::YesNo,
+        if (w.platform().files().exists(path)) {
+            if (w.msgBox(path + QStringLiteral(" exists, do you want to overwrite it?"), Mb::YesNo,
                        QStringLiteral("File Exists!")) == Mb::No)
                 continue;
             return true;
         }
         const QString shown = trimBoth ? candidate.trimmed() : rtrim(candidate);
-        if (msgBox(QStringLiteral("Do you want to save ") + shown + QStringLiteral(" as the default file name?"),
+        if (w.msgBox(QStringLiteral("Do you want to save ") + shown + QStringLiteral(" as the default file name?"),
                    Mb::YesNo, QStringLiteral("Save File Name?")) == Mb::Yes)
             newDefault = rtrim(candidate);
         return true;
     }
 }
 
-void frm_Ostrel::rememberDefaultName(QString &defaultName, int settingsFirst, const QString &name)
+void DataFiles::rememberDefaultName(frm_Ostrel &w, QString &defaultName, int settingsFirst, const QString &name)
 {
     if (name.isEmpty())
         return;
     defaultName = name;
     SettingsRecord r;
-    if (settingsFile_.get(1, r)) {
+    if (w.settingsFile_.get(1, r)) {
         SettingsRecord::setMid(r.B, settingsFirst, 25, defaultName);
-        settingsFile_.put(1, r);
+        w.settingsFile_.put(1, r);
     }
 }
 
-bool frm_Ostrel::writeDataFile(const QString &path, const QByteArray &data, const char *procedure,
+bool DataFiles::writeDataFile(frm_Ostrel &w, const QString &path, const QByteArray &data, const char *procedure,
                                const QString &consequence)
 {
     QString error;
-    if (platform().files().writeAtomic(path, data, &error))
+    if (w.platform().files().writeAtomic(path, data, &error))
         return true;
     // One report for the whole file; the old file, if any, is left whole.
-    QString report = ErrorReport(75, error.isEmpty() ? QStringLiteral("Path/File access error") : error,
+    QString report = w.ErrorReport(75, error.isEmpty() ? QStringLiteral("Path/File access error") : error,
                                  QString::fromLatin1(procedure));
     if (!consequence.isEmpty())
         report += QLatin1Char('\r') + consequence;
-    msgBox(report, Mb::OKOnly, QString::fromLatin1(kAppTitle));
+    w.msgBox(report, Mb::OKOnly, QString::fromLatin1(kAppTitle));
     return false;
 }
 
-bool frm_Ostrel::writeSnapshot(const QString &consequence)
+bool DataFiles::writeSnapshot(frm_Ostrel &w, const QString &consequence)
 {
-    VarPub &v = vp_;
+    VarPub &v = w.vp_;
     const int kind = v.TapeSaveKind;
     const bool written =
-        writeDataFile(v.DataFolder + kSnapshotName, runningTapeFile(kind), "mnuSaveTape_Click", consequence);
+        writeDataFile(w, v.DataFolder + kSnapshotName, runningTapeFile(w, kind), "w.mnuSaveTape_Click", consequence);
     v.TapeSaveKind = 0;
     return written;
 }
 
-QByteArray frm_Ostrel::registerLine(int button)
+QByteArray DataFiles::registerLine(frm_Ostrel &w, int button)
 {
-    const VarPub &v = vp_;
+    const VarPub &v = w.vp_;
     const int r = RegisterOfButton(button);
     const Value &value = v.MemReg[size_t(r)];
     QByteArray line = v.MemRegName[size_t(button)].left(4).leftJustified(4, QLatin1Char(' ')).toLatin1();
@@ -342,13 +342,13 @@ QByteArray frm_Ostrel::registerLine(int button)
     if (value.isBaseNumber() || !(value.isEmptyText() || readsAsZero(value)))
         line += valueItem(value);
     line += ',';
-    line += txtReg_m[size_t(r - 1)]->toolTip().toLatin1();
+    line += w.txtReg_m[size_t(r - 1)]->toolTip().toLatin1();
     return line;
 }
 
-void frm_Ostrel::readRegisterLine(int button, const QByteArray &line, bool tapeFile)
+void DataFiles::readRegisterLine(frm_Ostrel &w, int button, const QByteArray &line, bool tapeFile)
 {
-    VarPub &v = vp_;
+    VarPub &v = w.vp_;
     const int r = RegisterOfButton(button);
     v.MemRegName[size_t(button)] = QString::fromLatin1(line.left(4)).leftJustified(4, QLatin1Char(' '));
     const qsizetype comma = line.lastIndexOf(',');
@@ -356,7 +356,7 @@ void frm_Ostrel::readRegisterLine(int button, const QByteArray &line, bool tapeF
     const Value value = valueOfItem(registerField(line));
     // An empty field is a register that held 0.
     v.MemReg[size_t(r)] = value.isEmptyText() ? Value(0) : value;
-    QLineEdit *box = txtReg_m[size_t(r - 1)];
+    QLineEdit *box = w.txtReg_m[size_t(r - 1)];
     double d = 0;
     const QString text = value.isText() ? value.text() : QString();
     QString shown;
@@ -373,9 +373,9 @@ void frm_Ostrel::readRegisterLine(int button, const QByteArray &line, bool tapeF
     box->setToolTip(hasComma ? QString::fromLatin1(line.mid(comma + 1)) : QString());
 }
 
-QByteArray frm_Ostrel::runningTapeFile(int kind)
+QByteArray DataFiles::runningTapeFile(frm_Ostrel &w, int kind)
 {
-    const VarPub &v = vp_;
+    const VarPub &v = w.vp_;
     // Written straight into the file's bytes: a long tape makes nothing
     // that lives per line. Twice what the tape holds is room for every line
     // and value as text (a number takes 8 bytes there), so the bytes are
@@ -385,7 +385,7 @@ QByteArray frm_Ostrel::runningTapeFile(int kind)
     addLine(out, QByteArray::number(kind));
     if (kind == 1 || kind == 3 || kind == 255)
         for (int i = 0; i < 24; ++i)
-            addLine(out, registerLine(i));
+            addLine(out, registerLine(w, i));
     if (kind == 2 || kind == 3 || kind == 255) {
         addLine(out, valueItem(v.LastX));
         addLine(out, valueItem(v.YReg));
@@ -412,7 +412,7 @@ void frm_Ostrel::mnuSaveTape_Click()
 {
     VarPub &v = vp_;
     if (v.TapeSaveKind != 0) {
-        writeSnapshot({});
+        DataFiles::writeSnapshot(*this, {});
         return;
     }
     SetModifierIndicators(0);
@@ -421,9 +421,9 @@ void frm_Ostrel::mnuSaveTape_Click()
     QString path;
     QString newDefault;
     // Only a name that could be saved becomes the default.
-    if (askSaveName(kSavePrompt, QStringLiteral("Save Running Tape"), v.settings.DefaultTapeName, true, path, newDefault) &&
-        writeDataFile(path, runningTapeFile(255), "mnuSaveTape_Click"))
-        rememberDefaultName(v.settings.DefaultTapeName, 3, newDefault);
+    if (DataFiles::askSaveName(*this, kSavePrompt, QStringLiteral("Save Running Tape"), v.settings.DefaultTapeName, true, path, newDefault) &&
+        DataFiles::writeDataFile(*this, path, DataFiles::runningTapeFile(*this, 255), "mnuSaveTape_Click"))
+        DataFiles::rememberDefaultName(*this, v.settings.DefaultTapeName, 3, newDefault);
     v.TapeSaveKind = 0;
     focusEntry();
 }
@@ -435,13 +435,13 @@ void frm_Ostrel::mnuSaveMem_Click()
     RestoreKeypad();
     QString path;
     QString newDefault;
-    if (askSaveName(kSavePrompt, QStringLiteral("Save Memory Registers"), v.settings.DefaultRegisterName, false, path,
+    if (DataFiles::askSaveName(*this, kSavePrompt, QStringLiteral("Save Memory Registers"), v.settings.DefaultRegisterName, false, path,
                     newDefault)) {
         QByteArray file;
         for (int i = 0; i < 24; ++i)
-            addLine(file, registerLine(i));
-        if (writeDataFile(path, file, "mnuSaveMem_Click"))
-            rememberDefaultName(v.settings.DefaultRegisterName, 28, newDefault);
+            addLine(file, DataFiles::registerLine(*this, i));
+        if (DataFiles::writeDataFile(*this, path, file, "mnuSaveMem_Click"))
+            DataFiles::rememberDefaultName(*this, v.settings.DefaultRegisterName, 28, newDefault);
     }
     focusEntry();
 }
@@ -452,7 +452,7 @@ void frm_Ostrel::mnuRetMem_Click()
     SetModifierIndicators(0);
     RestoreKeypad();
     for (;;) {
-        const QString name = askDataFileName(kRetrievePrompt, QStringLiteral("Retrieve Memory Registers"),
+        const QString name = DataFiles::askDataFileName(*this, kRetrievePrompt, QStringLiteral("Retrieve Memory Registers"),
                                              v.settings.DefaultRegisterName);
         if (name.isEmpty())
             break;
@@ -477,7 +477,7 @@ void frm_Ostrel::mnuRetMem_Click()
             continue;
         }
         for (int i = 0; i < 24; ++i)
-            readRegisterLine(i, lines[size_t(i)].toByteArray(), false);
+            DataFiles::readRegisterLine(*this, i, lines[size_t(i)].toByteArray(), false);
         if (v.MemoryArrayMode)
             redrawMemoryArray();
         break;
@@ -503,7 +503,7 @@ void frm_Ostrel::mnuTape_Click()
         if (snapshotRead) {
             path = v.DataFolder + kSnapshotName;
         } else {
-            const QString name = askDataFileName(kRetrievePrompt, QStringLiteral("Retrieve Running Tape"),
+            const QString name = DataFiles::askDataFileName(*this, kRetrievePrompt, QStringLiteral("Retrieve Running Tape"),
                                                  v.settings.DefaultTapeName);
             if (name.isEmpty())
                 break;
@@ -537,7 +537,7 @@ void frm_Ostrel::mnuTape_Click()
         }
         v.TapeSaveKind = 0;
         v.CurrentProc = proc;
-        applyTapeFile(file, snapshotRead);
+        DataFiles::applyTapeFile(*this, file, snapshotRead);
         break;
     }
     v.RetrieveKind.clear();
@@ -546,24 +546,24 @@ void frm_Ostrel::mnuTape_Click()
     v.CurrentProc.clear();
 }
 
-bool frm_Ostrel::applyTapeFile(const TapeFile &f, bool /*snapshotRead*/)
+bool DataFiles::applyTapeFile(frm_Ostrel &w, const TapeFile &f, bool /*snapshotRead*/)
 {
-    VarPub &v = vp_;
+    VarPub &v = w.vp_;
     v.RetrieveKind = f.kind;
     if (f.kind == QLatin1String("1")) {
         v.ShiftState = Mod::Ctrl;
-        cmdReset_Click();
+        w.cmdReset_Click();
     } else if (f.kind != QLatin1String("2")) {
         v.ShiftState = 0;
-        cmdReset_Click();
+        w.cmdReset_Click();
     }
-    v.CurrentProc = QStringLiteral("mnuTape");
+    v.CurrentProc = QStringLiteral("w.mnuTape");
     v.ShiftState = 0;
 
     for (int i = 0; i < int(f.registers.size()); ++i)
-        readRegisterLine(i, f.registers[size_t(i)].toByteArray(), true);
+        readRegisterLine(w, i, f.registers[size_t(i)].toByteArray(), true);
     if (!f.registers.empty() && v.MemoryArrayMode)
-        redrawMemoryArray();
+        w.redrawMemoryArray();
 
     if (f.kind != QLatin1String("1")) {
         auto item = [](QByteArrayView line) {
@@ -579,9 +579,9 @@ bool frm_Ostrel::applyTapeFile(const TapeFile &f, bool /*snapshotRead*/)
             return t;
         };
         v.LastX = item(f.values[0]);
-        txtLastx->setText(readout(v.LastX));
+        w.txtLastx->setText(readout(v.LastX));
         v.YReg = item(f.values[1]);
-        txty_Reg->setText(readout(v.YReg));
+        w.txty_Reg->setText(readout(v.YReg));
         // A depth of 0 exists only inside Enter: a file holding it has an empty stack.
         v.StackDepth = int16_t(std::max(1, f.depth));
         v.XReg = item(f.values[3]);
@@ -601,14 +601,14 @@ bool frm_Ostrel::applyTapeFile(const TapeFile &f, bool /*snapshotRead*/)
         for (qsizetype j = 0; j < f.tapeLines; ++j) {
             const bool hasEntry = j + 1 - padding >= 0 && !entries.atEnd();
             v.tape.append(QString::fromLatin1(lines.next()), hasEntry ? tapeValue(entries.next()) : Value());
-            calc_.trimPadding();
+            w.calc_.trimPadding();
         }
         if (f.tapeLines > 0) {
             v.tape.select(v.tape.count() - 1);
             v.XLabel.clear();
         }
-        redrawStackList();
-        v.CurrentProc = QStringLiteral("mnuTape");
+        w.redrawStackList();
+        v.CurrentProc = QStringLiteral("w.mnuTape");
         v.TapePadding = uint8_t(padding);
         // Lines already on the tape keep their values; with no padding the
         // file's entry 0 belongs to the line above its first, and every line
@@ -624,13 +624,13 @@ bool frm_Ostrel::applyTapeFile(const TapeFile &f, bool /*snapshotRead*/)
     v.RetrieveKind.clear();
     v.TapeSaveKind = 0;
     const bool entries = v.StackDepth > 1;
-    cmdDown->setEnabled(entries);
-    cmdXchgY->setEnabled(entries);
-    cmdLastx->setEnabled(true);
-    cmdSTO->setEnabled(true);
+    w.cmdDown->setEnabled(entries);
+    w.cmdXchgY->setEnabled(entries);
+    w.cmdLastx->setEnabled(true);
+    w.cmdSTO->setEnabled(true);
     v.RegistersUsed = true;
     v.TapeRestored = true;
-    focusEntry();
+    w.focusEntry();
     v.CurrentProc.clear();
     return true;
 }
