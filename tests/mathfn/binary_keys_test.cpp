@@ -1,4 +1,5 @@
 // The Binary keypad's keys, pressed on the engine.
+#include "support/engine_fixture.h"
 #include "support/engine_keys.h"
 
 using namespace vel;
@@ -26,15 +27,7 @@ protected:
     std::unique_ptr<BinaryEngine> f = std::make_unique<BinaryEngine>(64);
     VarPub &v() { return f->v; }
     // Characters typed into the entry, each let in by the entry's rules.
-    void type(const QString &text)
-    {
-        Calculator &calc = f->calc();
-        for (const QChar c : text) {
-            const int k = c.toLower() == QLatin1Char('e') ? calc.exponentRule(calc.entry()) : calc.accept(c.unicode());
-            if (k)
-                calc.entryEdited(calc.entry() + QChar(k));
-        }
-    }
+    void type(const QString &text) { vel::test::typeIntoEntry(f->calc(), text); }
     void enter(const QString &number)
     {
         type(number);
