@@ -1,47 +1,41 @@
 #pragma once
-// The Engineering and Convert keys pressed on a real main window: operands
-// typed and given with their modifiers, then the tape, the stack and the
-// display format read back.
-#include "keypads/keypad_fixture.h"
+// The Engineering and Convert keys pressed on the engine (or, for what only
+// the window shows, on a real main window): operands typed and given with
+// their modifiers, then the tape, the stack and the display format read back.
+#include "support/engine_keys.h"
 
-#include <QPushButton>
+#include <functional>
 #include <initializer_list>
 
 namespace vel::test {
 
-struct EngKeys : KeypadFixture {
-    EngKeys()
-    {
-        keyOperationHook = nullptr;
-        w.keyOperationHook = nullptr;
-        w.mnuEngNormal_Click();
-    }
-    std::function<bool(const QString &, double)> keyOperationHook;
+template <class Base>
+struct EngKeysOn : Base {
     int keypad = Keypad::Engineering;
 
     // Types x and presses button `button` of the keypad with `shift`.
     void give(int button, const QString &x, int shift = 0)
     {
-        type(x);
-        press(keypad, button, shift);
+        this->type(x);
+        this->press(keypad, button, shift);
     }
     // The stack from the bottom.
     std::vector<double> stack() const
     {
         std::vector<double> s;
-        for (int i = 1; i < v.StackDepth; ++i)
-            s.push_back(v.Stack[size_t(i)].toDouble());
+        for (int i = 1; i < this->v.StackDepth; ++i)
+            s.push_back(this->v.Stack[size_t(i)].toDouble());
         return s;
     }
     // The last n tape lines, oldest first.
     std::vector<QString> lastLines(int n) const
     {
         std::vector<QString> lines;
-        for (int i = v.tape.count() - n; i < v.tape.count(); ++i)
-            lines.push_back(v.tape.line(i));
+        for (int i = this->v.tape.count() - n; i < this->v.tape.count(); ++i)
+            lines.push_back(this->v.tape.line(i));
         return lines;
     }
-    void expectBox(int answer = Mb::OK) { p.ui_.answers.push_back(answer); }
+    void expectBox(int answer = Mb::OK) { this->p.ui_.answers.push_back(answer); }
     // Gives x with a press that must show exactly this message box.
     void giveRefused(int button, const QString &x, int shift, const QString &text, const QString &title, int style)
     {
@@ -54,10 +48,20 @@ struct EngKeys : KeypadFixture {
     }
     Message takeMessage()
     {
-        EXPECT_EQ(p.ui_.messages.size(), 1u);
-        Message m = p.ui_.messages.empty() ? Message{} : p.ui_.messages.back();
-        p.ui_.messages.clear();
+        auto &messages = this->p.ui_.messages;
+        EXPECT_EQ(messages.size(), 1u);
+        Message m = messages.empty() ? Message{} : messages.back();
+        messages.clear();
         return m;
+    }
+};
+
+// Every operation runs, on the Engineering keypad.
+struct EngKeys : EngKeysOn<EngineKeys> {
+    EngKeys()
+    {
+        h.keyOperationHook = nullptr;
+        v.KeypadId = Keypad::Engineering;
     }
 };
 
@@ -80,7 +84,7 @@ inline std::vector<QString> lines(const std::vector<std::pair<QString, QString>>
 {
     std::vector<QString> out;
     for (const auto &p : l)
-        out.push_back(p.first.isEmpty() ? p.second : KeypadFixture::line(p.first, p.second));
+        out.push_back(p.first.isEmpty() ? p.second : EngineKeys::line(p.first, p.second));
     return out;
 }
 

@@ -158,7 +158,7 @@ struct FilterCapUnits : EngKeys {
     FilterCapUnits()
     {
         v.settings.UnitsF0_3 = (1 << 8) | (1 << 11); // microfarads, hertz
-        w.ResolveUnitsWord(UnitsWordId::UnitsF0_3);
+        h.ResolveUnitsWord(UnitsWordId::UnitsF0_3);
     }
 };
 
@@ -202,7 +202,7 @@ TEST(EngineeringKeys, ResistanceFromResistivity)
 {
     EngKeys f;
     f.v.settings.UnitsF0_3 = 1; // metres
-    f.w.ResolveUnitsWord(UnitsWordId::UnitsF0_3);
+    f.h.ResolveUnitsWord(UnitsWordId::UnitsF0_3);
     f.give(kRho, "1.72");
     f.give(kRho, "100", Mod::Ctrl);
     f.give(kRho, "0.000001", Mod::Alt);
@@ -215,7 +215,7 @@ TEST(EngineeringKeys, ResistanceFromResistivity)
 TEST(EngineeringKeys, ParallelShiftResolveGivesBackTheUsersFormat)
 {
     EngKeys f;
-    f.w.optFix_Click(1); // scientific
+    f.v.DisplayMode = 1; // scientific
     f.v.DisplayDigits = 4;
     f.give(kParallel, "100", Mod::Ctrl);
     f.give(kParallel, "100", Mod::Alt);
@@ -269,7 +269,7 @@ struct TempRise : EngKeys {
     explicit TempRise(int32_t shape, int32_t temperature = 1 << 22)
     {
         v.settings.UnitsF3_1 = (1 << 17) | shape | temperature;
-        w.ResolveUnitsWord(UnitsWordId::UnitsF3_1);
+        h.ResolveUnitsWord(UnitsWordId::UnitsF3_1);
     }
 };
 
@@ -327,7 +327,7 @@ TEST(EngineeringKeys, TemperatureRiseStartsOverForAnotherShape)
     f.give(kTempRise, "4", Mod::Ctrl); // 220 in2, height 4 kept
     f.give(kTempRise, "10", Mod::Alt);
     f.v.settings.UnitsF3_1 = (1 << 17) | (1 << 20) | (1 << 22); // the cylinder
-    f.w.ResolveUnitsWord(UnitsWordId::UnitsF3_1);
+    f.h.ResolveUnitsWord(UnitsWordId::UnitsF3_1);
     f.give(kTempRise, "2", Mod::Alt); // was 31.42 at once, from the box's height
     EXPECT_EQ(f.stack().back(), 2);
     EXPECT_EQ(f.v.eng.tempRise.presses, 1);
@@ -335,7 +335,7 @@ TEST(EngineeringKeys, TemperatureRiseStartsOverForAnotherShape)
     EXPECT_EQ(f.lastTapeLine(), EngKeys::line(QStringLiteral("in\u00FD"), "37.70"));
     // Back to the box: the cylinder's height does not count either.
     f.v.settings.UnitsF3_1 = (1 << 17) | (1 << 21) | (1 << 22);
-    f.w.ResolveUnitsWord(UnitsWordId::UnitsF3_1);
+    f.h.ResolveUnitsWord(UnitsWordId::UnitsF3_1);
     f.give(kTempRise, "3", Mod::Alt);
     f.give(kTempRise, "2", Mod::CtrlAlt);
     EXPECT_EQ(f.v.eng.tempRise.presses, 2);

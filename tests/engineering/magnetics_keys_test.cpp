@@ -131,7 +131,7 @@ TEST(MagneticsKeys, FerriteLossQAndTurnLength)
            [](MagKeys &f) {
                f.v.mag.QPermeability = 125;
                f.v.settings.UnitsF3_3 = (1 << 26) | (1 << 29);
-               f.w.ResolveUnitsWord(UnitsWordId::UnitsF3_3);
+               f.h.ResolveUnitsWord(UnitsWordId::UnitsF3_3);
            });
     runAll({{"Toroid in inches, result in feet",
              {{kMtl, "1", 0}, {kMtl, "0.5", Mod::Ctrl}, {kMtl, "0.25", Mod::Alt}},
@@ -143,7 +143,7 @@ TEST(MagneticsKeys, FerriteLossQAndTurnLength)
              {0.26097}}},
            [](MagKeys &f) {
                f.v.settings.UnitsF3_1 = (1 << 24) | (1 << 29) | (1 << 30); // toroid, inches, feet
-               f.w.ResolveUnitsWord(UnitsWordId::UnitsF3_1);
+               f.h.ResolveUnitsWord(UnitsWordId::UnitsF3_1);
            });
 }
 
@@ -152,7 +152,7 @@ TEST(MagneticsKeys, QLabelsTheInductanceInTheDisplayFont)
     MagKeys f;
     f.v.mag.QPermeability = 125;
     f.v.settings.UnitsF3_3 = (1 << 26) | (1 << 30); // kHz, microhenries
-    f.w.ResolveUnitsWord(UnitsWordId::UnitsF3_3);
+    f.h.ResolveUnitsWord(UnitsWordId::UnitsF3_3);
     f.give(kQ, "1000", Mod::Alt);
     EXPECT_EQ(f.lastTapeLine(), MagKeys::line(s(u"\u00E6H"), "1,000.00"));
 }
@@ -212,7 +212,7 @@ TEST(MagneticsKeys, FailedToroidEndsTheCycle)
 {
     MagKeys f;
     f.v.settings.UnitsF3_1 = (1 << 24) | (1 << 29) | (1 << 30);
-    f.w.ResolveUnitsWord(UnitsWordId::UnitsF3_1);
+    f.h.ResolveUnitsWord(UnitsWordId::UnitsF3_1);
     f.expectBox();
     f.give(kMtl, "1", Mod::Shift); // no inside diameter ever given
     EXPECT_TRUE(f.takeMessage().text.startsWith(QStringLiteral("Division by zero")));

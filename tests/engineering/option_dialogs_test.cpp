@@ -1,7 +1,7 @@
 // The option dialogs opened by Ctrl+right-click on their keys: what they
 // select on opening, what OK, Cancel, Default, Esc and Help do, and what the
 // key finds afterwards.
-#include "eng_fixture.h"
+#include "eng_window_fixture.h"
 
 #include "core/varpub.h"
 #include "engineering/optiondialog.h"
@@ -21,7 +21,7 @@ namespace {
 QRadioButton *radio(OptionDialog &d, const char *name);
 std::vector<QString> checked(OptionDialog &d);
 
-struct Options : EngKeys {
+struct Options : EngWindowKeys {
     // Opens the option dialog of a key with Ctrl+right-click and runs `drive` on it.
     void open(int keypad, int button, const std::function<void(OptionDialog &)> &drive)
     {

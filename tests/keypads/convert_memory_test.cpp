@@ -2,8 +2,7 @@
 // F10 or Shift with a click on F12, and the constants key of the Tables
 // keypad.
 #include "keypad_fixture.h"
-#include "converters/frmconverter.h"
-#include "converters/listtables.h"
+#include "support/converter_picks.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -18,58 +17,14 @@ using namespace vel::test;
 
 namespace {
 
-// The conversions the user picks in the real converter windows, in order:
-// From caption and To symbol, or an empty From to cancel.
-struct Pick {
-    const char *from;
-    const char *to;
-};
-
-struct ConvertFixture : KeypadFixture {
-    std::vector<QString> opened; // converter windows shown
-    std::deque<Pick> picks;
-
+struct ConvertFixture : KeypadFixture, ConverterPicks {
     ConvertFixture()
     {
         w.keyOperationHook = [this](const QString &op, double arg) {
             calls.emplace_back(op, arg);
-            return op == QStringLiteral("ConvertFactorKey") || op.startsWith(QStringLiteral("frm")) ||
-                   allowed.count(op) > 0;
+            return convertKeyRuns(op, allowed);
         };
-        p.ui_.onModal = [this](QDialog *d) {
-            opened.push_back(d->objectName());
-            if (auto *table = dynamic_cast<frmListTable *>(d)) {
-                // The constants table: the earth's mean density, 5.513 g/cu cm.
-                table->list->setCurrentRow(10);
-                table->cmdOK->click();
-                return d->result();
-            }
-            auto *f = qobject_cast<QDialog *>(d);
-            const Pick pick = picks.empty() ? Pick{nullptr, nullptr} : picks.front();
-            if (!picks.empty())
-                picks.pop_front();
-            if (!pick.from) {
-                f->reject();
-                return int(QDialog::Rejected);
-            }
-            clickOption(d, QString::fromUtf8(pick.from), false);
-            clickOption(d, QString::fromUtf8(pick.to), true);
-            static_cast<frmConverter *>(d)->cmdOK->click();
-            if (d->result() != QDialog::Accepted)
-                f->reject();
-            return d->result();
-        };
-    }
-    // The first enabled option with this caption on the From or the To side.
-    static void clickOption(QDialog *d, const QString &caption, bool to)
-    {
-        for (QRadioButton *b : d->findChildren<QRadioButton *>()) {
-            if (b->text() == caption && b->parentWidget()->objectName().endsWith(to ? "_To" : "_From")) {
-                b->click();
-                return;
-            }
-        }
-        ADD_FAILURE() << "no option " << caption.toStdString();
+        p.ui_.onModal = [this](QDialog *d) { return answer(d); };
     }
     QPushButton *button(int i) { return w.cmdFunctions[size_t(i)]; }
     std::vector<int> underlined()
@@ -91,10 +46,7 @@ struct ConvertFixture : KeypadFixture {
     // Power: kcal/sec to W (4184); mass: kilogram to g (1000).
     void convert(int i, int shift = 0, const QString &x = QStringLiteral("2"))
     {
-        if (i == 6)
-            picks.push_back({"kcal/sec", "W"});
-        else if (i == 12)
-            picks.push_back({"kilogram", "g"});
+        pickFor(i);
         w.mnuConvert_Click();
         enter(x);
         press(Keypad::Convert, i, shift);
@@ -304,25 +256,6 @@ TEST(ConvertKeys, AltAlsoStoresTheFactorInRegisterTwo)
     EXPECT_EQ(f.x().toDouble(), 5);
 }
 
-TEST(ConvertKeys, ShiftPicksANewConversionAndCancelKeepsTheOld)
-{
-    ConvertFixture f;
-    f.convert(6);
-    f.picks.push_back({nullptr, nullptr});
-    f.enter(QStringLiteral("1"));
-    f.press(Keypad::Convert, 6, Mod::Shift);
-    EXPECT_EQ(f.opened.size(), 2u);
-    EXPECT_EQ(f.x().toDouble(), 1);
-    f.press(Keypad::Convert, 6); // still repeats the old one
-    EXPECT_EQ(f.x().toDouble(), 4184);
-    EXPECT_EQ(f.opened.size(), 2u);
-    f.picks.push_back({"watt", "kcal/s"});
-    f.press(Keypad::Convert, 6, Mod::Shift);
-    EXPECT_EQ(f.x().toDouble(), 1);
-    EXPECT_EQ(f.button(6)->toolTip(), QStringLiteral(" watt to kcal/s "));
-    EXPECT_EQ(f.v.convert.ConvertLabels[6], QStringLiteral("kcal/s"));
-}
-
 TEST(ConvertKeys, ResetForgetsTheConversions)
 {
     ConvertFixture f;
@@ -337,67 +270,34 @@ TEST(ConvertKeys, ResetForgetsTheConversions)
     EXPECT_EQ(f.x().toDouble(), 8368);
 }
 
-TEST(ConvertKeys, TemperatureKeyRepeatsItsScales)
-{
-    ConvertFixture f;
-    f.picks.push_back({"Celsius", "°F"});
-    f.w.mnuConvert_Click();
-    f.enter(QStringLiteral("100"));
-    f.press(Keypad::Convert, 3);
-    EXPECT_EQ(f.x().toDouble(), 212);
-    EXPECT_EQ(f.lastTapeLine(), KeypadFixture::line(QStringLiteral("\xf8" "F"), f.w.numDisplay(Value(212.0))));
-    EXPECT_EQ(f.button(3)->toolTip(), QStringLiteral(" °C to °F "));
-    EXPECT_EQ(f.underlined(), std::vector<int>{3});
-    f.enter(QStringLiteral("0"));
-    f.press(Keypad::Convert, 3);
-    EXPECT_EQ(f.x().toDouble(), 32);
-    EXPECT_EQ(f.opened.size(), 1u);
-    // Shift forgets the pair at once: after Cancel the key opens its window again.
-    f.picks.push_back({nullptr, nullptr});
-    f.press(Keypad::Convert, 3, Mod::Shift);
-    f.picks.push_back({nullptr, nullptr});
-    f.press(Keypad::Convert, 3);
-    EXPECT_EQ(f.opened.size(), 3u);
-}
-
-TEST(ConvertKeys, CtrlOnAConverterKeyIsRefused)
-{
-    for (int shift : {int(Mod::Ctrl), int(Mod::ShiftAlt)}) {
-        ConvertFixture f;
-        f.p.ui_.answers.push_back(Mb::OK);
-        f.w.mnuConvert_Click();
-        f.enter(QStringLiteral("2"));
-        const int before = f.entries();
-        f.press(Keypad::Convert, 8, shift);
-        EXPECT_TRUE(f.opened.empty());
-        EXPECT_EQ(f.entries(), before);
-        ASSERT_EQ(f.p.ui_.messages.size(), 1u);
-        EXPECT_TRUE(f.p.ui_.messages[0].text.startsWith(
-            QStringLiteral("That Extended key (or keys) not valid for that function,")));
+// "To Memory" in a reference table: register 2 and its read-out.
+struct TablesFixture : KeypadFixture, TableRowPick {
+    TablesFixture()
+    {
+        w.keyOperationHook = [](const QString &op, double) {
+            return op == QStringLiteral("ConvertFactorKey") || op.startsWith(QStringLiteral("frm"));
+        };
+        p.ui_.onModal = [this](QDialog *d) { return answer(d); };
     }
-}
+    void choose(int keypad, int button, int shift, const QString &name)
+    {
+        row = name;
+        press(keypad, button, shift);
+    }
+};
 
-// Between an economy and a consumption unit no factor repeats the
-// conversion: it is entered, and the key keeps what it held.
-TEST(ConvertKeys, FuelEconomyToConsumptionKeepsTheKeysMemory)
+TEST(ReferenceTables, ToMemoryFillsRegisterTwoAndEntersTheValue)
 {
-    ConvertFixture f;
-    f.picks.push_back({"kilometers per liter", "mpg"});
-    f.w.mnuConvert_Click();
-    f.enter(QStringLiteral("1"));
-    f.press(Keypad::Convert, 9);
-    EXPECT_EQ(f.x().toDouble(), 2.352145833);
-    f.picks.push_back({"kilometers per liter", "l/100km"});
-    f.enter(QStringLiteral("20"));
-    f.press(Keypad::Convert, 9, Mod::Alt);
-    EXPECT_EQ(f.x().toDouble(), 5);
-    EXPECT_TRUE(f.v.MemReg[2].isEmpty());
-    EXPECT_EQ(f.v.convert.ConvertFactors[9], 2.352145833);
-    EXPECT_EQ(f.button(9)->toolTip(), QStringLiteral(" kilometers per liter to mpg "));
-    EXPECT_FALSE(f.v.convert.NoConvertMark);
-    f.enter(QStringLiteral("2"));
-    f.press(Keypad::Convert, 9);
-    EXPECT_EQ(f.x().toDouble(), 2 * 2.352145833);
+    TablesFixture f;
+    f.w.TablesKeypad();
+    f.w.cmdSTO->setEnabled(false);
+    f.toMemory = true;
+    f.choose(Keypad::Tables, 16, 0, QStringLiteral("Avogadro constant, N_A"));
+    EXPECT_EQ(f.v.MemReg[2].toDouble(), 6.02214076e26);
+    EXPECT_EQ(f.w.txtReg_m[1]->text(), QStringLiteral("6.0e+26"));
+    EXPECT_TRUE(f.w.cmdSTO->isEnabled());
+    EXPECT_EQ(f.entries(), 1);
+    EXPECT_EQ(f.x().toDouble(), 6.02214076e26);
 }
 
 } // namespace

@@ -1,5 +1,5 @@
 // Which operation a press reaches, by keypad, button and modifier.
-#include "keypad_fixture.h"
+#include "support/engine_keys.h"
 #include "keypads/dispatch.h"
 
 using namespace vel;
@@ -24,7 +24,7 @@ class DispatchRoute : public ::testing::TestWithParam<Route> {};
 
 TEST_P(DispatchRoute, ReachesItsOperation)
 {
-    KeypadFixture f;
+    EngineKeys f;
     const Route &r = GetParam();
     f.enter(QStringLiteral("3")); // y
     f.type(QStringLiteral("2"));  // x, typed
@@ -118,31 +118,19 @@ TEST(DispatchTable, QuizKeysFollowTheModifierWhileAQuizRuns)
         {7, Mod::Shift, {}},
     };
     for (const Case &c : cases) {
-        KeypadFixture f;
+        EngineKeys f;
         f.v.quiz.mode = 2; // a quiz runs
         f.press(Keypad::Standard, c.button, c.shift);
         EXPECT_EQ(f.calls, c.expected) << c.shift;
     }
 }
 
-TEST(DispatchTable, LetterDrillPressDoesNothing)
-{
-    KeypadFixture f;
-    f.enter(QStringLiteral("5"));
-    const int lines = f.w.vp().tape.count();
-    f.v.CurrentProc = QStringLiteral("before");
-    f.press(Keypad::LetterDrills, 0);
-    EXPECT_EQ(f.entries(), 1);
-    EXPECT_EQ(f.w.vp().tape.count(), lines);
-    EXPECT_EQ(f.v.CurrentProc, QStringLiteral("before"));
-}
-
 TEST(DispatchTable, BoardFeetProgramKeepsTheDefaultProgramName)
 {
-    KeypadFixture f;
+    EngineKeys f;
     f.v.settings.ProgramFile = QStringLiteral("mine.rec");
     QString loaded;
-    f.w.keyOperationHook = [&](const QString &op, double) {
+    f.h.keyOperationHook = [&](const QString &op, double) {
         if (op == QStringLiteral("mnuProgram_Click"))
             loaded = f.v.settings.ProgramFile + (f.v.LoadProgramDirect ? QStringLiteral(" direct") : QString());
         return false;
@@ -161,9 +149,9 @@ TEST(DispatchTable, ConstantIsPushedConversionReplaces)
         int entries;
     } cases[] = {{16, "frmConstants", 2}, {13, "frmVolume", 1}};
     for (const Case &c : cases) {
-        KeypadFixture f;
+        EngineKeys f;
         f.enter(QStringLiteral("2"));
-        f.w.keyOperationHook = [&](const QString &op, double) {
+        f.h.keyOperationHook = [&](const QString &op, double) {
             if (op != QString::fromLatin1(c.dialog))
                 return true;
             f.v.XReg = Value(6.5);
@@ -182,7 +170,7 @@ TEST(DispatchTable, ConstantIsPushedConversionReplaces)
 // operation: the way keystroke programs press keys.
 TEST(DispatchTable, KeysFoundByNameReachTheirOperation)
 {
-    KeypadFixture f;
+    EngineKeys f;
     for (const KeyRoute &r : keyRoutes()) {
         if (r.arg != KeyRoute::Arg::None)
             continue;

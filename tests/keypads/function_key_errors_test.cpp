@@ -1,5 +1,5 @@
 // The dispatcher's error table and result markers, and the inline keys.
-#include "keypad_fixture.h"
+#include "support/engine_keys.h"
 #include "platform/vberror.h"
 
 using namespace vel;
@@ -27,10 +27,10 @@ class FunctionKeyError : public ::testing::TestWithParam<ErrorCase> {};
 TEST_P(FunctionKeyError, ReportsAndEntersNoData)
 {
     const ErrorCase &c = GetParam();
-    KeypadFixture f;
+    EngineKeys f;
     f.enter(QStringLiteral("7"));
     f.enter(QStringLiteral("9"));
-    f.w.keyOperationHook = [&](const QString &op, double) {
+    f.h.keyOperationHook = [&](const QString &op, double) {
         if (op == QStringLiteral("ToggleTopMost"))
             return true;
         f.v.XLabel = c.label;
@@ -72,9 +72,9 @@ TEST(FunctionKeyErrors, BinaryWordKeyOverflowTellsTheOperand)
         {QStringLiteral("1e30"), QStringLiteral("Exceeded maximum number (1.845e19)!")},
     };
     for (const Case &c : cases) {
-        KeypadFixture f;
+        EngineKeys f;
         f.v.BinaryMode = true;
-        f.w.keyOperationHook = [&](const QString &, double) -> bool {
+        f.h.keyOperationHook = [&](const QString &, double) -> bool {
             f.v.XReg = Value(c.x);
             throw VbError(6);
         };
@@ -87,10 +87,10 @@ TEST(FunctionKeyErrors, BinaryWordKeyOverflowTellsTheOperand)
 
 TEST(FunctionKeyErrors, InvalidModifierEntersNothingAndLeavesNoLabel)
 {
-    KeypadFixture f;
+    EngineKeys f;
     f.enter(QStringLiteral("4"));
     f.type(QStringLiteral("6"));
-    f.w.keyOperationHook = [&](const QString &, double) {
+    f.h.keyOperationHook = [&](const QString &, double) {
         f.v.XReg = Value(QStringLiteral("XXX"));
         return false;
     };
@@ -106,7 +106,7 @@ TEST(FunctionKeyErrors, InvalidModifierEntersNothingAndLeavesNoLabel)
     EXPECT_EQ(f.entries(), 2);
     EXPECT_EQ(f.x().toDouble(), 6.0);
     EXPECT_EQ(f.tapeText().size(), linesBefore + 1);
-    EXPECT_TRUE(f.w.txtXreg->text().isEmpty());
+    EXPECT_TRUE(f.h.entry().isEmpty());
     EXPECT_EQ(f.v.LastX.toDouble(), 6.0);
     // The next value is entered without the rejected key's label.
     EXPECT_TRUE(f.v.XLabel.isEmpty());
@@ -117,9 +117,9 @@ TEST(FunctionKeyErrors, InvalidModifierEntersNothingAndLeavesNoLabel)
 
 TEST(FunctionKeyErrors, NothingToEnterIsSilent)
 {
-    KeypadFixture f;
+    EngineKeys f;
     f.enter(QStringLiteral("4"));
-    f.w.keyOperationHook = [&](const QString &, double) {
+    f.h.keyOperationHook = [&](const QString &, double) {
         f.v.XReg = Value(QStringLiteral("ZZZ"));
         return false;
     };
@@ -133,12 +133,12 @@ TEST(FunctionKeyErrors, NothingToEnterIsSilent)
 
 TEST(FunctionKeyErrors, BaseNumberInXGivesNoMessage)
 {
-    KeypadFixture f;
-    f.w.txtXreg->setText(QStringLiteral("#101b"));
-    f.w.calc().setEntering(true);
-    f.w.calc().enter();
+    EngineKeys f;
+    f.h.calc().setEntry(QStringLiteral("#101b"));
+    f.h.calc().setEntering(true);
+    f.h.calc().enter();
     double aux = -1;
-    f.w.keyOperationHook = [&](const QString &, double) {
+    f.h.keyOperationHook = [&](const QString &, double) {
         aux = f.v.AuxDouble;
         return false;
     };
@@ -150,7 +150,7 @@ TEST(FunctionKeyErrors, BaseNumberInXGivesNoMessage)
 
 TEST(FunctionKeyErrors, TableValueOutOfRangeOverflows)
 {
-    KeypadFixture f;
+    EngineKeys f;
     f.enter(QStringLiteral("300"));
     f.p.ui_.answers.push_back(Mb::OK);
     f.press(Keypad::Tables, 21);
@@ -163,11 +163,11 @@ TEST(FunctionKeyErrors, TableValueOutOfRangeOverflows)
 // to register 2.
 TEST(FunctionKeyErrors, FailedConversionStoresNothing)
 {
-    KeypadFixture f;
+    EngineKeys f;
     f.enter(QStringLiteral("5"));
     f.v.MemReg[2] = Value(42.0);
     f.v.convert.ConvertFactor = 2.54;
-    f.w.keyOperationHook = [&](const QString &op, double) {
+    f.h.keyOperationHook = [&](const QString &op, double) {
         if (op == QStringLiteral("ConvertFactorKey") || op == QStringLiteral("ToggleTopMost"))
             return true;
         throw VbError(6);
@@ -182,9 +182,9 @@ TEST(FunctionKeyErrors, FailedConversionStoresNothing)
 
 TEST(FunctionKeyErrors, ConfirmedConversionIsRemembered)
 {
-    KeypadFixture f;
+    EngineKeys f;
     f.enter(QStringLiteral("5"));
-    f.w.keyOperationHook = [&](const QString &op, double) {
+    f.h.keyOperationHook = [&](const QString &op, double) {
         if (op == QStringLiteral("frmlength")) {
             f.v.XReg = Value(12.7);
             f.v.XLabel = QStringLiteral("cm");
@@ -197,7 +197,8 @@ TEST(FunctionKeyErrors, ConfirmedConversionIsRemembered)
     f.press(Keypad::Convert, 15);
     EXPECT_EQ(f.v.convert.ConvertLabels[15], QStringLiteral("cm"));
     EXPECT_EQ(f.v.convert.ConvertFactors[15], 2.54);
-    EXPECT_EQ(f.w.cmdFunctions[15]->toolTip(), QStringLiteral(" inch to cm "));
+    EXPECT_EQ(f.h.convertStored, std::vector<int>{15}); // the button shows the conversion's tip
+    EXPECT_EQ(f.h.convertMarks, std::vector<int>{15});
     EXPECT_EQ(f.entries(), 1);
     EXPECT_EQ(f.x().toDouble(), 12.7);
     EXPECT_TRUE(f.lastTapeLine().startsWith(QStringLiteral("cm")));
@@ -220,7 +221,7 @@ class InlineKey : public ::testing::TestWithParam<InlineCase> {};
 TEST_P(InlineKey, ReplacesXWithItsLabel)
 {
     const InlineCase &c = GetParam();
-    KeypadFixture f;
+    EngineKeys f;
     f.enter(QStringLiteral("3"));
     f.type(c.typed);
     f.press(c.keypad, c.button);
@@ -229,7 +230,7 @@ TEST_P(InlineKey, ReplacesXWithItsLabel)
     EXPECT_DOUBLE_EQ(f.x().toDouble(), c.result);
     EXPECT_EQ(f.v.Stack[1].toDouble(), 3.0);
     EXPECT_EQ(f.v.LastX.toDouble(), c.typed.toDouble());
-    EXPECT_EQ(f.lastTapeLine(), KeypadFixture::line(c.label, c.shown));
+    EXPECT_EQ(f.lastTapeLine(), EngineKeys::line(c.label, c.shown));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -242,7 +243,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(InlineKeys, TypedOperandHasItsOwnTapeLine)
 {
-    KeypadFixture f;
+    EngineKeys f;
     f.type(QStringLiteral("4"));
     f.press(Keypad::Standard, 1);
     const std::vector<QString> lines = f.tapeText();
@@ -261,7 +262,7 @@ TEST(InlineKeys, FailuresReportTheirErrors)
         {2, QStringLiteral("-4"), QStringLiteral("Illegal operation (square root of negitive number)!")},
     };
     for (const Case &c : cases) {
-        KeypadFixture f;
+        EngineKeys f;
         f.enter(c.typed);
         f.p.ui_.answers.push_back(Mb::OK);
         f.press(Keypad::Standard, c.button);
@@ -276,10 +277,10 @@ TEST(InlineKeys, FailuresReportTheirErrors)
 
 TEST(InlineKeys, SquareOverflows)
 {
-    KeypadFixture f;
-    f.w.txtXreg->setText(QStringLiteral("1e200"));
-    f.w.calc().setEntering(true);
-    f.w.calc().enter();
+    EngineKeys f;
+    f.h.calc().setEntry(QStringLiteral("1e200"));
+    f.h.calc().setEntering(true);
+    f.h.calc().enter();
     f.p.ui_.answers.push_back(Mb::OK);
     f.press(Keypad::Standard, 1);
     ASSERT_EQ(f.p.ui_.messages.size(), 1u);
@@ -288,7 +289,7 @@ TEST(InlineKeys, SquareOverflows)
 
 TEST(InlineKeys, EmptyStackResultBecomesTheOnlyEntry)
 {
-    KeypadFixture f;
+    EngineKeys f;
     f.press(Keypad::Standard, 1);
     EXPECT_EQ(f.entries(), 1);
     EXPECT_EQ(f.x().toDouble(), 0.0);
@@ -297,7 +298,7 @@ TEST(InlineKeys, EmptyStackResultBecomesTheOnlyEntry)
 
 TEST(InlineKeys, ConvertKeypadMemoryUntouched)
 {
-    KeypadFixture f;
+    EngineKeys f;
     f.enter(QStringLiteral("2"));
     f.press(Keypad::Convert, 1);
     EXPECT_EQ(f.x().toDouble(), 4.0);

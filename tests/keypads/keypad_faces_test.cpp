@@ -417,4 +417,68 @@ TEST(UnitsFollowUp, LeavesTheKeypadsOwnTooltips)
     }
 }
 
+// The Tables keypad's Shift+Bits lays the letter drills on the buttons.
+struct TablesKeys : KeypadFixture {
+    TablesKeys()
+    {
+        allowed = {"NumberDrill", "FindDia", "AwgBuildKey", "TapDrillMS", "SheetSteelThk", "AluminumDCR"};
+        v.settings.InsulationBuild = 2;
+    }
+};
+
+TEST(TablesThroughKeys, ShiftBitsShowsTheLetterDrills)
+{
+    TablesKeys f;
+    f.w.TablesKeypad();
+    f.enter(QStringLiteral("5"));
+    f.press(Keypad::Tables, 21, Mod::Shift);
+    EXPECT_EQ(f.entries(), 1); // nothing entered
+    EXPECT_EQ(f.x().toDouble(), 5.0);
+    EXPECT_EQ(f.v.KeypadId, Keypad::LetterDrills);
+    EXPECT_FALSE(f.v.TablesActive);
+    EXPECT_EQ(f.w.lblName->text(), QStringLiteral("Letter Drills"));
+    EXPECT_TRUE(f.w.lblCnvrt->isVisibleTo(&f.w));
+    EXPECT_FALSE(f.w.cmdF11->isEnabled());
+    EXPECT_FALSE(f.w.cmdF12->isEnabled());
+    EXPECT_EQ(f.w.cmdFunctions[15]->text(), QStringLiteral("A"));
+    EXPECT_EQ(f.w.cmdFunctions[15]->toolTip(), QString::fromUtf8(" Letter A drill is 0.2340\" Ø "));
+    EXPECT_EQ(f.w.cmdFunctions[0]->text(), QStringLiteral("W/X"));
+    EXPECT_EQ(f.w.cmdFunctions[19]->toolTip(),
+              QString::fromUtf8(" Letter Y drill is 0.4040\" Ø and Letter Z drill is 0.4130\" Ø "));
+    EXPECT_EQ(f.w.cmdFunctions[3]->font().family(), QStringLiteral("Small Fonts"));
+
+    // A press on a letter runs nothing and keeps the letters.
+    f.calls.clear();
+    f.press(Keypad::LetterDrills, 3);
+    EXPECT_TRUE(f.calls.empty());
+    EXPECT_EQ(f.w.cmdFunctions[3]->text(), QStringLiteral("L"));
+    EXPECT_EQ(f.entries(), 1);
+
+    // F9 leaves them.
+    f.w.TablesKeypad();
+    EXPECT_EQ(f.w.cmdFunctions[21]->text(), QStringLiteral("Bits"));
+    EXPECT_TRUE(f.w.cmdF11->isEnabled());
+}
+
+// Reset makes the accumulating keys start over and frees the angle key.
+TEST(SciKeysWindow, ResetForgetsTriangleAndFreesTheAngleKey)
+{
+    TestPlatform platform;
+    frm_Ostrel w(platform);
+    VarPub &v = w.vp();
+    w.mnuTrig_Click();
+    v.tri.RtAngleKeyDisabled = true;
+    v.tri.TriSide1 = 3;
+    w.mnuTrig_Click();
+    EXPECT_FALSE(w.cmdFunctions[13]->isEnabled());
+    w.mnuStd_Click();
+    EXPECT_TRUE(w.cmdFunctions[13]->isEnabled()) << "another keypad's button 13 is its own";
+    w.mnuTrig_Click();
+    w.cmdReset_Click();
+    EXPECT_TRUE(w.cmdFunctions[13]->isEnabled());
+    EXPECT_FALSE(v.tri.RtAngleKeyDisabled);
+    EXPECT_EQ(v.tri.TriSide1, 0);
+    EXPECT_EQ(v.PendingReset, 0x7FFFFFFFu);
+}
+
 } // namespace

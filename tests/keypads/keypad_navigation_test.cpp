@@ -245,4 +245,17 @@ TEST(DialogHandover, FailingDialogStillHandsBackAndEntersNothing)
     EXPECT_EQ(f.v.dialog.DialogResult1.toDouble(), 50.0);
 }
 
+// The window takes the press of a letter drill itself.
+TEST(DispatchTable, LetterDrillPressDoesNothing)
+{
+    KeypadFixture f;
+    f.enter(QStringLiteral("5"));
+    const int lines = f.w.vp().tape.count();
+    f.v.CurrentProc = QStringLiteral("before");
+    f.press(Keypad::LetterDrills, 0);
+    EXPECT_EQ(f.entries(), 1);
+    EXPECT_EQ(f.w.vp().tape.count(), lines);
+    EXPECT_EQ(f.v.CurrentProc, QStringLiteral("before"));
+}
+
 } // namespace

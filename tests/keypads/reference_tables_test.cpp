@@ -1,41 +1,23 @@
-// The reference tables as their keys open them on the main window: what is
-// pushed or replaced, the constants key's stored factor and tooltip, "To
-// Memory" and register 2, and the tables' values in another locale.
-#include "keypad_fixture.h"
-#include "converters/listtables.h"
+// The reference tables as their keys open them: what is pushed or replaced,
+// the constants key's stored factor and tooltip, and the tables' values in
+// another locale.
+#include "support/converter_picks.h"
+#include "support/engine_keys.h"
 #include "platform/numtext.h"
-
-#include <QLineEdit>
-#include <QListWidget>
-#include <QPushButton>
 
 using namespace vel;
 using namespace vel::test;
 
 namespace {
 
-struct TablesFixture : KeypadFixture {
-    QString row;            // the row to choose; empty to cancel
-    bool toMemory = false;
-
+struct TablesFixture : EngineKeys, TableRowPick {
     TablesFixture()
     {
-        w.keyOperationHook = [this](const QString &op, double arg) {
+        h.keyOperationHook = [this](const QString &op, double arg) {
             calls.emplace_back(op, arg);
             return op == QStringLiteral("ConvertFactorKey") || op.startsWith(QStringLiteral("frm"));
         };
-        p.ui_.onModal = [this](QDialog *d) {
-            auto *t = static_cast<frmListTable *>(d);
-            if (row.isEmpty()) {
-                t->cmdCancel->click();
-                return d->result();
-            }
-            for (int i = 0; i < t->list->count(); ++i)
-                if (t->list->item(i)->data(Qt::UserRole).toString() == row)
-                    t->list->setCurrentRow(i);
-            (toMemory ? t->cmdSave : t->cmdOK)->click();
-            return d->result();
-        };
+        p.ui_.onModal = [this](QDialog *d) { return answer(d); };
     }
     void choose(int keypad, int button, int shift, const QString &name)
     {
@@ -48,7 +30,6 @@ struct TablesFixture : KeypadFixture {
 TEST(ReferenceTables, ConstantIsPushedAndBecomesTheKeysFactor)
 {
     TablesFixture f;
-    f.w.mnuConvert_Click();
     f.enter(QStringLiteral("7"));
     f.choose(Keypad::Convert, 16, 0, QStringLiteral("Boltzmann constant, k"));
     EXPECT_EQ(f.entries(), 2);
@@ -56,7 +37,8 @@ TEST(ReferenceTables, ConstantIsPushedAndBecomesTheKeysFactor)
     EXPECT_EQ(f.x().toDouble(), 1.380649e-23);
     EXPECT_TRUE(f.lastTapeLine().startsWith(QStringLiteral("J/øK")));
     EXPECT_EQ(f.v.convert.ConvertFactors[16], 1.380649e-23);
-    EXPECT_EQ(f.w.cmdFunctions[16]->toolTip(), QStringLiteral("Boltzmann constant, k"));
+    EXPECT_EQ(f.h.convertStored, std::vector<int>{16}); // the button shows the constant's tip
+    EXPECT_EQ(f.v.convert.ConvertTips[16], QStringLiteral("Boltzmann constant, k"));
 
     // Cancel enters nothing and keeps the stored factor.
     f.choose(Keypad::Convert, 16, Mod::Shift, QString());
@@ -67,7 +49,6 @@ TEST(ReferenceTables, ConstantIsPushedAndBecomesTheKeysFactor)
 TEST(ReferenceTables, UnitlessConstantIsPushedButNotStored)
 {
     TablesFixture f;
-    f.w.mnuConvert_Click();
     f.enter(QStringLiteral("7"));
     f.choose(Keypad::Convert, 16, 0, QStringLiteral("Fine structure constant, à"));
     EXPECT_EQ(f.entries(), 2);
@@ -77,24 +58,10 @@ TEST(ReferenceTables, UnitlessConstantIsPushedButNotStored)
     EXPECT_EQ(f.v.convert.ConvertKeyMask, 0);
 }
 
-TEST(ReferenceTables, ToMemoryFillsRegisterTwoAndEntersTheValue)
-{
-    TablesFixture f;
-    f.w.TablesKeypad();
-    f.w.cmdSTO->setEnabled(false);
-    f.toMemory = true;
-    f.choose(Keypad::Tables, 16, 0, QStringLiteral("Avogadro constant, N_A"));
-    EXPECT_EQ(f.v.MemReg[2].toDouble(), 6.02214076e26);
-    EXPECT_EQ(f.w.txtReg_m[1]->text(), QStringLiteral("6.0e+26"));
-    EXPECT_TRUE(f.w.cmdSTO->isEnabled());
-    EXPECT_EQ(f.entries(), 1);
-    EXPECT_EQ(f.x().toDouble(), 6.02214076e26);
-}
-
 TEST(ReferenceTables, PrefixReachesTheTapeInTheTapeCharacters)
 {
     TablesFixture f;
-    f.w.TablesKeypad();
+    f.v.TablesActive = true; // the Tables keypad on show
     f.enter(QStringLiteral("5"));
     f.choose(Keypad::Tables, 16, Mod::Ctrl, QStringLiteral("micro"));
     // The factor replaces x.
@@ -110,7 +77,6 @@ TEST(ReferenceTables, PrefixReachesTheTapeInTheTapeCharacters)
 TEST(ReferenceTables, SpecificGravityIsPushedWithItsTag)
 {
     TablesFixture f;
-    f.w.mnuConvert_Click();
     f.enter(QStringLiteral("3"));
     f.choose(Keypad::Convert, 5, Mod::Ctrl, QStringLiteral("Potassium (K)"));
     EXPECT_EQ(f.entries(), 2);
@@ -124,7 +90,6 @@ TEST(ReferenceTables, SpecificGravityIsReadInTheCommaLocale)
 {
     setNumLocale({QLatin1Char(','), QLatin1Char('.')});
     TablesFixture f;
-    f.w.mnuConvert_Click();
     f.enter(QStringLiteral("3"));
     f.choose(Keypad::Convert, 5, Mod::Ctrl, QStringLiteral("Aluminum (Al)"));
     const double x = f.x().toDouble();

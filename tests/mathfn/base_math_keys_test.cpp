@@ -1,4 +1,5 @@
-// The arithmetic keys on base numbers, through the main window.
+// The arithmetic keys on base numbers, and the Binary keypad's keyboard
+// shortcuts, through the main window.
 #include "core/fixture.h"
 
 using namespace vel;
@@ -164,6 +165,26 @@ TEST_F(BaseMathKeys, BaseRegisterLeavesDecimalArithmeticAlone)
     enter(QStringLiteral("2"));
     press(0);
     EXPECT_EQ(x(), 4.0);
+}
+
+// The keyboard presses the Binary keypad's keys too.
+TEST_F(BaseMathKeys, KeyboardShortcutsPressTheKeys)
+{
+    struct Case {
+        const char *x, *keys, *result;
+    } cases[] = {
+        {"#101b", "<", "#1010b"}, {"#101b", ">", "#10b"}, {"255", "H", "#FFh"}, {"#FFh", "H", "255"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.x) + c.keys);
+        w.cmdReset_Click();
+        v.WordSize = 64;
+        w.mnuEngBinary_Click();
+        enter(QString::fromLatin1(c.x));
+        type(QString::fromLatin1(c.keys));
+        EXPECT_EQ(entries(), 1);
+        EXPECT_EQ(top(), QString::fromLatin1(c.result));
+    }
 }
 
 } // namespace

@@ -1,28 +1,53 @@
-// The Binary keypad's keys, through the dispatcher of the main window.
-#include "core/fixture.h"
+// The Binary keypad's keys, pressed on the engine.
+#include "support/engine_fixture.h"
+#include "support/engine_keys.h"
 
 using namespace vel;
-using vel::test::CalcTest;
+using vel::test::EngineKeys;
+using vel::test::Message;
 
 namespace {
 
-class BinaryKeys : public CalcTest {
-protected:
-    void SetUp() override { w.mnuEngBinary_Click(); }
-    QString top(int below = 0) const { return v.Stack[size_t(v.StackDepth - 1 - below)].toString(); }
-    void press(int button, int shift = Mod::None)
+// A fresh engine on the Binary keypad: the user's display format saved,
+// base numbers shown without digits.
+struct BinaryEngine : EngineKeys {
+    explicit BinaryEngine(float wordSize)
     {
-        v.ShiftState = uint8_t(shift);
-        w.cmdFunctions_Click(button);
+        h.keyOperationHook = nullptr; // every operation runs
+        v.WordSize = wordSize;
+        calc().saveDisplay(v.DisplayDigits);
+        v.DisplayDigits = 0;
+        v.BinaryMode = true;
+        v.KeypadId = Keypad::Binary;
     }
+};
+
+class BinaryKeys : public ::testing::Test {
+protected:
+    std::unique_ptr<BinaryEngine> f = std::make_unique<BinaryEngine>(64);
+    VarPub &v() { return f->v; }
+    // Characters typed into the entry, each let in by the entry's rules.
+    void type(const QString &text) { vel::test::typeIntoEntry(f->calc(), text); }
+    void enter(const QString &number)
+    {
+        type(number);
+        f->calc().enter();
+    }
+    QString entry() { return f->calc().entry(); }
+    int entries() { return f->entries(); }
+    double x() { return f->x().toDouble(); }
+    double y() { return v().Stack[size_t(v().StackDepth - 2)].toDouble(); }
+    QString lastLine() { return f->lastTapeLine(); }
+    QString top(int below = 0) { return v().Stack[size_t(v().StackDepth - 1 - below)].toString(); }
+    void press(int button, int shift = Mod::None) { f->press(Keypad::Binary, button, shift); }
     void startWith(float wordSize, std::initializer_list<const char *> values)
     {
-        w.cmdReset_Click();
-        v.WordSize = wordSize;
-        w.mnuEngBinary_Click();
+        f = std::make_unique<BinaryEngine>(wordSize);
         for (const char *s : values)
             enter(QString::fromLatin1(s));
     }
+    void expectMessage() { f->p.ui_.answers.push_back(Mb::OK); }
+    Message takeMessage() { return f->p.ui_.takeMessage(); }
 };
 
 TEST_F(BinaryKeys, TypingKeysBuildAndCloseABaseNumber)
@@ -69,7 +94,7 @@ TEST_F(BinaryKeys, RefusedTypingKeyLeavesXForEnter)
 {
     enter(QStringLiteral("#1b"));
     press(0, Mod::Ctrl);
-    w.calc().enter();
+    f->calc().enter();
     EXPECT_EQ(entries(), 2);
     EXPECT_EQ(top(), QStringLiteral("#1b"));
 }
@@ -80,7 +105,7 @@ TEST_F(BinaryKeys, HexDigitAfterAnOrdinaryNumberKeepsItPending)
     type(QStringLiteral("12"));
     press(2);
     EXPECT_EQ(entry(), QStringLiteral("12"));
-    w.calc().enter();
+    f->calc().enter();
     EXPECT_EQ(entries(), 2);
     EXPECT_EQ(x(), 12.0);
     EXPECT_EQ(y(), 5.0);
@@ -120,9 +145,7 @@ TEST_F(BinaryKeys, LogicalOperationsShiftsAndRotates)
     };
     for (const OpCase &c : cases) {
         SCOPED_TRACE(c.name);
-        w.cmdReset_Click();
-        v.WordSize = c.wordSize;
-        w.mnuEngBinary_Click();
+        f = std::make_unique<BinaryEngine>(c.wordSize);
         for (const char *s : c.stack)
             enter(QString::fromLatin1(s));
         press(c.button);
@@ -183,9 +206,9 @@ TEST_F(BinaryKeys, NegativeNumberHasNoBaseForm)
         SCOPED_TRACE(shift);
         startWith(64, {"5"});
         // x is read from the selected tape line.
-        ASSERT_GE(v.tape.current() + 1 - v.TapePadding, 0);
-        v.tape.setValue(v.tape.current(), Value(-5.0));
-        v.Stack[1] = Value(-5.0);
+        ASSERT_GE(v().tape.current() + 1 - v().TapePadding, 0);
+        v().tape.setValue(v().tape.current(), Value(-5.0));
+        v().Stack[1] = Value(-5.0);
         expectMessage();
         press(6, shift);
         EXPECT_EQ(takeMessage().text, QStringLiteral("Error number 5"));
@@ -215,26 +238,6 @@ TEST_F(BinaryKeys, ShowInAnotherBase)
     press(12);
     EXPECT_EQ(entries(), 1);
     EXPECT_EQ(top(), QStringLiteral("#0b"));
-}
-
-} // namespace
-
-namespace {
-
-TEST_F(BinaryKeys, KeyboardShortcutsPressTheKeys)
-{
-    struct Case {
-        const char *x, *keys, *result;
-    } cases[] = {
-        {"#101b", "<", "#1010b"}, {"#101b", ">", "#10b"}, {"255", "H", "#FFh"}, {"#FFh", "H", "255"},
-    };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(std::string(c.x) + c.keys);
-        startWith(64, {c.x});
-        type(QString::fromLatin1(c.keys));
-        EXPECT_EQ(entries(), 1);
-        EXPECT_EQ(top(), QString::fromLatin1(c.result));
-    }
 }
 
 } // namespace

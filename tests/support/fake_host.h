@@ -2,14 +2,19 @@
 // A bare calculator for key functions and windows: a fresh state with the
 // real engine, the scripted platform, and records of what the main window
 // would have drawn (messages, the values shown with their labels, imposed
-// display formats, stored tax rates, saved units defaults, dialog positions).
+// display formats, stored tax rates, saved units defaults, dialog positions)
+// and done around a function key (hand-overs, always on top, Convert marks).
 #include "calc/calculator.h"
-#include "core/dialoghost.h"
 #include "core/formatter.h"
+#include "core/keyhost.h"
 #include "core/varpub.h"
+#include "engineering/keyfunctions.h"
+#include "mathfn/quiz.h"
 #include "platform/vberror.h"
 #include "support/test_platform.h"
 
+#include <QString>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -21,7 +26,26 @@ struct Entered {
     bool noAutoFormat = false;
 };
 
-class FakeHost : public DialogHost, private CalcView {
+// What the arithmetic quiz asks of the window, recorded by name.
+struct FakeQuizWindow : QuizWindow {
+    Host &h;
+    Platform &p;
+    std::vector<QString> calls;
+    bool skins = false;
+    FakeQuizWindow(Host &host, Platform &platform) : h(host), p(platform) {}
+    Host &host() override { return h; }
+    Platform &platform() override { return p; }
+    bool skinsShown() override { return skins; }
+    void showSkins(bool on) override { skins = on; }
+    void selectDisplayMode(int mode) override { calls.push_back(QStringLiteral("mode %1").arg(mode)); }
+    void pressDigits(int digits) override { calls.push_back(QStringLiteral("digits %1").arg(digits)); }
+    void narrowToQuizKey(bool division) override { calls.push_back(division ? QStringLiteral("narrow /") : QStringLiteral("narrow")); }
+    void askOnQuizKey() override { calls.push_back(QStringLiteral("ask")); }
+    void enableArithmetic() override { calls.push_back(QStringLiteral("arithmetic")); }
+    void restoreAfterQuiz() override { calls.push_back(QStringLiteral("restore")); }
+};
+
+class FakeHost : public KeyHost, private CalcView {
 public:
     VarPub state;
     // The real engine on the bare state.
@@ -41,6 +65,19 @@ public:
     int letterDrillKeypads = 0;
     // Drop and x<>y usable, as the engine last told the window.
     bool stackKeys = false;
+    // Message boxes go to the scripted platform, answered as it is told.
+    bool platformMessages = false;
+    // A units word's resolver runs when asked for, as on the window.
+    bool runResolvers = false;
+
+    // What the window does around a function key.
+    std::function<bool(const QString &op, double arg)> keyOperationHook; // none: everything runs
+    std::vector<int> convertMarks; // MarkConvertButton, in order
+    std::vector<int> convertStored;
+    int topMostToggles = 0;
+    int programLoads = 0;
+    int keysDone = 0;
+    bool topMostDropped = false;
 
     // A tape without the window's blank padding lines above its first entry.
     FakeHost() { state.TapeLinesMaxSet = true; }
@@ -58,12 +95,14 @@ public:
     Calculator &calc() override { return engine; }
     int msgBox(const QString &text, int style, const QString &title) override
     {
+        if (platformMessages)
+            return testPlatform().ui_.msgBox(text, style, title);
         messages.push_back({text, style, title});
         return Mb::OK;
     }
     void SetModifierIndicators(int) override {}
     void SaveTaxRate(const QString &rateText) override { taxRates.push_back(rateText); }
-    QDate today() override { return QDate(2026, 12, 14); }
+    QDate today() override { return testPlatform().clock_.now().date(); }
     void focusEntry() override {}
     void ClearModifier() override { state.ShiftState = 0; }
     void LetterDrillKeypad() override { ++letterDrillKeypads; }
@@ -91,7 +130,80 @@ public:
         *field = (*field & ~(oldBits | newBits)) | newBits;
         return Value(double(*field));
     }
-    void ResolveUnitsWord(UnitsWordId word) override { resolved.push_back(word); }
+    void ResolveUnitsWord(UnitsWordId word) override
+    {
+        resolved.push_back(word);
+        if (!runResolvers)
+            return;
+        switch (word) {
+        case UnitsWordId::UnitsWord: ResolveUnits(*this); break;
+        case UnitsWordId::UnitsF3_1: resolveF3_1Units(*this); break;
+        case UnitsWordId::UnitsPW_1: resolvePW_1Units(*this); break;
+        case UnitsWordId::UnitsF0_3: ResolveF0_3Units(*this); break;
+        case UnitsWordId::UnitsF3_3: ResolveF3_3Units(*this); break;
+        }
+    }
+
+    // KeyHost: the window's hand-over moves x and the modifier into the
+    // dialog's fields and back, and drops always on top once.
+    void DialogHandover(int flag) override
+    {
+        if (flag == -1) {
+            if (!handedOver_)
+                ToggleTopMost();
+            handedOver_ = true;
+            state.dialog.DialogResult1 = state.XReg;
+            state.dialog.DialogState = state.ShiftState;
+            state.ShiftState = 0;
+        } else if (flag == 0) {
+            state.XReg = Value::noResult();
+            if (handedOver_)
+                ToggleTopMost();
+            handedOver_ = false;
+        }
+    }
+    void ToggleTopMost() override
+    {
+        if (!keyOperation("ToggleTopMost"))
+            return;
+        ++topMostToggles;
+        topMostDropped = !topMostDropped;
+    }
+    void MarkConvertButton(int index) override
+    {
+        if (index > 2 && state.convert.NoConvertMark)
+            return;
+        convertMarks.push_back(index);
+        if (index > 2)
+            state.convert.ConvertKeyMask |= int32_t(1) << index;
+    }
+    void mnuProgram_Click() override
+    {
+        if (keyOperation("mnuProgram_Click"))
+            ++programLoads;
+    }
+    // The window keeps the stored conversion for the button's next press.
+    void convertKeyStored(int index) override
+    {
+        convertStored.push_back(index);
+        if (index != 3 && index != 16) {
+            MarkConvertButton(index);
+            state.convert.ConvertLabels[size_t(index)] = state.XLabel;
+            state.convert.ConvertFactors[size_t(index)] = state.convert.ConvertFactor;
+        }
+    }
+    void functionKeyDone() override { ++keysDone; }
+    bool keyOperation(const char *op, double arg = -1) override
+    {
+        return !keyOperationHook || keyOperationHook(QString::fromLatin1(op), arg);
+    }
+    QuizWindow &quizWindow() override
+    {
+        if (!quiz_)
+            quiz_ = std::make_unique<FakeQuizWindow>(*this, testPlatform());
+        return *quiz_;
+    }
+    FakeQuizWindow &quiz() { return static_cast<FakeQuizWindow &>(quizWindow()); }
 
     // x on top of y, as the dispatcher hands them to a key.
     void load(double x, double y = 0, int shift = 0)
@@ -120,6 +232,8 @@ private:
     }
 
     std::unique_ptr<TestPlatform> platform_;
+    std::unique_ptr<FakeQuizWindow> quiz_;
+    bool handedOver_ = false;
 };
 
 } // namespace vel::test

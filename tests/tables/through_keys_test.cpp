@@ -1,16 +1,11 @@
-// The wire and hardware keys pressed on a real main window: what is entered,
-// what the stack keeps, and the letter-drill keypad.
-#include "keypads/keypad_fixture.h"
-
-#include <QAction>
-#include <QLabel>
-#include <QPushButton>
-#include <gtest/gtest.h>
+// The wire and hardware keys pressed on the engine: what is entered and what
+// the stack keeps.
+#include "support/engine_keys.h"
 
 namespace vel::test {
 namespace {
 
-struct TablesKeys : KeypadFixture {
+struct TablesKeys : EngineKeys {
     TablesKeys()
     {
         allowed = {"NumberDrill", "FindDia", "AwgBuildKey", "TapDrillMS", "SheetSteelThk", "AluminumDCR"};
@@ -23,7 +18,7 @@ struct TablesKeys : KeypadFixture {
 TEST(TablesThroughKeys, NumberDrillEntersItsDiameter)
 {
     TablesKeys f;
-    f.w.TablesKeypad();
+    f.v.TablesActive = true; // the Tables keypad on show
     f.enter(QStringLiteral("29"));
     f.press(Keypad::Tables, 21);
     EXPECT_EQ(f.entries(), 1);
@@ -36,40 +31,6 @@ TEST(TablesThroughKeys, NumberDrillEntersItsDiameter)
     f.press(Keypad::Tables, 21);
     EXPECT_EQ(f.takeMessage().text, QStringLiteral("Number outside of range: ± 1.8e308, & ± 4.9e-324"));
     EXPECT_EQ(f.x().toDouble(), 0.0);
-}
-
-TEST(TablesThroughKeys, ShiftBitsShowsTheLetterDrills)
-{
-    TablesKeys f;
-    f.w.TablesKeypad();
-    f.enter(QStringLiteral("5"));
-    f.press(Keypad::Tables, 21, Mod::Shift);
-    EXPECT_EQ(f.entries(), 1); // nothing entered
-    EXPECT_EQ(f.x().toDouble(), 5.0);
-    EXPECT_EQ(f.v.KeypadId, Keypad::LetterDrills);
-    EXPECT_FALSE(f.v.TablesActive);
-    EXPECT_EQ(f.w.lblName->text(), QStringLiteral("Letter Drills"));
-    EXPECT_TRUE(f.w.lblCnvrt->isVisibleTo(&f.w));
-    EXPECT_FALSE(f.w.cmdF11->isEnabled());
-    EXPECT_FALSE(f.w.cmdF12->isEnabled());
-    EXPECT_EQ(f.w.cmdFunctions[15]->text(), QStringLiteral("A"));
-    EXPECT_EQ(f.w.cmdFunctions[15]->toolTip(), QString::fromUtf8(" Letter A drill is 0.2340\" Ø "));
-    EXPECT_EQ(f.w.cmdFunctions[0]->text(), QStringLiteral("W/X"));
-    EXPECT_EQ(f.w.cmdFunctions[19]->toolTip(),
-              QString::fromUtf8(" Letter Y drill is 0.4040\" Ø and Letter Z drill is 0.4130\" Ø "));
-    EXPECT_EQ(f.w.cmdFunctions[3]->font().family(), QStringLiteral("Small Fonts"));
-
-    // A press on a letter runs nothing and keeps the letters.
-    f.calls.clear();
-    f.press(Keypad::LetterDrills, 3);
-    EXPECT_TRUE(f.calls.empty());
-    EXPECT_EQ(f.w.cmdFunctions[3]->text(), QStringLiteral("L"));
-    EXPECT_EQ(f.entries(), 1);
-
-    // F9 leaves them.
-    f.w.TablesKeypad();
-    EXPECT_EQ(f.w.cmdFunctions[21]->text(), QStringLiteral("Bits"));
-    EXPECT_TRUE(f.w.cmdF11->isEnabled());
 }
 
 TEST(TablesThroughKeys, BundleDiameterConsumesY)

@@ -1,13 +1,13 @@
-// The scientific keys pressed on the calculator itself: the dispatcher
-// enters their results on the stack and the tape.
-#include "keypads/keypad_fixture.h"
+// The scientific keys pressed on the engine: the press enters their
+// results on the stack and the tape.
+#include "support/engine_keys.h"
 
 using namespace vel;
 using namespace vel::test;
 
 namespace {
 
-struct SciKeys : KeypadFixture {
+struct SciKeys : EngineKeys {
     SciKeys() { allowed = {QStringLiteral("Calander"), QStringLiteral("RtTriangle"), QStringLiteral("F2DandBF"),
                            QStringLiteral("StatKey")}; }
 };
@@ -99,30 +99,3 @@ TEST(SciKeysOnTheCalculator, ExactAnglesAndPolesInDegrees)
         }
     }
 }
-
-namespace vel::test {
-namespace {
-
-// Reset makes the accumulating keys start over and frees the angle key.
-TEST(SciKeysWindow, ResetForgetsTriangleAndFreesTheAngleKey)
-{
-    TestPlatform platform;
-    frm_Ostrel w(platform);
-    VarPub &v = w.vp();
-    w.mnuTrig_Click();
-    v.tri.RtAngleKeyDisabled = true;
-    v.tri.TriSide1 = 3;
-    w.mnuTrig_Click();
-    EXPECT_FALSE(w.cmdFunctions[13]->isEnabled());
-    w.mnuStd_Click();
-    EXPECT_TRUE(w.cmdFunctions[13]->isEnabled()) << "another keypad's button 13 is its own";
-    w.mnuTrig_Click();
-    w.cmdReset_Click();
-    EXPECT_TRUE(w.cmdFunctions[13]->isEnabled());
-    EXPECT_FALSE(v.tri.RtAngleKeyDisabled);
-    EXPECT_EQ(v.tri.TriSide1, 0);
-    EXPECT_EQ(v.PendingReset, 0x7FFFFFFFu);
-}
-
-} // namespace
-} // namespace vel::test
