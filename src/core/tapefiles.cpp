@@ -250,7 +250,7 @@ QString DataFiles::askDataFileName(frm_Ostrel &w, const QString &prompt, const Q
                             (name.size() >= 2 && name[1] == QLatin1Char(':'));
         if (!unsafe)
             return name;
-        w.msgBox(QStringLiteral("Please w.enter a file name only: the file is kept in the data folder, so a name may "
+        w.msgBox(QStringLiteral("Please enter a file name only: the file is kept in the data folder, so a name may "
                               "not hold a folder, a drive, \"/\", \"\\\" or a line break, nor be \"..\"."),
                Mb::Exclamation, QStringLiteral("File Name!"));
     }
@@ -327,7 +327,7 @@ bool DataFiles::writeSnapshot(frm_Ostrel &w, const QString &consequence)
     VarPub &v = w.vp_;
     const int kind = v.TapeSaveKind;
     const bool written =
-        writeDataFile(w, v.DataFolder + kSnapshotName, runningTapeFile(w, kind), "w.mnuSaveTape_Click", consequence);
+        writeDataFile(w, v.DataFolder + kSnapshotName, runningTapeFile(w, kind), "mnuSaveTape_Click", consequence);
     v.TapeSaveKind = 0;
     return written;
 }
@@ -557,7 +557,7 @@ bool DataFiles::applyTapeFile(frm_Ostrel &w, const TapeFile &f, bool /*snapshotR
         v.ShiftState = 0;
         w.cmdReset_Click();
     }
-    v.CurrentProc = QStringLiteral("w.mnuTape");
+    v.CurrentProc = QStringLiteral("mnuTape");
     v.ShiftState = 0;
 
     for (int i = 0; i < int(f.registers.size()); ++i)
@@ -608,7 +608,7 @@ bool DataFiles::applyTapeFile(frm_Ostrel &w, const TapeFile &f, bool /*snapshotR
             v.XLabel.clear();
         }
         w.redrawStackList();
-        v.CurrentProc = QStringLiteral("w.mnuTape");
+        v.CurrentProc = QStringLiteral("mnuTape");
         v.TapePadding = uint8_t(padding);
         // Lines already on the tape keep their values; with no padding the
         // file's entry 0 belongs to the line above its first, and every line
