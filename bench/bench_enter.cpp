@@ -2,7 +2,7 @@
 // stack: an ordinary key must not cost time proportional to either. The
 // engine alone, and the engine drawn by the main window.
 #include "calc/calculator.h"
-#include "core/frm_ostrel.h"
+#include "window/frm_ostrel.h"
 #include "support/test_platform.h"
 
 #include <QListWidget>

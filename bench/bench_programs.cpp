@@ -1,5 +1,5 @@
 // A keystroke program of 100 000 steps.
-#include "core/frm_ostrel.h"
+#include "window/frm_ostrel.h"
 #include "support/test_platform.h"
 
 #include <QDir>

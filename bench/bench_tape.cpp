@@ -1,6 +1,6 @@
 // Saving and retrieving a running tape of 100 000 lines; the memory a
 // retrieved tape of 1 000 000 lines keeps.
-#include "core/frm_ostrel.h"
+#include "window/frm_ostrel.h"
 #include "support/test_platform.h"
 
 #include <QFile>

@@ -2,7 +2,7 @@
 // The calculator the window targets share: one main window per process, put
 // back to its start-up state before each input, since building the window
 // costs far more than any input.
-#include "core/frm_ostrel.h"
+#include "window/frm_ostrel.h"
 #include "fuzz_platform.h"
 
 #include <QByteArray>

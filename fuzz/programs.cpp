@@ -1,6 +1,6 @@
 #include "targets.h"
 
-#include "core/frm_ostrel.h"
+#include "window/frm_ostrel.h"
 #include "fuzz_platform.h"
 #include "programs/interpreter.h"
 

@@ -1,6 +1,6 @@
 // The calculator program: the application object, the font substitutions for
 // the faces the program names, its style, and the main window.
-#include "core/frm_ostrel.h"
+#include "window/frm_ostrel.h"
 #include "platform/appstyle.h"
 #include "platform/fonts.h"
 #include "platform/qt_platform.h"

@@ -1,6 +1,5 @@
 #include "core/dialogservices.h"
 
-#include "core/frm_ostrel.h"
 #include "core/host.h"
 #include "core/varpub.h"
 #include "platform/platform.h"
@@ -135,23 +134,6 @@ void ShowCharLimitMessage(Host &h, const QString &boxText)
     h.msgBox(QStringLiteral("You've exceeded 15 characters! The \r\npreviously entered number will be used.\r\n") + boxText +
                  QStringLiteral(". Or press Esc or\r\n Click Clear to re-enter."),
              Mb::Information, QStringLiteral("Character Limit Reached!"));
-}
-
-void frm_Ostrel::PositionDialog(float width, float height)
-{
-    VarPub &v = vp_;
-    constexpr float twips = 15;
-    const QSize screen = platform_.screen().pixelSize();
-    const float screenW = float(screen.width()) * twips;
-    const float screenH = float(screen.height()) * twips;
-    const float top = float(pos().y()) * twips;
-    const float left = float(pos().x()) * twips;
-    const float half = float(frameGeometry().height()) * twips / 2;
-    if (top + half + height > screenH - 800)
-        v.dialog.DialogTop = half < height ? screenH - 800 - height : top;
-    else
-        v.dialog.DialogTop = top + half;
-    v.dialog.DialogLeft = left + width > screenW ? screenW - width : left;
 }
 
 } // namespace vel

@@ -1,5 +1,5 @@
 // The Convert keypad's face: one converter per button (the builder and the
-// conversion memory are the main window's, core/keypad_builders.cpp).
+// conversion memory are the main window's, window/keypad_builders.cpp).
 #include "keypads/keypad_face.h"
 
 namespace vel {

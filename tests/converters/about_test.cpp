@@ -1,6 +1,6 @@
 // The about box: its texts and the System Information button.
 #include "converters/frmabout.h"
-#include "core/frm_ostrel.h"
+#include "window/frm_ostrel.h"
 #include "support/test_platform.h"
 
 #include <QFile>

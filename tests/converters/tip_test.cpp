@@ -1,6 +1,6 @@
 // The tip of the day: the drawing of tips, the start-up switch and the hand-back in x.
 #include "converters/frmtip.h"
-#include "core/frm_ostrel.h"
+#include "window/frm_ostrel.h"
 #include "support/test_platform.h"
 
 #include <QCheckBox>

@@ -1,7 +1,7 @@
 #pragma once
 // A started calculator on the scripted platform, with helpers to drive it as
 // a user would and to read back the stack and the tape.
-#include "core/frm_ostrel.h"
+#include "window/frm_ostrel.h"
 #include "platform/numtext.h"
 #include "platform/vberror.h"
 #include "support/comma_locale.h"

@@ -1,5 +1,5 @@
 // Where the main window places a dialog.
-#include "core/frm_ostrel.h"
+#include "window/frm_ostrel.h"
 #include "support/test_platform.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 // The settings file, start-up and the menu switches that write it.
-#include "core/frm_ostrel.h"
+#include "window/frm_ostrel.h"
 #include "core/settingsfile.h"
 #include "platform/numtext.h"
 #include "platform/vberror.h"

@@ -2,7 +2,7 @@
 // and recalls through the stack list.
 #include "fixture.h"
 
-#include "core/tapelist.h"
+#include "window/tapelist.h"
 
 #include <QApplication>
 #include <QLabel>

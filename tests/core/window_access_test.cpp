@@ -3,7 +3,7 @@
 // modifier, one width for every keypad, the room a larger window gains,
 // whole tape lines and wrapped tooltips, and tints for a dark palette.
 #include "fixture.h"
-#include "core/tapelist.h"
+#include "window/tapelist.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -1,7 +1,7 @@
 #pragma once
 // A main window on the test platform, with a record of the operations of
 // other features that its function keys reach.
-#include "core/frm_ostrel.h"
+#include "window/frm_ostrel.h"
 #include "support/engine_keys.h"
 #include "support/test_platform.h"
 

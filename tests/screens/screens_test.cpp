@@ -4,7 +4,7 @@
 #include "converters/converters.h"
 #include "converters/frmabout.h"
 #include "converters/frmtip.h"
-#include "core/frm_ostrel.h"
+#include "window/frm_ostrel.h"
 #include "dialogs/calcdialogs.h"
 #include "engineering/optiondialogs.h"
 #include "platform/appstyle.h"

@@ -2,7 +2,7 @@
 // that happen away from the entry box, menus that end a modifier, the focus
 // that comes back after a message box or dialog, clicks that carry their
 // modifiers, and long tooltips wrapped to a readable width.
-#include "core/frm_ostrel.h"
+#include "window/frm_ostrel.h"
 
 #include <QApplication>
 #include <QHelpEvent>

@@ -1,4 +1,4 @@
-#include "core/entrybox.h"
+#include "window/entrybox.h"
 
 #include <QAction>
 #include <QDropEvent>

@@ -1,5 +1,5 @@
 // Copy and Paste of x through the clipboard.
-#include "core/frm_ostrel.h"
+#include "window/frm_ostrel.h"
 
 #include "core/basenum.h"
 #include "platform/numtext.h"

@@ -1,6 +1,6 @@
 // The running tape, the stack list and its markers, and the read-outs.
 #include "core/formatter.h"
-#include "core/frm_ostrel.h"
+#include "window/frm_ostrel.h"
 #include "core/basenum.h"
 #include "platform/charset.h"
 #include "platform/numtext.h"

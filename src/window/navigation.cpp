@@ -1,7 +1,7 @@
 // The keypad frame: the steps every builder shares, the keypad history walked
 // with Left and Right, the fixed cycle walked with Up and Down, and the
 // re-application of the plain keypad.
-#include "core/frm_ostrel.h"
+#include "window/frm_ostrel.h"
 
 #include <QFont>
 #include <algorithm>

@@ -2,10 +2,10 @@
 // (keypads/) on the function buttons, with the captions, menus and
 // resolvers that go with it; the Convert keypad's marks and repeat key; the
 // face the arithmetic quiz gives the Standard keypad while it runs.
-#include "core/awgcaption.h"
-#include "core/entrybox.h"
-#include "core/frm_ostrel.h"
-#include "core/quizpanel.h"
+#include "window/awgcaption.h"
+#include "window/entrybox.h"
+#include "window/frm_ostrel.h"
+#include "window/quizpanel.h"
 #include "keypads/keypad_face.h"
 #include "platform/platform.h"
 

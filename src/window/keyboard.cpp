@@ -1,5 +1,5 @@
 // The entry box's key handlers and the on-screen modifier buttons.
-#include "core/frm_ostrel.h"
+#include "window/frm_ostrel.h"
 #include "core/basenum.h"
 #include "core/dialogservices.h"
 #include "platform/platform.h"

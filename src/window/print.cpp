@@ -1,5 +1,5 @@
 // Printing the running tape, the registers and the stack.
-#include "core/frm_ostrel.h"
+#include "window/frm_ostrel.h"
 
 #include "platform/charset.h"
 #include "platform/numtext.h"

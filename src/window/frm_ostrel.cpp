@@ -1,4 +1,4 @@
-#include "core/frm_ostrel.h"
+#include "window/frm_ostrel.h"
 #include "programs/programhost.h"
 
 #include "platform/numtext.h"
@@ -50,6 +50,23 @@ void frm_Ostrel::SetModifierIndicators(int state)
     shaAlt->setVisible(state & 4);
     vp_.CtrlDown = false;
     describeFunctionKeys(state);
+}
+
+void frm_Ostrel::PositionDialog(float width, float height)
+{
+    VarPub &v = vp_;
+    constexpr float twips = 15;
+    const QSize screen = platform_.screen().pixelSize();
+    const float screenW = float(screen.width()) * twips;
+    const float screenH = float(screen.height()) * twips;
+    const float top = float(pos().y()) * twips;
+    const float left = float(pos().x()) * twips;
+    const float half = float(frameGeometry().height()) * twips / 2;
+    if (top + half + height > screenH - 800)
+        v.dialog.DialogTop = half < height ? screenH - 800 - height : top;
+    else
+        v.dialog.DialogTop = top + half;
+    v.dialog.DialogLeft = left + width > screenW ? screenW - width : left;
 }
 
 } // namespace vel

@@ -1,6 +1,6 @@
 // The angle-mode buttons and the View button: the compact and the extended
 // view, the y-register and last-x read-outs, and the window's size.
-#include "core/frm_ostrel.h"
+#include "window/frm_ostrel.h"
 #include "platform/screenfit.h"
 
 #include "platform/platform.h"

@@ -1,6 +1,6 @@
 // The menu bar: the File menu with its switches, file commands and help
 // topics, and the keypad menus.
-#include "core/frm_ostrel.h"
+#include "window/frm_ostrel.h"
 #include "platform/platform.h"
 
 #include <QAction>

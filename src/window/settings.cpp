@@ -1,7 +1,7 @@
 // The settings file's writers and the File-menu switches: every writer reads
 // its record, changes its own field and writes the record back at once.
 #include "converters/frmtip.h"
-#include "core/frm_ostrel.h"
+#include "window/frm_ostrel.h"
 
 #include "platform/numtext.h"
 #include "platform/platform.h"

@@ -1,7 +1,7 @@
 // The display formatter: FIX, SCI and ENG notation, digit grouping, the
 // temporary formats and the digits key.
 #include "core/formatter.h"
-#include "core/frm_ostrel.h"
+#include "window/frm_ostrel.h"
 #include "platform/numtext.h"
 #include "platform/platform.h"
 #include "platform/vberror.h"

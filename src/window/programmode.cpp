@@ -1,6 +1,6 @@
 // Program mode: the program keypad on the function buttons, the F11 button,
 // the loader's and the interpreter's way into the main window.
-#include "core/frm_ostrel.h"
+#include "window/frm_ostrel.h"
 #include "platform/platform.h"
 #include "programs/interpreter.h"
 #include "programs/keywords.h"

@@ -1,4 +1,4 @@
-#include "core/tapelist.h"
+#include "window/tapelist.h"
 
 #include "platform/charset.h"
 

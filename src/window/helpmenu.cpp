@@ -1,6 +1,6 @@
 // The about box and the maker's web pages.
 #include "converters/frmabout.h"
-#include "core/frm_ostrel.h"
+#include "window/frm_ostrel.h"
 
 #include "core/dialogservices.h"
 #include "core/version.h"

@@ -1,7 +1,7 @@
 // Start-up and the main window's life cycle: Load, Activate, Deactivate and
 // Unload, the data folder, the window height and the screen test.
 #include "converters/frmtip.h"
-#include "core/frm_ostrel.h"
+#include "window/frm_ostrel.h"
 
 #include "platform/numtext.h"
 #include "platform/platform.h"

@@ -1,5 +1,5 @@
 // Today's date for the date keys, from the platform clock.
-#include "core/frm_ostrel.h"
+#include "window/frm_ostrel.h"
 #include "platform/platform.h"
 
 namespace vel {

@@ -2,7 +2,7 @@
 // wrote on the keys, but only while their keypad is on show, so that no
 // other keypad's key takes an engineering tooltip.
 #include "core/captions.h"
-#include "core/frm_ostrel.h"
+#include "window/frm_ostrel.h"
 #include "core/varpub.h"
 #include "engineering/units.h"
 #include "keypads/keypad_face.h"

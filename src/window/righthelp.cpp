@@ -5,8 +5,8 @@
 // elsewhere still reaches the key.
 #include "keypads/helpids.h"
 #include "converters/converters.h"
-#include "core/awgcaption.h"
-#include "core/frm_ostrel.h"
+#include "window/awgcaption.h"
+#include "window/frm_ostrel.h"
 #include "engineering/optiondialogs.h"
 #include "platform/numtext.h"
 #include "platform/platform.h"

@@ -3,11 +3,11 @@
 // read-outs, the stack and number keys, the display-format selectors, the
 // modifier buttons and the 24 function buttons. Its procedures carry the
 // program's names; they are spread over the files of this folder by concern.
-#include "core/entrybox.h"
+#include "window/entrybox.h"
 #include "core/captions.h"
 #include "core/keyhost.h"
-#include "core/quizpanel.h"
-#include "core/tapelist.h"
+#include "window/quizpanel.h"
+#include "window/tapelist.h"
 #include "core/settingsfile.h"
 #include "core/varpub.h"
 #include "programs/programstate.h"

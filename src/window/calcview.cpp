@@ -1,7 +1,7 @@
 // The engine drawn on the main window: the entry box, the stack list, the
 // read-outs, the stack keys and the display format's controls follow what the
 // calculator tells. Esc.
-#include "core/frm_ostrel.h"
+#include "window/frm_ostrel.h"
 #include "platform/platform.h"
 
 #include <QLabel>

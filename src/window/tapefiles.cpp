@@ -1,6 +1,6 @@
 // The running-tape and register files in the data folder, and Reset's
 // snapshot "undo.rec", which is a running-tape file.
-#include "core/frm_ostrel.h"
+#include "window/frm_ostrel.h"
 #include "core/basenum.h"
 #include "platform/numtext.h"
 #include "platform/platform.h"

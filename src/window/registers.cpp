@@ -1,6 +1,6 @@
 // The 24 named memory registers: the REG key, the memory array and the
 // register read-outs.
-#include "core/frm_ostrel.h"
+#include "window/frm_ostrel.h"
 #include "keypads/keypad_face.h"
 #include "platform/numtext.h"
 #include "platform/platform.h"

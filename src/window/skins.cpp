@@ -2,7 +2,7 @@
 // modifier, and suspending the skins while program mode or the memory array
 // is on.
 #include "keypads/skins.h"
-#include "core/frm_ostrel.h"
+#include "window/frm_ostrel.h"
 
 #include <QFont>
 #include <QPushButton>

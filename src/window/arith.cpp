@@ -1,5 +1,5 @@
 // The arithmetic keys, with register arithmetic under Ctrl and Alt.
-#include "core/frm_ostrel.h"
+#include "window/frm_ostrel.h"
 #include "core/basearith.h"
 #include "core/basenum.h"
 #include "platform/numtext.h"

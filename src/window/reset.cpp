@@ -1,7 +1,7 @@
 // Reset: initializes the calculator, clears the registers, or both, after a
 // snapshot into "undo.rec"; Shift+Ctrl+Alt reads that snapshot back.
 #include "converters/converters.h"
-#include "core/frm_ostrel.h"
+#include "window/frm_ostrel.h"
 #include "core/state/resetbits.h"
 #include "mathfn/quiz.h"
 #include "engineering/keyfunctions.h"

@@ -1,7 +1,7 @@
 // Entry points of features that live elsewhere: the dispatcher and keypads,
 // the memory array, program mode, the clipboard and the settings file. Until
 // a feature is present its entry point does nothing.
-#include "core/frm_ostrel.h"
+#include "window/frm_ostrel.h"
 
 #include <QRadioButton>
 

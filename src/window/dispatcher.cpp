@@ -2,7 +2,7 @@
 // press, a program button or a memory register), the Convert keys' marks and
 // the hand-over around a dialog.
 #include "keypads/dispatch.h"
-#include "core/frm_ostrel.h"
+#include "window/frm_ostrel.h"
 #include "platform/platform.h"
 #include "platform/vberror.h"
 

@@ -1,5 +1,5 @@
 // The main window's construction: controls, layout, fonts and connections.
-#include "core/frm_ostrel.h"
+#include "window/frm_ostrel.h"
 #include "core/captions.h"
 #include "platform/numtext.h"
 #include "platform/platform.h"
