@@ -188,14 +188,17 @@ void TapeList::tapeChanged(TapeModel::Change change, int row)
 // Each new range of the scroll bar posts an event, so a retrieve of many
 // lines would queue one per line: the bar catches up once, after the batch
 // (or at the next selection), and drawing reads its value within the tape.
+// One catch-up waits at a time, however many selections come between.
 void TapeList::rangeChanged()
 {
     viewport()->update();
-    if (rangeStale_)
-        return;
     rangeStale_ = true;
+    if (rangeUpdatePosted_)
+        return;
+    rangeUpdatePosted_ = true;
     QMetaObject::invokeMethod(
         this, [this] {
+            rangeUpdatePosted_ = false;
             if (rangeStale_)
                 updateScrollBar();
         },

@@ -58,6 +58,7 @@ private:
 
     TapeModel *model_ = nullptr;
     bool rangeStale_ = false; // lines came or went since the bar's range was set
+    bool rangeUpdatePosted_ = false;
 };
 
 } // namespace vel
