@@ -28,13 +28,14 @@ void frm_Ostrel::buildMenus()
         a->setChecked(checked);
         if (!key.isEmpty())
             a->setShortcut(key);
-        connect(a, &QAction::triggered, this, [this, a, checkable, proc] {
+        frm_Ostrel *window = this;
+        connect(a, &QAction::triggered, this, [window, a, checkable, proc] {
             if (checkable)
                 a->setChecked(!a->isChecked());
             if constexpr (std::is_member_function_pointer_v<decltype(proc)>)
-                (this->*proc)();
+                (window->*proc)();
             else
-                proc();
+                (void)window, proc();
         });
         return a;
     };
