@@ -55,7 +55,7 @@ void entryKeys(const uint8_t *data, size_t size)
             // An on-screen key instead of the keyboard.
             const int b = sel % 22;
             if (b < 11) w.calc().typeDigit(b);
-            else if (b < 15) w.cmdMath_Click(b - 11);
+            else if (b < 15) w.calc().arithmetic(b - 11);
             else if (b == 15) w.calc().enter();
             else if (b == 16) w.calc().drop();
             else if (b == 17) w.calc().swap();

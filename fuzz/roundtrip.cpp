@@ -88,7 +88,7 @@ void saveRoundTrip(const uint8_t *data, size_t size)
             }
             w.calc().enter();
         } else if (op == 3) {
-            w.cmdMath_Click(next() % 4);
+            w.calc().arithmetic(next() % 4);
         } else if (op == 4) {
             const int k = next() % 3;
             if (k == 0) w.calc().drop();

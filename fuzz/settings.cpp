@@ -19,7 +19,7 @@ void settingsReader(const uint8_t *data, size_t size)
     w.calc().typeDigit(7);
     w.calc().enter();
     w.calc().typeDigit(2);
-    w.cmdMath_Click(3);
+    w.calc().arithmetic(3);
     checkInvariants(w.vp());
 }
 

@@ -29,7 +29,7 @@ void tapeFileReader(const uint8_t *data, size_t size)
         w.calc().recallTapeLine();
     }
     w.calc().typeDigit(2);
-    w.cmdMath_Click(1);
+    w.calc().arithmetic(1);
     checkInvariants(w.vp());
 }
 

@@ -35,6 +35,10 @@ public:
     // A typed entry began: STO stores it.
     virtual void storeKeyEnabled() {}
     virtual void modifierIndicators(int) {}
+    // A memory register's value changed.
+    virtual void registerChanged(int) {}
+    // The Mod key (the last remainder) usable or not on the Binary keypad.
+    virtual void remainderKeyEnabled(bool) {}
     // The display format was switched to FIX for one result (saved) or back
     // to the user's format.
     virtual void displayFormatChanged(bool /*restored*/) {}
@@ -118,6 +122,10 @@ public:
     void recallStackEntry(int entry);
     // x leaves the stack (its value already used).
     void takeXOff();
+
+    // The arithmetic keys (0 divide, 1 multiply, 2 subtract, 3 add): y and x,
+    // or x and register 2 under Alt; under Ctrl the result goes to register 1.
+    void arithmetic(int index);
 
     // ---- the display ----
     // Writes value to the tape in the format in force (base numbers as typed).

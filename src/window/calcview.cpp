@@ -40,6 +40,8 @@ public:
             w_.cmdSTO->setEnabled(true);
     }
     void modifierIndicators(int state) override { w_.SetModifierIndicators(state); }
+    void registerChanged(int reg) override { w_.showRegister(reg); }
+    void remainderKeyEnabled(bool on) override { w_.cmdChs->setEnabled(on); }
     void displayFormatChanged(bool restored) override { showDisplayFormat(w_, restored); }
 
 private:

@@ -73,7 +73,6 @@ public:
     void lstStack_DblClick();
 
     // Arithmetic keys.
-    void cmdMath_Click(int index);
     void cmdMath_KeyDown(int index, int keyCode, int shift);
 
     // Keyboard and modifiers.

@@ -227,26 +227,26 @@ int frm_Ostrel::txtXreg_KeyPress(int k)
     case 'a':
         operation();
         if (!v.KeyStepActive)
-            cmdMath_Click(3);
+            calc_.arithmetic(3);
         return 0;
     case 'D':
     case '/':
     case 'd':
         operation();
         if (!v.KeyStepActive)
-            cmdMath_Click(0);
+            calc_.arithmetic(0);
         return 0;
     case '*':
     case 'M':
     case 'm':
         operation();
         if (!v.KeyStepActive)
-            cmdMath_Click(1);
+            calc_.arithmetic(1);
         return 0;
     case '-':
         operation();
         if (!v.KeyStepActive)
-            cmdMath_Click(2);
+            calc_.arithmetic(2);
         return 0;
     case 'x':
     case kCtrlX:

@@ -146,7 +146,7 @@ public:
         case KeyStep::Rad: w_.setAngleMode(frm_Ostrel::AngleMode::Rad); break;
         case KeyStep::Grad: w_.setAngleMode(frm_Ostrel::AngleMode::Grad); break;
         case KeyStep::Format: selectFormat(k.arg); break;
-        case KeyStep::Math: w_.cmdMath_Click(k.arg); break;
+        case KeyStep::Math: w_.calc_.arithmetic(k.arg); break;
         case KeyStep::Key: w_.RunProgramKey(k.keypad, k.arg); break;
         }
     }

@@ -402,7 +402,7 @@ void frm_Ostrel::buildUi()
     for (int i = 0; i < 11; ++i)
         connect(cmdNumPad[size_t(i)], &QPushButton::clicked, this, [this, i] { calc_.typeDigit(i); });
     for (int i = 0; i < 4; ++i)
-        connect(cmdMath[size_t(i)], &QPushButton::clicked, this, [this, i] { cmdMath_Click(i); });
+        connect(cmdMath[size_t(i)], &QPushButton::clicked, this, [this, i] { calc_.arithmetic(i); });
     for (int i = 0; i < 3; ++i)
         connect(optFix[size_t(i)], &QRadioButton::clicked, this, [this, i] { optFix_Click(i); });
     for (int i = 0; i < 7; ++i)

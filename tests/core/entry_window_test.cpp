@@ -58,7 +58,7 @@ TEST_P(Arithmetic, CombinesYXOrRegisters)
     enter(QStringLiteral("8"));
     enter(QStringLiteral("2"));
     v.ShiftState = uint8_t(c.shift);
-    w.cmdMath_Click(c.key);
+    w.calc().arithmetic(c.key);
     EXPECT_EQ(x(), c.expectX);
     EXPECT_EQ(entries(), c.expectEntries);
     EXPECT_EQ(lastLine().left(int(strlen(c.label))), QString::fromLatin1(c.label));
@@ -80,7 +80,7 @@ TEST_F(CalcTest, CtrlArithmeticWorksOnRegisterOne)
         const int lines = w.vp().tape.count();
         const Value lastX = v.LastX;
         v.ShiftState = Mod::Ctrl;
-        w.cmdMath_Click(key);
+        w.calc().arithmetic(key);
         EXPECT_EQ(v.MemReg[1].toDouble(), expected[key]) << key;
         EXPECT_EQ(x(), 2);
         EXPECT_EQ(y(), 8);
@@ -94,7 +94,7 @@ TEST_F(CalcTest, DivisionByZeroKeepsTheStackAndSaysSo)
     enter(QStringLiteral("5"));
     enter(QStringLiteral("0"));
     expectMessage();
-    w.cmdMath_Click(0);
+    w.calc().arithmetic(0);
     const Message m = takeMessage();
     EXPECT_EQ(m.text, QStringLiteral("Division by zero - be sure all variables are defined!"));
     EXPECT_EQ(m.title, QStringLiteral("cmdMath Error!"));
@@ -109,7 +109,7 @@ TEST_F(CalcTest, OverflowEntersNothing)
     enter(QStringLiteral("1e300"));
     enter(QStringLiteral("1e300"));
     expectMessage();
-    w.cmdMath_Click(1);
+    w.calc().arithmetic(1);
     EXPECT_EQ(takeMessage().text, QStringLiteral("Number outside of range: \u00b1 1.8e308, & \u00b1 4.9e-324"));
     EXPECT_EQ(entries(), 2);
     EXPECT_EQ(x(), 1e300);
@@ -123,7 +123,7 @@ TEST_F(CalcTest, InvalidModifierIgnoresTheKeyAndLastX)
     const int lines = w.vp().tape.count();
     for (int shift : {Mod::Shift, Mod::ShiftCtrl}) {
         v.ShiftState = uint8_t(shift);
-        w.cmdMath_Click(3);
+        w.calc().arithmetic(3);
         EXPECT_EQ(entries(), 2);
         EXPECT_EQ(x(), 3);
         EXPECT_EQ(v.LastX, lastX);

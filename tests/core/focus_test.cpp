@@ -42,7 +42,7 @@ TEST_F(FocusTest, AModifierReleasedAwayFromTheEntryBoxEnds)
         EXPECT_FALSE(w.shaAlt->isVisibleTo(&w));
         EXPECT_EQ(caption(11), QStringLiteral("Rnd"));
     }
-    w.cmdMath_Click(3);
+    w.calc().arithmetic(3);
     EXPECT_DOUBLE_EQ(x(), 5);
     EXPECT_EQ(entries(), 1);
 }

@@ -36,7 +36,7 @@ TEST_P(RefusedEntry, LeavesTheStackAsItWas)
     EXPECT_EQ(w.vp().tape.count(), lines);
     EXPECT_EQ(w.lstStack->item(w.lstStack->count() - 1)->text(), stackRows);
     // The next operation works on the right two numbers.
-    w.cmdMath_Click(3);
+    w.calc().arithmetic(3);
     EXPECT_EQ(x(), 10);
     EXPECT_EQ(entries(), 1);
 }
@@ -122,7 +122,7 @@ TEST_F(CalcTest, EveryPathThatEmptiesTheBoxEndsTheEntry)
         for (int i = 1; i < vv.StackDepth; ++i)
             stack.push_back(vv.Stack[size_t(i)].toDouble());
         EXPECT_EQ(stack, (std::vector<double>{1, 5, 5}));
-        win.cmdMath_Click(3);
+        win.calc().arithmetic(3);
         EXPECT_EQ(vv.Stack[size_t(vv.StackDepth - 1)].toDouble(), 10);
     }
 }
@@ -138,7 +138,7 @@ TEST_F(CalcTest, ArithmeticWithASingleEntryKeepsTheResultAsTheOnlyEntry)
         frm_Ostrel win(p);
         VarPub &vv = win.vp();
         QTest::keyClicks(win.txtXreg, QStringLiteral("5"));
-        win.cmdMath_Click(key);
+        win.calc().arithmetic(key);
         ASSERT_EQ(vv.StackDepth, 2);
         EXPECT_EQ(vv.Stack[1].toDouble(), want[key]);
         EXPECT_EQ(win.lstStack->count(), 1);
@@ -147,7 +147,7 @@ TEST_F(CalcTest, ArithmeticWithASingleEntryKeepsTheResultAsTheOnlyEntry)
         EXPECT_EQ(vv.StackDepth, 1);
     }
     enter(QStringLiteral("5"));
-    w.cmdMath_Click(2);
+    w.calc().arithmetic(2);
     EXPECT_EQ(lastLine(), QStringLiteral("-") + QString(17, QLatin1Char(' ')) + QStringLiteral("-5.00"));
     EXPECT_EQ(entries(), 1);
     EXPECT_EQ(x(), -5);

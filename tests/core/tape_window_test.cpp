@@ -62,7 +62,7 @@ TEST_F(CalcTest, ReadoutsShowLastXAndY)
 {
     enter(QStringLiteral("2"));
     enter(QStringLiteral("3"));
-    w.cmdMath_Click(1);
+    w.calc().arithmetic(1);
     EXPECT_EQ(w.txtLastx->text(), QStringLiteral("3.000e+00"));
     EXPECT_EQ(w.txty_Reg->text(), QStringLiteral("0.000e+00"));
 }

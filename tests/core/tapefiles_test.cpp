@@ -507,7 +507,7 @@ TEST_F(TapeFiles, FilesCutOffAtEveryLineChangeNothingOrReadWhole)
             }
             // Whatever happened, the calculator still computes.
             enter(QStringLiteral("2"));
-            w.cmdMath_Click(1);
+            w.calc().arithmetic(1);
             EXPECT_TRUE(std::isfinite(x()));
         }
     }

@@ -50,7 +50,7 @@ TEST_F(WindowAccessTest, TheTapeExposesItsLinesAsListItems)
 {
     enter(QStringLiteral("12.5"));
     enter(QStringLiteral("3"));
-    w.cmdMath_Click(1);
+    w.calc().arithmetic(1);
     QAccessibleInterface *tape = QAccessible::queryAccessibleInterface(w.lstDisplayReg);
     ASSERT_NE(tape, nullptr);
     EXPECT_EQ(tape->role(), QAccessible::List);

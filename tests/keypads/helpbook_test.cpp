@@ -202,7 +202,7 @@ struct ExampleRun : KeypadFixture {
             else if (a[0] == QLatin1String("press"))
                 press(a[1].toInt(), a[2].toInt(), a[3].toInt());
             else if (a[0] == QLatin1String("math"))
-                w.cmdMath_Click(a[1].toInt());
+                w.calc().arithmetic(a[1].toInt());
             else if (a[0] == QLatin1String("deg"))
                 w.setAngleMode(frm_Ostrel::AngleMode::Deg);
             else if (a[0] == QLatin1String("rad"))

@@ -14,7 +14,7 @@ protected:
     void press(int index, int shift = Mod::None)
     {
         v.ShiftState = uint8_t(shift);
-        w.cmdMath_Click(index);
+        w.calc().arithmetic(index);
     }
 };
 

@@ -76,7 +76,7 @@ TEST_F(ProgramTest, AfterARunTheStackListAndReadOutsShowTheFinalStack)
         QTest::keyClicks(byHand.txtXreg, QString::fromLatin1(n));
         byHand.calc().enter();
     }
-    byHand.cmdMath_Click(3); // +
+    byHand.calc().arithmetic(3); // +
     ASSERT_EQ(byHand.lstStack->count(), rows);
     EXPECT_EQ(byHand.lstStack->item(rows - 1)->text(), programRow);
     EXPECT_EQ(byHand.txty_Reg->text(), programY);
