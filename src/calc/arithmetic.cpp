@@ -72,7 +72,7 @@ void Calculator::arithmetic(int index)
     v.LastX = v.XReg;
     v.base.ResultBase.clear();
 
-    // Leaves everything as it was before the key and enters nothing.
+    // Leaves the stack as it was before the key and enters nothing.
     auto abandon = [&] {
         v.StackDepth = depthBefore;
         v.XReg = x;
@@ -204,14 +204,10 @@ void Calculator::arithmetic(int index)
     }
 
     if (shift == Mod::Ctrl) {
+        // The result goes to register 1; the stack stays as it was.
         v.MemReg[1] = v.XReg;
         view_.registerChanged(1);
-        v.XReg = x;
-        v.LastX = lastXBefore;
-        v.XLabel.clear();
-        view_.readoutsChanged();
-        forgetX();
-        host_.ClearModifier();
+        abandon();
         return;
     }
     host_.ClearModifier();
