@@ -201,13 +201,9 @@ int Calculator::exponentRule(const QString &typed)
 void Calculator::escape()
 {
     setEntry(QString());
-    expEntered_ = false;
-    baseDigitEntry_ = false;
-    baseNumberDone_ = false;
-    view_.focusEntry();
-    active_ = false;
+    abandonEmptyEntry();
     digitTyped_ = false;
-    pushPending_ = false;
+    view_.focusEntry();
 }
 
 void Calculator::operationKey()
@@ -413,8 +409,7 @@ void Calculator::pushResult(const Value &value, const QString &label)
 
 void Calculator::enterX()
 {
-    pushPending_ = true;
-    xIsSet_ = true;
+    resultAbove();
     enter();
 }
 
@@ -504,6 +499,7 @@ void Calculator::push(const Value &value, const QString &label)
     if (!entry_.isEmpty()) {
         v.XReg = value;
         v.XLabel.clear();
+        // A refused entry has said so; the window's value is pushed all the same.
         try {
             enter();
         } catch (const VbError &) {

@@ -77,7 +77,8 @@ void runRoute(KeyPress &p, const KeyRoute &route);
 // Presses function button index of keypad: commits x, runs the button's
 // route, and enters the result or reports the error by its number.
 void pressFunctionKey(KeyHost &h, int keypad, int index);
-// A function key's error told with the program's messages; x becomes 0 with "No Data!".
-void reportKeyError(KeyHost &h, int index, int err);
+// A function key's error told with the program's messages; x becomes 0 with
+// "No Data!". False for the silent case (a base number that is no number).
+bool reportKeyError(KeyHost &h, int index, int err);
 
 } // namespace vel

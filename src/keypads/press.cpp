@@ -46,18 +46,19 @@ QString functionKeyErrorText(const VarPub &v, int index, int err)
 
 } // namespace
 
-void reportKeyError(KeyHost &h, int index, int err)
+bool reportKeyError(KeyHost &h, int index, int err)
 {
     VarPub &v = h.vp();
     const QString text = functionKeyErrorText(v, index, err);
     if (text.isEmpty()) {
         v.AuxDouble = 0;
-        return;
+        return false;
     }
     v.XReg = Value(0);
     v.XLabel = kNoData;
     h.msgBox(text, Mb::Critical, v.CurrentProc + QStringLiteral(" Error!"));
     h.SetModifierIndicators(0);
+    return true;
 }
 
 void pressFunctionKey(KeyHost &h, int keypad, int index)
@@ -67,9 +68,8 @@ void pressFunctionKey(KeyHost &h, int keypad, int index)
     v.CurrentProc = v.ProgramRunning ? QStringLiteral("Program ") : QStringLiteral("cmdFunctions");
     KeyPress p{h, v, int16_t(index), Value(0), 0, false, false, {}, nullptr, -1};
     p.onError = [&h, &p, index](int err) {
-        if (err != ErrInvalidModifier && !functionKeyErrorText(h.vp(), index, err).isEmpty())
+        if (reportKeyError(h, index, err) && err != ErrInvalidModifier)
             p.failed = true;
-        reportKeyError(h, index, err);
     };
 
     const bool typing = keypad == Keypad::Binary && isBinaryTypingKey(index);

@@ -34,8 +34,10 @@ void frm_Ostrel::buildMenus()
                 a->setChecked(!a->isChecked());
             if constexpr (std::is_member_function_pointer_v<decltype(proc)>)
                 (window->*proc)();
-            else
-                (void)window, proc();
+            else {
+                (void)window; // only the window's own procedures need it
+                proc();
+            }
         });
         return a;
     };

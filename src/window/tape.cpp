@@ -157,6 +157,7 @@ void frm_Ostrel::lstStack_DblClick()
             k = 6;
         entry = cInt(valOf(line.left(k - 1)));
     } catch (const VbError &) {
+        // A row that names no entry: the recall below refuses entry -1.
     }
     calc_.recallStackEntry(entry);
 }
