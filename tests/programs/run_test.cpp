@@ -218,6 +218,22 @@ TEST_F(ProgramEngineTest, KillLeavesProgramModeForTheRestOfTheRun)
     EXPECT_EQ(x(), 2.0);
 }
 
+// The keys a window gives (STO, the digits key, the angle and format options)
+// are asked for with what the keyword typed and held; the digits and the
+// format a run changed are given back when it ends.
+TEST_F(ProgramEngineTest, WindowKeysAreAskedForWithTheirRegisterAndModifier)
+{
+    load("# n\nlbl init\nname a go\nend\nlbl go\n5\nsto 3\nrcl4\ndsp 4\nrad\ngrad\neng\nend\n");
+    press("go");
+    EXPECT_TRUE(messageTexts().empty());
+    EXPECT_EQ(host.stoPresses, (std::vector<std::pair<QString, int>>{{"3", Mod::Shift}, {"4", Mod::None}}));
+    EXPECT_EQ(host.digits, (std::vector<QString>{"4", "2"}));
+    EXPECT_TRUE(v.DegMode);
+    EXPECT_TRUE(v.GradMode);
+    EXPECT_EQ(v.DisplayMode, 0);
+    EXPECT_EQ(x(), 5.0);
+}
+
 // The Reset key is the window's (see run_window_test.cpp); here only what the
 // program does around it.
 TEST_F(ProgramEngineTest, ResetKeywordsPressResetAndKeepTheRunGoingInProgramMode)
