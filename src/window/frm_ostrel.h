@@ -6,6 +6,7 @@
 #include "window/entrybox.h"
 #include "core/captions.h"
 #include "core/keyhost.h"
+#include "core/registerbuttons.h"
 #include "window/quizpanel.h"
 #include "window/tapelist.h"
 #include "core/settingsfile.h"
@@ -32,9 +33,6 @@ namespace vel {
 class Platform;
 struct ButtonFace;
 struct TapeFile;
-
-// The register (1 to 24) that memory-array button 0 to 23 shows; 0 otherwise.
-int RegisterOfButton(int button);
 
 class frm_Ostrel : public QMainWindow, public KeyHost, public EntryKeys {
     Q_OBJECT
@@ -279,9 +277,6 @@ public:
     // ---- Keystroke programs (programs/) ----
     void cmdF11_Click();
     void ProgramTips();
-    void UnmarkProgButtons(int from, int to);
-    // Presses function button index of a keypad as a program's key step.
-    void RunProgramKey(int keypad, int index);
     ProgramState &programState() { return programs_; }
     bool programRunning() const { return programRuns_ > 0; }
     void MemRegKey(int index);
