@@ -113,6 +113,15 @@ void checkRegisterLines(const std::vector<QByteArrayView> &lines)
         checkValueItem(registerField(line));
 }
 
+// The names of the files and folders the program keeps in the data folder.
+bool isProgramFileName(const QString &name)
+{
+    static const char *const own[] = {kSettingsFileName, "undo.rec", "Board feet.rec", "programs", "Traces"};
+    return std::any_of(std::begin(own), std::end(own), [&](const char *o) {
+        return name.compare(QLatin1String(o), Qt::CaseInsensitive) == 0;
+    });
+}
+
 // The padding count of a running-tape file's padding line.
 int paddingOf(QByteArrayView line)
 {
@@ -258,14 +267,6 @@ QString DataFiles::askDataFileName(const QString &prompt, const QString &title, 
                                     "not hold a folder, a drive, \"/\", \"\\\" or a line break, nor be \"..\"."),
                      Mb::Exclamation, QStringLiteral("File Name!"));
     }
-}
-
-bool DataFiles::isProgramFileName(const QString &name)
-{
-    static const char *const own[] = {kSettingsFileName, "undo.rec", "Board feet.rec", "programs", "Traces"};
-    return std::any_of(std::begin(own), std::end(own), [&](const char *o) {
-        return name.compare(QLatin1String(o), Qt::CaseInsensitive) == 0;
-    });
 }
 
 bool DataFiles::askSaveName(const QString &prompt, const QString &title, const QString &defaultName, bool trimBoth,

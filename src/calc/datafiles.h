@@ -51,13 +51,10 @@ public:
     // consequence: what a failed write means, as the report's second line.
     bool writeSnapshot(const QString &consequence);
 
+private:
     // A running-tape file of the kind given (1 registers, 2 stack and tape,
     // 3 and 255 both) as it is written.
     QByteArray runningTapeFile(int kind) const;
-    // The names of the files and folders the program keeps in the data folder.
-    static bool isProgramFileName(const QString &name);
-
-private:
     // The register line of button i as the files hold it.
     QByteArray registerLine(int button) const;
     // Applies one register line read from a file to button i.
