@@ -138,6 +138,11 @@ public:
     void saveDisplay(int digits);
     void resetDisplay();
 
+    // ---- the clipboard (calc/clipboard.cpp) ----
+    // Paste: a typed entry is entered first, then the number or base number
+    // the text holds, labelled "Paste"; any other text leaves x as it was.
+    void paste(const QString &text);
+
 private:
     void pushRecalled();
     VarPub &v();

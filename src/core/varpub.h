@@ -27,6 +27,25 @@
 
 namespace vel {
 
+// The register (1 to 24) that memory-array button 0 to 23 shows; 0 otherwise.
+inline int RegisterOfButton(int button)
+{
+    static constexpr int kRegisterOfButton[24] = {23, 22, 21, 12, 8, 7, 17, 13, 16, 15, 14, 5,
+                                                  4, 3, 2, 1, 20, 19, 18, 24, 11, 10, 9, 6};
+    return button >= 0 && button < 24 ? kRegisterOfButton[button] : 0;
+}
+
+// The registers' notes until a file brings others (index 0 unused).
+inline std::array<QString, 25> defaultRegisterTips()
+{
+    std::array<QString, 25> tips;
+    tips[1] = QStringLiteral("Register 1 - Register arithmetic");
+    tips[2] = QStringLiteral("Register 2 - math constant");
+    for (int r = 3; r <= 24; ++r)
+        tips[size_t(r)] = QStringLiteral("Register %1").arg(r);
+    return tips;
+}
+
 // Keypad codes.
 namespace Keypad {
 enum : int {
@@ -102,7 +121,9 @@ struct VarPub {
 
     // Memory registers 1 to 24 (index 0 unused).
     std::array<Value, 25> MemReg{};
-    std::array<QString, 24> MemRegName{};
+    std::array<QString, 24> MemRegName{}; // by memory-array button
+    // Each register's note, its read-out's tooltip: kept in the files beside its value.
+    std::array<QString, 25> MemRegTip = defaultRegisterTips();
 
     // Angle mode.
     bool DegMode = true;

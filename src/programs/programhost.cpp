@@ -4,7 +4,6 @@
 
 #include "calc/calculator.h"
 #include "core/keyhost.h"
-#include "core/registerbuttons.h"
 #include "core/varpub.h"
 #include "keypads/dispatch.h"
 #include "programs/keywords.h"

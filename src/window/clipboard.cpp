@@ -1,107 +1,17 @@
 // Copy and Paste of x through the clipboard.
 #include "window/frm_ostrel.h"
 
-#include "core/basenum.h"
-#include "platform/numtext.h"
+#include "calc/clipboard.h"
 #include "platform/platform.h"
 #include "platform/vberror.h"
 
-#include <QPushButton>
-
 namespace vel {
-
-namespace {
-
-bool isDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
-
-// A plain number written with `sep` as its decimal separator and nothing
-// else: sign, digits, separator, exponent. Thousands separators are refused,
-// so that "1,000" is never taken for 1 or for 1000 by mistake.
-bool isPlainNumber(const QString &t, QChar sep)
-{
-    qsizetype i = 0;
-    const qsizetype n = t.size();
-    if (i < n && (t[i] == QLatin1Char('+') || t[i] == QLatin1Char('-')))
-        ++i;
-    int digits = 0;
-    for (; i < n && isDigit(t[i]); ++i)
-        ++digits;
-    if (i < n && t[i] == sep)
-        for (++i; i < n && isDigit(t[i]); ++i)
-            ++digits;
-    if (digits == 0)
-        return false;
-    if (i < n && (t[i] == QLatin1Char('e') || t[i] == QLatin1Char('E'))) {
-        ++i;
-        if (i < n && (t[i] == QLatin1Char('+') || t[i] == QLatin1Char('-')))
-            ++i;
-        int expDigits = 0;
-        for (; i < n && isDigit(t[i]); ++i)
-            ++expDigits;
-        if (expDigits == 0)
-            return false;
-    }
-    return i == n;
-}
-
-// A base number of at most 64 bits, written in no more digits than the
-// largest such value needs: what the base keys and the stack can work with.
-// Typing refuses more, and so does Paste.
-bool fitsWord64(const QString &t)
-{
-    const QString digits = t.mid(1, t.size() - 2);
-    qsizetype most = 20;
-    switch (t.back().unicode()) {
-    case 'b': most = 64; break;
-    case 'o': most = 22; break;
-    case 'h': most = 16; break;
-    default: break;
-    }
-    if (digits.size() > most)
-        return false;
-    if (t.back() == QLatin1Char('o'))
-        return digits.size() < 22 || digits[0] <= QLatin1Char('1');
-    if (t.back() == QLatin1Char('d'))
-        return !ExceedsWord64(digits);
-    return true;
-}
-
-// The text Paste enters for the clipboard's text, or nothing. A number copied
-// in this locale and one written with "." both read; it is entered in the
-// locale's form so that every later conversion reads it the same way.
-std::optional<QString> pastedText(const QString &clip)
-{
-    const QString t = clip.trimmed();
-    if (t.startsWith(QLatin1Char('#'))) {
-        // Only what a base number can hold: the text goes into the tape and
-        // the files as it stands.
-        if (isBaseNumberText(t) && fitsWord64(t))
-            return t;
-        return std::nullopt;
-    }
-    const QChar sep = numLocale().decimal;
-    QString local;
-    if (isPlainNumber(t, sep))
-        local = t;
-    else if (isPlainNumber(t, QLatin1Char('.')))
-        local = QString(t).replace(QLatin1Char('.'), sep);
-    else
-        return std::nullopt;
-    double d = 0;
-    if (!tryTextToNum(local, &d))
-        return std::nullopt; // beyond the range of a number
-    return local;
-}
-
-} // namespace
 
 void frm_Ostrel::mnuCopy_Click()
 {
     SetModifierIndicators(0);
     RestoreKeypad();
-    Clipboard &clip = platform_.clipboard();
-    clip.setText(QString());
-    clip.setText(vp_.XReg.toString());
+    copyX(vp_, platform_.clipboard());
 }
 
 void frm_Ostrel::mnuPaste_Click() { pasteText(platform_.clipboard().text()); }
@@ -110,27 +20,13 @@ void frm_Ostrel::pasteSelection() { pasteText(platform_.clipboard().selectionTex
 
 void frm_Ostrel::pasteText(const QString &clip)
 {
-    VarPub &v = vp_;
     try {
         SetModifierIndicators(0);
         RestoreKeypad();
-        if (!calc_.entry().isEmpty())
-            calc_.enter();
-        // A text that is not taken leaves x as it was.
-        const std::optional<QString> text = pastedText(clip);
-        if (!text)
-            return;
-        v.XReg = Value(*text);
-        v.XLabel = QStringLiteral("Paste");
-        v.StackDepth = int16_t(v.StackDepth - 1);
-        cmdEnter->setFocus();
-        calc_.setEntering(true);
-        calc_.enter();
-        // Typing goes on in the entry box.
-        focusEntry();
     } catch (const VbError &) {
-        // Paste ends silently on any error.
+        return; // Paste ends silently on any error.
     }
+    calc_.paste(clip);
 }
 
 } // namespace vel

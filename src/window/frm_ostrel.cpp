@@ -14,9 +14,11 @@
 namespace vel {
 
 std::unique_ptr<CalcView> makeWindowCalcView(frm_Ostrel &w);
+std::unique_ptr<DataFilesView> makeWindowDataFilesView(frm_Ostrel &w);
 
 frm_Ostrel::frm_Ostrel(Platform &platform, QWidget *parent)
-    : QMainWindow(parent), platform_(platform), calcView_(makeWindowCalcView(*this)), calc_(*this, *calcView_)
+    : QMainWindow(parent), platform_(platform), calcView_(makeWindowCalcView(*this)), calc_(*this, *calcView_),
+      dataFilesView_(makeWindowDataFilesView(*this)), dataFiles_(*this, platform_, *dataFilesView_)
 {
     buildUi();
     buildMenus();

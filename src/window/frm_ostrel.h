@@ -4,9 +4,9 @@
 // modifier buttons and the 24 function buttons. Its procedures carry the
 // program's names; they are spread over the files of this folder by concern.
 #include "window/entrybox.h"
+#include "calc/datafiles.h"
 #include "core/captions.h"
 #include "core/keyhost.h"
-#include "core/registerbuttons.h"
 #include "window/quizpanel.h"
 #include "window/tapelist.h"
 #include "core/settingsfile.h"
@@ -32,7 +32,6 @@ namespace vel {
 
 class Platform;
 struct ButtonFace;
-struct TapeFile;
 
 class frm_Ostrel : public QMainWindow, public KeyHost, public EntryKeys {
     Q_OBJECT
@@ -154,7 +153,6 @@ public:
     SettingsRecords &settingsFile() { return settingsFile_; }
     // The program ended during start-up (or by Exit): the caller must not show it.
     bool programEnded() const { return programEnded_; }
-    static QString ErrorReport(int number, const QString &description, const QString &procedure);
     void cmdView_Click();
     enum class AngleMode { Deg, Rad, Grad };
     void setAngleMode(AngleMode mode);
@@ -251,9 +249,12 @@ private:
     friend class WindowCalcView;
     friend class KeypadFrame;
     friend class StartUp;
-    friend class DataFiles;
     std::unique_ptr<CalcView> calcView_;
     Calculator calc_;
+    // The tape and register files on the engine, drawn on the window.
+    friend class WindowDataFilesView;
+    std::unique_ptr<DataFilesView> dataFilesView_;
+    DataFiles dataFiles_;
 
     // Function keys: the dispatcher, the keypad frame, navigation and builders.
 public:
@@ -386,33 +387,6 @@ private:
 private:
     // The face the arithmetic quiz gives the window while it runs.
     QuizPanel quizPanel_{*this};
-};
-
-// The tape and register files: their text, the names asked for inside the
-// data folder, the writes and the undo snapshot.
-class DataFiles {
-public:
-    // The register line of button i as the files hold it.
-    static QByteArray registerLine(frm_Ostrel &w, int button);
-    // Applies one register line read from a file to button i.
-    static void readRegisterLine(frm_Ostrel &w, int button, const QByteArray &line, bool tapeFile);
-    static QByteArray runningTapeFile(frm_Ostrel &w, int kind);
-    // Reports a failed write, with what it means for the command as a second line.
-    static bool writeDataFile(frm_Ostrel &w, const QString &path, const QByteArray &data, const char *procedure,
-                              const QString &consequence = {});
-    // Writes "undo.rec" of the kind in TapeSaveKind, which returns to 0.
-    static bool writeSnapshot(frm_Ostrel &w, const QString &consequence);
-    // Asks for a file name inside the data folder; empty when cancelled.
-    static QString askDataFileName(frm_Ostrel &w, const QString &prompt, const QString &title,
-                                   const QString &defaultName);
-    // Asks for the name to save under; newDefault is the name the user chose
-    // to remember, which the caller keeps once the file is written.
-    static bool askSaveName(frm_Ostrel &w, const QString &prompt, const QString &title, const QString &defaultName,
-                            bool trimBoth, QString &path, QString &newDefault);
-    static void rememberDefaultName(frm_Ostrel &w, QString &defaultName, int settingsFirst, const QString &name);
-    // The names of the files and folders the program keeps in the data folder.
-    static bool isProgramFileName(const QString &name);
-    static bool applyTapeFile(frm_Ostrel &w, const TapeFile &file, bool snapshotRead);
 };
 
 // Start-up's steps around the settings file, the data folder and the window's place.

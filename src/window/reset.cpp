@@ -104,7 +104,7 @@ void frm_Ostrel::cmdReset_Click()
             }
             if (v.TapeSaveKind != 0) {
                 // Nothing is cleared that the undo could not bring back.
-                if (!DataFiles::writeSnapshot(*this, QStringLiteral("Reset could not write its undo file, so nothing was reset.")))
+                if (!dataFiles_.writeSnapshot(QStringLiteral("Reset could not write its undo file, so nothing was reset.")))
                     return;
             } else {
                 mnuSaveTape_Click();

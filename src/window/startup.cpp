@@ -72,11 +72,6 @@ int lowestBit(int32_t word, int first, int last)
 
 } // namespace
 
-QString frm_Ostrel::ErrorReport(int number, const QString &description, const QString &procedure)
-{
-    return QStringLiteral("Error %1 (%2) in procedure %3 of Form frm_Ostrel").arg(number).arg(description, procedure);
-}
-
 void frm_Ostrel::endProgram()
 {
     programEnded_ = true;

@@ -184,9 +184,7 @@ void frm_Ostrel::buildUi()
     regLayout->setSpacing(2);
     regLayout->setContentsMargins(6, 4, 6, 4);
     for (int k = 0; k < 24; ++k) {
-        const QString tip = k == 0 ? QStringLiteral("Register 1 - Register arithmetic")
-                            : k == 1 ? QStringLiteral("Register 2 - math constant")
-                                     : QStringLiteral("Register %1").arg(k + 1);
+        const QString &tip = vp_.MemRegTip[size_t(k + 1)];
         txtReg_m[size_t(k)] = makeReadout(regBox, QStringLiteral("txtReg_m_%1").arg(k), tip);
         txtReg_m[size_t(k)]->setFont(terminalFont(8));
         if (k < 12) {

@@ -1,15 +1,15 @@
-// Copy and Paste of x through the clipboard.
-#include "core/fixture.h"
-
-#include <QInputMethodEvent>
-#include <QMimeData>
+// Copy and Paste of x through the clipboard, on the engine.
+#include "calc/clipboard.h"
+#include "data_fixture.h"
 
 namespace vel::test {
 namespace {
 
-class ClipboardTest : public CalcTest {
+class ClipboardTest : public DataTest {
 protected:
     QString &clip() { return platform.clipboard_.content; }
+    void copy() { copyX(v, platform.clipboard_); }
+    void paste() { calc.paste(clip()); }
 };
 
 TEST_F(ClipboardTest, CopyPutsXAsPlainText)
@@ -26,14 +26,14 @@ TEST_F(ClipboardTest, CopyPutsXAsPlainText)
         {Value(), ""},
     };
     enter(QStringLiteral("4"));
-    const int lines = w.vp().tape.count();
+    const int lines = v.tape.count();
     for (const Case &c : cases) {
         v.XReg = c.x;
         clip() = QStringLiteral("old");
-        w.mnuCopy_Click();
+        copy();
         EXPECT_EQ(clip(), QString::fromLatin1(c.text));
         EXPECT_EQ(entries(), 1);
-        EXPECT_EQ(w.vp().tape.count(), lines);
+        EXPECT_EQ(v.tape.count(), lines);
     }
 }
 
@@ -51,7 +51,7 @@ TEST_F(ClipboardTest, PasteEntersANumberOrBaseNumberLabelledPaste)
         SCOPED_TRACE(c.clip);
         const int before = entries();
         clip() = QString::fromLatin1(c.clip);
-        w.mnuPaste_Click();
+        paste();
         EXPECT_EQ(entries(), before + 1);
         EXPECT_EQ(v.Stack[size_t(v.StackDepth - 1)], Value(QString::fromLatin1(c.entered)));
         EXPECT_EQ(v.LastX, Value(QString::fromLatin1(c.entered)));
@@ -69,12 +69,12 @@ TEST_F(ClipboardTest, RejectedPasteLeavesEverythingAsItWas)
     for (const char *t : texts) {
         SCOPED_TRACE(t);
         const Value x = v.XReg;
-        const int lines = w.vp().tape.count();
+        const int lines = v.tape.count();
         clip() = QString::fromLatin1(t);
-        w.mnuPaste_Click();
+        paste();
         EXPECT_EQ(v.XReg, x);
         EXPECT_EQ(entries(), 1);
-        EXPECT_EQ(w.vp().tape.count(), lines);
+        EXPECT_EQ(v.tape.count(), lines);
         EXPECT_TRUE(entry().isEmpty());
     }
 }
@@ -93,11 +93,11 @@ TEST_F(ClipboardTest, PasteRefusesBaseNumbersBeyond64Bits)
     enter(QStringLiteral("8"));
     for (const QString &t : refused) {
         SCOPED_TRACE(t.left(30).toStdString());
-        const int lines = w.vp().tape.count();
+        const int lines = v.tape.count();
         clip() = t;
-        w.mnuPaste_Click();
+        paste();
         EXPECT_EQ(entries(), 1);
-        EXPECT_EQ(w.vp().tape.count(), lines);
+        EXPECT_EQ(v.tape.count(), lines);
         EXPECT_EQ(x(), 8.0);
     }
     // The largest 64-bit values are taken in every base.
@@ -106,7 +106,7 @@ TEST_F(ClipboardTest, PasteRefusesBaseNumbersBeyond64Bits)
     for (const QString &t : largest) {
         SCOPED_TRACE(t.toStdString());
         clip() = t;
-        w.mnuPaste_Click();
+        paste();
         EXPECT_EQ(v.LastX, Value(t));
     }
 }
@@ -115,7 +115,7 @@ TEST_F(ClipboardTest, PasteWhileTypingEntersTheTypedNumberFirst)
 {
     type(QStringLiteral("12"));
     clip() = QStringLiteral("3");
-    w.mnuPaste_Click();
+    paste();
     ASSERT_EQ(entries(), 2);
     EXPECT_DOUBLE_EQ(y(), 12);
     EXPECT_DOUBLE_EQ(x(), 3);
@@ -127,12 +127,12 @@ TEST_F(ClipboardTest, CopyThenPasteRoundTripsInBothLocales)
     for (bool comma : {false, true}) {
         std::optional<CommaLocale> locale;
         if (comma)
-            locale.emplace(w);
+            locale.emplace(h);
         for (double d : values) {
             SCOPED_TRACE(d);
             v.XReg = Value(d);
-            w.mnuCopy_Click();
-            w.mnuPaste_Click();
+            copy();
+            paste();
             EXPECT_EQ(x(), textToNum(numToText(d))) << clip().toStdString();
         }
     }
@@ -140,7 +140,7 @@ TEST_F(ClipboardTest, CopyThenPasteRoundTripsInBothLocales)
 
 TEST_F(ClipboardTest, CommaLocaleTakesAPointAsSeparatorToo)
 {
-    CommaLocale locale(w);
+    CommaLocale locale(h);
     struct Case {
         const char *clip;
         double value; // NaN: refused
@@ -150,7 +150,7 @@ TEST_F(ClipboardTest, CommaLocaleTakesAPointAsSeparatorToo)
         SCOPED_TRACE(c.clip);
         const int before = entries();
         clip() = QString::fromLatin1(c.clip);
-        w.mnuPaste_Click();
+        paste();
         if (std::isnan(c.value)) {
             EXPECT_EQ(entries(), before);
         } else {
@@ -158,59 +158,6 @@ TEST_F(ClipboardTest, CommaLocaleTakesAPointAsSeparatorToo)
             EXPECT_DOUBLE_EQ(x(), c.value);
         }
     }
-}
-
-TEST_F(ClipboardTest, CommandsDropALatchedModifier)
-{
-    w.optKey[1]->click();
-    ASSERT_EQ(v.ShiftState, Mod::Ctrl);
-    w.mnuCopy_Click();
-    EXPECT_FALSE(w.shaCtrl->isVisibleTo(&w));
-}
-
-// Text that reaches the entry box other than by keys (the middle button's X
-// selection, a drop) is taken as Paste takes it, or not at all; composed
-// characters are typed.
-TEST_F(ClipboardTest, MiddleClickDropAndComposedTextFollowTheEntryRules)
-{
-    enter(QStringLiteral("11"));
-    enter(QStringLiteral("22"));
-    platform.clipboard_.selection = QStringLiteral("7");
-    QTest::mouseClick(w.txtXreg, Qt::MiddleButton);
-    EXPECT_EQ(entries(), 3);
-    EXPECT_EQ(x(), 7);
-    EXPECT_EQ(y(), 22);
-    EXPECT_TRUE(lastLine().startsWith(QStringLiteral("Paste")));
-    EXPECT_TRUE(entry().isEmpty());
-
-    platform.clipboard_.selection = QStringLiteral("1+2\nOSTREL");
-    QTest::mouseClick(w.txtXreg, Qt::MiddleButton);
-    EXPECT_EQ(entries(), 3);
-    EXPECT_TRUE(entry().isEmpty());
-
-    auto drop = [this](const QString &text) {
-        QMimeData data;
-        data.setText(text);
-        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(w.txtXreg, &enter);
-        QDropEvent event(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(w.txtXreg, &event);
-    };
-    drop(QStringLiteral("abc"));
-    EXPECT_EQ(entries(), 3);
-    EXPECT_TRUE(entry().isEmpty());
-    drop(QStringLiteral("2.5"));
-    EXPECT_EQ(entries(), 4);
-    EXPECT_EQ(x(), 2.5);
-
-    QInputMethodEvent composed;
-    composed.setCommitString(QStringLiteral("42"));
-    QCoreApplication::sendEvent(w.txtXreg, &composed);
-    EXPECT_EQ(entry(), QStringLiteral("42"));
-    w.calc().enter();
-    EXPECT_EQ(entries(), 5);
-    EXPECT_EQ(x(), 42);
-    EXPECT_EQ(y(), 2.5);
 }
 
 } // namespace

@@ -1,6 +1,8 @@
-// Printing the tape, registers and stack: the page goes through the real
-// page layout into a PDF file, whose text is read back with pdftotext.
-#include "core/fixture.h"
+// Printing the tape, registers and stack on the engine: the page goes
+// through the real page layout into a PDF file, whose text is read back with
+// pdftotext.
+#include "calc/printout.h"
+#include "data_fixture.h"
 
 #include <QProcess>
 #include <QRegularExpression>
@@ -8,8 +10,9 @@
 namespace vel::test {
 namespace {
 
-class PrintTest : public CalcTest {
+class PrintTest : public DataTest {
 protected:
+    void print() { printRunningTape(h, platform); }
     // The printed lines, blanks between words collapsed to one.
     QStringList printedLines()
     {
@@ -39,7 +42,7 @@ TEST_F(PrintTest, PageListsTapeRegistersAndStack)
     v.MemReg[8] = Value(-1e300);
     v.MemReg[24] = Value(QStringLiteral("#FFh"));
     const VarPub before = v;
-    w.mnuPrint_Click();
+    print();
     ASSERT_EQ(platform.printer_.jobs, 1);
     const QStringList lines = printedLines();
     const QString all = lines.join(QLatin1Char('\n'));
@@ -67,7 +70,7 @@ TEST_F(PrintTest, PageListsTapeRegistersAndStack)
 
 TEST_F(PrintTest, EmptyStackPrintsTheHeadingAlone)
 {
-    w.mnuPrint_Click();
+    print();
     const QStringList lines = printedLines();
     EXPECT_TRUE(lines.contains(QStringLiteral("x-reg: | y-reg: 0.000e+00 | Lastx: | Bank: 0")))
         << lines.join(QLatin1Char('\n')).toStdString();
@@ -82,9 +85,9 @@ TEST_F(PrintTest, TapeLinesSplitAtTheirLastBlank)
     enter(QStringLiteral("3.14"));
     v.XReg = Value(2.0);
     v.XLabel = QStringLiteral("Paste");
-    w.calc().resultAbove();
-    w.calc().enter();
-    w.mnuPrint_Click();
+    calc.resultAbove();
+    calc.enter();
+    print();
     const QStringList lines = printedLines();
     const QString all = lines.join(QLatin1Char('\n'));
     EXPECT_TRUE(lines.contains(QStringLiteral("6 3.14"))) << all.toStdString();
@@ -95,7 +98,7 @@ TEST_F(PrintTest, LongTapeGoesOnOverSeveralPages)
 {
     for (int i = 1; i <= 120; ++i)
         enter(QString::number(i));
-    w.mnuPrint_Click();
+    print();
     EXPECT_GE(pages(), 2);
     const QStringList lines = printedLines();
     EXPECT_TRUE(lines.contains(QStringLiteral("120 120.00")));
@@ -107,7 +110,7 @@ TEST_F(PrintTest, NoPrinterIsToldPlainlyAndChangesNothing)
     platform.printer_.noPrinter = true;
     enter(QStringLiteral("5"));
     expectMessage();
-    w.mnuPrint_Click();
+    print();
     const Message m = takeMessage();
     EXPECT_TRUE(m.text.contains(QStringLiteral("There is no printer installed on this computer."))) << m.text.toStdString();
     EXPECT_EQ(m.icon(), Mb::Exclamation);

@@ -1,7 +1,7 @@
-// Running-tape and register files: names kept inside the data folder, atomic
-// saves, every tape value kept and recalled, retrieve checked before Reset.
-#include "core/settingsfile.h"
-#include "fixture.h"
+// Running-tape and register files on the engine: names kept inside the data
+// folder, atomic saves, every tape value kept and recalled, retrieve checked
+// before Reset.
+#include "data_fixture.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,7 +10,7 @@
 namespace vel::test {
 namespace {
 
-class TapeFiles : public CalcTest {
+class TapeFiles : public DataTest {
 protected:
     QString path(const QString &name) const { return v.DataFolder + name; }
     QByteArray fileOf(const QString &name) const
@@ -29,14 +29,14 @@ protected:
     {
         platform.ui_.inputs.push_back(name);
         platform.ui_.answers.push_back(Mb::No);
-        w.mnuSaveTape_Click();
+        files.saveTape();
         platform.ui_.messages.clear();
     }
     void retrieveTape(const QString &name)
     {
         platform.ui_.inputs.push_back(name);
         platform.ui_.answers.push_back(Mb::Yes);
-        w.mnuTape_Click();
+        files.retrieveTape();
     }
     // Retrieves a file that must be refused (the prompt that follows the
     // refusal is cancelled) and answers the refusal's message.
@@ -46,7 +46,7 @@ protected:
         platform.ui_.inputs.push_back(std::nullopt);
         platform.ui_.answers.push_back(Mb::Yes);
         expectMessage();
-        w.mnuTape_Click();
+        files.retrieveTape();
         const Message m = platform.ui_.messages.back();
         platform.ui_.messages.clear();
         return m;
@@ -54,10 +54,16 @@ protected:
     // Recalls tape line i and answers the value it entered.
     double recall(int i)
     {
-        w.vp().tape.select(i);
-        w.calc().recallTapeLine();
+        v.tape.select(i);
+        calc.recallTapeLine();
         return x();
     }
+    // Reset without a modifier, as the steps of a test use it.
+    void reset() { view.initialize(); }
+    // A menu command on the files.
+    using Command = void (DataFiles::*)();
+    static constexpr Command saveTapeCmd = &DataFiles::saveTape;
+    static constexpr Command saveRegistersCmd = &DataFiles::saveRegisters;
     std::vector<QString> tape() const
     {
         std::vector<QString> lines;
@@ -75,18 +81,18 @@ TEST_F(TapeFiles, NamesOutsideTheDataFolderAreRefused)
         platform.ui_.inputs.push_back(QString::fromLatin1(name));
         platform.ui_.inputs.push_back(std::nullopt);
         expectMessage();
-        w.mnuSaveMem_Click();
+        files.saveRegisters();
         const Message m = takeMessage();
         EXPECT_EQ(m.title, QStringLiteral("File Name!"));
     }
     QDir parent(v.DataFolder + QStringLiteral(".."));
     EXPECT_FALSE(parent.exists(QStringLiteral("escape")));
     EXPECT_FALSE(QFile::exists(QStringLiteral("/tmp/abs")));
-    for (auto action : {&frm_Ostrel::mnuTape_Click, &frm_Ostrel::mnuRetMem_Click, &frm_Ostrel::mnuSaveTape_Click}) {
+    for (Command action : {&DataFiles::retrieveTape, &DataFiles::retrieveRegisters, saveTapeCmd}) {
         platform.ui_.inputs.push_back(QStringLiteral("../Settings.dat"));
         platform.ui_.inputs.push_back(std::nullopt);
         expectMessage();
-        (w.*action)();
+        (files.*action)();
         EXPECT_EQ(takeMessage().title, QStringLiteral("File Name!"));
     }
 }
@@ -94,7 +100,8 @@ TEST_F(TapeFiles, NamesOutsideTheDataFolderAreRefused)
 TEST_F(TapeFiles, TypedNamesNeverNameTheProgramsOwnFilesNorHoldALineBreak)
 {
     const QByteArray settings = fileOf(QStringLiteral("Settings.dat"));
-    w.cmdReset_Click();
+    v.TapeSaveKind = 2; // Reset's snapshot
+    ASSERT_TRUE(files.writeSnapshot({}));
     const QByteArray undo = fileOf(QStringLiteral("undo.rec"));
     ASSERT_FALSE(undo.isEmpty());
     struct Case {
@@ -112,13 +119,13 @@ TEST_F(TapeFiles, TypedNamesNeverNameTheProgramsOwnFilesNorHoldALineBreak)
         {"two\r\nlines", "Please enter a file name only"},
         {"tab\there", "Please enter a file name only"},
     };
-    for (auto action : {&frm_Ostrel::mnuSaveTape_Click, &frm_Ostrel::mnuSaveMem_Click}) {
+    for (Command action : {saveTapeCmd, saveRegistersCmd}) {
         for (const Case &c : cases) {
             SCOPED_TRACE(c.name);
             platform.ui_.inputs.push_back(QString::fromLatin1(c.name));
             platform.ui_.inputs.push_back(std::nullopt);
             expectMessage();
-            (w.*action)();
+            (files.*action)();
             const Message m = takeMessage();
             EXPECT_EQ(m.title, QStringLiteral("File Name!"));
             EXPECT_TRUE(m.text.startsWith(QString::fromLatin1(c.message))) << m.text.toStdString();
@@ -139,7 +146,7 @@ TEST_F(TapeFiles, TypedNamesNeverNameTheProgramsOwnFilesNorHoldALineBreak)
 TEST_F(TapeFiles, ANameThatCannotBeSavedDoesNotBecomeTheDefault)
 {
     const QString tooLong(300, QLatin1Char('n')); // longer than a file name may be
-    for (auto action : {&frm_Ostrel::mnuSaveTape_Click, &frm_Ostrel::mnuSaveMem_Click}) {
+    for (Command action : {saveTapeCmd, saveRegistersCmd}) {
         for (bool full : {false, true}) {
             SCOPED_TRACE(full ? "disk full" : "name too long");
             platform.files_.diskFull = full;
@@ -147,7 +154,7 @@ TEST_F(TapeFiles, ANameThatCannotBeSavedDoesNotBecomeTheDefault)
             platform.ui_.inputs.push_back(name);
             platform.ui_.answers.push_back(Mb::Yes); // remember it as the default
             expectMessage();                         // the failed write
-            (w.*action)();
+            (files.*action)();
             ASSERT_EQ(platform.ui_.messages.size(), 2u);
             EXPECT_EQ(platform.ui_.messages[0].title, QStringLiteral("Save File Name?"));
             EXPECT_TRUE(platform.ui_.messages[1].text.startsWith(QStringLiteral("Error 75 (")));
@@ -157,7 +164,7 @@ TEST_F(TapeFiles, ANameThatCannotBeSavedDoesNotBecomeTheDefault)
             EXPECT_TRUE(v.settings.DefaultRegisterName.isEmpty());
             platform.files_.diskFull = false;
             SettingsRecord r;
-            ASSERT_TRUE(w.settingsFile().get(1, r));
+            ASSERT_TRUE(SettingsRecords(h, platform).get(1, r));
             EXPECT_EQ(SettingsRecord::mid(r.B, 3, 50), QString(50, QLatin1Char(' ')));
         }
     }
@@ -170,7 +177,7 @@ TEST_F(TapeFiles, EveryLineRecallsItsOwnValueAfterARetrieveTheNewestIncluded)
         enter(QString::number(k * 1.5));
     saveTape(QStringLiteral("t1"));
     const auto saved = tape();
-    w.cmdReset_Click();
+    reset();
     retrieveTape(QStringLiteral("t1"));
     EXPECT_EQ(tape(), saved);
     EXPECT_TRUE(v.TapeRestored);
@@ -178,7 +185,7 @@ TEST_F(TapeFiles, EveryLineRecallsItsOwnValueAfterARetrieveTheNewestIncluded)
         EXPECT_EQ(recall(k - 1), k * 1.5) << "line " << k - 1;
     // Lines written after the retrieve recall their own values too.
     enter(QStringLiteral("100"));
-    EXPECT_EQ(recall(w.vp().tape.count() - 1), 100.0);
+    EXPECT_EQ(recall(v.tape.count() - 1), 100.0);
     EXPECT_EQ(recall(8), 13.5);
 }
 
@@ -187,19 +194,20 @@ TEST_F(TapeFiles, AYoungTapeKeepsItsPaddingAndValues)
     enter(QStringLiteral("2"));
     enter(QStringLiteral("3"));
     saveTape(QStringLiteral("young"));
-    w.cmdReset_Click();
+    reset();
     retrieveTape(QStringLiteral("young"));
     EXPECT_EQ(v.TapePadding, 5);
     EXPECT_EQ(recall(5), 2.0);
     // Each recall writes a line and uses up one padding line.
     EXPECT_EQ(recall(5), 3.0);
-    EXPECT_EQ(recall(w.vp().tape.count() - 2), 2.0);
-    EXPECT_EQ(recall(w.vp().tape.count() - 2), 3.0);
+    EXPECT_EQ(recall(v.tape.count() - 2), 2.0);
+    EXPECT_EQ(recall(v.tape.count() - 2), 3.0);
 }
 
 TEST_F(TapeFiles, FileLayoutOfEveryKind)
 {
     enter(QStringLiteral("2"));
+    v.YReg = Value(0.0); // as the window's read-out leaves an empty y
     v.MemReg[1] = Value(2.5);
     saveTape(QStringLiteral("layout"));
     const QList<QByteArray> lines = fileOf(QStringLiteral("layout")).split('\n');
@@ -231,7 +239,7 @@ TEST_F(TapeFiles, FilesOfTheOldFormWithoutTheNewestValueStillRead)
         f += " " + QByteArray::number(k) + " \r\n";
     writeFile(QStringLiteral("old"), f);
     retrieveTape(QStringLiteral("old"));
-    EXPECT_EQ(w.vp().tape.count(), 8);
+    EXPECT_EQ(v.tape.count(), 8);
     EXPECT_EQ(entries(), 2);
     EXPECT_EQ(x(), 8.0);
     EXPECT_EQ(y(), 7.0);
@@ -248,7 +256,7 @@ TEST_F(TapeFiles, AFailedSaveSaysSoOnceAndLeavesTheOldFile)
     platform.ui_.inputs.push_back(QStringLiteral("keep"));
     platform.ui_.answers.push_back(Mb::Yes); // overwrite
     expectMessage();
-    w.mnuSaveTape_Click();
+    files.saveTape();
     ASSERT_EQ(platform.ui_.messages.size(), 2u);
     EXPECT_EQ(platform.ui_.messages[0].title, QStringLiteral("File Exists!"));
     EXPECT_TRUE(platform.ui_.messages[1].text.startsWith(QStringLiteral("Error 75 (")));
@@ -286,44 +294,36 @@ TEST_F(TapeFiles, RetrieveChecksTheFileBeforeItResetsAnything)
     platform.ui_.inputs.push_back(std::nullopt);
     platform.ui_.answers.push_back(Mb::Yes);
     expectMessage();
-    w.mnuTape_Click();
+    files.retrieveTape();
     EXPECT_EQ(platform.ui_.messages.back().text, QStringLiteral("File not found!"));
-    // A cancelled retrieve leaves Reset its snapshot.
-    w.cmdReset_Click();
-    EXPECT_TRUE(fileOf(QStringLiteral("undo.rec")).startsWith("2\r\n"));
+    // Nothing was snapshot, and Reset is left to write its own.
+    EXPECT_FALSE(QFile::exists(path(QStringLiteral("undo.rec"))));
+    EXPECT_EQ(v.TapeSaveKind, 0);
+    EXPECT_TRUE(v.RetrieveKind.isEmpty());
 }
 
-TEST_F(TapeFiles, RetrieveCanBeUndoneAndIgnoresALatchedModifier)
+TEST_F(TapeFiles, RetrieveIgnoresALatchedModifierAndTellsWhetherTheStackHasEntries)
 {
+    saveTape(QStringLiteral("empty"));
     enter(QStringLiteral("5"));
     saveTape(QStringLiteral("five"));
-    w.cmdReset_Click();
+    reset();
     enter(QStringLiteral("6"));
     enter(QStringLiteral("7"));
-    v.MemReg[2] = Value(22.0);
-    w.optKey_Click(1); // Ctrl latched: would clear the registers
+    v.ShiftState = Mod::Ctrl; // latched: would clear the registers alone
+    v.ModifierLatched = true;
     retrieveTape(QStringLiteral("five"));
     EXPECT_EQ(entries(), 1);
     EXPECT_EQ(x(), 5.0);
     EXPECT_EQ(v.ShiftState, 0);
-    EXPECT_TRUE(w.cmdDown->isEnabled());
+    EXPECT_FALSE(v.ModifierLatched);
+    EXPECT_EQ(view.entries, std::optional<bool>(true));
+    // What the retrieve replaced is Reset's undo.
+    EXPECT_TRUE(fileOf(QStringLiteral("undo.rec")).startsWith("3\r\n"));
 
-    v.ShiftState = Mod::ShiftCtrlAlt;
-    w.cmdReset_Click();
-    EXPECT_EQ(entries(), 2);
-    EXPECT_EQ(x(), 7.0);
-    EXPECT_EQ(v.MemReg[2].toDouble(), 22.0);
-}
-
-TEST_F(TapeFiles, DropAndExchangeFollowTheRetrievedStack)
-{
-    saveTape(QStringLiteral("empty"));
-    enter(QStringLiteral("1"));
     retrieveTape(QStringLiteral("empty"));
     EXPECT_EQ(entries(), 0);
-    EXPECT_FALSE(w.cmdDown->isEnabled());
-    EXPECT_FALSE(w.cmdXchgY->isEnabled());
-    EXPECT_TRUE(w.cmdLastx->isEnabled());
+    EXPECT_EQ(view.entries, std::optional<bool>(false));
 }
 
 TEST_F(TapeFiles, RegisterFileRoundTripKeepsZeroBaseNumbersAndNames)
@@ -335,7 +335,7 @@ TEST_F(TapeFiles, RegisterFileRoundTripKeepsZeroBaseNumbersAndNames)
     v.MemRegName[15] = QStringLiteral("zero");
     platform.ui_.inputs.push_back(QStringLiteral("regs"));
     platform.ui_.answers.push_back(Mb::No);
-    w.mnuSaveMem_Click();
+    files.saveRegisters();
     platform.ui_.messages.clear();
     EXPECT_EQ(v.MemReg[1], Value(0.0)); // a saved 0 stays 0
     const QList<QByteArray> lines = fileOf(QStringLiteral("regs")).split('\n');
@@ -347,37 +347,33 @@ TEST_F(TapeFiles, RegisterFileRoundTripKeepsZeroBaseNumbersAndNames)
     v.MemRegName[15] = QStringLiteral("1   ");
     platform.ui_.inputs.push_back(QStringLiteral("regs"));
     platform.ui_.answers.push_back(Mb::Yes);
-    w.mnuRetMem_Click();
+    files.retrieveRegisters();
     EXPECT_EQ(v.MemRegName[15], QStringLiteral("zero"));
     EXPECT_EQ(v.MemReg[1].toDouble(), 0.0);
-    EXPECT_EQ(w.txtReg_m[0]->text(), QString());
+    EXPECT_EQ(view.shown[1], QString());
     EXPECT_EQ(v.MemReg[2], Value(QStringLiteral("#101b")));
-    EXPECT_EQ(w.txtReg_m[1]->text(), QStringLiteral("#101b"));
+    EXPECT_EQ(view.shown[2], QStringLiteral("#101b"));
     EXPECT_EQ(v.MemReg[3].toDouble(), -2.5);
     EXPECT_EQ(v.MemReg[4].toDouble(), 0.1 + 0.2);
     EXPECT_EQ(v.MemReg[5].toDouble(), 0.0);
-    // Recalled through the array the zero register enters 0.
-    w.ToggleMemoryArray();
-    w.cmdFunctions_Click(15);
-    EXPECT_EQ(x(), 0.0);
 }
 
 TEST_F(TapeFiles, ACommaLocaleValueReadsBackWholeWithItsTooltip)
 {
-    CommaLocale comma(w);
+    CommaLocale comma(h);
     v.MemReg[1] = Value(2.5);
     platform.ui_.inputs.push_back(QStringLiteral("comma"));
     platform.ui_.answers.push_back(Mb::No);
-    w.mnuSaveMem_Click();
+    files.saveRegisters();
     platform.ui_.messages.clear();
     EXPECT_TRUE(fileOf(QStringLiteral("comma")).contains("1    2,5 ,Register 1 - Register arithmetic"));
     v.MemReg[1] = Value();
     platform.ui_.inputs.push_back(QStringLiteral("comma"));
     platform.ui_.answers.push_back(Mb::Yes);
-    w.mnuRetMem_Click();
+    files.retrieveRegisters();
     EXPECT_EQ(v.MemReg[1].toDouble(), 2.5);
-    EXPECT_EQ(w.txtReg_m[0]->toolTip(), QStringLiteral("Register 1 - Register arithmetic"));
-    EXPECT_EQ(w.txtReg_m[0]->text(), QStringLiteral("2,5e+00"));
+    EXPECT_EQ(v.MemRegTip[1], QStringLiteral("Register 1 - Register arithmetic"));
+    EXPECT_EQ(view.shown[1], QStringLiteral("2,5e+00"));
 }
 
 TEST_F(TapeFiles, ShortOrDamagedRegisterFileChangesNoRegister)
@@ -408,7 +404,7 @@ TEST_F(TapeFiles, ShortOrDamagedRegisterFileChangesNoRegister)
         platform.ui_.inputs.push_back(std::nullopt);
         platform.ui_.answers.push_back(Mb::Yes);
         expectMessage();
-        w.mnuRetMem_Click();
+        files.retrieveRegisters();
         ASSERT_EQ(platform.ui_.messages.size(), 2u); // "Overwrite?", then the error
         const Message m = platform.ui_.messages.back();
         platform.ui_.messages.clear();
@@ -424,19 +420,19 @@ TEST_F(TapeFiles, ExistingFileAsksAndTheDefaultNameIsRemembered)
     const QString longName = QStringLiteral("a name longer than twenty-five characters");
     platform.ui_.inputs.push_back(longName);
     platform.ui_.answers.push_back(Mb::Yes);
-    w.mnuSaveTape_Click();
+    files.saveTape();
     EXPECT_EQ(takeMessage().text, QStringLiteral("Do you want to save a name longer than twenty as the default file name?"));
     EXPECT_TRUE(QFile::exists(path(longName)));
     EXPECT_EQ(v.settings.DefaultTapeName, QStringLiteral("a name longer than twenty"));
     SettingsRecord r;
-    ASSERT_TRUE(w.settingsFile().get(1, r));
+    ASSERT_TRUE(SettingsRecords(h, platform).get(1, r));
     EXPECT_EQ(SettingsRecord::mid(r.B, 3, 25), QStringLiteral("a name longer than twenty"));
 
     // Saving again: "File Exists!"; No asks for a name again.
     platform.ui_.inputs.push_back(longName);
     platform.ui_.inputs.push_back(std::nullopt);
     platform.ui_.answers.push_back(Mb::No);
-    w.mnuSaveTape_Click();
+    files.saveTape();
     const Message m = takeMessage();
     EXPECT_EQ(m.title, QStringLiteral("File Exists!"));
     EXPECT_EQ(m.text, path(longName) + QStringLiteral(" exists, do you want to overwrite it?"));
@@ -474,7 +470,7 @@ TEST_F(TapeFiles, FilesCutOffAtEveryLineChangeNothingOrReadWhole)
     saveTape(QStringLiteral("full"));
     platform.ui_.inputs.push_back(QStringLiteral("regs"));
     platform.ui_.answers.push_back(Mb::No);
-    w.mnuSaveMem_Click();
+    files.saveRegisters();
     platform.ui_.messages.clear();
 
     v.MemReg[5] = Value(9.0);
@@ -493,9 +489,9 @@ TEST_F(TapeFiles, FilesCutOffAtEveryLineChangeNothingOrReadWhole)
             platform.ui_.inputs = {QStringLiteral("cut"), std::nullopt, std::nullopt};
             platform.ui_.answers = {Mb::Yes, Mb::Yes};
             if (QByteArray(source) == "full")
-                w.mnuTape_Click();
+                files.retrieveTape();
             else
-                w.mnuRetMem_Click();
+                files.retrieveRegisters();
             ASSERT_GE(v.StackDepth, 1);
             const bool refused = std::any_of(platform.ui_.messages.begin(), platform.ui_.messages.end(),
                                              [](const Message &m) { return m.title.endsWith(QStringLiteral("Error!")); });
@@ -507,7 +503,7 @@ TEST_F(TapeFiles, FilesCutOffAtEveryLineChangeNothingOrReadWhole)
             }
             // Whatever happened, the calculator still computes.
             enter(QStringLiteral("2"));
-            w.calc().arithmetic(1);
+            calc.arithmetic(1);
             EXPECT_TRUE(std::isfinite(x()));
         }
     }
@@ -542,7 +538,7 @@ TEST_F(TapeFiles, ATapeCutAfterItsMarkerIsRefusedAndChangesNothing)
         {"the last two lines", twoLines},
         {"into the padding line", padding + 2},
     };
-    w.cmdReset_Click();
+    reset();
     enter(QStringLiteral("7"));
     for (const Cut &c : cuts) {
         SCOPED_TRACE(c.what);
@@ -555,7 +551,7 @@ TEST_F(TapeFiles, ATapeCutAfterItsMarkerIsRefusedAndChangesNothing)
     // The whole file still reads, and its newest line recalls its own value.
     retrieveTape(QStringLiteral("whole"));
     EXPECT_EQ(entries(), 40);
-    EXPECT_EQ(recall(w.vp().tape.count() - 1), 40 * 1250.5);
+    EXPECT_EQ(recall(v.tape.count() - 1), 40 * 1250.5);
     EXPECT_EQ(recall(0), 1250.5);
 }
 
@@ -573,11 +569,11 @@ TEST_F(TapeFiles, SavesNeverWriteThroughALink)
     ASSERT_TRUE(QFile::link(platform.dataRoot() + QStringLiteral("missing.txt"), path(QStringLiteral("dangling"))));
     enter(QStringLiteral("5"));
     for (const QString &name : {QStringLiteral("linked"), QStringLiteral("dangling")}) {
-        for (auto save : {&frm_Ostrel::mnuSaveTape_Click, &frm_Ostrel::mnuSaveMem_Click}) {
+        for (Command save : {saveTapeCmd, saveRegistersCmd}) {
             SCOPED_TRACE(name.toStdString());
             platform.ui_.inputs.push_back(name);
             platform.ui_.answers = {Mb::Yes, Mb::OK}; // overwrite (or remember the name); the report
-            (w.*save)();
+            (files.*save)();
             ASSERT_FALSE(platform.ui_.messages.empty());
             const Message m = platform.ui_.messages.back();
             platform.ui_.messages.clear();
@@ -588,15 +584,6 @@ TEST_F(TapeFiles, SavesNeverWriteThroughALink)
     }
     EXPECT_EQ(fileOf(QStringLiteral("linked")), "not the calculator's");
     EXPECT_FALSE(QFile::exists(platform.dataRoot() + QStringLiteral("missing.txt")));
-    // The settings file behind a link is not written either.
-    const QString settings = v.settings.SettingsPath;
-    ASSERT_TRUE(QFile::rename(settings, platform.dataRoot() + QStringLiteral("Settings elsewhere.dat")));
-    ASSERT_TRUE(QFile::link(platform.dataRoot() + QStringLiteral("Settings elsewhere.dat"), settings));
-    const QByteArray before = fileOf(QString::fromLatin1(kSettingsFileName));
-    expectMessage();
-    w.mnuLoad_Click();
-    EXPECT_EQ(takeMessage().title, QStringLiteral("Settings not saved!"));
-    EXPECT_EQ(fileOf(QString::fromLatin1(kSettingsFileName)), before);
 }
 
 } // namespace

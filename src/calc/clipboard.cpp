@@ -1,0 +1,124 @@
+// Copy and Paste of x through the clipboard.
+#include "calc/clipboard.h"
+#include "calc/calculator.h"
+#include "core/basenum.h"
+#include "core/host.h"
+#include "core/varpub.h"
+#include "platform/numtext.h"
+#include "platform/platform.h"
+#include "platform/vberror.h"
+
+namespace vel {
+
+namespace {
+
+bool isDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
+
+// A plain number written with `sep` as its decimal separator and nothing
+// else: sign, digits, separator, exponent. Thousands separators are refused,
+// so that "1,000" is never taken for 1 or for 1000 by mistake.
+bool isPlainNumber(const QString &t, QChar sep)
+{
+    qsizetype i = 0;
+    const qsizetype n = t.size();
+    if (i < n && (t[i] == QLatin1Char('+') || t[i] == QLatin1Char('-')))
+        ++i;
+    int digits = 0;
+    for (; i < n && isDigit(t[i]); ++i)
+        ++digits;
+    if (i < n && t[i] == sep)
+        for (++i; i < n && isDigit(t[i]); ++i)
+            ++digits;
+    if (digits == 0)
+        return false;
+    if (i < n && (t[i] == QLatin1Char('e') || t[i] == QLatin1Char('E'))) {
+        ++i;
+        if (i < n && (t[i] == QLatin1Char('+') || t[i] == QLatin1Char('-')))
+            ++i;
+        int expDigits = 0;
+        for (; i < n && isDigit(t[i]); ++i)
+            ++expDigits;
+        if (expDigits == 0)
+            return false;
+    }
+    return i == n;
+}
+
+// A base number of at most 64 bits, written in no more digits than the
+// largest such value needs: what the base keys and the stack can work with.
+// Typing refuses more, and so does Paste.
+bool fitsWord64(const QString &t)
+{
+    const QString digits = t.mid(1, t.size() - 2);
+    qsizetype most = 20;
+    switch (t.back().unicode()) {
+    case 'b': most = 64; break;
+    case 'o': most = 22; break;
+    case 'h': most = 16; break;
+    default: break;
+    }
+    if (digits.size() > most)
+        return false;
+    if (t.back() == QLatin1Char('o'))
+        return digits.size() < 22 || digits[0] <= QLatin1Char('1');
+    if (t.back() == QLatin1Char('d'))
+        return !ExceedsWord64(digits);
+    return true;
+}
+
+} // namespace
+
+std::optional<QString> pastedText(const QString &clip)
+{
+    const QString t = clip.trimmed();
+    if (t.startsWith(QLatin1Char('#'))) {
+        // Only what a base number can hold: the text goes into the tape and
+        // the files as it stands.
+        if (isBaseNumberText(t) && fitsWord64(t))
+            return t;
+        return std::nullopt;
+    }
+    const QChar sep = numLocale().decimal;
+    QString local;
+    if (isPlainNumber(t, sep))
+        local = t;
+    else if (isPlainNumber(t, QLatin1Char('.')))
+        local = QString(t).replace(QLatin1Char('.'), sep);
+    else
+        return std::nullopt;
+    double d = 0;
+    if (!tryTextToNum(local, &d))
+        return std::nullopt; // beyond the range of a number
+    return local;
+}
+
+void copyX(const VarPub &v, Clipboard &clipboard)
+{
+    clipboard.setText(QString());
+    clipboard.setText(v.XReg.toString());
+}
+
+void Calculator::paste(const QString &clip)
+{
+    VarPub &v = this->v();
+    try {
+        if (!entry().isEmpty())
+            enter();
+        // A text that is not taken leaves x as it was.
+        const std::optional<QString> text = pastedText(clip);
+        if (!text)
+            return;
+        v.XReg = Value(*text);
+        v.XLabel = QStringLiteral("Paste");
+        v.StackDepth = int16_t(v.StackDepth - 1);
+        view_.focusEnterKey();
+        setEntering(true);
+        enter();
+        // Typing goes on in the entry box.
+        host_.focusEntry();
+    } catch (const VbError &) {
+        // Paste ends silently on any error.
+    }
+}
+
+} // namespace vel

@@ -1,0 +1,635 @@
+// The running-tape and register files in the data folder, and Reset's
+// snapshot "undo.rec", which is a running-tape file.
+#include "calc/datafiles.h"
+#include "core/basenum.h"
+#include "core/host.h"
+#include "core/varpub.h"
+#include "platform/numtext.h"
+#include "platform/platform.h"
+#include "platform/vberror.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace vel {
+
+namespace {
+
+const QString kSnapshotName = QStringLiteral("undo.rec");
+const QByteArray kTapeMarker = QByteArrayLiteral("OSTREL");
+constexpr int kErrPastEnd = 62;
+
+const QString kSavePrompt =
+    QStringLiteral("Please enter a file name (only 25 characters are used), or Click OK to accept the default.\r\n\r\n"
+                   "The file is saved in the Draxholm Application Data Folder. ");
+const QString kRetrievePrompt =
+    QStringLiteral("Please enter a file name, or Click OK to accept the default. (Do not enter the Folder name).");
+
+QString rtrim(const QString &s)
+{
+    qsizetype n = s.size();
+    while (n > 0 && s[n - 1] == QLatin1Char(' '))
+        --n;
+    return s.left(n);
+}
+
+// A number as text that reads back to the same value in the same locale.
+QString exactText(double d)
+{
+    QString t = numToText(d);
+    double back = 0;
+    if (tryTextToNum(t, &back) && back == d)
+        return t;
+    t = QString::number(d, 'g', 17);
+    if (numLocale().decimal != QLatin1Char('.'))
+        t.replace(QLatin1Char('.'), numLocale().decimal);
+    return t;
+}
+
+// One value in written form: a number with a blank before (when not
+// negative) and after it, a text unchanged, nothing for an empty value.
+QByteArray valueItem(const Value &value)
+{
+    if (value.isNumber()) {
+        const double d = value.number();
+        return ((d >= 0 ? QStringLiteral(" ") : QString()) + exactText(d) + QLatin1Char(' ')).toLatin1();
+    }
+    if (value.isText())
+        return value.text().toLatin1();
+    return {};
+}
+
+// A value read back from a file: a number text without its blanks, any
+// other text as it stands.
+Value valueOfItem(QByteArrayView item)
+{
+    const QString text = QString::fromLatin1(item);
+    const QString trimmed = text.trimmed();
+    double d = 0;
+    if (!trimmed.isEmpty() && tryTextToNum(trimmed, &d))
+        return Value(trimmed);
+    return Value(text);
+}
+
+bool readsAsZero(const Value &value)
+{
+    if (value.isNumber())
+        return value.number() == 0;
+    double d = 0;
+    return value.isText() && tryTextToNum(value.text().trimmed(), &d) && d == 0;
+}
+
+void addLine(QByteArray &out, QByteArrayView line)
+{
+    out += line;
+    out += "\r\n";
+}
+
+// The value field of a register line: from character 5 to the last comma
+// that stands there or later (the rest of the line without one).
+QByteArrayView registerField(QByteArrayView line)
+{
+    const qsizetype comma = line.lastIndexOf(',');
+    return line.size() > 4 ? line.sliced(4, comma >= 4 ? comma - 4 : line.size() - 4) : QByteArrayView();
+}
+
+// Values are one line of text, and one that begins with "#" is a base number
+// and nothing more: anything else marks a damaged file (error 13).
+void checkValueItem(QByteArrayView item)
+{
+    if (std::any_of(item.begin(), item.end(), [](char c) { return uchar(c) < 0x20 || uchar(c) == 0x7F; }))
+        vel::raise(ErrTypeMismatch);
+    if (!item.contains('#'))
+        return;
+    const QString text = QString::fromLatin1(item).trimmed();
+    if (text.startsWith(QLatin1Char('#')) && !isBaseNumberText(text))
+        vel::raise(ErrTypeMismatch);
+}
+
+void checkRegisterLines(const std::vector<QByteArrayView> &lines)
+{
+    for (QByteArrayView line : lines)
+        checkValueItem(registerField(line));
+}
+
+// The names of the files and folders the program keeps in the data folder.
+bool isProgramFileName(const QString &name)
+{
+    static const char *const own[] = {kSettingsFileName, "undo.rec", "Board feet.rec", "programs", "Traces"};
+    return std::any_of(std::begin(own), std::end(own), [&](const char *o) {
+        return name.compare(QLatin1String(o), Qt::CaseInsensitive) == 0;
+    });
+}
+
+// The padding count of a running-tape file's padding line.
+int paddingOf(QByteArrayView line)
+{
+    double padding = 0;
+    tryTextToNum(QString::fromLatin1(line).trimmed(), &padding);
+    return int(std::clamp(padding, 0.0, 255.0));
+}
+
+// A file's lines one after another, each a view into the file's bytes
+// without its line break ("\r\n" or "\n"). A file that does not end with a
+// line break ends with the line that stands there, an empty file is one
+// empty line.
+class LineReader {
+public:
+    LineReader() = default;
+    explicit LineReader(QByteArrayView data) : data_(data), done_(false) {}
+    bool atEnd() const { return done_; }
+    // The next line: error 62 (input past end of file) after the last.
+    QByteArrayView next()
+    {
+        if (done_)
+            vel::raise(kErrPastEnd);
+        const qsizetype end = data_.indexOf('\n', at_);
+        QByteArrayView line = data_.sliced(at_, (end < 0 ? data_.size() : end) - at_);
+        at_ = end < 0 ? data_.size() : end + 1;
+        done_ = end < 0 || at_ == data_.size();
+        return line.endsWith('\r') ? line.chopped(1) : line;
+    }
+
+private:
+    QByteArrayView data_;
+    qsizetype at_ = 0;
+    bool done_ = true;
+};
+
+} // namespace
+
+// A running-tape file taken apart and checked before anything changes: views
+// into the file's bytes, the tape and its values read again line by line as
+// they are applied, so that a long tape makes nothing per line.
+struct TapeFile {
+    QString kind;            // the first line, or the line read as kind
+    bool hasKindLine = true; // false: the first line is a register line
+    std::vector<QByteArrayView> registers;
+    std::vector<QByteArrayView> values; // last x, y, depth, x
+    int depth = 1;
+    std::vector<QByteArrayView> stack;
+    LineReader tape; // at the tape's first line
+    qsizetype tapeLines = 0;
+    QByteArrayView padding;
+    LineReader tapeValues; // at the first value
+    qsizetype valueCount = 0;
+};
+
+namespace {
+
+// Raises the file error the program reports for a file that is cut short or
+// does not hold what its kind says. lastLineEnded: the file ends with a line
+// break, as the writer ends every line.
+TapeFile parseTapeFile(QByteArrayView data, bool lastLineEnded)
+{
+    TapeFile f;
+    LineReader lines(data);
+    const LineReader start = lines;
+    f.kind = QString::fromLatin1(lines.next());
+    const bool known = f.kind == QLatin1String("1") || f.kind == QLatin1String("2") ||
+                       f.kind == QLatin1String("3") || f.kind == QLatin1String("255");
+    if (!known) {
+        f.hasKindLine = false;
+        lines = start;
+    }
+    if (f.kind != QLatin1String("2"))
+        for (int i = 0; i < 24; ++i)
+            f.registers.push_back(lines.next());
+    if (f.kind == QLatin1String("1")) {
+        checkRegisterLines(f.registers);
+        return f;
+    }
+    for (int i = 0; i < 4; ++i)
+        f.values.push_back(lines.next());
+    const QString depthText = QString::fromLatin1(f.values[2]).trimmed();
+    double depth = 0;
+    if (depthText.isEmpty())
+        depth = 0;
+    else if (!tryTextToNum(depthText, &depth))
+        vel::raise(ErrTypeMismatch);
+    if (!(depth >= 0 && depth <= 32766))
+        vel::raise(ErrOverflow);
+    f.depth = cInt(depth);
+    for (int i = 0; i < f.depth; ++i)
+        f.stack.push_back(lines.next());
+    f.tape = lines;
+    while (lines.next() != kTapeMarker)
+        ++f.tapeLines;
+    f.padding = lines.next();
+    f.tapeValues = lines;
+    // A file cut after the marker would leave lines recalling a value cut in
+    // its digits, or none: the padding and a value for every line that has
+    // one must be whole. Line i holds entry i + 1 - padding; files of the
+    // older form hold one value for each line, however many it needs.
+    if (!lastLineEnded)
+        vel::raise(kErrPastEnd);
+    for (LineReader counted = lines; !counted.atEnd(); counted.next())
+        ++f.valueCount;
+    if (f.valueCount > 0) {
+        const qsizetype needed = std::min(f.tapeLines, f.tapeLines + 1 - paddingOf(f.padding));
+        if (f.valueCount < needed)
+            vel::raise(kErrPastEnd);
+    }
+    checkRegisterLines(f.registers);
+    for (const std::vector<QByteArrayView> *items : {&f.values, &f.stack})
+        for (QByteArrayView item : *items)
+            checkValueItem(item);
+    while (!lines.atEnd())
+        checkValueItem(lines.next());
+    return f;
+}
+
+} // namespace
+
+DataFiles::DataFiles(Host &host, Platform &platform, DataFilesView &view)
+    : host_(host), platform_(platform), view_(view), settingsFile_(host, platform)
+{
+}
+
+QString DataFiles::askDataFileName(const QString &prompt, const QString &title, const QString &defaultName)
+{
+    for (;;) {
+        const auto answer = platform_.ui().inputBox(prompt, title, defaultName);
+        if (!answer || answer->isEmpty())
+            return {};
+        const QString &name = *answer;
+        // Files stay in the data folder: no folders, drives or parents; a
+        // name is one line of text.
+        const bool control =
+            std::any_of(name.begin(), name.end(), [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7F; });
+        const bool unsafe = control || name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) ||
+                            name.trimmed() == QLatin1String("..") || name.trimmed() == QLatin1String(".") ||
+                            (name.size() >= 2 && name[1] == QLatin1Char(':'));
+        if (!unsafe)
+            return name;
+        host_.msgBox(QStringLiteral("Please enter a file name only: the file is kept in the data folder, so a name may "
+                                    "not hold a folder, a drive, \"/\", \"\\\" or a line break, nor be \"..\"."),
+                     Mb::Exclamation, QStringLiteral("File Name!"));
+    }
+}
+
+bool DataFiles::askSaveName(const QString &prompt, const QString &title, const QString &defaultName, bool trimBoth,
+                            QString &path, QString &newDefault)
+{
+    VarPub &v = host_.vp();
+    newDefault.clear();
+    for (;;) {
+        const QString name = askDataFileName(prompt, title, defaultName);
+        if (name.isEmpty())
+            return false;
+        // A save under one of these would lock the user out or lose the undo.
+        if (isProgramFileName(name)) {
+            host_.msgBox(name + QStringLiteral(" is one of the calculator's own files. Please choose another name."),
+                         Mb::Exclamation, QStringLiteral("File Name!"));
+            continue;
+        }
+        path = v.DataFolder + name;
+        const QString candidate = name.left(25).leftJustified(25, QLatin1Char(' '));
+        if (platform_.files().exists(path)) {
+            if (host_.msgBox(path + QStringLiteral(" exists, do you want to overwrite it?"), Mb::YesNo,
+                             QStringLiteral("File Exists!")) == Mb::No)
+                continue;
+            return true;
+        }
+        const QString shown = trimBoth ? candidate.trimmed() : rtrim(candidate);
+        if (host_.msgBox(QStringLiteral("Do you want to save ") + shown + QStringLiteral(" as the default file name?"),
+                         Mb::YesNo, QStringLiteral("Save File Name?")) == Mb::Yes)
+            newDefault = rtrim(candidate);
+        return true;
+    }
+}
+
+void DataFiles::rememberDefaultName(QString &defaultName, int settingsFirst, const QString &name)
+{
+    if (name.isEmpty())
+        return;
+    defaultName = name;
+    SettingsRecord r;
+    if (settingsFile_.get(1, r)) {
+        SettingsRecord::setMid(r.B, settingsFirst, 25, defaultName);
+        settingsFile_.put(1, r);
+    }
+}
+
+bool DataFiles::writeDataFile(const QString &path, const QByteArray &data, const char *procedure,
+                              const QString &consequence)
+{
+    QString error;
+    if (platform_.files().writeAtomic(path, data, &error))
+        return true;
+    // One report for the whole file; the old file, if any, is left whole.
+    QString report = QStringLiteral("Error %1 (%2) in procedure %3 of Form frm_Ostrel")
+                         .arg(75)
+                         .arg(error.isEmpty() ? QStringLiteral("Path/File access error") : error,
+                              QString::fromLatin1(procedure));
+    if (!consequence.isEmpty())
+        report += QLatin1Char('\r') + consequence;
+    host_.msgBox(report, Mb::OKOnly, QString::fromLatin1(kAppTitle));
+    return false;
+}
+
+bool DataFiles::writeSnapshot(const QString &consequence)
+{
+    VarPub &v = host_.vp();
+    const int kind = v.TapeSaveKind;
+    const bool written =
+        writeDataFile(v.DataFolder + kSnapshotName, runningTapeFile(kind), "mnuSaveTape_Click", consequence);
+    v.TapeSaveKind = 0;
+    return written;
+}
+
+QByteArray DataFiles::registerLine(int button) const
+{
+    const VarPub &v = host_.vp();
+    const int r = RegisterOfButton(button);
+    const Value &value = v.MemReg[size_t(r)];
+    QByteArray line = v.MemRegName[size_t(button)].left(4).leftJustified(4, QLatin1Char(' ')).toLatin1();
+    // A register at 0 has an empty field; the register itself keeps its 0.
+    if (value.isBaseNumber() || !(value.isEmptyText() || readsAsZero(value)))
+        line += valueItem(value);
+    line += ',';
+    line += v.MemRegTip[size_t(r)].toLatin1();
+    return line;
+}
+
+void DataFiles::readRegisterLine(int button, const QByteArray &line, bool tapeFile)
+{
+    VarPub &v = host_.vp();
+    const int r = RegisterOfButton(button);
+    v.MemRegName[size_t(button)] = QString::fromLatin1(line.left(4)).leftJustified(4, QLatin1Char(' '));
+    const qsizetype comma = line.lastIndexOf(',');
+    const bool hasComma = comma >= 4;
+    const Value value = valueOfItem(registerField(line));
+    // An empty field is a register that held 0.
+    v.MemReg[size_t(r)] = value.isEmptyText() ? Value(0) : value;
+    double d = 0;
+    const QString text = value.isText() ? value.text() : QString();
+    QString shown;
+    if (!text.isEmpty() && tryTextToNum(text, &d)) {
+        if (d != 0) {
+            shown = formatSci(d, 1);
+            if (v.DecimalSep != 46)
+                shown.replace(QLatin1Char('.'), QChar(ushort(v.DecimalSep)));
+        }
+    } else if (tapeFile || text.startsWith(QLatin1Char('#'))) {
+        shown = text;
+    }
+    v.MemRegTip[size_t(r)] = hasComma ? QString::fromLatin1(line.mid(comma + 1)) : QString();
+    view_.registerRead(r, shown);
+}
+
+QByteArray DataFiles::runningTapeFile(int kind) const
+{
+    const VarPub &v = host_.vp();
+    // Written straight into the file's bytes: a long tape makes nothing
+    // that lives per line. Twice what the tape holds is room for every line
+    // and value as text (a number takes 8 bytes there), so the bytes are
+    // seldom moved as they grow.
+    QByteArray out;
+    out.reserve(qsizetype(2 * v.tape.bytesHeld()) + 32 * qsizetype(v.StackDepth) + 4096);
+    addLine(out, QByteArray::number(kind));
+    if (kind == 1 || kind == 3 || kind == 255)
+        for (int i = 0; i < 24; ++i)
+            addLine(out, registerLine(i));
+    if (kind == 2 || kind == 3 || kind == 255) {
+        addLine(out, valueItem(v.LastX));
+        addLine(out, valueItem(v.YReg));
+        addLine(out, valueItem(Value(int(v.StackDepth))));
+        addLine(out, valueItem(v.XReg));
+        for (int i = 1; i < v.StackDepth; ++i)
+            addLine(out, size_t(i) < v.Stack.size() ? valueItem(v.Stack[size_t(i)]) : QByteArray());
+        addLine(out, {});
+        const int count = v.tape.count();
+        for (int i = 0; i < count; ++i)
+            addLine(out, v.tape.line(i).toLatin1());
+        addLine(out, kTapeMarker);
+        addLine(out, valueItem(Value(int(v.TapePadding))));
+        // Entries 0 to the line count, the newest line's value included:
+        // entry e is line e + TapePadding - 1's value.
+        if (v.tape.valued() > 0)
+            for (int e = 0; e <= count; ++e)
+                addLine(out, valueItem(v.tape.value(e + v.TapePadding - 1)));
+    }
+    return out;
+}
+
+void DataFiles::saveTape()
+{
+    VarPub &v = host_.vp();
+    if (v.TapeSaveKind != 0) {
+        writeSnapshot({});
+        return;
+    }
+    view_.commandBegins();
+    v.TapeSaveKind = 255;
+    QString path;
+    QString newDefault;
+    // Only a name that could be saved becomes the default.
+    if (askSaveName(kSavePrompt, QStringLiteral("Save Running Tape"), v.settings.DefaultTapeName, true, path,
+                    newDefault) &&
+        writeDataFile(path, runningTapeFile(255), "mnuSaveTape_Click"))
+        rememberDefaultName(v.settings.DefaultTapeName, 3, newDefault);
+    v.TapeSaveKind = 0;
+    host_.focusEntry();
+}
+
+void DataFiles::saveRegisters()
+{
+    VarPub &v = host_.vp();
+    view_.commandBegins();
+    QString path;
+    QString newDefault;
+    if (askSaveName(kSavePrompt, QStringLiteral("Save Memory Registers"), v.settings.DefaultRegisterName, false, path,
+                    newDefault)) {
+        QByteArray file;
+        for (int i = 0; i < 24; ++i)
+            addLine(file, registerLine(i));
+        if (writeDataFile(path, file, "mnuSaveMem_Click"))
+            rememberDefaultName(v.settings.DefaultRegisterName, 28, newDefault);
+    }
+    host_.focusEntry();
+}
+
+void DataFiles::retrieveRegisters()
+{
+    VarPub &v = host_.vp();
+    view_.commandBegins();
+    for (;;) {
+        const QString name =
+            askDataFileName(kRetrievePrompt, QStringLiteral("Retrieve Memory Registers"), v.settings.DefaultRegisterName);
+        if (name.isEmpty())
+            break;
+        if (host_.msgBox(QStringLiteral("This will overwrite your current memory registers, continue?"), Mb::YesNo,
+                         QStringLiteral("Overwrite?")) == Mb::No)
+            break;
+        const auto data = platform_.files().read(v.DataFolder + name);
+        const QString title = QStringLiteral("Retrieve Registers Error!");
+        if (!data) {
+            host_.msgBox(QStringLiteral("File not found!"), Mb::Critical, title);
+            continue;
+        }
+        // A short or damaged file changes no register.
+        std::vector<QByteArrayView> lines;
+        try {
+            LineReader reader(*data);
+            for (int i = 0; i < 24; ++i)
+                lines.push_back(reader.next());
+            checkRegisterLines(lines);
+        } catch (const VbError &e) {
+            host_.msgBox(QStringLiteral("File error #%1").arg(e.number()), Mb::Critical, title);
+            continue;
+        }
+        for (int i = 0; i < 24; ++i)
+            readRegisterLine(i, lines[size_t(i)].toByteArray(), false);
+        view_.registersRead();
+        break;
+    }
+    host_.focusEntry();
+}
+
+void DataFiles::retrieveTape()
+{
+    VarPub &v = host_.vp();
+    const bool snapshotRead = v.TapeSaveKind == 4;
+    const QString proc = QStringLiteral("mnuTape");
+    v.CurrentProc = proc;
+    if (!snapshotRead) {
+        view_.commandBegins();
+        // A held or latched modifier has no say in what the file restores.
+        v.ShiftState = 0;
+        v.ModifierLatched = false;
+    }
+    for (;;) {
+        QString path;
+        if (snapshotRead) {
+            path = v.DataFolder + kSnapshotName;
+        } else {
+            const QString name =
+                askDataFileName(kRetrievePrompt, QStringLiteral("Retrieve Running Tape"), v.settings.DefaultTapeName);
+            if (name.isEmpty())
+                break;
+            if (host_.msgBox(QStringLiteral("This will overwrite all your current information, continue?"), Mb::YesNo,
+                             QStringLiteral("Overwrite?")) == Mb::No)
+                break;
+            path = v.DataFolder + name;
+        }
+        const auto data = platform_.files().read(path);
+        const QString title = proc + QStringLiteral(" Error!");
+        if (!data) {
+            if (snapshotRead)
+                break;
+            host_.msgBox(QStringLiteral("File not found!"), Mb::Critical, title);
+            continue;
+        }
+        // The whole file is checked before anything is reset.
+        TapeFile file;
+        try {
+            file = parseTapeFile(*data, data->isEmpty() || data->endsWith('\n'));
+        } catch (const VbError &e) {
+            if (snapshotRead)
+                break;
+            host_.msgBox(QStringLiteral("File error #%1").arg(e.number()), Mb::Critical, title);
+            continue;
+        }
+        if (!snapshotRead) {
+            // What the retrieve replaces can be had back with the undo.
+            v.TapeSaveKind = 3;
+            writeSnapshot({});
+        }
+        v.TapeSaveKind = 0;
+        v.CurrentProc = proc;
+        applyTapeFile(file);
+        break;
+    }
+    v.RetrieveKind.clear();
+    v.TapeSaveKind = 0;
+    host_.focusEntry();
+    v.CurrentProc.clear();
+}
+
+void DataFiles::applyTapeFile(const TapeFile &f)
+{
+    VarPub &v = host_.vp();
+    v.RetrieveKind = f.kind;
+    if (f.kind == QLatin1String("1")) {
+        v.ShiftState = Mod::Ctrl;
+        view_.reset();
+    } else if (f.kind != QLatin1String("2")) {
+        v.ShiftState = 0;
+        view_.reset();
+    }
+    v.CurrentProc = QStringLiteral("mnuTape");
+    v.ShiftState = 0;
+
+    for (int i = 0; i < int(f.registers.size()); ++i)
+        readRegisterLine(i, f.registers[size_t(i)].toByteArray(), true);
+    if (!f.registers.empty())
+        view_.registersRead();
+
+    if (f.kind != QLatin1String("1")) {
+        auto item = [](QByteArrayView line) {
+            return line.isEmpty() ? Value(QStringLiteral("0")) : valueOfItem(line);
+        };
+        auto readout = [&](const Value &value) {
+            double d = 0;
+            if (!tryTextToNum(value.toString().trimmed(), &d))
+                return value.toString();
+            QString t = formatSci(d, 3);
+            if (v.DecimalSep != 46)
+                t.replace(QLatin1Char('.'), QChar(ushort(v.DecimalSep)));
+            return t;
+        };
+        v.LastX = item(f.values[0]);
+        const QString lastXShown = readout(v.LastX);
+        v.YReg = item(f.values[1]);
+        const QString yShown = readout(v.YReg);
+        // A depth of 0 exists only inside Enter: a file holding it has an empty stack.
+        v.StackDepth = int16_t(std::max(1, f.depth));
+        v.XReg = item(f.values[3]);
+        v.Stack.assign(size_t(v.StackDepth) + 1, Value());
+        for (int i = 0; i < f.depth; ++i)
+            v.Stack[size_t(i + 1)] = f.stack[size_t(i)].isEmpty() ? Value() : valueOfItem(f.stack[size_t(i)]);
+
+        const int padding = paddingOf(f.padding);
+        auto tapeValue = [](QByteArrayView item) { return item.isEmpty() ? Value() : valueOfItem(item); };
+        // The file's line j holds its entry j + 1 - padding, as a live tape
+        // does (none before entry 0 or past the file's last); each line takes
+        // the padding line at the top of the tape.
+        LineReader lines = f.tape;
+        LineReader entries = f.tapeValues;
+        if (padding == 0 && !entries.atEnd())
+            entries.next();
+        for (qsizetype j = 0; j < f.tapeLines; ++j) {
+            const bool hasEntry = j + 1 - padding >= 0 && !entries.atEnd();
+            v.tape.append(QString::fromLatin1(lines.next()), hasEntry ? tapeValue(entries.next()) : Value());
+            host_.calc().trimPadding();
+        }
+        if (f.tapeLines > 0) {
+            v.tape.select(v.tape.count() - 1);
+            v.XLabel.clear();
+        }
+        view_.stackRead(lastXShown, yShown);
+        v.CurrentProc = QStringLiteral("mnuTape");
+        v.TapePadding = uint8_t(padding);
+        // Lines already on the tape keep their values; with no padding the
+        // file's entry 0 belongs to the line above its first, and every line
+        // from the one holding entry 0 on recalls a value.
+        const int first = std::max(0, v.tape.count() - int(f.tapeLines));
+        if (padding == 0 && first > 0 && f.valueCount > 0)
+            v.tape.setValue(first - 1, tapeValue(LineReader(f.tapeValues).next()));
+        for (int i = std::max(0, padding - 1); i < first; ++i)
+            if (!v.tape.hasValue(i))
+                v.tape.setValue(i, Value());
+    }
+
+    v.RetrieveKind.clear();
+    v.TapeSaveKind = 0;
+    view_.retrieved(v.StackDepth > 1);
+    v.RegistersUsed = true;
+    v.TapeRestored = true;
+    host_.focusEntry();
+    v.CurrentProc.clear();
+}
+
+} // namespace vel

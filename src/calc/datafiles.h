@@ -1,0 +1,80 @@
+#pragma once
+// The running-tape and register files in the data folder, and Reset's
+// snapshot "undo.rec", which is a running-tape file: their text, the names
+// asked for inside the data folder, the writes, and a retrieve checked whole
+// before anything changes. They work on the calculator's state and engine
+// and reach the system through the platform; whoever draws the calculator
+// follows through DataFilesView.
+#include "core/settingsfile.h"
+
+#include <QByteArray>
+#include <QString>
+
+namespace vel {
+
+class Host;
+class Platform;
+struct TapeFile;
+
+// What the files ask of whoever draws the calculator. A bare calculator (the
+// tests) draws nothing.
+class DataFilesView {
+public:
+    virtual ~DataFilesView() = default;
+    // A command from the menu begins: no modifier shown, the keypad back.
+    virtual void commandBegins() {}
+    // Reset as a retrieve asks for it: the kind being read is in
+    // RetrieveKind, the modifier in ShiftState.
+    virtual void reset() = 0;
+    // Register reg as a file left it: its read-out's text; its note is in MemRegTip.
+    virtual void registerRead(int /*reg*/, const QString & /*shown*/) {}
+    // The registers were read (the memory array shows their names).
+    virtual void registersRead() {}
+    // The stack and the tape were read: the read-outs' texts.
+    virtual void stackRead(const QString & /*lastX*/, const QString & /*y*/) {}
+    // A running tape was retrieved: the stack keys usable (Drop and x<>y
+    // when there are entries).
+    virtual void retrieved(bool /*entries*/) {}
+};
+
+class DataFiles {
+public:
+    DataFiles(Host &host, Platform &platform, DataFilesView &view);
+
+    // The menu's commands. With TapeSaveKind set, saveTape writes Reset's
+    // snapshot of that kind and retrieveTape (kind 4) reads it back.
+    void saveTape();
+    void saveRegisters();
+    void retrieveTape();
+    void retrieveRegisters();
+    // Writes "undo.rec" of the kind in TapeSaveKind, which returns to 0;
+    // consequence: what a failed write means, as the report's second line.
+    bool writeSnapshot(const QString &consequence);
+
+private:
+    // A running-tape file of the kind given (1 registers, 2 stack and tape,
+    // 3 and 255 both) as it is written.
+    QByteArray runningTapeFile(int kind) const;
+    // The register line of button i as the files hold it.
+    QByteArray registerLine(int button) const;
+    // Applies one register line read from a file to button i.
+    void readRegisterLine(int button, const QByteArray &line, bool tapeFile);
+    // Reports a failed write, with what it means for the command as a second line.
+    bool writeDataFile(const QString &path, const QByteArray &data, const char *procedure,
+                       const QString &consequence = {});
+    // Asks for a file name inside the data folder; empty when cancelled.
+    QString askDataFileName(const QString &prompt, const QString &title, const QString &defaultName);
+    // Asks for the name to save under; newDefault is the name the user chose
+    // to remember, which the caller keeps once the file is written.
+    bool askSaveName(const QString &prompt, const QString &title, const QString &defaultName, bool trimBoth,
+                     QString &path, QString &newDefault);
+    void rememberDefaultName(QString &defaultName, int settingsFirst, const QString &name);
+    void applyTapeFile(const TapeFile &file);
+
+    Host &host_;
+    Platform &platform_;
+    DataFilesView &view_;
+    SettingsRecords settingsFile_;
+};
+
+} // namespace vel

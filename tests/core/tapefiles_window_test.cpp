@@ -1,0 +1,133 @@
+// The tape and register files as the main window shows them: its Reset and
+// the undo snapshot, the stack keys and the register read-outs after a
+// retrieve, the memory array, and the settings file.
+#include "core/settingsfile.h"
+#include "fixture.h"
+
+#include <QFile>
+
+namespace vel::test {
+namespace {
+
+class TapeFilesWindow : public CalcTest {
+protected:
+    QString path(const QString &name) const { return v.DataFolder + name; }
+    QByteArray fileOf(const QString &name) const
+    {
+        QFile f(path(name));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    // Save Running Tape as a new file, not remembered as the default.
+    void saveTape(const QString &name)
+    {
+        platform.ui_.inputs.push_back(name);
+        platform.ui_.answers.push_back(Mb::No);
+        w.mnuSaveTape_Click();
+        platform.ui_.messages.clear();
+    }
+    void retrieveTape(const QString &name)
+    {
+        platform.ui_.inputs.push_back(name);
+        platform.ui_.answers.push_back(Mb::Yes);
+        w.mnuTape_Click();
+    }
+};
+
+TEST_F(TapeFilesWindow, RetrieveCanBeUndoneAndIgnoresALatchedModifier)
+{
+    enter(QStringLiteral("5"));
+    saveTape(QStringLiteral("five"));
+    w.cmdReset_Click();
+    enter(QStringLiteral("6"));
+    enter(QStringLiteral("7"));
+    v.MemReg[2] = Value(22.0);
+    w.optKey_Click(1); // Ctrl latched: would clear the registers
+    retrieveTape(QStringLiteral("five"));
+    EXPECT_EQ(entries(), 1);
+    EXPECT_EQ(x(), 5.0);
+    EXPECT_EQ(v.ShiftState, 0);
+    EXPECT_TRUE(w.cmdDown->isEnabled());
+
+    v.ShiftState = Mod::ShiftCtrlAlt;
+    w.cmdReset_Click();
+    EXPECT_EQ(entries(), 2);
+    EXPECT_EQ(x(), 7.0);
+    EXPECT_EQ(v.MemReg[2].toDouble(), 22.0);
+}
+
+TEST_F(TapeFilesWindow, DropAndExchangeFollowTheRetrievedStack)
+{
+    saveTape(QStringLiteral("empty"));
+    enter(QStringLiteral("1"));
+    retrieveTape(QStringLiteral("empty"));
+    EXPECT_EQ(entries(), 0);
+    EXPECT_FALSE(w.cmdDown->isEnabled());
+    EXPECT_FALSE(w.cmdXchgY->isEnabled());
+    EXPECT_TRUE(w.cmdLastx->isEnabled());
+}
+
+// The read-out draws an empty y as 0 and keeps it: the file holds that 0.
+TEST_F(TapeFilesWindow, YIsSavedAsItsReadOutShowsIt)
+{
+    enter(QStringLiteral("2"));
+    saveTape(QStringLiteral("layout"));
+    const QList<QByteArray> lines = fileOf(QStringLiteral("layout")).split('\n');
+    ASSERT_GT(lines.size(), 27);
+    EXPECT_EQ(lines[26], " 0 \r");
+}
+
+TEST_F(TapeFilesWindow, ARefusedRetrieveLeavesResetItsSnapshot)
+{
+    enter(QStringLiteral("4"));
+    QFile f(path(QStringLiteral("bad")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("2\r\n 0 \r\n 0 \r\n 9 \r\n1\r\n");
+    f.close();
+    platform.ui_.inputs = {QStringLiteral("bad"), std::nullopt};
+    platform.ui_.answers = {Mb::Yes, Mb::OK};
+    w.mnuTape_Click();
+    EXPECT_EQ(platform.ui_.messages.back().title, QStringLiteral("mnuTape Error!"));
+    w.cmdReset_Click();
+    EXPECT_TRUE(fileOf(QStringLiteral("undo.rec")).startsWith("2\r\n"));
+}
+
+TEST_F(TapeFilesWindow, RetrievedRegistersAreDrawnAndRecalledThroughTheArray)
+{
+    CommaLocale comma(w);
+    v.MemReg[1] = Value(0.0);
+    v.MemReg[2] = Value(QStringLiteral("#101b"));
+    v.MemReg[3] = Value(2.5);
+    platform.ui_.inputs.push_back(QStringLiteral("regs"));
+    platform.ui_.answers.push_back(Mb::No);
+    w.mnuSaveMem_Click();
+    platform.ui_.messages.clear();
+    for (Value &r : v.MemReg)
+        r = Value(9.0);
+    platform.ui_.inputs.push_back(QStringLiteral("regs"));
+    platform.ui_.answers.push_back(Mb::Yes);
+    w.mnuRetMem_Click();
+    EXPECT_EQ(w.txtReg_m[0]->text(), QString());
+    EXPECT_EQ(w.txtReg_m[1]->text(), QStringLiteral("#101b"));
+    EXPECT_EQ(w.txtReg_m[2]->text(), QStringLiteral("2,5e+00"));
+    EXPECT_EQ(w.txtReg_m[0]->toolTip(), QStringLiteral("Register 1 - Register arithmetic"));
+    // Recalled through the array the zero register enters 0.
+    w.ToggleMemoryArray();
+    w.cmdFunctions_Click(15);
+    EXPECT_EQ(x(), 0.0);
+}
+
+// The settings file behind a link in the data folder is not written.
+TEST_F(TapeFilesWindow, TheSettingsFileBehindALinkIsNotWritten)
+{
+    const QString settings = v.settings.SettingsPath;
+    ASSERT_TRUE(QFile::rename(settings, platform.dataRoot() + QStringLiteral("Settings elsewhere.dat")));
+    ASSERT_TRUE(QFile::link(platform.dataRoot() + QStringLiteral("Settings elsewhere.dat"), settings));
+    const QByteArray before = fileOf(QString::fromLatin1(kSettingsFileName));
+    expectMessage();
+    w.mnuLoad_Click();
+    EXPECT_EQ(takeMessage().title, QStringLiteral("Settings not saved!"));
+    EXPECT_EQ(fileOf(QString::fromLatin1(kSettingsFileName)), before);
+}
+
+} // namespace
+} // namespace vel::test
