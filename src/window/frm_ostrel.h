@@ -4,6 +4,7 @@
 // modifier buttons and the 24 function buttons. Its procedures carry the
 // program's names; they are spread over the files of this folder by concern.
 #include "window/entrybox.h"
+#include "calc/registers.h"
 #include "core/captions.h"
 #include "core/keyhost.h"
 #include "window/quizpanel.h"
@@ -32,9 +33,6 @@ namespace vel {
 class Platform;
 struct ButtonFace;
 struct TapeFile;
-
-// The register (1 to 24) that memory-array button 0 to 23 shows; 0 otherwise.
-int RegisterOfButton(int button);
 
 class frm_Ostrel : public QMainWindow, public KeyHost, public EntryKeys {
     Q_OBJECT
@@ -99,7 +97,6 @@ public:
     void ProgramMode();
     void mnuCopy_Click();
     void mnuPaste_Click();
-    int ButtonOfRegister(int reg) const;
     // The window height of the current view (compact, tall).
     void applyWindowHeight();
 
@@ -284,7 +281,6 @@ public:
     void RunProgramKey(int keypad, int index);
     ProgramState &programState() { return programs_; }
     bool programRunning() const { return programRuns_ > 0; }
-    void MemRegKey(int index);
     void mnuProgram_Click() override;
     // Lays a keypad's face (24 entries) on the function buttons.
     void applyKeypadFace(const ButtonFace *face);
@@ -317,7 +313,6 @@ private:
     void setUpRegisters();
     void setUpResetKey();
     void redrawMemoryArray();
-    void clearRegisters();
     void initializeCalculator(int mode);
     int keypadBeforeArray_ = Keypad::Standard;
     ProgramState programs_;
