@@ -1,7 +1,10 @@
 #pragma once
 // What a keystroke program may ask of the calculator: the keys it presses,
-// the entry box, the display format and the program keypad. The main window
-// implements it; tests implement it on a bare state.
+// the entry, the display format and the program keypad. The keys, the entry
+// and the stack are the engine's, reached through a key host and shared by
+// every program host; what only a window has (the keypad's captions and
+// fonts, program mode, the radio buttons, the pause) each host gives. The
+// main window implements it; tests implement it on the engine alone.
 #include "platform/value.h"
 
 #include <QString>
@@ -10,33 +13,48 @@
 namespace vel {
 
 class Calculator;
+class KeyHost;
 class Platform;
+enum class KeyStep;
 struct Keyword;
+struct ProgramState;
 struct VarPub;
 
 class ProgramHost {
 public:
     virtual ~ProgramHost() = default;
-    virtual VarPub &vp() = 0;
-    virtual Calculator &calc() = 0;
-    virtual Platform &platform() = 0;
-    virtual int msgBox(const QString &text, int style, const QString &title) = 0;
+    // The calculator the program's keys press.
+    virtual KeyHost &keys() = 0;
 
+    VarPub &vp();
+    Calculator &calc();
+    Platform &platform();
+    int msgBox(const QString &text, int style, const QString &title);
+    void focusEntry();
+    // Releases the modifier and clears its indicators.
+    void modifiersOff();
     // Presses the key of a keyword row with its modifier; reg is the register
     // number of sto and rcl.
-    virtual void press(const Keyword &k, int reg) = 0;
+    void press(const Keyword &k, int reg);
+    // Types a number into the entry and enters it.
+    void pushNumber(double value);
+    // The display format option (0 FIX, 1 SCI, 2 ENG).
+    int formatIndex();
+    // Types the digits into the entry and presses the digits key.
+    void setDigits(const QString &digits);
+    QString numDisplay(const Value &value);
+
     // The F11 button (program mode on or off).
     virtual void pressF11() = 0;
-    // Types a number into the entry box and enters it.
-    virtual void pushNumber(double value) = 0;
-    virtual void focusEntry() = 0;
-    virtual void modifiersOff() = 0;
-
-    // The display format option (0 FIX, 1 SCI, 2 ENG) and the digits.
-    virtual int formatIndex() = 0;
+    // The Reset key, with the modifier the keyword set.
+    virtual void pressReset() = 0;
+    // The STO key, the register's number typed in the entry.
+    virtual void pressSto() = 0;
+    // The digits key, the digits typed in the entry.
+    virtual void pressDigits() = 0;
+    // The angle option of KeyStep::Deg, Rad or Grad.
+    virtual void selectAngleMode(KeyStep mode) = 0;
     virtual void selectFormat(int index) = 0;
-    virtual void setDigits(const QString &digits) = 0;
-    virtual QString numDisplay(const Value &value) = 0;
 
     // The program keypad.
     virtual QString caption(int button) = 0;
@@ -60,5 +78,15 @@ public:
     // The window is being closed: a stopped run ends without its message.
     virtual bool closing() = 0;
 };
+
+// A program's key step: function button index of a keypad pressed as a key,
+// not as a program button, whatever keypad is on show.
+void pressProgramKey(KeyHost &h, int keypad, int index);
+
+// Program mode's state, switched on (the program keypad over the keypad of
+// before) or off (that keypad back).
+void switchProgramMode(VarPub &v, ProgramState &s, bool on);
+// The caption of button i of the program keypad.
+QString programButtonCaption(const ProgramState &s, int i);
 
 } // namespace vel

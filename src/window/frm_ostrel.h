@@ -7,6 +7,7 @@
 #include "calc/registers.h"
 #include "core/captions.h"
 #include "core/keyhost.h"
+#include "core/registerbuttons.h"
 #include "window/quizpanel.h"
 #include "window/tapelist.h"
 #include "core/settingsfile.h"
@@ -276,9 +277,6 @@ public:
     // ---- Keystroke programs (programs/) ----
     void cmdF11_Click();
     void ProgramTips();
-    void UnmarkProgButtons(int from, int to);
-    // Presses function button index of a keypad as a program's key step.
-    void RunProgramKey(int keypad, int index);
     ProgramState &programState() { return programs_; }
     bool programRunning() const { return programRuns_ > 0; }
     void mnuProgram_Click() override;

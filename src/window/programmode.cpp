@@ -119,67 +119,23 @@ class MainProgramHost : public ProgramHost {
 public:
     explicit MainProgramHost(frm_Ostrel &w) : w_(w) {}
 
-    VarPub &vp() override { return w_.vp_; }
-    Calculator &calc() override { return w_.calc_; }
-    Platform &platform() override { return w_.platform(); }
-    int msgBox(const QString &text, int style, const QString &title) override { return w_.msgBox(text, style, title); }
-
-    void press(const Keyword &k, int reg) override
-    {
-        VarPub &v = w_.vp_;
-        if (k.modifier >= 0)
-            v.ShiftState = uint8_t(k.modifier);
-        switch (k.step) {
-        case KeyStep::Kill: pressF11(); break;
-        case KeyStep::Reset: w_.cmdReset_Click(); break;
-        case KeyStep::Drop: w_.calc_.drop(); break;
-        case KeyStep::XchgY: w_.calc_.swap(); break;
-        case KeyStep::Chs: w_.calc_.changeSign(); break;
-        case KeyStep::LastX: w_.calc_.lastX(); break;
-        case KeyStep::Enter: w_.calc_.enter(); break;
-        case KeyStep::Sto:
-        case KeyStep::Rcl:
-            w_.calc_.setEntry(QString::number(reg));
-            w_.cmdSTO_Click();
-            break;
-        case KeyStep::Deg: w_.setAngleMode(frm_Ostrel::AngleMode::Deg); break;
-        case KeyStep::Rad: w_.setAngleMode(frm_Ostrel::AngleMode::Rad); break;
-        case KeyStep::Grad: w_.setAngleMode(frm_Ostrel::AngleMode::Grad); break;
-        case KeyStep::Format: selectFormat(k.arg); break;
-        case KeyStep::Math: w_.calc_.arithmetic(k.arg); break;
-        case KeyStep::Key: w_.RunProgramKey(k.keypad, k.arg); break;
-        }
-    }
+    KeyHost &keys() override { return w_; }
     void pressF11() override { w_.cmdF11_Click(); }
-    void pushNumber(double value) override
+    void pressReset() override { w_.cmdReset_Click(); }
+    void pressSto() override { w_.cmdSTO_Click(); }
+    void pressDigits() override { w_.cmdDigits_Click(); }
+    void selectAngleMode(KeyStep mode) override
     {
-        VarPub &v = w_.vp_;
-        QString text = QString::number(value, 'g', 17);
-        // The entry box reads the user's decimal separator.
-        text.replace(QLatin1Char('.'), QChar(ushort(v.DecimalSep)));
-        w_.calc_.setEntry(text);
-        w_.calc_.setEntering(true);
-        w_.calc_.enter();
+        w_.setAngleMode(mode == KeyStep::Deg    ? frm_Ostrel::AngleMode::Deg
+                        : mode == KeyStep::Grad ? frm_Ostrel::AngleMode::Grad
+                                                : frm_Ostrel::AngleMode::Rad);
     }
-    void focusEntry() override { w_.focusEntry(); }
-    void modifiersOff() override
-    {
-        w_.SetModifierIndicators(0);
-        w_.vp_.ShiftState = 0;
-    }
-    int formatIndex() override { return w_.vp_.DisplayMode; }
     void selectFormat(int index) override
     {
         if (QRadioButton *o = w_.optFix[size_t(index)])
             o->setChecked(true);
         w_.optFix_Click(index);
     }
-    void setDigits(const QString &digits) override
-    {
-        w_.calc_.setEntry(digits);
-        w_.cmdDigits_Click();
-    }
-    QString numDisplay(const Value &value) override { return w_.numDisplay(value); }
     QString caption(int button) override { return storedCaption(w_.cmdFunctions[size_t(button)]); }
     void setCaption(int button, const QString &caption) override
     {
@@ -274,21 +230,6 @@ void frm_Ostrel::mnuProgram_Click()
     loadProgram(hostOf(*this, programHost_), programs_);
 }
 
-void frm_Ostrel::RunProgramKey(int keypad, int index)
-{
-    VarPub &v = vp_;
-    // The key runs as a key, not as a program button; program mode is left as
-    // it was found, and the program keypad stays on screen.
-    const bool wasOn = v.ProgramModeOn;
-    const int before = v.KeypadId;
-    v.ProgramModeOn = false;
-    v.KeyStepActive = true;
-    pressFunctionKey(*this, keypad, index);
-    v.KeypadId = before;
-    v.ProgramModeOn = wasOn;
-    v.KeyStepActive = false;
-}
-
 void frm_Ostrel::cmdF11_Click()
 {
     if (vp_.ShiftState != 0) {
@@ -299,16 +240,6 @@ void frm_Ostrel::cmdF11_Click()
     ProgramTips();
     ProgramMode();
     focusEntry();
-}
-
-void frm_Ostrel::UnmarkProgButtons(int from, int to)
-{
-    for (int i = from; i <= to; ++i) {
-        QFont f = cmdFunctions[size_t(i)]->font();
-        f.setBold(false);
-        cmdFunctions[size_t(i)]->setFont(f);
-        programs_.ButtonFlag[size_t(i)] = false;
-    }
 }
 
 void frm_Ostrel::ProgramTips()
@@ -340,29 +271,17 @@ void frm_Ostrel::ProgramMode()
                 m->setEnabled(on);
     };
     if (!v.ProgramModeOn) {
-        v.MemoryArrayMode = false;
+        switchProgramMode(v, s, true);
         setMenus(false);
         cmdF12->setEnabled(false);
-        if (v.KeypadId != Keypad::Program)
-            s.KeypadBefore = v.KeypadId;
         lblName->setText(s.Loaded ? s.LoadedName : QStringLiteral("Program Mode"));
         KeypadFrame::ResetCnvrtLabel(*this);
-        v.ProgramModeOn = true;
-        v.KeypadId = Keypad::Program;
         cmdF11->setToolTip(QStringLiteral("Leave Program Mode"));
         cmdF12->setToolTip(QStringLiteral("Enter Memory Array"));
-        static const char *const fixed[24] = {"trac", "Tex", "Pex"};
         std::array<QByteArray, 24> captions;
         KeypadFace face{};
         for (int i = 0; i < 24; ++i) {
-            QString c = s.ButtonNames[size_t(i)];
-            if (i < 3 && fixed[i])
-                c = QString::fromLatin1(fixed[i]);
-            else if (i == 19)
-                c = QStringLiteral("init");
-            else if (c.isEmpty())
-                c = QChar(ushort(64 + RegisterOfButton(i)));
-            captions[size_t(i)] = c.toUtf8();
+            captions[size_t(i)] = programButtonCaption(s, i).toUtf8();
             face[size_t(i)] = ButtonFace{captions[size_t(i)].constData(), "Small Fonts", 7,
                                          s.ButtonFlag[size_t(i)], KeyColour::Face, nullptr, true,
                                          KeyEnabled::Enable};
@@ -371,12 +290,9 @@ void frm_Ostrel::ProgramMode()
         ProgramTips();
         return;
     }
-    v.MemoryArrayMode = false;
+    switchProgramMode(v, s, false);
     setMenus(true);
-    v.ProgramModeOn = false;
     cmdF12->setEnabled(true);
-    if (v.KeypadId == Keypad::Program)
-        v.KeypadId = s.KeypadBefore;
     const int k = v.KeypadId;
     if (!BuildMenuKeypad(k)) {
         if (k == Keypad::MemoryArray)

@@ -1,10 +1,10 @@
 // Program files are loaded only from inside their folder, links resolved.
-#include "program_fixture.h"
+#include "programs/engine_program_fixture.h"
 
 namespace vel::test {
 namespace {
 
-TEST_F(ProgramTest, AProgramLinkedFromOutsideItsFolderIsNotLoaded)
+TEST_F(ProgramEngineTest, AProgramLinkedFromOutsideItsFolderIsNotLoaded)
 {
     const QString outside = platform.dataRoot() + QStringLiteral("elsewhere.rec");
     {
@@ -16,26 +16,26 @@ TEST_F(ProgramTest, AProgramLinkedFromOutsideItsFolderIsNotLoaded)
     ASSERT_TRUE(QFile::link(outside, programsFolder() + QStringLiteral("linked.rec")));
     // Typed, and as the default program loaded at start-up.
     platform.ui_.inputs = {QStringLiteral("linked.rec"), std::nullopt};
-    w.mnuProgram_Click();
+    retrieve();
     v.settings.ProgramFile = QStringLiteral("linked.rec");
     v.settings.AutoLoadProgram = true;
     platform.ui_.inputs = {std::nullopt};
-    w.mnuProgram_Click();
+    retrieve();
     const std::vector<QString> texts = messageTexts();
     ASSERT_EQ(texts.size(), 2u);
     for (const QString &text : texts)
         EXPECT_EQ(text, QStringLiteral("linked.rec leads to a file outside the folder ") + programsFolder() +
                             QStringLiteral(": programs are loaded only from inside it. Copy the program into the "
                                            "folder instead of linking it."));
-    EXPECT_FALSE(w.programState().Loaded);
+    EXPECT_FALSE(programs.Loaded);
     // A link that stays inside the folder loads.
     writeProgram("inside.rec", "# q\nlbl init\nend\n");
     ASSERT_TRUE(QFile::link(programsFolder() + QStringLiteral("inside.rec"), programsFolder() + QStringLiteral("alias.rec")));
     platform.ui_.inputs = {QStringLiteral("alias.rec")};
     platform.ui_.answers = {Mb::No};
-    w.mnuProgram_Click();
-    EXPECT_TRUE(w.programState().Loaded);
-    EXPECT_EQ(w.programState().LoadedName, QStringLiteral("alias.rec"));
+    retrieve();
+    EXPECT_TRUE(programs.Loaded);
+    EXPECT_EQ(programs.LoadedName, QStringLiteral("alias.rec"));
 }
 
 } // namespace

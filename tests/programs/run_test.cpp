@@ -1,51 +1,38 @@
-// Programs loaded and run in a started calculator: the loader, the keywords
-// pressing real keys, control flow, the errors and the mended faults.
-#include "programs/program_fixture.h"
+// Programs loaded and run on the engine: the loader, the keywords pressing
+// real keys, control flow, the errors, stopping a run and the mended faults.
+#include "programs/engine_program_fixture.h"
 
-#include "programs/interpreter.h"
-
-#include <QDir>
 #include <algorithm>
 #include <cmath>
 
 namespace vel::test {
 namespace {
 
-const QByteArray kArea = "Circle area\n"
-                         "# r area\n"
-                         "lbl init\n"
-                         "name a go\n"
-                         "end\n"
-                         "lbl go\n"
-                         "r = 2\n"
-                         "area = r r * pi *\n"
-                         "end\n";
-
-TEST_F(ProgramTest, LoadingEntersProgramModeAndAButtonRunsItsRoutine)
+TEST_F(ProgramEngineTest, LoadingEntersProgramModeAndAButtonRunsItsRoutine)
 {
-    w.mnuTrig_Click();
+    v.KeypadId = Keypad::Trigonometry;
     load(kArea);
     ASSERT_TRUE(v.ProgramModeOn);
     EXPECT_EQ(v.KeypadId, Keypad::Program);
-    EXPECT_EQ(w.lblName->text(), QStringLiteral("t.rec"));
-    EXPECT_EQ(storedCaption(w.cmdFunctions[0]), QStringLiteral("trac"));
-    EXPECT_EQ(storedCaption(w.cmdFunctions[19]), QStringLiteral("init"));
-    EXPECT_EQ(storedCaption(w.cmdFunctions[15]), QStringLiteral("go"));
-    EXPECT_EQ(storedCaption(w.cmdFunctions[14]), QStringLiteral("B"));
+    EXPECT_EQ(host.captions[0], QStringLiteral("trac"));
+    EXPECT_EQ(host.captions[19], QStringLiteral("init"));
+    EXPECT_EQ(host.captions[15], QStringLiteral("go"));
+    EXPECT_EQ(host.captions[14], QStringLiteral("B"));
     press("go");
     EXPECT_TRUE(messageTexts().empty());
     EXPECT_NEAR(x(), 4 * M_PI, 1e-12);
     // pi pressed through the Standard keypad; the program keypad stays.
     EXPECT_EQ(v.KeypadId, Keypad::Program);
-    EXPECT_EQ(storedCaption(w.cmdFunctions[3]), QStringLiteral("L"));
-    EXPECT_TRUE(w.cmdFunctions[15]->font().bold());
-    // Leaving program mode shows the keypad of before.
-    w.cmdF11_Click();
+    EXPECT_EQ(host.captions[3], QStringLiteral("L"));
+    EXPECT_TRUE(host.bold[15]);
+    EXPECT_TRUE(programs.ButtonFlag[15]);
+    // Leaving program mode gives back the keypad of before.
+    host.pressF11();
     EXPECT_FALSE(v.ProgramModeOn);
     EXPECT_EQ(v.KeypadId, Keypad::Trigonometry);
 }
 
-TEST_F(ProgramTest, KeywordsPressTheirKeysAndXKeepsFifteenDigits)
+TEST_F(ProgramEngineTest, KeywordsPressTheirKeysAndXKeepsFifteenDigits)
 {
     load("# a\nlbl init\nname a go\nend\nlbl go\n"
          "deg\n30\nsin\n2\n*\n"  // 1 via the Trigonometry keypad
@@ -57,33 +44,24 @@ TEST_F(ProgramTest, KeywordsPressTheirKeysAndXKeepsFifteenDigits)
     EXPECT_EQ(x(), 1.73205080756888);
 }
 
-// The stack list and the y and last x read-outs are drawn once after a run;
-// they must show what the same keys pressed by hand show.
-TEST_F(ProgramTest, AfterARunTheStackListAndReadOutsShowTheFinalStack)
+TEST_F(ProgramEngineTest, ARunWritesTheTapeLinesOfTheSameKeysPressedByHand)
 {
     load("# a\nlbl init\nname a go\nend\nlbl go\n2\n3\n4\n+\nend\n");
+    const std::vector<QString> before = keys.tapeText();
     press("go");
     EXPECT_EQ(x(), 7.0);
-    const int rows = w.lstStack->count();
-    ASSERT_EQ(rows, 2);
-    const QString programRow = w.lstStack->item(rows - 1)->text();
-    const QString programY = w.txty_Reg->text();
-    const QString programLastX = w.txtLastx->text();
+    std::vector<QString> program = keys.tapeText();
+    program.erase(program.begin(), program.begin() + std::ptrdiff_t(before.size()));
 
-    TestPlatform otherPlatform;
-    frm_Ostrel byHand{otherPlatform};
-    for (const char *n : {"2", "3", "4"}) {
-        QTest::keyClicks(byHand.txtXreg, QString::fromLatin1(n));
-        byHand.calc().enter();
-    }
+    EngineKeys byHand;
+    for (const char *n : {"2", "3", "4"})
+        byHand.enter(QString::fromLatin1(n));
     byHand.calc().arithmetic(3); // +
-    ASSERT_EQ(byHand.lstStack->count(), rows);
-    EXPECT_EQ(byHand.lstStack->item(rows - 1)->text(), programRow);
-    EXPECT_EQ(byHand.txty_Reg->text(), programY);
-    EXPECT_EQ(byHand.txtLastx->text(), programLastX);
+    EXPECT_EQ(program, byHand.tapeText());
+    EXPECT_EQ(v.LastX.toDouble(), byHand.v.LastX.toDouble());
 }
 
-TEST_F(ProgramTest, IfFlagsSubroutinesAndMessages)
+TEST_F(ProgramEngineTest, IfFlagsSubroutinesAndMessages)
 {
     load("# n\nlbl init\nname a go\nend\n"
          "lbl go\n"
@@ -111,7 +89,7 @@ TEST_F(ProgramTest, IfFlagsSubroutinesAndMessages)
     EXPECT_EQ(x(), 10.0);
 }
 
-TEST_F(ProgramTest, RunErrorsReportTheirTexts)
+TEST_F(ProgramEngineTest, RunErrorsReportTheirTexts)
 {
     struct Case { QByteArray body; QString text; };
     const std::vector<Case> cases = {
@@ -134,17 +112,17 @@ TEST_F(ProgramTest, RunErrorsReportTheirTexts)
     }
 }
 
-TEST_F(ProgramTest, TenthPendingSubroutineEndsTheRunWithError9)
+TEST_F(ProgramEngineTest, TenthPendingSubroutineEndsTheRunWithError9)
 {
     load("# n\nlbl init\nname a go\nend\nlbl go\ngsb r\nend\nlbl r\nn = n 1 +\ngsb r\nend\n");
     press("go");
     const auto texts = messageTexts();
     ASSERT_EQ(texts.size(), 1u);
     EXPECT_TRUE(texts[0].startsWith(QStringLiteral("Error 9 (Subscript out of range)")));
-    EXPECT_EQ(w.programState().VarValues[1], 9.0);
+    EXPECT_EQ(programs.VarValues[1], 9.0);
 }
 
-TEST_F(ProgramTest, VariableFollowedByWordsIsPushedAndTheRestRuns)
+TEST_F(ProgramEngineTest, VariableFollowedByWordsIsPushedAndTheRestRuns)
 {
     load("# n\nlbl init\nname a go\nend\nlbl go\nn = 4\nn n *\nend\n");
     press("go");
@@ -152,7 +130,7 @@ TEST_F(ProgramTest, VariableFollowedByWordsIsPushedAndTheRestRuns)
     EXPECT_EQ(x(), 16.0);
 }
 
-TEST_F(ProgramTest, LoaderChecksTheDeclaration)
+TEST_F(ProgramEngineTest, LoaderChecksTheDeclaration)
 {
     struct Case { QByteArray text; QString message; };
     for (const Case &c : {Case{"# x\nlbl init\nend\n", "Letter Variables must be 2 characters long!"},
@@ -169,73 +147,69 @@ TEST_F(ProgramTest, LoaderChecksTheDeclaration)
     load("# 9lives\nlbl init\nend\n");
     for (const Message &m : platform.ui_.messages)
         EXPECT_NE(m.title, QStringLiteral("Program Error!"));
-    EXPECT_EQ(w.programState().VarNames, (QStringList{"xreg", "9lives"}));
+    EXPECT_EQ(programs.VarNames, (QStringList{"xreg", "9lives"}));
 }
 
-TEST_F(ProgramTest, TypedNamesAreCompletedCheckedAndKeptInTheProgramsFolder)
+TEST_F(ProgramEngineTest, TypedNamesAreCompletedCheckedAndKeptInTheProgramsFolder)
 {
     writeProgram("ab.rec", kArea);
     writeProgram("abc.txt", kArea);
     platform.ui_.inputs = {QStringLiteral("../ab.rec"), QStringLiteral("ab")};
     platform.ui_.answers = {Mb::OK, Mb::No};
-    w.mnuProgram_Click();
+    retrieve();
     EXPECT_EQ(platform.ui_.messages.at(0).title, QStringLiteral("Load Program"));
     EXPECT_EQ(platform.ui_.messages.at(1).title, QStringLiteral("Replace file?"));
-    EXPECT_EQ(w.programState().LoadedName, QStringLiteral("ab.rec"));
+    EXPECT_EQ(programs.LoadedName, QStringLiteral("ab.rec"));
+    EXPECT_TRUE(host.savedDefaults.empty());
     messageTexts();
     platform.ui_.inputs = {QStringLiteral("abc.txt")};
     platform.ui_.answers = {Mb::OK};
-    w.mnuProgram_Click();
+    retrieve();
     EXPECT_EQ(platform.ui_.messages.at(0).title, QStringLiteral("Illegal File Extension!"));
 }
 
-TEST_F(ProgramTest, CancelOrNoAtOverwriteKeepsTheCurrentProgram)
+TEST_F(ProgramEngineTest, CancelOrNoAtOverwriteKeepsTheCurrentProgram)
 {
     load(kArea);
     press("go");
     platform.ui_.inputs = {std::nullopt};
-    w.mnuProgram_Click();
+    retrieve();
     writeProgram("other.rec", "# q\nlbl init\nend\n");
     platform.ui_.inputs = {QStringLiteral("other.rec")};
     platform.ui_.answers = {Mb::No};
-    w.mnuProgram_Click();
-    w.cmdF11_Click();
+    retrieve();
+    host.pressF11();
     messageTexts();
     press("go");
     EXPECT_TRUE(messageTexts().empty());
     EXPECT_NEAR(x(), 4 * M_PI, 1e-12);
-    EXPECT_EQ(w.programState().LoadedName, QStringLiteral("t.rec"));
+    EXPECT_EQ(programs.LoadedName, QStringLiteral("t.rec"));
 }
 
-TEST_F(ProgramTest, ReplacingTheDefaultWritesOnlyTheNameField)
+TEST_F(ProgramEngineTest, ReplacingTheDefaultSavesTheCompletedName)
 {
-    SettingsRecord before;
-    ASSERT_TRUE(w.settingsFile().get(3, before));
     writeProgram("p.rec", kArea);
     platform.ui_.inputs = {QStringLiteral("p")};
     platform.ui_.answers = {Mb::Yes};
-    w.mnuProgram_Click();
-    SettingsRecord after;
-    ASSERT_TRUE(w.settingsFile().get(3, after));
-    EXPECT_EQ(after.A.left(40), QByteArray("p.rec").leftJustified(40, ' '));
-    EXPECT_EQ(after.A.mid(40, 12), before.A.mid(40, 12));
-    EXPECT_EQ(after.B, before.B);
+    retrieve();
+    EXPECT_EQ(host.savedDefaults, std::vector<QString>{QStringLiteral("p.rec")});
+    EXPECT_EQ(programs.LoadedName, QStringLiteral("p.rec"));
 }
 
-TEST_F(ProgramTest, NumbersStayNumbersInACommaLocale)
+TEST_F(ProgramEngineTest, NumbersStayNumbersInACommaLocale)
 {
-    CommaLocale comma(w);
+    CommaLocale comma(h);
     load("# n\nlbl init\nname a go\nend\nlbl go\n0.5\nx\n+\nn = x\nend\n");
     press("go");
     EXPECT_TRUE(messageTexts().empty());
     EXPECT_EQ(x(), 1.0);
     EXPECT_EQ(y(), 1.0);
-    EXPECT_EQ(w.programState().VarValues[1], 1.0);
+    EXPECT_EQ(programs.VarValues[1], 1.0);
 }
 
-TEST_F(ProgramTest, KillLeavesProgramModeForTheRestOfTheRun)
+TEST_F(ProgramEngineTest, KillLeavesProgramModeForTheRestOfTheRun)
 {
-    w.mnuStd_Click();
+    v.KeypadId = Keypad::Standard;
     load("# n\nlbl init\nname a go\nend\nlbl go\nkill\n4\nsqrt\nend\n");
     press("go");
     EXPECT_TRUE(messageTexts().empty());
@@ -244,56 +218,60 @@ TEST_F(ProgramTest, KillLeavesProgramModeForTheRestOfTheRun)
     EXPECT_EQ(x(), 2.0);
 }
 
-TEST_F(ProgramTest, ResetKeywordsKeepTheRunGoingInProgramMode)
+// The keys a window gives (STO, the digits key, the angle and format options)
+// are asked for with what the keyword typed and held; the digits and the
+// format a run changed are given back when it ends.
+TEST_F(ProgramEngineTest, WindowKeysAreAskedForWithTheirRegisterAndModifier)
+{
+    load("# n\nlbl init\nname a go\nend\nlbl go\n5\nsto 3\nrcl4\ndsp 4\nrad\ngrad\neng\nend\n");
+    press("go");
+    EXPECT_TRUE(messageTexts().empty());
+    EXPECT_EQ(host.stoPresses, (std::vector<std::pair<QString, int>>{{"3", Mod::Shift}, {"4", Mod::None}}));
+    EXPECT_EQ(host.digits, (std::vector<QString>{"4", "2"}));
+    EXPECT_TRUE(v.DegMode);
+    EXPECT_TRUE(v.GradMode);
+    EXPECT_EQ(v.DisplayMode, 0);
+    EXPECT_EQ(x(), 5.0);
+}
+
+// The Reset key is the window's (see run_window_test.cpp); here only what the
+// program does around it.
+TEST_F(ProgramEngineTest, ResetKeywordsPressResetAndKeepTheRunGoingInProgramMode)
 {
     load("# n\nlbl init\nname a go\nname b all\nend\n"
          "lbl go\nn = 7\ncset\n5\nend\n"
          "lbl all\nn = 7\naset\n6\nend\n");
-    v.MemReg[3] = Value(3.0);
     press("go");
     EXPECT_TRUE(messageTexts().empty());
+    EXPECT_EQ(host.resets, std::vector<int>{Mod::Ctrl});
     EXPECT_TRUE(v.ProgramModeOn);
-    EXPECT_EQ(v.MemReg[3].toDouble(), 0.0);
-    EXPECT_EQ(w.programState().VarValues[1], 7.0);
+    EXPECT_EQ(programs.VarValues[1], 7.0);
     EXPECT_EQ(x(), 5.0);
-    EXPECT_EQ(y(), 7.0); // the stack kept
     press("all");
     EXPECT_TRUE(messageTexts().empty());
+    EXPECT_EQ(host.resets, (std::vector<int>{Mod::Ctrl, Mod::Alt}));
     EXPECT_TRUE(v.ProgramModeOn);
-    EXPECT_EQ(v.KeypadId, Keypad::Program);
-    EXPECT_EQ(w.programState().VarValues[1], 0.0);
-    EXPECT_EQ(entries(), 1);
     EXPECT_EQ(x(), 6.0);
-    EXPECT_FALSE(w.programState().ResetFromProgram);
+    EXPECT_FALSE(programs.ResetFromProgram);
 }
 
-TEST_F(ProgramTest, LeavingProgramModeRebuildsTheLetterDrills)
-{
-    w.TablesKeypad();
-    w.LetterDrillKeypad();
-    const QString caption = storedCaption(w.cmdFunctions[5]);
-    w.ProgramMode();
-    EXPECT_EQ(v.KeypadId, Keypad::Program);
-    w.ProgramMode();
-    EXPECT_EQ(v.KeypadId, Keypad::LetterDrills);
-    EXPECT_EQ(storedCaption(w.cmdFunctions[5]), caption);
-}
-
-TEST_F(ProgramTest, ShiftOnAProgramButtonRunsNothing)
+TEST_F(ProgramEngineTest, ShiftOnAProgramButtonRunsNothing)
 {
     load(kArea);
     v.ShiftState = Mod::Shift;
     press("go");
-    EXPECT_EQ(w.programState().VarValues[1], 0.0);
-    EXPECT_FALSE(w.cmdFunctions[15]->font().bold());
+    EXPECT_EQ(programs.VarValues[1], 0.0);
+    EXPECT_FALSE(host.bold[15]);
+    EXPECT_FALSE(programs.ButtonFlag[15]);
+    EXPECT_EQ(v.ShiftState, 0);
 }
 
-TEST_F(ProgramTest, BoardFeetIsWrittenAndComputes)
+TEST_F(ProgramEngineTest, BoardFeetIsWrittenAndComputes)
 {
-    w.TablesKeypad();
+    v.KeypadId = Keypad::Tables;
     v.settings.ProgramFile = QStringLiteral("Board feet.rec");
     v.LoadProgramDirect = true;
-    w.mnuProgram_Click();
+    retrieve();
     EXPECT_TRUE(QFile::exists(v.DataFolder + QStringLiteral("Board feet.rec")));
     ASSERT_TRUE(v.ProgramModeOn);
     enter("2");
@@ -310,7 +288,7 @@ TEST_F(ProgramTest, BoardFeetIsWrittenAndComputes)
     EXPECT_TRUE(texts[0].contains(QStringLiteral("board feet")));
 }
 
-TEST_F(ProgramTest, EndOfFileAndOtherFilesGetTheirOwnDescriptions)
+TEST_F(ProgramEngineTest, EndOfFileAndOtherFilesGetTheirOwnDescriptions)
 {
     // A routine that runs off the end of its file (an endif counts as its end in the check).
     load("# n\nlbl init\nname a go\nend\nlbl go\n1\nendif\n");
@@ -331,14 +309,14 @@ TEST_F(ProgramTest, EndOfFileAndOtherFilesGetTheirOwnDescriptions)
         writeProgram("u.rec", c.file);
         platform.ui_.inputs = {QStringLiteral("u"), std::nullopt};
         platform.ui_.prompts.clear();
-        w.mnuProgram_Click();
+        retrieve();
         EXPECT_EQ(platform.ui_.prompts.size(), 2u);
         const auto texts = messageTexts();
         EXPECT_NE(std::find(texts.begin(), texts.end(), c.message), texts.end()) << c.message.toStdString();
     }
 }
 
-TEST_F(ProgramTest, LongWordsAndMessagesAreCutForTheirBox)
+TEST_F(ProgramEngineTest, LongWordsAndMessagesAreCutForTheirBox)
 {
     const QByteArray word(100000, 'q');
     load("# n\nlbl init\nname a go\nname b say\nend\nlbl go\n" + word + "\nend\nlbl say\numsg\n\\ " + word +
@@ -356,18 +334,53 @@ TEST_F(ProgramTest, LongWordsAndMessagesAreCutForTheirBox)
     }
 }
 
-TEST_F(ProgramTest, ProgramKeysWithoutAProgramSayHowToLoadOne)
+TEST_F(ProgramEngineTest, ProgramKeysWithoutAProgramSayHowToLoadOne)
 {
-    w.cmdF11_Click();
+    host.pressF11();
     ASSERT_TRUE(v.ProgramModeOn);
-    w.cmdFunctions_Click(15);
+    pressButton(15);
     EXPECT_EQ(messageTexts(), std::vector<QString>{QStringLiteral("No program is loaded: File \u203a Retrieve Program")});
-    EXPECT_FALSE(w.cmdFunctions[15]->font().bold());
+    EXPECT_FALSE(host.bold[15]);
     // The name prompt says where programs are kept.
     platform.ui_.inputs = {std::nullopt};
-    w.mnuProgram_Click();
+    retrieve();
     ASSERT_EQ(platform.ui_.prompts.size(), 1u);
     EXPECT_TRUE(platform.ui_.prompts[0].endsWith(QDir::toNativeSeparators(programsFolder())));
+}
+
+// A run stopped at one of its breaths (Esc, or the window closing) ends at a
+// word, with the display format it changed given back.
+TEST_F(ProgramEngineTest, ALoopingRunOrAPauseIsStoppedAtAWord)
+{
+    load(kLoops);
+    messageTexts();
+    // A run that is never stopped ends here and fails the test, not the suite.
+    setProgramStepLimit(3'000'000);
+    host.stopAsked = [] { return true; };
+    for (const StoppedRun &c : kStoppedRuns) {
+        // A capped run skips its pauses: this one ends at the pause's breath.
+        setProgramStepLimit(c.button == std::string("wait") ? 0 : 3'000'000);
+        press(QString::fromLatin1(c.button));
+        const auto texts = messageTexts();
+        ASSERT_EQ(texts.size(), 1u) << c.button;
+        EXPECT_TRUE(texts[0].startsWith(c.message)) << texts[0].toStdString();
+        EXPECT_TRUE(h.entry().isEmpty());
+        EXPECT_EQ(v.DisplayMode, 0);
+    }
+    setProgramStepLimit(0);
+    // The longest pause is a day.
+    EXPECT_EQ(host.pauses, std::vector<double>{86400});
+    // The count stopped between words: the stack holds no half-done line.
+    EXPECT_GT(programs.VarValues[1], 0);
+    EXPECT_LE(entries(), 2);
+
+    // Closing the window stops the run without a message.
+    host.stopAsked = nullptr;
+    host.windowClosing = true;
+    setProgramStepLimit(3'000'000);
+    press("spin");
+    setProgramStepLimit(0);
+    EXPECT_TRUE(messageTexts().empty());
 }
 
 } // namespace

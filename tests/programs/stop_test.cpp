@@ -11,29 +11,6 @@
 namespace vel::test {
 namespace {
 
-const QByteArray kLoops = "# n\n"
-                          "lbl init\n"
-                          "name a go\n"
-                          "name b spin\n"
-                          "name c wait\n"
-                          "end\n"
-                          "lbl go\n"
-                          "sci\n"
-                          "gsb count\n"
-                          "glb go\n"
-                          "end\n"
-                          "lbl count\n"
-                          "n = n 1 +\n"
-                          "drop\n"
-                          "end\n"
-                          "lbl spin\n"
-                          "sf-1\n"
-                          "glb spin\n"
-                          "end\n"
-                          "lbl wait\n"
-                          "pause 1e300\n"
-                          "end\n";
-
 class StopTest : public ProgramTest {
 protected:
     void SetUp() override
@@ -62,13 +39,7 @@ TEST_F(StopTest, EscStopsALoopAtAWordWithTheStateOfThatWord)
     load(kLoops);
     w.optFix_Click(0);
     messageTexts();
-    struct Case {
-        const char *button;
-        QString message;
-    };
-    for (const Case &c : {Case{"go", QStringLiteral("Program stopped by the user in routine \"")},
-                          Case{"spin", QStringLiteral("Program stopped by the user in routine \"spin\" near line ")},
-                          Case{"wait", QStringLiteral("Program stopped by the user in routine \"wait\" near line 21")}}) {
+    for (const StoppedRun &c : kStoppedRuns) {
         // A capped run skips its pauses: this one must end by Esc alone.
         setProgramStepLimit(c.button == std::string("wait") ? 0 : 3'000'000);
         // A digit typed and a key clicked while it runs do nothing.

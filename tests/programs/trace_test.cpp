@@ -1,6 +1,6 @@
 // Traces: the file's heading once per load, one line per item in 14-column
-// print zones, the button's colours and the variable listing.
-#include "programs/program_fixture.h"
+// print zones, the button's colour and the variable listing.
+#include "programs/engine_program_fixture.h"
 
 #include <QDir>
 #include <QLocale>
@@ -25,7 +25,7 @@ QByteArray readAll(const QString &path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-class TraceTest : public ProgramTest {
+class TraceTest : public ProgramEngineTest {
 protected:
     QString traceFile() const { return v.DataFolder + QStringLiteral("Traces/Traced.txt"); }
     QByteArray heading() const
@@ -57,19 +57,20 @@ TEST_F(TraceTest, LinesInPrintZonesUnderOneHeadingPerLoad)
 TEST_F(TraceTest, ButtonTogglesTracingAndShiftListsTheVariables)
 {
     load(kTraced);
-    w.cmdFunctions_Click(0);
-    EXPECT_TRUE(w.programState().TraceOn);
-    EXPECT_EQ(w.cmdFunctions[0]->palette().color(QPalette::Button), QColor(0xFF, 0xFF, 0xA7));
-    w.cmdFunctions_Click(0);
-    EXPECT_FALSE(w.programState().TraceOn);
+    host.traceColours.clear();
+    pressButton(0);
+    EXPECT_TRUE(programs.TraceOn);
+    pressButton(0);
+    EXPECT_FALSE(programs.TraceOn);
+    EXPECT_EQ(host.traceColours, (std::vector<uint32_t>{0xA7FFFF, 0}));
 
     const int before = entries();
     v.ShiftState = Mod::Shift;
-    w.cmdFunctions_Click(0);
+    pressButton(0);
     EXPECT_EQ(entries(), before); // every variable still 0
-    w.programState().VarValues = {0, 2, 5};
+    programs.VarValues = {0, 2, 5};
     v.ShiftState = Mod::Shift;
-    w.cmdFunctions_Click(0);
+    pressButton(0);
     EXPECT_EQ(entries(), before + 2);
     EXPECT_EQ(x(), 5.0);
     EXPECT_EQ(y(), 2.0);
@@ -81,14 +82,14 @@ TEST_F(TraceTest, RenamedTraceFileStaysInTheTracesFolder)
     platform.ui_.answers = {Mb::Yes};
     platform.ui_.inputs = {QStringLiteral("../escape.txt")};
     v.ShiftState = Mod::Ctrl;
-    w.cmdFunctions_Click(0);
-    EXPECT_EQ(w.programState().TraceFileName, QStringLiteral("Traced.txt"));
+    pressButton(0);
+    EXPECT_EQ(programs.TraceFileName, QStringLiteral("Traced.txt"));
     EXPECT_EQ(platform.ui_.messages.back().title, QStringLiteral("New Trace File"));
     platform.ui_.answers = {Mb::Yes};
     platform.ui_.inputs = {QStringLiteral("run.txt")};
     v.ShiftState = Mod::Ctrl;
-    w.cmdFunctions_Click(0);
-    EXPECT_EQ(w.programState().TraceFileName, QStringLiteral("run.txt"));
+    pressButton(0);
+    EXPECT_EQ(programs.TraceFileName, QStringLiteral("run.txt"));
 }
 
 // Each line is appended: what was in the file stays, and a file that is a
@@ -139,8 +140,8 @@ TEST_F(TraceTest, LinesAreAppendedNeverThroughALinkAndAFailedWriteSaysWhy)
             EXPECT_EQ(readAll(traceFile()), QByteArray());
         }
         // Tracing stays on; the run stopped at its first traced word.
-        EXPECT_TRUE(w.programState().TraceOn);
-        w.cmdFunctions_Click(0);
+        EXPECT_TRUE(programs.TraceOn);
+        pressButton(0);
     }
 }
 

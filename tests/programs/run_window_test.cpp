@@ -1,0 +1,134 @@
+// Programs on the main window: the program keypad's captions, fonts and
+// colours, the F11 button, the stack list drawn after a run, the settings
+// file's default program, and Reset, whose keys are the window's.
+#include "programs/program_fixture.h"
+
+#include <cmath>
+
+namespace vel::test {
+namespace {
+
+TEST_F(ProgramTest, LoadingLaysTheProgramKeypadAndF11LeavesIt)
+{
+    w.mnuTrig_Click();
+    load(kArea);
+    ASSERT_TRUE(v.ProgramModeOn);
+    EXPECT_EQ(w.lblName->text(), QStringLiteral("t.rec"));
+    EXPECT_EQ(storedCaption(w.cmdFunctions[0]), QStringLiteral("trac"));
+    EXPECT_EQ(storedCaption(w.cmdFunctions[19]), QStringLiteral("init"));
+    EXPECT_EQ(storedCaption(w.cmdFunctions[15]), QStringLiteral("go"));
+    EXPECT_EQ(storedCaption(w.cmdFunctions[14]), QStringLiteral("B"));
+    press("go");
+    EXPECT_TRUE(messageTexts().empty());
+    EXPECT_NEAR(x(), 4 * M_PI, 1e-12);
+    // pi pressed through the Standard keypad; the program keypad stays.
+    EXPECT_EQ(storedCaption(w.cmdFunctions[3]), QStringLiteral("L"));
+    EXPECT_TRUE(w.cmdFunctions[15]->font().bold());
+    // Leaving program mode shows the keypad of before.
+    w.cmdF11_Click();
+    EXPECT_FALSE(v.ProgramModeOn);
+    EXPECT_EQ(v.KeypadId, Keypad::Trigonometry);
+}
+
+// The stack list and the y and last x read-outs are drawn once after a run;
+// they must show what the same keys pressed by hand show.
+TEST_F(ProgramTest, AfterARunTheStackListAndReadOutsShowTheFinalStack)
+{
+    load("# a\nlbl init\nname a go\nend\nlbl go\n2\n3\n4\n+\nend\n");
+    press("go");
+    EXPECT_EQ(x(), 7.0);
+    const int rows = w.lstStack->count();
+    ASSERT_EQ(rows, 2);
+    const QString programRow = w.lstStack->item(rows - 1)->text();
+    const QString programY = w.txty_Reg->text();
+    const QString programLastX = w.txtLastx->text();
+
+    TestPlatform otherPlatform;
+    frm_Ostrel byHand{otherPlatform};
+    for (const char *n : {"2", "3", "4"}) {
+        QTest::keyClicks(byHand.txtXreg, QString::fromLatin1(n));
+        byHand.calc().enter();
+    }
+    byHand.calc().arithmetic(3); // +
+    ASSERT_EQ(byHand.lstStack->count(), rows);
+    EXPECT_EQ(byHand.lstStack->item(rows - 1)->text(), programRow);
+    EXPECT_EQ(byHand.txty_Reg->text(), programY);
+    EXPECT_EQ(byHand.txtLastx->text(), programLastX);
+}
+
+TEST_F(ProgramTest, ReplacingTheDefaultWritesOnlyTheNameField)
+{
+    SettingsRecord before;
+    ASSERT_TRUE(w.settingsFile().get(3, before));
+    writeProgram("p.rec", kArea);
+    platform.ui_.inputs = {QStringLiteral("p")};
+    platform.ui_.answers = {Mb::Yes};
+    w.mnuProgram_Click();
+    SettingsRecord after;
+    ASSERT_TRUE(w.settingsFile().get(3, after));
+    EXPECT_EQ(after.A.left(40), QByteArray("p.rec").leftJustified(40, ' '));
+    EXPECT_EQ(after.A.mid(40, 12), before.A.mid(40, 12));
+    EXPECT_EQ(after.B, before.B);
+}
+
+TEST_F(ProgramTest, ResetKeywordsKeepTheRunGoingInProgramMode)
+{
+    load("# n\nlbl init\nname a go\nname b all\nend\n"
+         "lbl go\nn = 7\ncset\n5\nend\n"
+         "lbl all\nn = 7\naset\n6\nend\n");
+    v.MemReg[3] = Value(3.0);
+    press("go");
+    EXPECT_TRUE(messageTexts().empty());
+    EXPECT_TRUE(v.ProgramModeOn);
+    EXPECT_EQ(v.MemReg[3].toDouble(), 0.0);
+    EXPECT_EQ(w.programState().VarValues[1], 7.0);
+    EXPECT_EQ(x(), 5.0);
+    EXPECT_EQ(y(), 7.0); // the stack kept
+    press("all");
+    EXPECT_TRUE(messageTexts().empty());
+    EXPECT_TRUE(v.ProgramModeOn);
+    EXPECT_EQ(v.KeypadId, Keypad::Program);
+    EXPECT_EQ(w.programState().VarValues[1], 0.0);
+    EXPECT_EQ(entries(), 1);
+    EXPECT_EQ(x(), 6.0);
+    EXPECT_FALSE(w.programState().ResetFromProgram);
+}
+
+TEST_F(ProgramTest, LeavingProgramModeRebuildsTheLetterDrills)
+{
+    w.TablesKeypad();
+    w.LetterDrillKeypad();
+    const QString caption = storedCaption(w.cmdFunctions[5]);
+    w.ProgramMode();
+    EXPECT_EQ(v.KeypadId, Keypad::Program);
+    w.ProgramMode();
+    EXPECT_EQ(v.KeypadId, Keypad::LetterDrills);
+    EXPECT_EQ(storedCaption(w.cmdFunctions[5]), caption);
+}
+
+TEST_F(ProgramTest, ShiftOnAProgramButtonLeavesItsFontPlain)
+{
+    load(kArea);
+    v.ShiftState = Mod::Shift;
+    press("go");
+    EXPECT_FALSE(w.cmdFunctions[15]->font().bold());
+}
+
+TEST_F(ProgramTest, TheTraceButtonIsColouredWhileTracing)
+{
+    load(kArea);
+    w.cmdFunctions_Click(0);
+    EXPECT_EQ(w.cmdFunctions[0]->palette().color(QPalette::Button), QColor(0xFF, 0xFF, 0xA7));
+}
+
+TEST_F(ProgramTest, ProgramKeysWithoutAProgramLeaveTheirFontPlain)
+{
+    w.cmdF11_Click();
+    ASSERT_TRUE(v.ProgramModeOn);
+    w.cmdFunctions_Click(15);
+    EXPECT_EQ(messageTexts(), std::vector<QString>{QStringLiteral("No program is loaded: File \u203a Retrieve Program")});
+    EXPECT_FALSE(w.cmdFunctions[15]->font().bold());
+}
+
+} // namespace
+} // namespace vel::test
