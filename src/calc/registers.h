@@ -1,14 +1,15 @@
 #pragma once
 // The 24 named memory registers: which register each memory-array button
 // holds, the REG key by number or by name, and the memory array's keys.
+#include "core/registerbuttons.h"
+
 #include <QString>
 
 namespace vel {
 
 class DialogHost;
 
-// The register a memory-array button holds (0 for no button), and back.
-int RegisterOfButton(int button);
+// The memory-array button that holds register reg (RegisterOfButton's inverse).
 int ButtonOfRegister(int reg);
 // A register's name before the user names it: its button's register number.
 QString defaultRegisterName(int button);
