@@ -2,11 +2,13 @@
 #include "calc/calculator.h"
 #include "core/formatter.h"
 #include "core/host.h"
+#include "core/state/resetbits.h"
 #include "core/varpub.h"
 #include "platform/numtext.h"
 #include "platform/platform.h"
 #include "platform/vberror.h"
 
+#include <cmath>
 #include <functional>
 #include <initializer_list>
 #include <limits>
@@ -734,6 +736,79 @@ void Calculator::resetDisplay()
     v.DisplayDigits = uint8_t(v.UserDigits);
     v.DisplayMode = v.SavedDisplayMode;
     view_.displayFormatChanged(true);
+}
+
+// ---- Digits ----
+
+bool Calculator::digits()
+{
+    VarPub &v = this->v();
+    const QString typed = entry_;
+    if (typed.isEmpty() && v.StackDepth == 1) {
+        message(QStringLiteral("Please enter a number."), Mb::Critical, QStringLiteral("Nothing to do!"));
+        view_.focusEntry();
+        return false;
+    }
+    int n = 0;
+    if (typed.isEmpty()) {
+        n = cInt(v.XReg.toDouble());
+        takeXOff();
+    } else {
+        // The typed text is consumed whatever follows.
+        setEntry(QString());
+        abandonEmptyEntry();
+        n = cInt(std::floor(textToNum(typed)));
+    }
+    setEntry(QString());
+    view_.focusEntry();
+    const bool binary = v.BinaryMode;
+    if (binary ? n < 4 || n > 64 : n < 0 || n > 12) {
+        message(binary ? QStringLiteral("4 to 64 only for this function") : QStringLiteral("0 to 12 only for this function"),
+                Mb::Critical, QStringLiteral("Out of Range!"));
+        view_.focusEntry();
+        return false;
+    }
+    if (binary) {
+        v.WordSize = float(n);
+    } else {
+        v.DisplayDigits = uint8_t(n);
+        v.UserDigits = int16_t(n);
+    }
+    pushPending_ = false;
+    return true;
+}
+
+// ---- Reset ----
+
+void Calculator::clearStack()
+{
+    VarPub &v = this->v();
+    v.Stack.resize(size_t(std::max<int16_t>(v.StackDepth, 0)) + 1);
+    std::fill(v.Stack.begin(), v.Stack.end(), Value(0));
+    v.StackDepth = 1;
+    v.base.BinaryRemainder.clear();
+    v.XReg = Value(0);
+    v.AuxDouble = 0;
+    v.XLabel.clear();
+    v.YReg = Value(0);
+    v.LastX = Value(0);
+    v.ShiftState = 0;
+    v.tri.TriSide1 = v.tri.TriSide2 = v.tri.TriSide3 = 0;
+    v.tri.TriAngle1 = v.tri.TriAngle2 = v.tri.TriAngle3 = 0;
+    v.tri.RtAngleKeyDisabled = false;
+    // Every accumulating key forgets its operands the next time it runs.
+    v.PendingReset = ResetBit::All;
+}
+
+void Calculator::restartTape(int padding, const std::optional<Value> &entryZero)
+{
+    VarPub &v = this->v();
+    v.TapePadding = uint8_t(padding);
+    v.tape.clear();
+    for (int k = 0; k < padding; ++k)
+        v.tape.append(QString());
+    if (entryZero)
+        v.tape.setValue(padding - 1, *entryZero);
 }
 
 } // namespace vel

@@ -8,6 +8,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <optional>
 
 namespace vel {
 
@@ -37,6 +38,10 @@ public:
     virtual void modifierIndicators(int) {}
     // A memory register's value changed.
     virtual void registerChanged(int) {}
+    // Every register back to 0 under its number (Reset): the read-outs empty.
+    virtual void registersCleared() {}
+    // The memory-array button `button` names its register anew.
+    virtual void registerNamed(int /*button*/) {}
     // The Mod key (the last remainder) usable or not on the Binary keypad.
     virtual void remainderKeyEnabled(bool) {}
     // The display format was switched to FIX for one result (saved) or back
@@ -142,6 +147,25 @@ public:
     // Paste: a typed entry is entered first, then the number or base number
     // the text holds, labelled "Paste"; any other text leaves x as it was.
     void paste(const QString &text);
+
+    // ---- Reset and the memory registers ----
+    // The stack empty with x, y and last x at 0, the entry at its start, the
+    // triangle's sides and angles and the last remainder forgotten, and every
+    // accumulating key told to forget its operands.
+    void clearStack();
+    // The tape as Reset leaves it: `padding` blank lines, the last recalling
+    // `entryZero` when there is one.
+    void restartTape(int padding, const std::optional<Value> &entryZero);
+    // Registers 1-24 at 0, each under its number.
+    void clearRegisters();
+    void storeRegister(int reg, const Value &value);
+    // Register reg into x for Enter (an empty register holds 0, not the last x).
+    void loadRegister(int reg);
+    // The memory-array button's register takes `name` (four characters).
+    void nameRegister(int button, const QString &name);
+    // Digits: the count typed, or x taken off the stack, becomes the number
+    // of digits shown (the word size on the Binary keypad); false if refused.
+    bool digits();
 
 private:
     void pushRecalled();

@@ -5,6 +5,7 @@
 #include "platform/platform.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 
 namespace vel {
@@ -41,6 +42,19 @@ public:
     }
     void modifierIndicators(int state) override { w_.SetModifierIndicators(state); }
     void registerChanged(int reg) override { w_.showRegister(reg); }
+    void registersCleared() override
+    {
+        for (QLineEdit *box : w_.txtReg_m)
+            box->clear();
+        if (w_.vp().MemoryArrayMode)
+            w_.redrawMemoryArray();
+    }
+    // The array on show draws the new name; another keypad keeps its caption.
+    void registerNamed(int button) override
+    {
+        if (w_.vp().MemoryArrayMode)
+            setStoredCaption(w_.cmdFunctions[size_t(button)], w_.vp().MemRegName[size_t(button)], StoredFont::Plain);
+    }
     void remainderKeyEnabled(bool on) override { w_.cmdChs->setEnabled(on); }
     void displayFormatChanged(bool restored) override { showDisplayFormat(w_, restored); }
 

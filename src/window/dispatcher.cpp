@@ -111,7 +111,7 @@ void frm_Ostrel::cmdFunctions_Click(int index)
             int16_t i = int16_t(index);
             RunProgram(i);
         } else {
-            MemRegKey(index);
+            memoryArrayKey(*this, index);
         }
     } catch (const VbError &e) {
         reportKeyError(*this, index, e.number());

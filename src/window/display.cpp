@@ -63,46 +63,16 @@ void frm_Ostrel::cmdDigits_Click()
         return;
     }
     try {
-        int n = 0;
-        const QString typed = calc_.entry();
-        if (typed.isEmpty() && v.StackDepth == 1) {
-            msgBox(QStringLiteral("Please enter a number."), Mb::Critical, QStringLiteral("Nothing to do!"));
-            focusEntry();
+        if (!calc_.digits())
             return;
-        }
-        if (typed.isEmpty()) {
-            n = cInt(v.XReg.toDouble());
-            calc_.takeXOff();
-        } else {
-            // The typed text is consumed whatever follows.
-            calc_.setEntry(QString());
-            calc_.abandonEmptyEntry();
-            n = cInt(std::floor(textToNum(typed)));
-        }
-        calc_.setEntry(QString());
-        focusEntry();
         if (!v.BinaryMode) {
-            if (n >= 0 && n <= 12) {
-                v.DisplayDigits = uint8_t(n);
-                v.UserDigits = int16_t(n);
-                cmdDigits->setText(digitsCaption(n));
-                cmdDigits->setToolTip(kDigitsTip);
-                calc_.setEntering(false);
-            } else {
-                msgBox(QStringLiteral("0 to 12 only for this function"), Mb::Critical, QStringLiteral("Out of Range!"));
-                focusEntry();
-            }
+            cmdDigits->setText(digitsCaption(v.DisplayDigits));
+            cmdDigits->setToolTip(kDigitsTip);
         } else {
-            if (n >= 4 && n <= 64) {
-                v.WordSize = float(n);
-                cmdDigits->setText(QStringLiteral("wrdsze(%1)").arg(n));
-                for (int i : {3, 20, 8, 9})
-                    cmdFunctions[size_t(i)]->setEnabled(n >= 9);
-                calc_.setEntering(false);
-            } else {
-                msgBox(QStringLiteral("4 to 64 only for this function"), Mb::Critical, QStringLiteral("Out of Range!"));
-                focusEntry();
-            }
+            const int n = int(v.WordSize);
+            cmdDigits->setText(QStringLiteral("wrdsze(%1)").arg(n));
+            for (int i : {3, 20, 8, 9})
+                cmdFunctions[size_t(i)]->setEnabled(n >= 9);
         }
     } catch (const VbError &e) {
         msgBox(QStringLiteral("Error %1 (%2) in procedure cmdDigits_Click of Form frm_Ostrel")

@@ -5,6 +5,7 @@
 // program's names; they are spread over the files of this folder by concern.
 #include "window/entrybox.h"
 #include "calc/datafiles.h"
+#include "calc/registers.h"
 #include "core/captions.h"
 #include "core/keyhost.h"
 #include "window/quizpanel.h"
@@ -96,7 +97,6 @@ public:
     void ProgramMode();
     void mnuCopy_Click();
     void mnuPaste_Click();
-    int ButtonOfRegister(int reg) const;
     // The window height of the current view (compact, tall).
     void applyWindowHeight();
 
@@ -280,7 +280,6 @@ public:
     void ProgramTips();
     ProgramState &programState() { return programs_; }
     bool programRunning() const { return programRuns_ > 0; }
-    void MemRegKey(int index);
     void mnuProgram_Click() override;
     // Lays a keypad's face (24 entries) on the function buttons.
     void applyKeypadFace(const ButtonFace *face);
@@ -313,7 +312,6 @@ private:
     void setUpRegisters();
     void setUpResetKey();
     void redrawMemoryArray();
-    void clearRegisters();
     void initializeCalculator(int mode);
     int keypadBeforeArray_ = Keypad::Standard;
     ProgramState programs_;

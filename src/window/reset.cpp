@@ -1,12 +1,7 @@
 // Reset: initializes the calculator, clears the registers, or both, after a
 // snapshot into "undo.rec"; Shift+Ctrl+Alt reads that snapshot back.
-#include "converters/converters.h"
 #include "window/frm_ostrel.h"
-#include "core/state/resetbits.h"
-#include "mathfn/quiz.h"
-#include "engineering/keyfunctions.h"
-#include "engineering/solvers.h"
-#include "mathfn/keyfunctions.h"
+#include "keypads/reset.h"
 #include "platform/numtext.h"
 #include "platform/vberror.h"
 
@@ -56,19 +51,6 @@ void frm_Ostrel::setUpResetKey()
 void frm_Ostrel::cmdReset_KeyDown(int /*keyCode*/, int shift)
 {
     vp_.ShiftState = uint8_t(shift);
-}
-
-void frm_Ostrel::clearRegisters()
-{
-    VarPub &v = vp_;
-    for (int i = 0; i < 24; ++i) {
-        v.MemReg[size_t(i + 1)] = Value(0);
-        txtReg_m[size_t(i)]->clear();
-        v.MemRegName[size_t(i)] = QString::number(RegisterOfButton(i)).leftJustified(4, QLatin1Char(' '));
-    }
-    v.RegistersUsed = false;
-    if (v.MemoryArrayMode)
-        redrawMemoryArray();
 }
 
 void frm_Ostrel::cmdReset_Click()
@@ -124,7 +106,7 @@ void frm_Ostrel::cmdReset_Click()
         }
 
         if (mode == Mod::Ctrl || mode == Mod::Alt) {
-            clearRegisters();
+            calc_.clearRegisters();
             ClearModifier();
             if (mode == Mod::Ctrl)
                 return;
@@ -138,70 +120,16 @@ void frm_Ostrel::cmdReset_Click()
 void frm_Ostrel::initializeCalculator(int mode)
 {
     VarPub &v = vp_;
-    const int padding = v.LargeLayout ? 5 : 7;
-    auto skipIndex = [](const std::function<void()> &step) {
-        try {
-            step();
-        } catch (const VbError &e) {
-            if (e.number() != ErrSubscript)
-                throw;
-        }
-    };
-
-    skipIndex([&] {
-        v.Stack.resize(size_t(std::max<int16_t>(v.StackDepth, 0)) + 1);
-        if (quizRunning(v)) {
-            TeachMath(quizWindow(), 6);
-            calc_.resetDisplay();
-        }
-        std::fill(v.Stack.begin(), v.Stack.end(), Value(0));
-    });
-    // What the new padding line that holds entry 0 recalls: 0 after a tape
-    // longer than its padding, else what the old one recalled.
-    std::optional<Value> entryZero;
-    if (v.tape.count() > padding)
-        entryZero = Value(0);
-    else if (v.tape.hasValue(v.TapePadding - 1))
-        entryZero = v.tape.value(v.TapePadding - 1);
-    else if (v.TapePadding == 0 && v.tape.valued() > 0)
-        entryZero = Value();
-    v.StackDepth = 1;
-    v.base.BinaryRemainder.clear();
-    v.XReg = Value(0);
-    v.AuxDouble = 0;
-    v.XLabel.clear();
-    v.YReg = Value(0);
-    v.LastX = Value(0);
+    const int padding = resetPadding(v);
+    const std::optional<Value> entryZero = clearCalculator(*this, padding);
     txtLastx->setText(QStringLiteral("0"));
     txty_Reg->setText(QStringLiteral("0"));
-    v.ShiftState = 0;
-    v.tri.TriSide1 = v.tri.TriSide2 = v.tri.TriSide3 = 0;
-    v.tri.TriAngle1 = v.tri.TriAngle2 = v.tri.TriAngle3 = 0;
-    // Every accumulating key forgets its operands the next time it runs.
-    v.PendingReset = ResetBit::All;
-
     cmdDown->setEnabled(false);
     cmdXchgY->setEnabled(false);
     cmdLastx->setEnabled(false);
     cmdFunctions[13]->setEnabled(true);
-    v.tri.RtAngleKeyDisabled = false;
     if (v.RegistersUsed)
         cmdSTO->setEnabled(true);
-
-    // With x at 0 the key functions that keep operands of their own forget them.
-    uint8_t noRow = 0;
-    calcBm(*this, noRow);
-    calcH(*this, noRow);
-    RhoKey(*this);
-    TempRiseKey(*this);
-    v.XReg = Value(0);
-    uint8_t firstRow = 1;
-    TempCoRes(*this, firstRow);
-
-    v.XLabel.clear();
-    calc_.resetEntry();
-    v.ExpEntered = false;
-    v.TapeRestored = false;
 
     if (!v.ProgramModeOn && !v.MemoryArrayMode) {
         const int keypad = v.KeypadId;
@@ -220,30 +148,19 @@ void frm_Ostrel::initializeCalculator(int mode)
         }
     }
     if (!keepConvertMemory) {
-        MarkConvertButton(-1);
-        v.KeyUsedSinceReset = false;
-        v.convert.ConvertKeyMask = 0;
-        v.convert.ConvertFactor = 0;
-        int16_t none = -1;
-        ConvertFactorKey(*this, none);
+        forgetConversions(*this);
         for (int i = 3; i < 24; ++i) {
             QFont f = cmdFunctions[size_t(i)]->font();
             f.setUnderline(false);
             cmdFunctions[size_t(i)]->setFont(f);
-            v.convert.ConvertFactors[size_t(i)] = 0;
         }
     }
 
     SetModifierIndicators(0);
-    v.TapePadding = uint8_t(padding);
-    v.tape.clear();
+    calc_.restartTape(padding, entryZero);
     lstStack->clear();
     for (int k = 0; k <= padding && k < int(lblStkReg.size()); ++k)
         lblStkReg[size_t(k)]->hide();
-    for (int k = 0; k < padding; ++k)
-        v.tape.append(QString());
-    if (entryZero)
-        v.tape.setValue(padding - 1, *entryZero);
     calc_.setEntry(QString());
     focusEntry();
     txtLastx->setText(v.LastX.toString());

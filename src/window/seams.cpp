@@ -7,16 +7,6 @@
 
 namespace vel {
 
-int frm_Ostrel::ButtonOfRegister(int reg) const
-{
-    for (int b = 0; b < 24; ++b)
-        if (RegisterOfButton(b) == reg)
-            return b;
-    return 0;
-}
-
-
-
 // Keypad menu handlers.
 
 

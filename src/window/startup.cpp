@@ -213,7 +213,7 @@ void frm_Ostrel::Form_Load()
     });
     step([&] {
         for (int i = 0; i < 24; ++i)
-            v.MemRegName[size_t(i)] = QString::number(RegisterOfButton(i)).leftJustified(4, QLatin1Char(' '));
+            v.MemRegName[size_t(i)] = defaultRegisterName(i);
     });
 
     // The locale's decimal separator; a comma also selects blank digit groups.

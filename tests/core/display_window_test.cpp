@@ -14,7 +14,7 @@ TEST_F(CalcTest, ResetDisplayChecksTheUsersNotation)
     EXPECT_TRUE(w.optFix[1]->isChecked());
 }
 
-TEST_F(CalcTest, DigitsKeyTakesTheCountFromEntryOrX)
+TEST_F(CalcTest, DigitsKeyShowsTheCountOnItsCaption)
 {
     type(QStringLiteral("4"));
     w.cmdDigits_Click();
@@ -27,25 +27,8 @@ TEST_F(CalcTest, DigitsKeyTakesTheCountFromEntryOrX)
     w.cmdDigits_Click();
     EXPECT_EQ(v.DisplayDigits, 3);
     EXPECT_EQ(entries(), 1) << "x leaves the stack";
-
-    expectMessage();
-    type(QStringLiteral("13"));
-    w.cmdDigits_Click();
-    const Message m = takeMessage();
-    EXPECT_EQ(m.text, QStringLiteral("0 to 12 only for this function"));
-    EXPECT_EQ(m.title, QStringLiteral("Out of Range!"));
-    EXPECT_EQ(m.icon(), Mb::Critical);
-    EXPECT_EQ(v.DisplayDigits, 3);
-    EXPECT_TRUE(entry().isEmpty()) << "the typed count is consumed";
-}
-
-TEST_F(CalcTest, DigitsKeyOnEmptyStackAsksForANumber)
-{
-    expectMessage();
-    w.cmdDigits_Click();
-    const Message m = takeMessage();
-    EXPECT_EQ(m.text, QStringLiteral("Please enter a number."));
-    EXPECT_EQ(m.title, QStringLiteral("Nothing to do!"));
+    EXPECT_EQ(w.cmdDigits->text(), QStringLiteral("Display(3)"));
+    EXPECT_EQ(w.lstStack->count(), 1);
 }
 
 TEST_F(CalcTest, DigitsKeySetsWordSizeOnBinaryKeypad)

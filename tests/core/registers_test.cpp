@@ -1,35 +1,43 @@
-// The named memory registers: REG by number and by name, the memory array's
-// recall, save and naming, and the array's face.
-#include "fixture.h"
-
-#include <QAction>
+// The named memory registers on the engine: REG by number and by name, and
+// the memory array's recall, save and naming.
+#include "calc/registers.h"
+#include "platform/numtext.h"
+#include "support/engine_fixture.h"
 
 namespace vel::test {
 namespace {
 
-class Registers : public CalcTest {
+class Registers : public EngineTest {
 protected:
+    TestPlatform &platform = h.testPlatform();
+
+    Registers()
+    {
+        h.platformMessages = true;
+        for (int i = 0; i < 24; ++i)
+            v.MemRegName[size_t(i)] = defaultRegisterName(i);
+    }
     // REG with the given entry text and modifier.
     void reg(const QString &number, int shift)
     {
-        w.txtXreg->setText(number);
+        calc.entryEdited(number);
         v.ShiftState = uint8_t(shift);
-        w.cmdSTO_Click();
+        registerKey(h);
     }
     void arrayKey(int button, int shift)
     {
         v.ShiftState = uint8_t(shift);
-        w.cmdFunctions_Click(button);
+        memoryArrayKey(h, button);
     }
-    QString readout(int reg) const { return w.txtReg_m[size_t(reg - 1)]->text(); }
+    Message takeMessage() { return platform.ui_.takeMessage(); }
+    void expectMessage() { platform.ui_.answers.push_back(Mb::OK); }
 };
 
-TEST_F(Registers, SaveByNumberShowsTheValueAndSoundsOutsideProgramModeOnly)
+TEST_F(Registers, SaveByNumberSoundsOutsideProgramModeOnly)
 {
     enter(QStringLiteral("12.5"));
     reg(QStringLiteral("5"), Mod::Shift);
     EXPECT_EQ(v.MemReg[5].toDouble(), 12.5);
-    EXPECT_EQ(readout(5), formatSci(12.5, 1));
     EXPECT_EQ(platform.sound_.played, 1);
     EXPECT_EQ(entry(), QString());
     EXPECT_EQ(v.ShiftState, 0);
@@ -58,8 +66,8 @@ TEST_F(Registers, AnEmptyRegisterRecallsZeroNotLastX)
     EXPECT_EQ(x(), 0.0);
     EXPECT_EQ(entries(), 2);
 
-    w.ToggleMemoryArray();
-    arrayKey(w.ButtonOfRegister(10), Mod::None);
+    v.MemoryArrayMode = true;
+    arrayKey(ButtonOfRegister(10), Mod::None);
     EXPECT_EQ(x(), 0.0);
     EXPECT_EQ(entries(), 3);
 }
@@ -100,12 +108,13 @@ TEST_F(Registers, HalvesRoundToEven)
 
 TEST_F(Registers, NamesAreFoundWhateverTheirCase)
 {
-    w.ToggleMemoryArray();
-    const int b = w.ButtonOfRegister(9);
+    v.MemoryArrayMode = true;
+    const int b = ButtonOfRegister(9);
     platform.ui_.inputs.push_back(QStringLiteral("VoLtage"));
     arrayKey(b, Mod::Ctrl);
     EXPECT_EQ(v.MemRegName[size_t(b)], QStringLiteral("volt"));
-    EXPECT_EQ(w.cmdFunctions[size_t(b)]->text(), QStringLiteral("volt"));
+    EXPECT_EQ(h.namedButtons, std::vector<int>{b});
+    v.MemoryArrayMode = false;
 
     enter(QStringLiteral("42"));
     for (const char *typed : {"VOLT", "volt", "VoLt"}) {
@@ -157,28 +166,27 @@ TEST_F(Registers, CancelOrNoSuchNameChangesNothing)
 
 TEST_F(Registers, CancelAtTheNamingPromptKeepsTheName)
 {
-    w.ToggleMemoryArray();
-    const int b = w.ButtonOfRegister(4);
+    v.MemoryArrayMode = true;
+    const int b = ButtonOfRegister(4);
     platform.ui_.inputs.push_back(QStringLiteral("amps"));
     arrayKey(b, Mod::Ctrl);
     platform.ui_.inputs.push_back(std::nullopt);
     arrayKey(b, Mod::Ctrl);
     EXPECT_EQ(v.MemRegName[size_t(b)], QStringLiteral("amps"));
-    EXPECT_EQ(w.cmdFunctions[size_t(b)]->text(), QStringLiteral("amps"));
+    EXPECT_EQ(h.namedButtons, std::vector<int>{b});
     // An empty answer is a name of four blanks.
     platform.ui_.inputs.push_back(QString());
     arrayKey(b, Mod::Ctrl);
     EXPECT_EQ(v.MemRegName[size_t(b)], QStringLiteral("    "));
 }
 
-TEST_F(Registers, RegWithCtrlNamesTheRegisterAndTheKeypadKeepsItsCaption)
+TEST_F(Registers, RegWithCtrlNamesTheRegister)
 {
-    const QString caption = w.cmdFunctions[0]->text();
     platform.ui_.inputs.push_back(QStringLiteral("Zed"));
     reg(QStringLiteral("0"), Mod::Ctrl);
     EXPECT_EQ(v.MemRegName[0], QStringLiteral("zed "));
-    EXPECT_EQ(w.cmdFunctions[0]->text(), caption);
     EXPECT_EQ(platform.ui_.prompts.size(), 1u);
+    EXPECT_EQ(v.ShiftState, 0);
 }
 
 TEST_F(Registers, RegWithAltOnlyEmptiesTheEntry)
@@ -194,76 +202,41 @@ TEST_F(Registers, RegWithAltOnlyEmptiesTheEntry)
 TEST_F(Registers, ArraySaveOfTypedTextLeavesTheStack)
 {
     enter(QStringLiteral("1"));
-    w.ToggleMemoryArray();
+    v.MemoryArrayMode = true;
     type(QStringLiteral("12.5"));
-    arrayKey(w.ButtonOfRegister(3), Mod::Shift);
+    arrayKey(ButtonOfRegister(3), Mod::Shift);
     EXPECT_EQ(v.MemReg[3], Value(QStringLiteral("12.5")));
     EXPECT_EQ(entries(), 1);
     EXPECT_EQ(entry(), QString());
     EXPECT_EQ(platform.sound_.played, 0);
 }
 
-// The array's save and the Digits key both use x and take it off the stack.
-TEST_F(Registers, UsingXTakesItOffAndKeepsXYAndTheListInStep)
+// The array's save uses x and takes it off the stack.
+TEST_F(Registers, ArraySaveOfXTakesItOffAndKeepsXAndYInStep)
 {
-    const std::function<void()> takers[] = {
-        [&] {
-            w.ToggleMemoryArray();
-            arrayKey(w.ButtonOfRegister(1), Mod::Shift);
-            w.ToggleMemoryArray();
-            EXPECT_EQ(v.MemReg[1].toDouble(), 3.0);
-        },
-        [&] {
-            w.cmdDigits_Click();
-            EXPECT_EQ(v.DisplayDigits, 3);
-        },
-    };
-    for (const auto &take : takers) {
-        w.cmdReset_Click();
-        enter(QStringLiteral("1"));
-        enter(QStringLiteral("2"));
-        enter(QStringLiteral("3"));
-        take();
-        EXPECT_EQ(entries(), 2);
-        EXPECT_EQ(v.XReg.toDouble(), 2.0);
-        EXPECT_EQ(v.YReg.toDouble(), 1.0);
-        EXPECT_EQ(w.lstStack->count(), 2);
-        // Enter with nothing typed now copies the 2, not the used 3.
-        w.calc().enter();
-        EXPECT_EQ(x(), 2.0);
-        EXPECT_EQ(y(), 2.0);
-    }
-}
-
-TEST_F(Registers, ArrayFaceAndLeavingIt)
-{
-    v.MemRegName[5] = QStringLiteral("abcd");
-    w.ToggleMemoryArray();
-    EXPECT_TRUE(v.MemoryArrayMode);
-    EXPECT_EQ(v.KeypadId, Keypad::MemoryArray);
-    EXPECT_EQ(w.lblName->text(), QStringLiteral("Memory Array"));
-    EXPECT_FALSE(w.cmdF11->isEnabled());
-    EXPECT_FALSE(w.mnuStd->isEnabled());
-    EXPECT_EQ(w.cmdFunctions[0]->text(), QStringLiteral("23  "));
-    EXPECT_EQ(w.cmdFunctions[5]->text(), QStringLiteral("abcd"));
-    EXPECT_EQ(w.cmdFunctions[5]->toolTip(), QStringLiteral(" Click: recall | Shift+: save | Ctrl+: name "));
-    EXPECT_EQ(w.cmdF12->toolTip(), QStringLiteral("Leave Memory Array"));
-
-    w.cmdF12_Click();
-    EXPECT_FALSE(v.MemoryArrayMode);
-    EXPECT_EQ(v.KeypadId, Keypad::Standard);
-    EXPECT_TRUE(w.cmdF11->isEnabled());
-    EXPECT_TRUE(w.mnuStd->isEnabled());
-    EXPECT_EQ(w.cmdFunctions[0]->text(), QStringLiteral("1/x"));
+    enter(QStringLiteral("1"));
+    enter(QStringLiteral("2"));
+    enter(QStringLiteral("3"));
+    v.MemoryArrayMode = true;
+    arrayKey(ButtonOfRegister(1), Mod::Shift);
+    EXPECT_EQ(v.MemReg[1].toDouble(), 3.0);
+    EXPECT_EQ(entries(), 2);
+    EXPECT_EQ(v.XReg.toDouble(), 2.0);
+    EXPECT_EQ(v.YReg.toDouble(), 1.0);
+    // Enter with nothing typed now copies the 2, not the used 3.
+    calc.enter();
+    EXPECT_EQ(x(), 2.0);
+    EXPECT_EQ(y(), 2.0);
 }
 
 TEST_F(Registers, ButtonsAndRegistersMapBothWays)
 {
     for (int b = 0; b < 24; ++b)
-        EXPECT_EQ(w.ButtonOfRegister(RegisterOfButton(b)), b);
+        EXPECT_EQ(ButtonOfRegister(RegisterOfButton(b)), b);
     EXPECT_EQ(RegisterOfButton(0), 23);
     EXPECT_EQ(RegisterOfButton(15), 1);
     EXPECT_EQ(RegisterOfButton(24), 0);
+    EXPECT_EQ(defaultRegisterName(15), QStringLiteral("1   "));
 }
 
 } // namespace

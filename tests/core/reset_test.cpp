@@ -1,156 +1,141 @@
-// Reset with its modes, the snapshot "undo.rec" and the undo.
-#include "fixture.h"
+// Reset's work on the engine's state: the stack, the tape, the entry, the
+// registers, the conversions, a running quiz and every key's kept operands.
+#include "calc/registers.h"
+#include "core/state/resetbits.h"
+#include "engineering/solvers.h"
+#include "keypads/reset.h"
+#include "support/engine_fixture.h"
+#include "support/engine_keys.h"
 
-#include <QFile>
+#include <algorithm>
 
 namespace vel::test {
 namespace {
 
-class ResetTest : public CalcTest {
+class Reset : public EngineTest {
 protected:
-    void reset(int shift)
-    {
-        v.ShiftState = uint8_t(shift);
-        w.cmdReset_Click();
-    }
-    QByteArray snapshot() const
-    {
-        QFile f(v.DataFolder + QStringLiteral("undo.rec"));
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
-    std::vector<QString> tape() const
-    {
-        std::vector<QString> lines;
-        for (int i = 0; i < v.tape.count(); ++i)
-            lines.push_back(v.tape.line(i));
-        return lines;
-    }
     void fill()
     {
         for (const char *n : {"1", "2.5", "4"})
             enter(QString::fromLatin1(n));
         v.MemReg[1] = Value(7.0);
         v.MemRegName[15] = QStringLiteral("seve");
-        w.txtReg_m[0]->setText(QStringLiteral("7.0e+00"));
+        v.RegistersUsed = true;
     }
 };
 
-TEST_F(ResetTest, InitializeEmptiesStackAndTapeAndTheUndoBringsThemBack)
+TEST_F(Reset, InitializeEmptiesTheStackTheTapeAndTheEntryAndKeepsTheRegisters)
 {
     fill();
-    const auto tapeBefore = tape();
-    const auto lastX = v.LastX;
-    reset(Mod::None);
+    v.base.BinaryRemainder = QStringLiteral("#1b");
+    v.tri.TriSide1 = 3;
+    v.tri.TriAngle2 = 30;
+    v.tri.RtAngleKeyDisabled = true;
+    v.PendingReset = 0;
+    v.ShiftState = Mod::Ctrl;
+    type(QStringLiteral("5"));
+    resetCalculator(h);
     EXPECT_EQ(entries(), 0);
-    EXPECT_EQ(w.vp().tape.count(), 7);
+    EXPECT_EQ(v.tape.count(), 7);
+    for (int i = 0; i < v.tape.count(); ++i)
+        EXPECT_EQ(v.tape.line(i), QString());
+    EXPECT_EQ(v.TapePadding, 7);
     EXPECT_EQ(v.XReg.toDouble(), 0.0);
     EXPECT_EQ(v.YReg.toDouble(), 0.0);
-    EXPECT_FALSE(w.cmdDown->isEnabled());
-    EXPECT_EQ(v.MemReg[1].toDouble(), 7.0);
-    EXPECT_TRUE(snapshot().startsWith("2\r\n"));
-
-    reset(Mod::ShiftCtrlAlt);
-    EXPECT_EQ(entries(), 3);
-    EXPECT_EQ(x(), 4.0);
-    EXPECT_EQ(y(), 2.5);
-    EXPECT_EQ(v.YReg.toDouble(), 2.5);
-    EXPECT_EQ(v.LastX.toDouble(), lastX.toDouble());
-    EXPECT_EQ(tape(), tapeBefore);
-    EXPECT_EQ(v.MemReg[1].toDouble(), 7.0);
-    EXPECT_TRUE(w.cmdDown->isEnabled());
-    // Enter with nothing typed copies the restored x.
-    w.calc().enter();
-    EXPECT_EQ(x(), 4.0);
-    EXPECT_EQ(entries(), 4);
-}
-
-TEST_F(ResetTest, CtrlClearsOnlyTheRegistersAndTheUndoPutsThemAndTheirNamesBack)
-{
-    fill();
-    reset(Mod::Ctrl);
-    EXPECT_EQ(v.MemReg[1], Value(0));
-    EXPECT_EQ(v.MemRegName[15], QStringLiteral("1   "));
-    EXPECT_EQ(w.txtReg_m[0]->text(), QString());
-    EXPECT_EQ(entries(), 3);
-    EXPECT_TRUE(snapshot().startsWith("1\r\n"));
-
-    reset(Mod::ShiftCtrlAlt);
+    EXPECT_EQ(v.LastX.toDouble(), 0.0);
+    EXPECT_TRUE(v.XLabel.isEmpty());
+    EXPECT_EQ(entry(), QString());
+    EXPECT_FALSE(calc.entering());
+    EXPECT_EQ(v.ShiftState, 0);
+    EXPECT_TRUE(v.base.BinaryRemainder.isEmpty());
+    EXPECT_EQ(v.tri.TriSide1, 0);
+    EXPECT_EQ(v.tri.TriAngle2, 0);
+    EXPECT_FALSE(v.tri.RtAngleKeyDisabled);
+    EXPECT_EQ(v.PendingReset, ResetBit::All);
     EXPECT_EQ(v.MemReg[1].toDouble(), 7.0);
     EXPECT_EQ(v.MemRegName[15], QStringLiteral("seve"));
+    EXPECT_EQ(h.registersClearedTimes, 0);
+
+    // Enter with nothing typed pushes the 0 in x.
+    calc.enter();
+    EXPECT_EQ(entries(), 1);
+    EXPECT_EQ(x(), 0.0);
+}
+
+TEST_F(Reset, TheLastPaddingLineRecallsZeroAfterALongTape)
+{
+    for (int i = 1; i <= 9; ++i)
+        enter(QString::number(i));
+    resetCalculator(h);
+    ASSERT_TRUE(v.tape.hasValue(6));
+    EXPECT_EQ(v.tape.value(6), Value(0));
+    // Twice in a row: the line keeps what it recalled.
+    resetCalculator(h);
+    ASSERT_TRUE(v.tape.hasValue(6));
+    EXPECT_EQ(v.tape.value(6), Value(0));
+}
+
+TEST_F(Reset, ClearingTheRegistersPutsBackTheirNumbersAsNames)
+{
+    fill();
+    calc.clearRegisters();
+    for (int r = 1; r <= 24; ++r)
+        EXPECT_EQ(v.MemReg[size_t(r)], Value(0));
+    EXPECT_EQ(v.MemRegName[15], QStringLiteral("1   "));
+    EXPECT_EQ(v.MemRegName[0], QStringLiteral("23  "));
+    EXPECT_FALSE(v.RegistersUsed);
+    EXPECT_EQ(h.registersClearedTimes, 1);
     EXPECT_EQ(entries(), 3);
 }
 
-TEST_F(ResetTest, AltClearsBothAfterAFullSnapshot)
+TEST_F(Reset, TheConversionsAreForgotten)
 {
-    fill();
-    reset(Mod::Alt);
-    EXPECT_EQ(entries(), 0);
-    EXPECT_EQ(v.MemReg[1], Value(0));
-    EXPECT_TRUE(snapshot().startsWith("3\r\n"));
-    reset(Mod::ShiftCtrlAlt);
-    EXPECT_EQ(entries(), 3);
-    EXPECT_EQ(v.MemReg[1].toDouble(), 7.0);
+    v.convert.ConvertFactors[6] = 4184;
+    v.convert.ConvertFactors[23] = 2;
+    v.convert.ConvertKeyMask = 1 << 6;
+    v.convert.ConvertFactor = 4184;
+    v.convert.TempConvertStored = true;
+    v.KeyUsedSinceReset = true;
+    resetCalculator(h);
+    EXPECT_EQ(v.convert.ConvertFactors[6], 0);
+    EXPECT_EQ(v.convert.ConvertFactors[23], 0);
+    EXPECT_EQ(v.convert.ConvertKeyMask, 0);
+    EXPECT_EQ(v.convert.ConvertFactor, 0);
+    EXPECT_FALSE(v.convert.TempConvertStored);
+    EXPECT_FALSE(v.KeyUsedSinceReset);
+    EXPECT_EQ(h.convertMarks, std::vector<int>{-1});
 }
 
-TEST_F(ResetTest, OtherCombinationsOnlyDropTheModifier)
+TEST_F(Reset, EverySolverStartsOver)
 {
-    fill();
-    for (int shift : {int(Mod::Shift), int(Mod::ShiftCtrl), int(Mod::ShiftAlt), int(Mod::CtrlAlt)}) {
-        SCOPED_TRACE(shift);
-        reset(shift);
-        EXPECT_EQ(v.ShiftState, 0);
-        EXPECT_EQ(entries(), 3);
-        EXPECT_EQ(v.MemReg[1].toDouble(), 7.0);
-        EXPECT_TRUE(snapshot().isEmpty());
-    }
+    v.Solvers.BmSum = 6;
+    v.Solvers.HSum = 6;
+    v.Solvers.OhmsSum = 1;
+    resetCalculator(h);
+    EXPECT_EQ(v.Solvers.BmSum, 0);
+    EXPECT_EQ(v.Solvers.HSum, 0);
+    // The others forget at their next call.
+    v.XReg = Value(2);
+    uint8_t code = 2;
+    calcOhms(h, code);
+    EXPECT_EQ(v.Solvers.OhmsSum, 2);
 }
 
-TEST_F(ResetTest, UndoWithoutASnapshotRestoresNothingQuietly)
+TEST(ResetQuiz, ResetEndsTheRunningQuiz)
 {
-    fill();
-    reset(Mod::ShiftCtrlAlt);
-    EXPECT_EQ(entries(), 3);
-    EXPECT_TRUE(platform.ui_.messages.empty());
-    EXPECT_EQ(v.TapeSaveKind, 0);
-    EXPECT_TRUE(v.CurrentProc.isEmpty());
-}
-
-TEST_F(ResetTest, ASnapshotThatCannotBeWrittenLeavesEverythingAsItWas)
-{
-    fill();
-    const auto tapeBefore = tape();
-    for (int shift : {int(Mod::None), int(Mod::Ctrl), int(Mod::Alt)}) {
-        SCOPED_TRACE(shift);
-        platform.files_.diskFull = true;
-        expectMessage();
-        reset(shift);
-        const Message m = takeMessage();
-        EXPECT_TRUE(m.text.startsWith(QStringLiteral("Error 75 ("))) << m.text.toStdString();
-        EXPECT_TRUE(m.text.endsWith(QStringLiteral("\rReset could not write its undo file, so nothing was reset.")));
-        EXPECT_EQ(entries(), 3);
-        EXPECT_EQ(x(), 4.0);
-        EXPECT_EQ(tape(), tapeBefore);
-        EXPECT_EQ(v.MemReg[1].toDouble(), 7.0);
-        EXPECT_EQ(v.MemRegName[15], QStringLiteral("seve"));
-        EXPECT_EQ(v.TapeSaveKind, 0);
-        EXPECT_TRUE(snapshot().isEmpty());
-    }
-    // With room on the disk again Reset works, and can be undone.
-    platform.files_.diskFull = false;
-    reset(Mod::None);
-    EXPECT_EQ(entries(), 0);
-    reset(Mod::ShiftCtrlAlt);
-    EXPECT_EQ(tape(), tapeBefore);
-}
-
-TEST_F(ResetTest, TheMemoryArrayStaysOnShow)
-{
-    fill();
-    w.ToggleMemoryArray();
-    reset(Mod::None);
-    EXPECT_EQ(w.cmdFunctions[15]->text(), QStringLiteral("seve"));
-    reset(Mod::Ctrl);
-    EXPECT_EQ(w.cmdFunctions[15]->text(), QStringLiteral("1   "));
+    EngineKeys f;
+    f.h.keyOperationHook = nullptr;
+    // A program step sets KeyStepActive too: the quiz key still starts a quiz.
+    f.v.KeyStepActive = true;
+    f.press(Keypad::Standard, 7);
+    ASSERT_EQ(f.v.quiz.mode, 12);
+    resetCalculator(f.h);
+    EXPECT_EQ(f.v.quiz.mode, 0);
+    EXPECT_FALSE(f.v.KeyStepActive);
+    EXPECT_EQ(f.v.DisplayDigits, 2);
+    const auto &calls = f.h.quiz().calls;
+    EXPECT_NE(std::find(calls.begin(), calls.end(), QStringLiteral("restore")), calls.end());
+    EXPECT_EQ(f.entries(), 0);
 }
 
 } // namespace

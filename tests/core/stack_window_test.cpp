@@ -88,7 +88,7 @@ TEST_F(CalcTest, EveryPathThatEmptiesTheBoxEndsTheEntry)
          [](frm_Ostrel &w) {
              w.ToggleMemoryArray();
              w.vp().ShiftState = Mod::Shift;
-             w.cmdFunctions_Click(w.ButtonOfRegister(3));
+             w.cmdFunctions_Click(ButtonOfRegister(3));
              w.ToggleMemoryArray();
          },
          0},

@@ -358,22 +358,6 @@ TEST(CalculatorDialogs, GeometricMeanAndMagnetizingForceFromTheirKeys)
     EXPECT_EQ(f.shown, QStringLiteral("frmHdc"));
 }
 
-TEST(CalculatorDialogs, ResetMakesEverySolverStartOver)
-{
-    DialogKeys f;
-    f.v.Solvers.BmSum = 6;
-    f.v.Solvers.HSum = 6;
-    f.v.Solvers.OhmsSum = 1;
-    f.w.cmdReset_Click();
-    EXPECT_EQ(f.v.Solvers.BmSum, 0);
-    EXPECT_EQ(f.v.Solvers.HSum, 0);
-    // The others forget at their next call.
-    f.v.XReg = Value(2);
-    uint8_t code = 2;
-    calcOhms(f.w, code);
-    EXPECT_EQ(f.v.Solvers.OhmsSum, 2);
-}
-
 TEST(CalculatorDialogs, ResonantCircuitsAndTheLadderFromTheirKeys)
 {
     DialogKeys f;

@@ -4,11 +4,12 @@
 #include "eng_fixture.h"
 
 #include "core/varpub.h"
+#include "keypads/reset.h"
 
 namespace vel::test {
 namespace {
 
-constexpr int kParallel = 5, kButterworth = 14, kChebyshev = 15, kRho = 20;
+constexpr int kParallel = 5, kWavelength = 4, kButterworth = 14, kChebyshev = 15, kRho = 20;
 
 TEST(Collection, ZeroResetsWithTheKeysLabel)
 {
@@ -100,6 +101,37 @@ TEST(Collection, ChebyshevPressCountEndsWithEachSolve)
         EXPECT_EQ(f.v.eng.chebyshev.presses, 0);
         EXPECT_EQ(f.v.eng.chebyshev.sum, 0);
     }
+}
+
+// Reset forgets what the operand collection holds.
+TEST(Collection, ResetMidCycleStartsANewCycleEvenAfterOtherKeys)
+{
+    EngKeys f;
+    f.give(kParallel, "100", Mod::Ctrl); // R1
+    resetCalculator(f.h);
+    f.give(kWavelength, "2");            // another key in between
+    f.give(kParallel, "100", Mod::Alt);  // R2 alone: no answer yet
+    EXPECT_EQ(f.lastTapeLine(), EngKeys::line("R2", "100.00"));
+    f.give(kParallel, "50");             // RT: R1 from before Reset is forgotten, so R2 is the pair
+    EXPECT_EQ(f.v.eng.parallelR.lastSolved, 5);
+    EXPECT_EQ(f.lastTapeLine(), EngKeys::line("R1", "100.00"));
+}
+
+TEST(Collection, DateStatisticsTriangleAndFractionKeysForgetAfterReset)
+{
+    EngKeys f;
+    resetCalculator(f.h);
+    ASSERT_EQ(f.v.PendingReset, 0x7FFFFFFFu);
+    f.v.stat.StatCount = 3;
+    f.type("1");
+    f.press(Keypad::Standard, 17);
+    EXPECT_EQ(f.v.stat.StatCount, 1);
+    EXPECT_EQ(f.v.PendingReset & (1u << 25), 0u);
+    f.v.board.BoardCodeSum = 4;
+    f.type("2");
+    f.press(Keypad::Standard, 19, Mod::Shift);
+    EXPECT_EQ(f.v.board.BoardCodeSum, 2);
+    EXPECT_EQ(f.v.PendingReset & 1u, 0u);
 }
 
 } // namespace

@@ -1,21 +1,34 @@
-// The arithmetic keys on base numbers, and the Binary keypad's keyboard
-// shortcuts, through the main window.
-#include "core/fixture.h"
+// The arithmetic keys on base numbers, on the engine with the Binary keypad.
+#include "keypads/reset.h"
+#include "support/engine_fixture.h"
 
 using namespace vel;
-using vel::test::CalcTest;
+using vel::test::EngineTest;
+using vel::test::Message;
 
 namespace {
 
-class BaseMathKeys : public CalcTest {
+class BaseMathKeys : public EngineTest {
 protected:
-    void SetUp() override { w.mnuEngBinary_Click(); }
+    BaseMathKeys()
+    {
+        h.platformMessages = true;
+        // The Binary keypad entered: the user's format saved, word size 64.
+        v.WordSize = 64;
+        calc.saveDisplay(v.DisplayDigits);
+        v.DisplayDigits = 0;
+        v.BinaryMode = true;
+        v.KeypadId = Keypad::Binary;
+    }
     QString top(int below = 0) const { return v.Stack[size_t(v.StackDepth - 1 - below)].toString(); }
     void press(int index, int shift = Mod::None)
     {
         v.ShiftState = uint8_t(shift);
-        w.calc().arithmetic(index);
+        calc.arithmetic(index);
     }
+    void reset() { vel::resetCalculator(h); }
+    void expectMessage() { h.testPlatform().ui_.answers.push_back(Mb::OK); }
+    Message takeMessage() { return h.testPlatform().ui_.takeMessage(); }
 };
 
 struct KeyCase {
@@ -42,7 +55,7 @@ TEST_F(BaseMathKeys, CombineYAndX)
     };
     for (const KeyCase &c : cases) {
         SCOPED_TRACE(std::string(c.y) + " " + c.x + " key " + std::to_string(c.index));
-        w.cmdReset_Click();
+        reset();
         enter(QString::fromLatin1(c.y));
         enter(QString::fromLatin1(c.x));
         const int before = entries();
@@ -51,7 +64,7 @@ TEST_F(BaseMathKeys, CombineYAndX)
         EXPECT_EQ(top(), QString::fromLatin1(c.result));
         if (c.remainder) {
             EXPECT_EQ(v.base.BinaryRemainder, QString::fromLatin1(c.remainder));
-            EXPECT_EQ(w.cmdChs->isEnabled(), QString::fromLatin1(c.remainder) != QLatin1String("0"));
+            EXPECT_EQ(h.remainderKey, QString::fromLatin1(c.remainder) != QLatin1String("0"));
         }
     }
 }
@@ -61,7 +74,7 @@ TEST_F(BaseMathKeys, ModRecallsTheRemainder)
     enter(QStringLiteral("#1010b"));
     enter(QStringLiteral("#11b"));
     press(0);
-    w.calc().changeSign();
+    calc.changeSign();
     EXPECT_EQ(top(), QStringLiteral("#1b"));
     EXPECT_EQ(top(1), QStringLiteral("#11b"));
 }
@@ -72,7 +85,7 @@ TEST_F(BaseMathKeys, ALargerDivisorLeavesTheDividendAsRemainder)
     enter(QStringLiteral("#1111011b"));
     press(0);
     EXPECT_EQ(top(), QStringLiteral("#0b"));
-    w.calc().changeSign();
+    calc.changeSign();
     EXPECT_EQ(top(), QStringLiteral("#110010b"));
 }
 
@@ -91,10 +104,10 @@ TEST_F(BaseMathKeys, RefusedOperationsKeepXAndY)
     };
     for (const Refusal &c : cases) {
         SCOPED_TRACE(std::string(c.y) + " " + c.x);
-        w.cmdReset_Click();
+        reset();
         enter(QString::fromLatin1(c.y));
         enter(QString::fromLatin1(c.x));
-        const int lines = w.vp().tape.count();
+        const int lines = v.tape.count();
         if (c.message)
             expectMessage();
         press(c.index);
@@ -105,13 +118,13 @@ TEST_F(BaseMathKeys, RefusedOperationsKeepXAndY)
         }
         EXPECT_EQ(entries(), 2);
         EXPECT_EQ(top(), QString::fromLatin1(c.x));
-        EXPECT_EQ(w.vp().tape.count(), lines);
+        EXPECT_EQ(v.tape.count(), lines);
         EXPECT_FALSE(v.base.DivisionActive);
     }
     // A result past 64 bits, in any base, is refused with the range message.
     for (const char *x : {"#1h", "#1b", "#1d"}) {
         SCOPED_TRACE(x);
-        w.cmdReset_Click();
+        reset();
         enter(QStringLiteral("#FFFFFFFFFFFFFFFFh"));
         enter(QString::fromLatin1(x));
         expectMessage();
@@ -122,7 +135,7 @@ TEST_F(BaseMathKeys, RefusedOperationsKeepXAndY)
     }
 
     // A negative operand has no base form: register 2 holds -5.
-    w.cmdReset_Click();
+    reset();
     v.MemReg[2] = Value(-5.0);
     enter(QStringLiteral("#1b"));
     press(3, Mod::Alt);
@@ -130,7 +143,7 @@ TEST_F(BaseMathKeys, RefusedOperationsKeepXAndY)
     EXPECT_EQ(top(), QStringLiteral("#1b"));
 
     // A refused division does not leave subtraction lenient.
-    w.cmdReset_Click();
+    reset();
     enter(QStringLiteral("#1b"));
     enter(QStringLiteral("#10b"));
     expectMessage();
@@ -165,26 +178,6 @@ TEST_F(BaseMathKeys, BaseRegisterLeavesDecimalArithmeticAlone)
     enter(QStringLiteral("2"));
     press(0);
     EXPECT_EQ(x(), 4.0);
-}
-
-// The keyboard presses the Binary keypad's keys too.
-TEST_F(BaseMathKeys, KeyboardShortcutsPressTheKeys)
-{
-    struct Case {
-        const char *x, *keys, *result;
-    } cases[] = {
-        {"#101b", "<", "#1010b"}, {"#101b", ">", "#10b"}, {"255", "H", "#FFh"}, {"#FFh", "H", "255"},
-    };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(std::string(c.x) + c.keys);
-        w.cmdReset_Click();
-        v.WordSize = 64;
-        w.mnuEngBinary_Click();
-        enter(QString::fromLatin1(c.x));
-        type(QString::fromLatin1(c.keys));
-        EXPECT_EQ(entries(), 1);
-        EXPECT_EQ(top(), QString::fromLatin1(c.result));
-    }
 }
 
 } // namespace

@@ -69,6 +69,13 @@ public:
     bool platformMessages = false;
     // A units word's resolver runs when asked for, as on the window.
     bool runResolvers = false;
+    // The registers and the Mod key as the window would draw them.
+    bool remainderKey = false;
+    int registersClearedTimes = 0;
+    std::vector<int> namedButtons;
+    void remainderKeyEnabled(bool on) override { remainderKey = on; }
+    void registersCleared() override { ++registersClearedTimes; }
+    void registerNamed(int button) override { namedButtons.push_back(button); }
 
     // What the window does around a function key.
     std::function<bool(const QString &op, double arg)> keyOperationHook; // none: everything runs

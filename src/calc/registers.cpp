@@ -1,0 +1,193 @@
+// The memory registers: the engine's verbs on them and the keys that use them.
+#include "calc/registers.h"
+#include "calc/calculator.h"
+#include "core/dialoghost.h"
+#include "core/varpub.h"
+#include "platform/numtext.h"
+#include "platform/platform.h"
+
+#include <cmath>
+
+namespace vel {
+
+namespace {
+
+// A name as the registers keep it: lower case, four characters.
+QString registerName(const QString &typed)
+{
+    return typed.toLower().left(4).leftJustified(4, QLatin1Char(' '));
+}
+
+// Ctrl on a memory-array button: a new name, or the old one kept on Cancel.
+void askRegisterName(DialogHost &h, int button)
+{
+    const auto answer = h.platform().ui().inputBox(
+        QStringLiteral("Enter a name, only the first 4 characters will be used!"),
+        QStringLiteral("Name Register ") + QString::number(RegisterOfButton(button)), QString());
+    if (answer)
+        h.calc().nameRegister(button, registerName(*answer));
+    h.focusEntry();
+    h.vp().ShiftState = 0;
+    h.ClearModifier();
+}
+
+} // namespace
+
+int ButtonOfRegister(int reg)
+{
+    for (int b = 0; b < 24; ++b)
+        if (RegisterOfButton(b) == reg)
+            return b;
+    return 0;
+}
+
+QString defaultRegisterName(int button)
+{
+    return QString::number(RegisterOfButton(button)).leftJustified(4, QLatin1Char(' '));
+}
+
+// ---- the engine's verbs ----
+
+void Calculator::clearRegisters()
+{
+    VarPub &v = this->v();
+    for (int i = 0; i < 24; ++i) {
+        v.MemReg[size_t(i + 1)] = Value(0);
+        v.MemRegName[size_t(i)] = defaultRegisterName(i);
+    }
+    v.RegistersUsed = false;
+    view_.registersCleared();
+}
+
+void Calculator::storeRegister(int reg, const Value &value)
+{
+    v().MemReg[size_t(reg)] = value;
+    view_.registerChanged(reg);
+}
+
+void Calculator::loadRegister(int reg)
+{
+    VarPub &v = this->v();
+    v.RegistersUsed = true;
+    v.XReg = v.MemReg[size_t(reg)];
+    if (v.XReg.isEmptyText())
+        v.XReg = Value(0.0);
+}
+
+void Calculator::nameRegister(int button, const QString &name)
+{
+    v().MemRegName[size_t(button)] = name;
+    view_.registerNamed(button);
+}
+
+// ---- the keys ----
+
+void registerKey(DialogHost &h)
+{
+    VarPub &v = h.vp();
+    Calculator &calc = h.calc();
+    const QString text = calc.entry();
+    if (text.isEmpty()) {
+        h.msgBox(QStringLiteral("Please enter a number between 1 and 24, or 0 for names!"), Mb::Critical,
+                 QStringLiteral("Nothing to do!"));
+    } else {
+        int n = -1;
+        double d = 0;
+        // Text that is no number, or none that fits 16 bits, names no register.
+        if (tryTextToNum(text, &d) && std::isfinite(d) && std::fabs(d) < 32767.5)
+            n = cInt(d);
+        if (n < 0 || n > 24) {
+            h.msgBox(QStringLiteral("Tne registers are 1 to 24 only!"), Mb::Critical, QStringLiteral("Out of Range!"));
+            calc.setEntry(QString());
+            calc.abandonEmptyEntry();
+            h.focusEntry();
+            return;
+        }
+        const Value x = v.XReg;
+        bool go = true;
+        if (n == 0 && (v.ShiftState == Mod::None || v.ShiftState == Mod::Shift)) {
+            const bool saving = v.ShiftState == Mod::Shift;
+            if (saving)
+                v.ShiftState = Mod::SaveNamed;
+            const auto answer = h.platform().ui().inputBox(
+                QStringLiteral("Enter the name, only the first 4 characters will be used!"),
+                saving ? QStringLiteral("Save to Named Register") : QStringLiteral("Recall Named Register"), QString());
+            if (!answer || answer->isEmpty()) {
+                go = false;
+            } else {
+                const QString name = registerName(*answer);
+                for (int i = 0; i < 24; ++i)
+                    if (v.MemRegName[size_t(i)].toLower() == name)
+                        n = RegisterOfButton(i);
+                // A name no register bears saves nowhere and recalls nothing.
+                if (n == 0)
+                    go = false;
+            }
+        }
+        if (go) {
+            switch (v.ShiftState) {
+            case Mod::None:
+                calc.loadRegister(n);
+                v.XLabel = QStringLiteral("rcl");
+                calc.offerX();
+                calc.enter();
+                break;
+            case Mod::Shift:
+            case Mod::SaveNamed:
+                calc.storeRegister(n, x);
+                if (!v.ProgramModeOn)
+                    h.platform().sound().playRegisterSave();
+                break;
+            case Mod::Ctrl:
+                askRegisterName(h, ButtonOfRegister(n == 0 ? RegisterOfButton(0) : n));
+                break;
+            default: break;
+            }
+        }
+    }
+    calc.setEntry(QString());
+    h.focusEntry();
+    calc.setEntering(false);
+    h.ClearModifier();
+}
+
+void memoryArrayKey(DialogHost &h, int button)
+{
+    VarPub &v = h.vp();
+    Calculator &calc = h.calc();
+    const int r = RegisterOfButton(button);
+    if (r == 0)
+        return;
+    switch (v.ShiftState) {
+    case Mod::None:
+        if (!calc.entry().isEmpty())
+            calc.enter();
+        calc.loadRegister(r);
+        h.ClearModifier();
+        calc.offerX();
+        calc.enter();
+        break;
+    case Mod::Shift: {
+        Value value;
+        const QString typed = calc.entry();
+        if (!typed.isEmpty()) {
+            value = Value(typed);
+        } else {
+            value = v.XReg;
+            calc.takeXOff();
+        }
+        calc.setEntry(QString());
+        calc.abandonEmptyEntry();
+        calc.storeRegister(r, value);
+        h.ClearModifier();
+        break;
+    }
+    case Mod::Ctrl: askRegisterName(h, button); break;
+    default:
+        h.ClearModifier();
+        calc.enter();
+        break;
+    }
+}
+
+} // namespace vel

@@ -1,0 +1,83 @@
+// Reset's work on the calculator's state.
+#include "keypads/reset.h"
+#include "converters/converters.h"
+#include "core/keyhost.h"
+#include "core/varpub.h"
+#include "engineering/keyfunctions.h"
+#include "engineering/solvers.h"
+#include "mathfn/quiz.h"
+#include "platform/vberror.h"
+
+namespace vel {
+
+int resetPadding(const VarPub &v)
+{
+    return v.LargeLayout ? 5 : 7;
+}
+
+std::optional<Value> clearCalculator(KeyHost &h, int padding)
+{
+    VarPub &v = h.vp();
+    Calculator &calc = h.calc();
+    try {
+        if (quizRunning(v)) {
+            TeachMath(h.quizWindow(), 6);
+            calc.resetDisplay();
+        }
+    } catch (const VbError &e) {
+        if (e.number() != ErrSubscript)
+            throw;
+    }
+    // What the new padding line that holds entry 0 recalls: 0 after a tape
+    // longer than its padding, else what the old one recalled.
+    std::optional<Value> entryZero;
+    if (v.tape.count() > padding)
+        entryZero = Value(0);
+    else if (v.tape.hasValue(v.TapePadding - 1))
+        entryZero = v.tape.value(v.TapePadding - 1);
+    else if (v.TapePadding == 0 && v.tape.valued() > 0)
+        entryZero = Value();
+    calc.clearStack();
+
+    // With x at 0 the key functions that keep operands of their own forget them.
+    uint8_t noRow = 0;
+    calcBm(h, noRow);
+    calcH(h, noRow);
+    RhoKey(h);
+    TempRiseKey(h);
+    v.XReg = Value(0);
+    uint8_t firstRow = 1;
+    TempCoRes(h, firstRow);
+
+    v.XLabel.clear();
+    calc.resetEntry();
+    v.ExpEntered = false;
+    v.TapeRestored = false;
+    return entryZero;
+}
+
+void forgetConversions(KeyHost &h)
+{
+    VarPub &v = h.vp();
+    h.MarkConvertButton(-1);
+    v.KeyUsedSinceReset = false;
+    v.convert.ConvertKeyMask = 0;
+    v.convert.ConvertFactor = 0;
+    int16_t none = -1;
+    ConvertFactorKey(h, none);
+    for (int i = 3; i < 24; ++i)
+        v.convert.ConvertFactors[size_t(i)] = 0;
+}
+
+void resetCalculator(KeyHost &h)
+{
+    const int padding = resetPadding(h.vp());
+    const std::optional<Value> entryZero = clearCalculator(h, padding);
+    forgetConversions(h);
+    h.SetModifierIndicators(0);
+    h.calc().restartTape(padding, entryZero);
+    h.calc().setEntry(QString());
+    h.focusEntry();
+}
+
+} // namespace vel

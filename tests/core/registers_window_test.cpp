@@ -1,0 +1,264 @@
+// Reset and the named memory registers on the main window: Reset's modes
+// with the snapshot "undo.rec" and the undo, the register read-outs, the
+// memory array's face and captions, and the stack list kept in step.
+#include "fixture.h"
+
+#include <QAction>
+#include <QFile>
+
+namespace vel::test {
+namespace {
+
+class RegistersWindow : public CalcTest {
+protected:
+    // REG with the given entry text and modifier.
+    void reg(const QString &number, int shift)
+    {
+        w.txtXreg->setText(number);
+        v.ShiftState = uint8_t(shift);
+        w.cmdSTO_Click();
+    }
+    void arrayKey(int button, int shift)
+    {
+        v.ShiftState = uint8_t(shift);
+        w.cmdFunctions_Click(button);
+    }
+    QString readout(int reg) const { return w.txtReg_m[size_t(reg - 1)]->text(); }
+};
+
+TEST_F(RegistersWindow, SaveByNumberShowsTheValue)
+{
+    enter(QStringLiteral("12.5"));
+    reg(QStringLiteral("5"), Mod::Shift);
+    EXPECT_EQ(v.MemReg[5].toDouble(), 12.5);
+    EXPECT_EQ(readout(5), formatSci(12.5, 1));
+    EXPECT_EQ(platform.sound_.played, 1);
+}
+
+TEST_F(RegistersWindow, NamingOnTheArrayDrawsTheName)
+{
+    w.ToggleMemoryArray();
+    const int b = ButtonOfRegister(9);
+    platform.ui_.inputs.push_back(QStringLiteral("VoLtage"));
+    arrayKey(b, Mod::Ctrl);
+    EXPECT_EQ(v.MemRegName[size_t(b)], QStringLiteral("volt"));
+    EXPECT_EQ(w.cmdFunctions[size_t(b)]->text(), QStringLiteral("volt"));
+    // Cancel keeps the name drawn.
+    platform.ui_.inputs.push_back(std::nullopt);
+    arrayKey(b, Mod::Ctrl);
+    EXPECT_EQ(w.cmdFunctions[size_t(b)]->text(), QStringLiteral("volt"));
+}
+
+TEST_F(RegistersWindow, RegWithCtrlNamesTheRegisterAndTheKeypadKeepsItsCaption)
+{
+    const QString caption = w.cmdFunctions[0]->text();
+    platform.ui_.inputs.push_back(QStringLiteral("Zed"));
+    reg(QStringLiteral("0"), Mod::Ctrl);
+    EXPECT_EQ(v.MemRegName[0], QStringLiteral("zed "));
+    EXPECT_EQ(w.cmdFunctions[0]->text(), caption);
+    EXPECT_EQ(platform.ui_.prompts.size(), 1u);
+}
+
+// The array's save and the Digits key both use x and take it off the stack.
+TEST_F(RegistersWindow, UsingXTakesItOffAndKeepsXYAndTheListInStep)
+{
+    const std::function<void()> takers[] = {
+        [&] {
+            w.ToggleMemoryArray();
+            arrayKey(ButtonOfRegister(1), Mod::Shift);
+            w.ToggleMemoryArray();
+            EXPECT_EQ(v.MemReg[1].toDouble(), 3.0);
+        },
+        [&] {
+            w.cmdDigits_Click();
+            EXPECT_EQ(v.DisplayDigits, 3);
+        },
+    };
+    for (const auto &take : takers) {
+        w.cmdReset_Click();
+        enter(QStringLiteral("1"));
+        enter(QStringLiteral("2"));
+        enter(QStringLiteral("3"));
+        take();
+        EXPECT_EQ(entries(), 2);
+        EXPECT_EQ(v.XReg.toDouble(), 2.0);
+        EXPECT_EQ(v.YReg.toDouble(), 1.0);
+        EXPECT_EQ(w.lstStack->count(), 2);
+        // Enter with nothing typed now copies the 2, not the used 3.
+        w.calc().enter();
+        EXPECT_EQ(x(), 2.0);
+        EXPECT_EQ(y(), 2.0);
+    }
+}
+
+TEST_F(RegistersWindow, ArrayFaceAndLeavingIt)
+{
+    v.MemRegName[5] = QStringLiteral("abcd");
+    w.ToggleMemoryArray();
+    EXPECT_TRUE(v.MemoryArrayMode);
+    EXPECT_EQ(v.KeypadId, Keypad::MemoryArray);
+    EXPECT_EQ(w.lblName->text(), QStringLiteral("Memory Array"));
+    EXPECT_FALSE(w.cmdF11->isEnabled());
+    EXPECT_FALSE(w.mnuStd->isEnabled());
+    EXPECT_EQ(w.cmdFunctions[0]->text(), QStringLiteral("23  "));
+    EXPECT_EQ(w.cmdFunctions[5]->text(), QStringLiteral("abcd"));
+    EXPECT_EQ(w.cmdFunctions[5]->toolTip(), QStringLiteral(" Click: recall | Shift+: save | Ctrl+: name "));
+    EXPECT_EQ(w.cmdF12->toolTip(), QStringLiteral("Leave Memory Array"));
+
+    w.cmdF12_Click();
+    EXPECT_FALSE(v.MemoryArrayMode);
+    EXPECT_EQ(v.KeypadId, Keypad::Standard);
+    EXPECT_TRUE(w.cmdF11->isEnabled());
+    EXPECT_TRUE(w.mnuStd->isEnabled());
+    EXPECT_EQ(w.cmdFunctions[0]->text(), QStringLiteral("1/x"));
+}
+
+class ResetTest : public CalcTest {
+protected:
+    void reset(int shift)
+    {
+        v.ShiftState = uint8_t(shift);
+        w.cmdReset_Click();
+    }
+    QByteArray snapshot() const
+    {
+        QFile f(v.DataFolder + QStringLiteral("undo.rec"));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    std::vector<QString> tape() const
+    {
+        std::vector<QString> lines;
+        for (int i = 0; i < v.tape.count(); ++i)
+            lines.push_back(v.tape.line(i));
+        return lines;
+    }
+    void fill()
+    {
+        for (const char *n : {"1", "2.5", "4"})
+            enter(QString::fromLatin1(n));
+        v.MemReg[1] = Value(7.0);
+        v.MemRegName[15] = QStringLiteral("seve");
+        w.txtReg_m[0]->setText(QStringLiteral("7.0e+00"));
+    }
+};
+
+TEST_F(ResetTest, InitializeEmptiesStackAndTapeAndTheUndoBringsThemBack)
+{
+    fill();
+    const auto tapeBefore = tape();
+    const auto lastX = v.LastX;
+    reset(Mod::None);
+    EXPECT_EQ(entries(), 0);
+    EXPECT_EQ(w.vp().tape.count(), 7);
+    EXPECT_EQ(v.XReg.toDouble(), 0.0);
+    EXPECT_EQ(v.YReg.toDouble(), 0.0);
+    EXPECT_FALSE(w.cmdDown->isEnabled());
+    EXPECT_EQ(v.MemReg[1].toDouble(), 7.0);
+    EXPECT_TRUE(snapshot().startsWith("2\r\n"));
+
+    reset(Mod::ShiftCtrlAlt);
+    EXPECT_EQ(entries(), 3);
+    EXPECT_EQ(x(), 4.0);
+    EXPECT_EQ(y(), 2.5);
+    EXPECT_EQ(v.YReg.toDouble(), 2.5);
+    EXPECT_EQ(v.LastX.toDouble(), lastX.toDouble());
+    EXPECT_EQ(tape(), tapeBefore);
+    EXPECT_EQ(v.MemReg[1].toDouble(), 7.0);
+    EXPECT_TRUE(w.cmdDown->isEnabled());
+    // Enter with nothing typed copies the restored x.
+    w.calc().enter();
+    EXPECT_EQ(x(), 4.0);
+    EXPECT_EQ(entries(), 4);
+}
+
+TEST_F(ResetTest, CtrlClearsOnlyTheRegistersAndTheUndoPutsThemAndTheirNamesBack)
+{
+    fill();
+    reset(Mod::Ctrl);
+    EXPECT_EQ(v.MemReg[1], Value(0));
+    EXPECT_EQ(v.MemRegName[15], QStringLiteral("1   "));
+    EXPECT_EQ(w.txtReg_m[0]->text(), QString());
+    EXPECT_EQ(entries(), 3);
+    EXPECT_TRUE(snapshot().startsWith("1\r\n"));
+
+    reset(Mod::ShiftCtrlAlt);
+    EXPECT_EQ(v.MemReg[1].toDouble(), 7.0);
+    EXPECT_EQ(v.MemRegName[15], QStringLiteral("seve"));
+    EXPECT_EQ(entries(), 3);
+}
+
+TEST_F(ResetTest, AltClearsBothAfterAFullSnapshot)
+{
+    fill();
+    reset(Mod::Alt);
+    EXPECT_EQ(entries(), 0);
+    EXPECT_EQ(v.MemReg[1], Value(0));
+    EXPECT_TRUE(snapshot().startsWith("3\r\n"));
+    reset(Mod::ShiftCtrlAlt);
+    EXPECT_EQ(entries(), 3);
+    EXPECT_EQ(v.MemReg[1].toDouble(), 7.0);
+}
+
+TEST_F(ResetTest, OtherCombinationsOnlyDropTheModifier)
+{
+    fill();
+    for (int shift : {int(Mod::Shift), int(Mod::ShiftCtrl), int(Mod::ShiftAlt), int(Mod::CtrlAlt)}) {
+        SCOPED_TRACE(shift);
+        reset(shift);
+        EXPECT_EQ(v.ShiftState, 0);
+        EXPECT_EQ(entries(), 3);
+        EXPECT_EQ(v.MemReg[1].toDouble(), 7.0);
+        EXPECT_TRUE(snapshot().isEmpty());
+    }
+}
+
+TEST_F(ResetTest, UndoWithoutASnapshotRestoresNothingQuietly)
+{
+    fill();
+    reset(Mod::ShiftCtrlAlt);
+    EXPECT_EQ(entries(), 3);
+    EXPECT_TRUE(platform.ui_.messages.empty());
+    EXPECT_EQ(v.TapeSaveKind, 0);
+    EXPECT_TRUE(v.CurrentProc.isEmpty());
+}
+
+TEST_F(ResetTest, ASnapshotThatCannotBeWrittenLeavesEverythingAsItWas)
+{
+    fill();
+    const auto tapeBefore = tape();
+    for (int shift : {int(Mod::None), int(Mod::Ctrl), int(Mod::Alt)}) {
+        SCOPED_TRACE(shift);
+        platform.files_.diskFull = true;
+        expectMessage();
+        reset(shift);
+        const Message m = takeMessage();
+        EXPECT_TRUE(m.text.startsWith(QStringLiteral("Error 75 ("))) << m.text.toStdString();
+        EXPECT_TRUE(m.text.endsWith(QStringLiteral("\rReset could not write its undo file, so nothing was reset.")));
+        EXPECT_EQ(entries(), 3);
+        EXPECT_EQ(x(), 4.0);
+        EXPECT_EQ(tape(), tapeBefore);
+        EXPECT_EQ(v.MemReg[1].toDouble(), 7.0);
+        EXPECT_EQ(v.MemRegName[15], QStringLiteral("seve"));
+        EXPECT_EQ(v.TapeSaveKind, 0);
+        EXPECT_TRUE(snapshot().isEmpty());
+    }
+    // With room on the disk again Reset works, and can be undone.
+    platform.files_.diskFull = false;
+    reset(Mod::None);
+    EXPECT_EQ(entries(), 0);
+    reset(Mod::ShiftCtrlAlt);
+    EXPECT_EQ(tape(), tapeBefore);
+}
+
+TEST_F(ResetTest, TheMemoryArrayStaysOnShow)
+{
+    fill();
+    w.ToggleMemoryArray();
+    reset(Mod::None);
+    EXPECT_EQ(w.cmdFunctions[15]->text(), QStringLiteral("seve"));
+    reset(Mod::Ctrl);
+    EXPECT_EQ(w.cmdFunctions[15]->text(), QStringLiteral("1   "));
+}
+
+} // namespace
+} // namespace vel::test
