@@ -6,6 +6,7 @@
 // records the register read-outs and does a retrieve's Reset on the state.
 #include "calc/datafiles.h"
 #include "core/settingsfile.h"
+#include "keypads/reset.h"
 #include "support/engine_fixture.h"
 
 #include <QDir>
@@ -39,46 +40,14 @@ public:
         else if (v.RetrieveKind.size() < 3 && !tryTextToNum(v.RetrieveKind, &d))
             return;
         if (mode == Mod::Ctrl || mode == Mod::Alt) {
-            for (int i = 0; i < 24; ++i) {
-                v.MemReg[size_t(i + 1)] = Value(0);
-                v.MemRegName[size_t(i)] = QString::number(RegisterOfButton(i)).leftJustified(4, QLatin1Char(' '));
-            }
-            v.RegistersUsed = false;
+            h_.engine.clearRegisters();
             if (mode == Mod::Ctrl)
                 return;
         }
         initialize();
     }
-    // The stack, the entry and the tape as Reset leaves them: the padding
-    // line that holds entry 0 recalls 0 after a tape longer than its
-    // padding, else what the old one recalled.
-    void initialize()
-    {
-        VarPub &v = h_.state;
-        const int padding = v.LargeLayout ? 5 : 7;
-        std::optional<Value> entryZero;
-        if (v.tape.count() > padding)
-            entryZero = Value(0);
-        else if (v.tape.hasValue(v.TapePadding - 1))
-            entryZero = v.tape.value(v.TapePadding - 1);
-        else if (v.TapePadding == 0 && v.tape.valued() > 0)
-            entryZero = Value();
-        v.Stack.assign(size_t(std::max<int16_t>(v.StackDepth, 0)) + 1, Value(0));
-        v.StackDepth = 1;
-        v.XReg = Value(0);
-        v.XLabel.clear();
-        v.YReg = Value(0);
-        v.LastX = Value(0);
-        h_.engine.resetEntry();
-        v.TapeRestored = false;
-        v.TapePadding = uint8_t(padding);
-        v.tape.clear();
-        for (int k = 0; k < padding; ++k)
-            v.tape.append(QString());
-        if (entryZero)
-            v.tape.setValue(padding - 1, *entryZero);
-        h_.engine.setEntry(QString());
-    }
+    // The stack, the entry and the tape as Reset leaves them.
+    void initialize() { resetCalculator(h_); }
     void registerRead(int reg, const QString &text) override { shown[reg] = text; }
     void retrieved(bool withEntries) override { entries = withEntries; }
 

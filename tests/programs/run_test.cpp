@@ -218,9 +218,9 @@ TEST_F(ProgramEngineTest, KillLeavesProgramModeForTheRestOfTheRun)
     EXPECT_EQ(x(), 2.0);
 }
 
-// The keys a window gives (STO, the digits key, the angle and format options)
-// are asked for with what the keyword typed and held; the digits and the
-// format a run changed are given back when it ends.
+// STO and the digits key are pressed with what the keyword typed and held, the
+// angle and format options asked for; the digits and the format a run changed
+// are given back when it ends.
 TEST_F(ProgramEngineTest, WindowKeysAreAskedForWithTheirRegisterAndModifier)
 {
     load("# n\nlbl init\nname a go\nend\nlbl go\n5\nsto 3\nrcl4\ndsp 4\nrad\ngrad\neng\nend\n");
@@ -231,7 +231,9 @@ TEST_F(ProgramEngineTest, WindowKeysAreAskedForWithTheirRegisterAndModifier)
     EXPECT_TRUE(v.DegMode);
     EXPECT_TRUE(v.GradMode);
     EXPECT_EQ(v.DisplayMode, 0);
-    EXPECT_EQ(x(), 5.0);
+    EXPECT_EQ(v.MemReg[3].toDouble(), 5.0);
+    EXPECT_EQ(x(), 0.0); // register 4, never stored
+    EXPECT_EQ(y(), 5.0);
 }
 
 // The Reset key is the window's (see run_window_test.cpp); here only what the

@@ -2,9 +2,12 @@
 // A keystroke program's host on FakeHost: the program's keys, numbers and
 // entry on the real engine, and records of what only a window shows (the
 // program keypad's captions and marks, the trace colour, the tips, the
-// default program's name) or does (Reset, STO, the digits key). A pause does
+// default program's name) and of the keys it presses (Reset, STO, the digits
+// key) before they run on the engine. A pause does
 // not wait; a run stops when stopAsked says so at one of its breaths.
+#include "calc/registers.h"
 #include "core/varpub.h"
+#include "keypads/reset.h"
 #include "programs/keywords.h"
 #include "programs/programhost.h"
 #include "programs/programstate.h"
@@ -42,21 +45,25 @@ public:
         if (vp().ShiftState == 0)
             programMode();
     }
-    // Reset spends its modifier, as the window's Reset does.
+    // Reset spends its modifier, as the window's Reset does; without one it
+    // resets the engine (the modifiers' variants save and undo through the
+    // window's files).
     void pressReset() override
     {
         resets.push_back(vp().ShiftState);
+        if (vp().ShiftState == 0)
+            resetCalculator(h_);
         keys().ClearModifier();
     }
     void pressSto() override
     {
         stoPresses.emplace_back(calc().entry(), vp().ShiftState);
-        calc().setEntry(QString());
+        registerKey(h_);
     }
     void pressDigits() override
     {
         digits.push_back(calc().entry());
-        calc().setEntry(QString());
+        calc().digits();
     }
     void selectAngleMode(KeyStep mode) override
     {
