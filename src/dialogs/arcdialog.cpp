@@ -59,7 +59,7 @@ void ArcFrame::Form_Load()
     rows_[2].unit = !v.DegMode ? QStringLiteral("rad") : v.GradMode ? QStringLiteral("grad") : QStringLiteral("deg");
     cmdDefault_ = {QStringLiteral("Clear"), QStringLiteral(" Reset Calculator "), false};
     selectedCalc_ = -1;
-    vp().dialog.DialogResult1 = Value();
+    takeHandover(); // a modifier pre-fills nothing here
     cmdXreg_ = {QStringLiteral("&Exit"), exitTip()};
 }
 
@@ -164,7 +164,6 @@ void ArcFrame::showArc(uint8_t pair)
         rows_[size_t(k)].text = host().numDisplay(v.dialog.DialogValues[size_t(k)]);
     for (int k = kInputs; k < rowCount(); ++k)
         rows_[size_t(k)].text = host().numDisplay(v.dialog.DialogValues[size_t(k)]);
-    v.dialog.DialogResult1 = v.dialog.DialogResult2 = Value();
     v.ExpEntered = v.ExpSignEntered = false;
     headingVisible_ = true;
     for (int k = 0; k < rowCount(); ++k) {

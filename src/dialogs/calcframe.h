@@ -9,6 +9,7 @@
 #include "core/state/dialogmemory.h"
 #include "core/state/settings.h"
 #include "core/state/units.h"
+#include "engineering/solvers.h"
 #include "platform/value.h"
 
 #include <QString>
@@ -102,7 +103,7 @@ struct CalcDialogSpec {
     std::vector<RowSpec> rows;
     std::vector<GroupSpec> groups; // in the order the load selects them
     UnitsBinding units;
-    void (*solver)(Host &, uint8_t &) = nullptr;
+    Solver solver = nullptr;
     int helpId = 0;          // 0: no help key
     const char *helpTopic = nullptr; // the section of a shared help page
     int rowsNeeded = 2;      // accepted rows that make the solver solve
@@ -118,7 +119,7 @@ struct CalcDialogSpec {
     // Departures of the dialogs that follow the frame only in part.
     // The dialog's own frame (makeFrame<Class>); null: the frame itself.
     std::unique_ptr<CalcFrame> (*frame)(const CalcDialogSpec &, DialogHost &) = nullptr;
-    const int8_t *prefill = nullptr; // the row by DialogState 0 to 7 (-1 none); null: the model's
+    const int8_t *prefill = nullptr; // the row by the opening click's modifier 0 to 7 (-1 none); null: the model's
     bool oneAnswer = false;          // a Use column that solves for the one empty row
     KeyRule keys = KeyRule::Model;
     const char *heading = nullptr;   // the column's heading when not "Use" or "Calc"
@@ -248,11 +249,22 @@ protected:
     static QString incompleteText(const QString &name, const QString &text);
     static QString zeroText(const QString &name);
 
+    // The x and the modifier the opening click handed over, taken once.
+    struct Handover {
+        uint8_t modifier;
+        Value x;
+    };
+    Handover takeHandover();
+    // Enters the pre-filled row on the first activation.
+    void enterPrefill();
+    // The dialog's solver on one row, with what the frame knows of the others.
+    SolverAnswer solve(uint8_t code, double x);
+
     virtual bool HandleText(int i);
     bool checkRow(int i, double &number);
-    virtual void ShowResults();
-    void showTwoAnswers();
-    void showOneAnswer();
+    virtual void ShowResults(const SolverAnswer &answer);
+    void showTwoAnswers(const SolverAnswer &answer);
+    void showOneAnswer(const SolverAnswer &answer);
     void answersShown();
     virtual void NextField(int i);
     void UpdateUnits();
@@ -290,6 +302,9 @@ protected:
     int16_t rowsTaken_ = 0;   // accepted rows; in the Use column the first answer row once shown
     int16_t answerRow_ = 0;
     int16_t secondAnswerRow_ = 0;
+    int prefillRow_ = -1;  // the row the opening click filled, entered on activation
+    bool allGiven_ = false; // every row the solver asks for is in
+    int handedMask_ = -1;   // the given rows' codes handed to the solver (-1 none)
     int currentRow_ = -1;
     uint8_t loadingUnits_ = 0;
     bool resolveGuard_ = true;

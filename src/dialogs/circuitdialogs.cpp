@@ -84,29 +84,26 @@ protected:
             number = 1.24e100;
         else if (!checkRow(row, number))
             return;
-        VarPub &v = vp();
-        const uint8_t oldState = v.dialog.DialogState;
+        const bool oldAllGiven = allGiven_;
         const QString oldAccepted = r.accepted;
         r.accepted = r.text;
         r.enabled = false;
         r.value = Value(number);
-        uint8_t code = uint8_t(codeOf(row) + (row < 3 ? reEntry : 0));
+        const uint8_t code = uint8_t(codeOf(row) + (row < 3 ? reEntry : 0));
         given_ += code;
         if (given_ > 11)
-            v.dialog.DialogState = 100;
-        for (Value &d : v.dialog.DialogValues)
-            d = Value();
-        v.XReg = Value(number);
+            allGiven_ = true;
         const auto undo = [&] {
             r.accepted = oldAccepted;
             r.enabled = true;
             given_ -= code;
-            v.dialog.DialogState = oldState;
+            allGiven_ = oldAllGiven;
         };
-        if (!solveRow(row, [&] { spec().solver(host(), code); }, undo))
+        SolverAnswer answer;
+        if (!solveRow(row, [&] { answer = solve(code, number); }, undo))
             return;
-        if (v.dialog.DialogState == 100 && v.dialog.DialogValues[0].isNumber())
-            ShowResults();
+        if (allGiven_ && answer.values[0].isNumber())
+            ShowResults(answer);
         else
             moveOn(row);
     }
@@ -175,11 +172,8 @@ public:
     {
         if (activated_)
             return;
-        activated_ = true;
         focusRow(kRp);
-        const uint8_t state = vp().dialog.DialogState;
-        if (state > 6 && state < 50)
-            txtVal_KeyPress(state - 10, 13);
+        enterPrefill();
     }
 
     int txtVal_KeyPress(int i, int key) override
@@ -251,10 +245,10 @@ protected:
         currentRow_ = row >= kFreq ? row + 1 : kFreq;
     }
 
-    void ShowResults() override
+    void ShowResults(const SolverAnswer &a) override
     {
         VarPub &v = vp();
-        const auto dv = v.dialog.DialogValues;
+        const auto &dv = a.values;
         answer(kFirst, dv[0]);
         answer(kSecond, dv[1]);
         resonance_ = dv[2].toDouble() != 0;
@@ -357,10 +351,10 @@ protected:
         currentRow_ = j;
     }
 
-    void ShowResults() override
+    void ShowResults(const SolverAnswer &a) override
     {
         VarPub &v = vp();
-        const auto dv = v.dialog.DialogValues;
+        const auto &dv = a.values;
         resonance_ = dv[0].toDouble() != 0;
         if (resonance_) {
             answer(kQo, dv[0]);
@@ -446,23 +440,19 @@ public:
         double number = 0;
         if (!checkRow(i, number))
             return false;
-        VarPub &v = vp();
-        uint8_t code = spec().rows[size_t(i)].code;
-        v.dialog.DialogResult1 = Value();
-        v.dialog.DialogResult2 = Value();
-        v.XReg = Value(number);
-        if (!solveRow(i, [&] { spec().solver(host(), code); }))
+        SolverAnswer answer;
+        if (!solveRow(i, [&] { answer = solve(spec().rows[size_t(i)].code, number); }))
             return false;
         const bool element = i != kFreq;
-        if (element && !v.dialog.DialogResult2.isNumber())
+        if (element && !answer.second.isNumber())
             return false; // refused, and the solver said why
         static const char *const tags[] = {"Fr", "Rp", "rs", "Lp", "Ls", "Cp", "Cs"};
         const QString tag = QLatin1String(tags[i]);
-        entries_.push_back({tag, Value(number), v.dialog.DialogResult2, v.dialog.DialogResult1});
+        entries_.push_back({tag, Value(number), answer.second, answer.first});
         list_.push_back(tag + (number >= 0 ? QStringLiteral(" ") : QString()) + formatSci(number, 2));
         if (element) {
             for (int j : {kZin, kAngle}) {
-                rows_[size_t(j)].value = j == kZin ? v.dialog.DialogResult2 : v.dialog.DialogResult1;
+                rows_[size_t(j)].value = j == kZin ? answer.second : answer.first;
                 rows_[size_t(j)].text = host().answerText(rows_[size_t(j)].value);
             }
             focus_ = {FocusRequest::XregButton, 0};

@@ -13,7 +13,7 @@ namespace vel {
 
 namespace {
 
-// The row of each DialogState 0 to 7 (-1: none).
+// The row of each modifier 0 to 7 of the opening click (-1: none).
 constexpr int8_t kBmPrefill[8] = {-1, 0, 2, -1, 3, -1, 4, 1};
 constexpr int8_t kLvsLoPrefill[8] = {-1, 1, 2, -1, 0, -1, -1, -1};
 constexpr int8_t kCcorePrefill[8] = {-1, 0, 1, -1, 2, -1, 3, -1};
@@ -49,17 +49,16 @@ public:
             return 0;
         currentRow_ = -1;
         vp().ExpEntered = vp().ExpSignEntered = false;
-        if (vp().dialog.DialogState != 100)
+        if (!allGiven_)
             NextField(i);
         return 0;
     }
 
-    void ShowResults() override
+    void ShowResults(const SolverAnswer &answer) override
     {
-        VarPub &v = vp();
         for (int j = kDimensions; j < kCcoreRows; ++j) {
             Row &r = rows_[size_t(j)];
-            r.value = v.dialog.DialogValues[size_t(j - kDimensions)];
+            r.value = answer.values[size_t(j - kDimensions)];
             if (!r.value.isNumber())
                 r.value = Value(0.0);
             // Three decimals, unless they would hide a value that is not 0.
@@ -67,7 +66,7 @@ public:
             const double rounded = roundHalfEven(x, 3);
             r.text = j == 7 || (rounded == 0 && x != 0) ? host().answerText(r.value) : numToText(rounded);
         }
-        v.dialog.DialogResult1 = Value(QString());
+        handedMask_ = -1;
         showFigures(true);
         answersShown();
         for (int j = kDimensions; j < kCcoreRows; ++j)
@@ -170,18 +169,6 @@ public:
     RtFrame(const CalcDialogSpec &spec, DialogHost &host) : TypicalValuesFrame(spec, host)
     {
         showTable = show::frmRhoValues;
-    }
-
-    void Form_Load() override
-    {
-        CalcFrame::Form_Load();
-        vp().dialog.DialogResult2 = Value(QString());
-    }
-
-    void check_Click(bool on) override
-    {
-        checked_ = on;
-        vp().dialog.DialogResult2 = on ? Value(1) : Value(QString());
     }
 
     void extra_Click() override

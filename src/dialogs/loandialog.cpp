@@ -65,15 +65,14 @@ LoanTerms LoanFrame::terms() const { return {value(Periods), value(Rate), value(
 
 void LoanFrame::Form_Load()
 {
-    VarPub &v = vp();
-    if (v.dialog.DialogState == 0) {
+    const Handover handed = takeHandover();
+    if (handed.modifier == 0) {
         selectedCalc_ = Hidden;
     } else {
-        rows_[Amount].text = v.dialog.DialogResult1.toString();
-        v.dialog.DialogState = 10;
+        rows_[Amount].text = handed.x.toString();
+        prefillRow_ = Amount;
         selectedCalc_ = -1;
     }
-    v.dialog.DialogResult1 = Value();
     cmdXreg_ = {QStringLiteral("&Exit"), exitTip()};
 }
 

@@ -189,14 +189,12 @@ void frm_Ostrel::initializeCalculator(int mode)
         cmdSTO->setEnabled(true);
 
     // With x at 0 the key functions that keep operands of their own forget them.
-    uint8_t noRow = 0;
-    calcBm(*this, noRow);
-    calcH(*this, noRow);
+    calcBm(*this, {});
+    calcH(*this, {});
     RhoKey(*this);
     TempRiseKey(*this);
     v.XReg = Value(0);
-    uint8_t firstRow = 1;
-    TempCoRes(*this, firstRow);
+    TempCoRes(*this, {.code = 1});
 
     v.XLabel.clear();
     calc_.resetEntry();

@@ -368,9 +368,7 @@ TEST(CalculatorDialogs, ResetMakesEverySolverStartOver)
     EXPECT_EQ(f.v.Solvers.BmSum, 0);
     EXPECT_EQ(f.v.Solvers.HSum, 0);
     // The others forget at their next call.
-    f.v.XReg = Value(2);
-    uint8_t code = 2;
-    calcOhms(f.w, code);
+    calcOhms(f.w, {.code = 2, .x = 2});
     EXPECT_EQ(f.v.Solvers.OhmsSum, 2);
 }
 
