@@ -42,6 +42,8 @@ const CalcDialogSpec &arcSpec()
         .clearButton = true,
         .unitsHeading = false,
         .fitsContents = true,
+        .firstKey = FirstKey::ShowsButton,
+        .helpBeforeAnswers = true,
     };
     return spec;
 }
@@ -250,14 +252,6 @@ void ArcFrame::Clear()
     currentRow_ = -1;
     cmdCalc_ = {QStringLiteral("Enter <---"), QStringLiteral(" Same as The Enter key ")};
     cmdXreg_ = {QStringLiteral("&Exit"), exitTip()};
-}
-
-void ArcFrame::F1()
-{
-    if (rows_[0].calcVisible)
-        return; // a result is shown
-    focusOn(FocusRequest::XregButton);
-    host().platform().help().showContext(spec().helpId, spec().helpTopic);
 }
 
 namespace show {

@@ -16,15 +16,12 @@ public:
     void txtVal_GotFocus(int i) override;
     void optCalc_Click(int i) override;
     void cmdXreg_Click() override;
-    void cmdDefault_Click() override { Clear(); }
     void Clear() override;
-    void F1() override;
 
     uint8_t rowMask() const { return rowMask_; }
 
 protected:
     void enterKey(int i) override;
-    void firstKey() override { cmdDefault_.visible = true; }
 
 private:
     void take(int i);

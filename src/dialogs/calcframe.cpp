@@ -184,7 +184,11 @@ int CalcFrame::txtVal_KeyPress(int i, int key)
         return 0;
     VarPub &v = vp();
     Row &r = rows_[size_t(i)];
-    firstKey();
+    switch (spec_.firstKey) {
+    case FirstKey::ShowsClear: cmdDefault_ = {kClearCaption, kResetTip}; break;
+    case FirstKey::ShowsButton: cmdDefault_.visible = true; break;
+    case FirstKey::Nothing: break;
+    }
     if (key == 9 || key == 13) {
         enterKey(i);
         return 0;
@@ -216,12 +220,12 @@ int CalcFrame::txtVal_KeyPress(int i, int key)
         double number = 0;
         if (spec_.keys == KeyRule::Signed && tryTextToNum(r.text, &number))
             r.text = numToText(-number);
-        return chsKey(i);
+        if (spec_.chsEnters && !r.text.isEmpty())
+            txtVal_KeyPress(i, 13);
+        return 0;
     }
     return answer.toInt();
 }
-
-void CalcFrame::firstKey() { cmdDefault_ = {kClearCaption, kResetTip}; }
 
 void CalcFrame::enterKey(int i)
 {
@@ -649,7 +653,7 @@ void CalcFrame::addEntry(const Value &value, const QString &label, bool mapLabel
 
 void CalcFrame::cmdDefault_Click()
 {
-    if (cmdDefault_.caption == kClearCaption) {
+    if (spec_.clearButton || cmdDefault_.caption == kClearCaption) {
         Clear();
         return;
     }
@@ -662,6 +666,11 @@ void CalcFrame::cmdDefault_Click()
 
 void CalcFrame::F1()
 {
+    if (spec_.helpBeforeAnswers) {
+        if (rows_[0].calcVisible)
+            return; // an answer is shown
+        focusOn(FocusRequest::XregButton);
+    }
     if (spec_.helpId)
         host_.platform().help().showContext(spec_.helpId, spec_.helpTopic);
 }

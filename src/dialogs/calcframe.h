@@ -89,6 +89,13 @@ enum class KeyRule {
     Signed,     // an exponent, a leading minus, and "\" negating the row's number
 };
 
+// What the first key typed in a row does to the third button.
+enum class FirstKey {
+    ShowsClear, // it becomes "&Clear"
+    ShowsButton, // the hidden button shows as it is
+    Nothing,
+};
+
 // Every bit of a group.
 int32_t groupMask(const GroupSpec &g);
 // The "SAVE!" question; on Yes the bits replace the dialog's groups in the
@@ -123,6 +130,7 @@ struct CalcDialogSpec {
     bool oneAnswer = false;          // a Use column that solves for the one empty row
     KeyRule keys = KeyRule::Model;
     const char *heading = nullptr;   // the column's heading when not "Use" or "Calc"
+    const char *valuesHeading = "Values"; // the heading over the rows of column 0
     const char *intro = nullptr;     // a line of explanation above the rows
     const char *checkName = nullptr, *checkCaption = nullptr, *checkNote = nullptr;
     const char *extraName = nullptr, *extraCaption = nullptr, *extraTip = nullptr;
@@ -133,6 +141,9 @@ struct CalcDialogSpec {
     bool groupsLeft = false;         // the option groups stand left of the rows
     bool fitsContents = false;       // the window follows what is shown
     bool tabAccepts = true;          // false: Tab follows the tab order
+    FirstKey firstKey = FirstKey::ShowsClear;
+    bool chsEnters = false;          // a "\" that negated the row's number enters it
+    bool helpBeforeAnswers = false;  // F1 does nothing while answers show, and moves the focus on
     // Row 0 alone, then rows 1-2, 3-4, ... side by side sharing one unit
     // label, the last pair (the answers) between two lines; no Use column.
     bool pairedRows = false;
@@ -168,10 +179,10 @@ public:
     void cmdCalc_Click();
     virtual void cmdXreg_Click();
     virtual void cmdDefault_Click();
-    virtual void F1();
+    void F1();
     virtual void Clear();
     // The check box and the extra button of the dialogs that have them.
-    virtual void check_Click(bool on) { checked_ = on; }
+    void check_Click(bool on) { checked_ = on; }
     virtual void extra_Click() {}
 
     struct Row {
@@ -211,8 +222,8 @@ public:
     const Button &cmdDefault() const { return cmdDefault_; }
     QString columnHeading() const;
     // The headings over the rows of column 0 and column 1.
-    virtual QString valuesHeading() const { return QStringLiteral("Values"); }
-    virtual QString sideHeading() const { return {}; }
+    QString valuesHeading() const { return QString::fromUtf8(spec_.valuesHeading); }
+    const QString &sideHeading() const { return sideHeading_; }
     bool optionVisible(int g, int k) const { return optionVisible_[size_t(g)][size_t(k)]; }
     const std::vector<Note> &notes() const { return notes_; }
     // The focus the last event asks for; taking it clears it.
@@ -233,9 +244,6 @@ protected:
     VarPub &vp();
     // The Enter or Tab of a row, and the key filter's change of sign.
     virtual void enterKey(int i);
-    virtual int chsKey(int /*i*/) { return 0; }
-    // The first key typed in a row.
-    virtual void firstKey();
     void setOptionVisible(int g, int k, bool on) { optionVisible_[size_t(g)][size_t(k)] = on; }
     void setOptionEnabled(int g, int k, bool on) { optionEnabled_[size_t(g)][size_t(k)] = on; }
     // Selects option k of group g from code: its click procedure runs.
@@ -291,6 +299,7 @@ protected:
     DialogHost &host_;
     std::vector<Row> rows_;
     bool headingVisible_ = false;
+    QString sideHeading_;
     int selectedCalc_ = 0;
     std::vector<int> groupSel_;
     std::vector<int32_t> groupBits_;

@@ -148,20 +148,6 @@ private:
     }
 };
 
-// F1 opens help only while no answer is shown.
-class LvsLoFrame : public CalcFrame {
-public:
-    using CalcFrame::CalcFrame;
-
-    void F1() override
-    {
-        if (rows_[0].calcVisible)
-            return;
-        focus_ = {FocusRequest::XregButton, 0};
-        CalcFrame::F1();
-    }
-};
-
 // The copper box refers alpha to 20 degrees C; "&Typical Values" takes alpha
 // from the table of temperature coefficients while the alpha row is open.
 class RtFrame : public TypicalValuesFrame {
@@ -266,9 +252,9 @@ const CalcDialogSpec &lvsLoSpec()
         .turnsRow = 2,
         .forgetAnswerRowAfterAdd = true,
         .cmdCalcTip = " Same as the Enter key ",
-        .frame = makeFrame<LvsLoFrame>,
         .prefill = kLvsLoPrefill,
         .oneAnswer = true,
+        .helpBeforeAnswers = true,
     };
     return spec;
 }

@@ -49,6 +49,7 @@ const CalcDialogSpec &loanSpec()
         .unitsHeading = false,
         .fitsContents = true,
         .tabAccepts = false,
+        .firstKey = FirstKey::Nothing,
     };
     return spec;
 }

@@ -18,14 +18,12 @@ public:
     void txtVal_GotFocus(int i) override;
     void optCalc_Click(int i) override;
     void cmdXreg_Click() override;
-    void cmdDefault_Click() override { Clear(); }
     void Clear() override;
     // Refuses an empty row that the coming solve needs; true when refused.
     bool CheckUsed(int i);
 
 protected:
     void enterKey(int i) override;
-    void firstKey() override {}
 
 private:
     bool has(int k) const;

@@ -42,10 +42,13 @@ const CalcDialogSpec &polySpec()
         .units = {},
         .nameLabelName = "lblUnits",
         .keys = KeyRule::Signed,
+        .valuesHeading = "Coefficients",
         .clearButton = true,
         .unitsHeading = false,
         .groupsLeft = true,
         .fitsContents = true,
+        .firstKey = FirstKey::Nothing,
+        .chsEnters = true,
     };
     return spec;
 }
@@ -124,19 +127,11 @@ void PolyFrame::OptX_Click(int k)
 void PolyFrame::txtVal_GotFocus(int i)
 {
     if (i == kX) {
-        if (heading_ == QLatin1String("Roots"))
+        if (sideHeading_ == QLatin1String("Roots"))
             return;
         rows_[kX].text.clear();
     }
     cmdCalc_ = {QStringLiteral("Enter <---"), QStringLiteral(" Same as The Enter key "), true};
-}
-
-// A "\" has negated the row's number: it is then entered.
-int PolyFrame::chsKey(int i)
-{
-    if (!rows_[size_t(i)].text.isEmpty())
-        txtVal_KeyPress(i, 13);
-    return 0;
 }
 
 // A coefficient must be a whole number, and the leading one not 0; an empty
@@ -245,7 +240,7 @@ void PolyFrame::optSolve_Click(int k)
     if (k == 1) {
         evaluating_ = true;
         groupSel_[kSolveGroup] = 1;
-        heading_ = QStringLiteral("Evaluation");
+        sideHeading_ = QStringLiteral("Evaluation");
         rows_[kX] = Row{};
         rows_[kX].name = QStringLiteral("x");
         rows_[kFx].name = QStringLiteral("f(x)");
@@ -260,7 +255,7 @@ void PolyFrame::optSolve_Click(int k)
 void PolyFrame::solve()
 {
     VarPub &v = vp();
-    heading_ = QStringLiteral("Roots");
+    sideHeading_ = QStringLiteral("Roots");
     const int deg = polyDegree_;
     for (int i = kX; i < rowCount(); ++i)
         rows_[size_t(i)].visible = deg > 1 ? i <= 5 + deg : i == kX;
@@ -349,7 +344,7 @@ void PolyFrame::cmdDefault_Click()
     groupSel_[kSolveGroup] = -1;
     groupSel_[kDegreeGroup] = -1;
     evaluating_ = false;
-    heading_.clear();
+    sideHeading_.clear();
     ClearDialogResults(vp());
     setStage(0);
     cmdDefault_ = {QStringLiteral("&Exit"), exitTip()};

@@ -20,8 +20,6 @@ public:
     void unitOption_Click(int group, int k) override;
     void cmdXreg_Click() override;
     void cmdDefault_Click() override;
-    QString valuesHeading() const override { return QStringLiteral("Coefficients"); }
-    QString sideHeading() const override { return heading_; }
 
     void OptX_Click(int k);
     void optSolve_Click(int k);
@@ -31,8 +29,6 @@ public:
 
 protected:
     void enterKey(int i) override;
-    int chsKey(int i) override;
-    void firstKey() override {}
 
 private:
     bool coefficient(int i, double &number, bool leading);
@@ -46,7 +42,6 @@ private:
     uint8_t polyDegree_ = 0;
     int16_t degreeChoice_ = 0;
     int stage_ = 0;
-    QString heading_;
     bool evaluating_ = false;
     std::array<QString, 4> coefText_;
     std::array<double, 4> roots_{}; // DialogValues(0..3) after the solve
