@@ -65,14 +65,6 @@ void ArcFrame::Form_Load()
     cmdXreg_ = {QStringLiteral("&Exit"), exitTip()};
 }
 
-void ArcFrame::Form_Activate()
-{
-    if (activated_)
-        return;
-    activated_ = true;
-    focusRow(0);
-}
-
 void ArcFrame::nextField(int i)
 {
     for (int step = 1; step <= kInputs; ++step) {

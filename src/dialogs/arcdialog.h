@@ -12,7 +12,6 @@ public:
     explicit ArcFrame(DialogHost &host);
 
     void Form_Load() override;
-    void Form_Activate() override;
     void txtVal_GotFocus(int i) override;
     void optCalc_Click(int i) override;
     void cmdXreg_Click() override;

@@ -161,21 +161,19 @@ SolverAnswer CalcFrame::solve(uint8_t code, double x)
     return spec_.solver(host_, {.code = code, .x = x, .allGiven = allGiven_, .mask = handedMask_, .checked = checked_});
 }
 
-void CalcFrame::enterPrefill()
-{
-    // Activation comes again after every message box: the pre-fill is entered once.
-    if (activated_)
-        return;
-    activated_ = true;
-    if (prefillRow_ >= 0)
-        txtVal_KeyPress(prefillRow_, 13);
-}
+
 
 void CalcFrame::Form_Activate()
 {
-    if (!activated_)
-        focusRow(0);
-    enterPrefill();
+    if (activated_)
+        return;
+    activated_ = true;
+    if (spec_.firstRow < 0)
+        focusOn(FocusRequest::DefaultButton);
+    else
+        focusRow(spec_.firstRow);
+    if (prefillRow_ >= 0)
+        txtVal_KeyPress(prefillRow_, 13);
 }
 
 int CalcFrame::txtVal_KeyPress(int i, int key)
@@ -653,6 +651,10 @@ void CalcFrame::addEntry(const Value &value, const QString &label, bool mapLabel
 
 void CalcFrame::cmdDefault_Click()
 {
+    if (cmdDefault_.caption == kExitCaption) {
+        close_ = true;
+        return;
+    }
     if (spec_.clearButton || cmdDefault_.caption == kClearCaption) {
         Clear();
         return;

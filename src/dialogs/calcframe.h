@@ -141,6 +141,7 @@ struct CalcDialogSpec {
     bool groupsLeft = false;         // the option groups stand left of the rows
     bool fitsContents = false;       // the window follows what is shown
     bool tabAccepts = true;          // false: Tab follows the tab order
+    int firstRow = 0;                // the row with the focus at opening; -1: the third button
     FirstKey firstKey = FirstKey::ShowsClear;
     bool chsEnters = false;          // a "\" that negated the row's number enters it
     bool helpBeforeAnswers = false;  // F1 does nothing while answers show, and moves the focus on
@@ -165,7 +166,9 @@ public:
 
     // Events, named as the dialog's procedures.
     virtual void Form_Load();
-    virtual void Form_Activate();
+    // Activation comes again after every message box: the first one places
+    // the focus and enters the pre-filled row.
+    void Form_Activate();
     virtual void Form_Unload() { Clear(); }
     // A key typed in row i: answers the key code the box is to take (8 for
     // Backspace), 0 when the key is dropped.
@@ -178,7 +181,7 @@ public:
     virtual void unitOption_Click(int group, int k);
     void cmdCalc_Click();
     virtual void cmdXreg_Click();
-    virtual void cmdDefault_Click();
+    void cmdDefault_Click();
     void F1();
     virtual void Clear();
     // The check box and the extra button of the dialogs that have them.
@@ -263,8 +266,6 @@ protected:
         Value x;
     };
     Handover takeHandover();
-    // Enters the pre-filled row on the first activation.
-    void enterPrefill();
     // The dialog's solver on one row, with what the frame knows of the others.
     SolverAnswer solve(uint8_t code, double x);
 

@@ -168,14 +168,6 @@ public:
         currentRow_ = kRp;
     }
 
-    void Form_Activate() override
-    {
-        if (activated_)
-            return;
-        focusRow(kRp);
-        enterPrefill();
-    }
-
     int txtVal_KeyPress(int i, int key) override
     {
         // A key typed over the no-Rp marker replaces it.
@@ -394,12 +386,7 @@ public:
     {
         CalcFrame::Form_Load();
         setUpDisplay(false);
-    }
-
-    void Form_Activate() override
-    {
         rows_[kAngle].unit = angleLabel(vp(), true);
-        CalcFrame::Form_Activate();
     }
 
     int txtVal_KeyPress(int i, int key) override
@@ -533,6 +520,7 @@ const CalcDialogSpec &seriesResSpec()
         .frame = makeFrame<SeriesResFrame>,
         .prefill = kSeriesPrefill,
         .heading = "Clear/ Use",
+        .firstRow = SeriesResFrame::kRp,
     };
     return spec;
 }

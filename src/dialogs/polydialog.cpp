@@ -47,6 +47,7 @@ const CalcDialogSpec &polySpec()
         .unitsHeading = false,
         .groupsLeft = true,
         .fitsContents = true,
+        .firstRow = -1,
         .firstKey = FirstKey::Nothing,
         .chsEnters = true,
     };
@@ -57,7 +58,7 @@ PolyFrame::PolyFrame(DialogHost &host) : CalcFrame(polySpec(), host)
 {
     notes_.push_back({"lblEq1", QString(), false, -1});
     notes_.push_back({"lblEq", QString(), false, 1});
-    cmdDefault_ = {QStringLiteral("&Clear"), QStringLiteral(" Reset Calculator ")};
+    cmdDefault_ = {QStringLiteral("&Exit"), exitTip()};
     cmdXreg_ = {QStringLiteral("&Add to Xreg"), QStringLiteral(" Add solution to Xreg ")};
     for (int k = 0; k < 2; ++k)
         setOptionVisible(kSolveGroup, k, false), setOptionEnabled(kSolveGroup, k, false);
@@ -80,16 +81,6 @@ void PolyFrame::refreshRows()
     for (int i = 0; i < 4; ++i)
         rows_[size_t(i)].visible = stage_ >= 1 && (i < 2 || i <= polyDegree_);
     notes_[Eq].visible = notes_[Eq].visible && stage_ == 2;
-}
-
-void PolyFrame::Form_Activate()
-{
-    if (activated_)
-        return;
-    activated_ = true;
-    setStage(0);
-    cmdDefault_ = {QStringLiteral("&Exit"), exitTip()};
-    focusOn(FocusRequest::DefaultButton);
 }
 
 void PolyFrame::unitOption_Click(int group, int k)
@@ -321,12 +312,9 @@ void PolyFrame::cmdXreg_Click()
     focusOn(FocusRequest::CalcButton);
 }
 
-void PolyFrame::cmdDefault_Click()
+// The third button reads "&Clear" once a degree is chosen.
+void PolyFrame::Clear()
 {
-    if (cmdDefault_.caption == QLatin1String("&Exit")) {
-        requestClose();
-        return;
-    }
     for (int i = 0; i < 4; ++i) {
         rows_[size_t(i)].text.clear();
         rows_[size_t(i)].enabled = true;

@@ -14,12 +14,11 @@ public:
     explicit PolyFrame(DialogHost &host);
 
     void Form_Load() override {}
-    void Form_Activate() override;
     void Form_Unload() override;
     void txtVal_GotFocus(int i) override;
     void unitOption_Click(int group, int k) override;
     void cmdXreg_Click() override;
-    void cmdDefault_Click() override;
+    void Clear() override;
 
     void OptX_Click(int k);
     void optSolve_Click(int k);
