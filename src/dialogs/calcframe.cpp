@@ -115,7 +115,14 @@ void CalcFrame::Form_Load()
             }
         }
     }
-    afterUnitsLoaded();
+    for (size_t g = 0; g < spec_.groups.size(); ++g) {
+        const GroupSpec &gs = spec_.groups[g];
+        if (!gs.required || groupSel_[g] >= 0)
+            continue;
+        selectOption(int(g), 0);
+        v.settings.*spec_.units.word |= int32_t(uint32_t(1) << gs.firstBit);
+        host_.ResolveUnitsWord(spec_.units.family);
+    }
     loadingUnits_ = 0;
     resolveGuard_ = true;
 
@@ -437,6 +444,17 @@ void CalcFrame::answersShown()
 
 void CalcFrame::NextField(int i)
 {
+    if (spec_.entryRows > 0) {
+        for (int j = 0; j < spec_.entryRows; ++j) {
+            if (rows_[size_t(j)].text.isEmpty() && rows_[size_t(j)].enabled) {
+                focusRow(j);
+                currentRow_ = j;
+                return;
+            }
+        }
+        currentRow_ = std::max(i + 1, spec_.entryRows);
+        return;
+    }
     const int n = rowCount();
     for (int step = 1; step <= n; ++step) {
         const int j = (i + step) % n;

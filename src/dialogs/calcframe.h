@@ -78,6 +78,7 @@ struct GroupSpec {
     std::vector<int> rows; // the rows whose unit label the group writes
     UnitLabel label = UnitLabel::Paren;
     std::vector<const char *> labels = {}; // the unit label of each option, when not its caption
+    bool required = false; // a word without any of its bits opens on the first, and keeps it
 };
 
 enum class TapeLabel { Unit, NameUnit };
@@ -142,6 +143,9 @@ struct CalcDialogSpec {
     bool fitsContents = false;       // the window follows what is shown
     bool tabAccepts = true;          // false: Tab follows the tab order
     int firstRow = 0;                // the row with the focus at opening; -1: the third button
+    // The rows the user fills, from the top; an accepted row moves on to the
+    // first of them still empty. 0: every row, the next one round.
+    int entryRows = 0;
     FirstKey firstKey = FirstKey::ShowsClear;
     bool chsEnters = false;          // a "\" that negated the row's number enters it
     bool helpBeforeAnswers = false;  // F1 does nothing while answers show, and moves the focus on
@@ -240,7 +244,6 @@ public:
 
 protected:
     // Hooks of the dialogs that depart from the frame.
-    virtual void afterUnitsLoaded() {}
     // Runs first in a unit option's click (after its bits are recorded).
     virtual void onUnitOption(int /*group*/, int /*k*/) {}
 
@@ -275,7 +278,7 @@ protected:
     void showTwoAnswers(const SolverAnswer &answer);
     void showOneAnswer(const SolverAnswer &answer);
     void answersShown();
-    virtual void NextField(int i);
+    void NextField(int i);
     void UpdateUnits();
     void addToXreg();
     // Rows, in this order, with their tape labels onto the stack and the tape.

@@ -225,18 +225,6 @@ protected:
     void missing(int row) override { focusRow(row); }
     void moveOn(int row) override { NextField(row); }
 
-    void NextField(int row) override
-    {
-        for (int j = 0; j <= kRp; ++j) {
-            if (rows_[size_t(j)].text.isEmpty()) {
-                focusRow(j);
-                currentRow_ = j;
-                return;
-            }
-        }
-        currentRow_ = row >= kFreq ? row + 1 : kFreq;
-    }
-
     void ShowResults(const SolverAnswer &a) override
     {
         VarPub &v = vp();
@@ -521,6 +509,7 @@ const CalcDialogSpec &seriesResSpec()
         .prefill = kSeriesPrefill,
         .heading = "Clear/ Use",
         .firstRow = SeriesResFrame::kRp,
+        .entryRows = SeriesResFrame::kRp + 1,
     };
     return spec;
 }

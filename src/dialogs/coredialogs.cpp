@@ -115,18 +115,6 @@ public:
     }
 
 protected:
-    void NextField(int) override
-    {
-        for (int j = 0; j < kDimensions; ++j) {
-            if (rows_[size_t(j)].text.isEmpty() && rows_[size_t(j)].enabled) {
-                focusRow(j);
-                currentRow_ = j;
-                return;
-            }
-        }
-        currentRow_ = kDimensions;
-    }
-
     // "cm/cm²": the path unit before the "/", the area unit after it.
     void onUnitOption(int group, int k) override
     {
@@ -281,6 +269,7 @@ const CalcDialogSpec &ccoreSpec()
         .frame = makeFrame<CcoreFrame>,
         .prefill = kCcorePrefill,
         .keys = KeyRule::NoExponent,
+        .entryRows = kDimensions,
     };
     return spec;
 }
