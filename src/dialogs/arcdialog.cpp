@@ -200,12 +200,8 @@ void ArcFrame::optCalc_Click(int i)
     nextField(i);
 }
 
-void ArcFrame::cmdXreg_Click()
+void ArcFrame::addToTape()
 {
-    if (cmdXreg_.caption == QLatin1String("&Exit")) {
-        requestClose();
-        return;
-    }
     VarPub &v = vp();
     std::vector<std::pair<int, QString>> order{
         {4, QStringLiteral("A(sect)")}, {5, QStringLiteral("A(tri)")}, {6, QStringLiteral("A(seg)")}};
@@ -219,7 +215,6 @@ void ArcFrame::cmdXreg_Click()
     order.push_back({solvedRows_[1], label(solvedRows_[1])});
     for (const auto &[row, text] : order)
         addEntry(v.dialog.DialogValues[size_t(row)], text, true);
-    focusOn(FocusRequest::CalcButton);
 }
 
 void ArcFrame::Clear()

@@ -14,12 +14,12 @@ public:
     void Form_Load() override;
     void txtVal_GotFocus(int i) override;
     void optCalc_Click(int i) override;
-    void cmdXreg_Click() override;
     void Clear() override;
 
     uint8_t rowMask() const { return rowMask_; }
 
 protected:
+    void addToTape() override;
     void enterKey(int i) override;
 
 private:

@@ -602,7 +602,8 @@ void CalcFrame::cmdXreg_Click()
         close_ = true;
         return;
     }
-    addToXreg();
+    addToTape();
+    focus_ = {FocusRequest::CalcButton, 0};
 }
 
 QString CalcFrame::tapeLabel(int r) const
@@ -613,7 +614,7 @@ QString CalcFrame::tapeLabel(int r) const
     return rows_[size_t(r)].unit;
 }
 
-void CalcFrame::addToXreg()
+void CalcFrame::addToTape()
 {
     std::vector<int> order;
     int first = answerRow_, second = -1;
@@ -635,7 +636,6 @@ void CalcFrame::addToXreg()
         else
             answerRow_ = 0;
     }
-    focus_ = {FocusRequest::CalcButton, 0};
 }
 
 // Each row with its tape label onto the stack and the tape.

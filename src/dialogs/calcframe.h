@@ -184,7 +184,8 @@ public:
     virtual void optCalc_Click(int i);
     virtual void unitOption_Click(int group, int k);
     void cmdCalc_Click();
-    virtual void cmdXreg_Click();
+    // "&Exit", or the rows onto the stack and the tape (addToTape).
+    void cmdXreg_Click();
     void cmdDefault_Click();
     void F1();
     virtual void Clear();
@@ -280,7 +281,8 @@ protected:
     void answersShown();
     void NextField(int i);
     void UpdateUnits();
-    void addToXreg();
+    // The shown rows as tape entries: the givens, then the answers.
+    virtual void addToTape();
     // Rows, in this order, with their tape labels onto the stack and the tape.
     void addRows(const std::vector<int> &order);
     // One value with its label (turned into the tape's code page when asked).

@@ -187,12 +187,8 @@ public:
             rows_[kFreq].text.clear();
     }
 
-    void cmdXreg_Click() override
+    void addToTape() override
     {
-        if (cmdXreg_.caption != kAddCaption) {
-            CalcFrame::cmdXreg_Click();
-            return;
-        }
         for (int j = 0; j < kRp; ++j)
             add(j, rows_[size_t(j)].unit, true);
         if (rows_[kRp].accepted != kNoRp && !rows_[kRp].accepted.isEmpty())
@@ -202,7 +198,6 @@ public:
             true);
         add(kFirst, resonance_ ? QStringLiteral("(Qo)") : angleLabel(vp(), false), false);
         add(kSecond, resonance_ ? kZinLabel : QStringLiteral("Zf(\xea)"), false);
-        focus_ = {FocusRequest::CalcButton, 0};
     }
 
     void Clear() override
@@ -283,12 +278,8 @@ public:
         reopen(i, kQo);
     }
 
-    void cmdXreg_Click() override
+    void addToTape() override
     {
-        if (cmdXreg_.caption != kAddCaption) {
-            CalcFrame::cmdXreg_Click();
-            return;
-        }
         for (int j = 0; j < kFreq; ++j)
             add(j, rows_[size_t(j)].unit, true);
         add(kFreq, QStringLiteral("F") + (resonance_ ? QLatin1Char('n') : QLatin1Char('z')) + QLatin1Char('(') +
@@ -300,7 +291,6 @@ public:
             addEntry(qo_, QStringLiteral("(Qo)"), false);
         add(kAngle, angleLabel(vp(), false), false);
         add(kZin, kZinLabel, false);
-        focus_ = {FocusRequest::CalcButton, 0};
     }
 
     void Clear() override
@@ -442,12 +432,8 @@ public:
         return true;
     }
 
-    void cmdXreg_Click() override
+    void addToTape() override
     {
-        if (cmdXreg_.caption != kAddCaption) {
-            CalcFrame::cmdXreg_Click();
-            return;
-        }
         // Each entry as typed; after an element its angle and impedance.
         for (size_t k = 0; k < entries_.size(); ++k) {
             const Entry &e = entries_[k];
@@ -457,7 +443,6 @@ public:
                 addEntry(e.zin, kZinLabel, false);
             }
         }
-        focus_ = {FocusRequest::CalcButton, 0};
     }
 
     void Clear() override

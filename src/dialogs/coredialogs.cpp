@@ -94,10 +94,10 @@ public:
         cmdCalc_ = {frametext::kEnterCaption, frametext::kEnterTip};
     }
 
-    void cmdXreg_Click() override
+    void addToTape() override
     {
         if (!rows_[kDimensions].visible) {
-            CalcFrame::cmdXreg_Click();
+            CalcFrame::addToTape();
             return;
         }
         // The dimensions, then the five figures at full precision.
@@ -105,7 +105,6 @@ public:
         for (int j = 0; j < kCcoreRows; ++j)
             order.push_back(j);
         addRows(order);
-        focus_ = {FocusRequest::CalcButton, 0};
     }
 
     void Clear() override

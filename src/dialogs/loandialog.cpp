@@ -392,12 +392,8 @@ void LoanFrame::optCalc_Click(int i)
         rows_[size_t(k)].calcVisible = k == i;
 }
 
-void LoanFrame::cmdXreg_Click()
+void LoanFrame::addToTape()
 {
-    if (cmdXreg_.caption == QLatin1String("&Exit")) {
-        requestClose();
-        return;
-    }
     static const char *const kLabels[] = {"amt", "yrs", "ppy", "n", "APR(%)", "int(%)", "pymt", "Total"};
     for (int k = 0; k <= Total; ++k) {
         double number = 0;
@@ -410,7 +406,6 @@ void LoanFrame::cmdXreg_Click()
         }
         addEntry(Value(number), QString::fromLatin1(kLabels[k]), false);
     }
-    focusOn(FocusRequest::CalcButton);
 }
 
 void LoanFrame::resetValues()

@@ -17,12 +17,12 @@ public:
     void Form_Unload() override;
     void txtVal_GotFocus(int i) override;
     void optCalc_Click(int i) override;
-    void cmdXreg_Click() override;
     void Clear() override;
     // Refuses an empty row that the coming solve needs; true when refused.
     bool CheckUsed(int i);
 
 protected:
+    void addToTape() override;
     void enterKey(int i) override;
 
 private:

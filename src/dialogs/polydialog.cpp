@@ -291,12 +291,8 @@ void PolyFrame::solve()
     focusOn(FocusRequest::XregButton);
 }
 
-void PolyFrame::cmdXreg_Click()
+void PolyFrame::addToTape()
 {
-    if (cmdXreg_.caption == QLatin1String("&Exit")) {
-        requestClose();
-        return;
-    }
     auto add = [&](double value, const QString &label) { addEntry(Value(value), label, false); };
     if (evaluating_) {
         add(x_, QStringLiteral("x"));
@@ -309,7 +305,6 @@ void PolyFrame::cmdXreg_Click()
             add(values[i - kX] + 0.0, rows_[size_t(i)].name);
     }
     cmdCalc_ = {QStringLiteral("&Exit"), exitTip(), true};
-    focusOn(FocusRequest::CalcButton);
 }
 
 // The third button reads "&Clear" once a degree is chosen.

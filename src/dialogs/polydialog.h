@@ -17,7 +17,6 @@ public:
     void Form_Unload() override;
     void txtVal_GotFocus(int i) override;
     void unitOption_Click(int group, int k) override;
-    void cmdXreg_Click() override;
     void Clear() override;
 
     void OptX_Click(int k);
@@ -27,6 +26,7 @@ public:
     uint8_t degree() const { return polyDegree_; }
 
 protected:
+    void addToTape() override;
     void enterKey(int i) override;
 
 private:
