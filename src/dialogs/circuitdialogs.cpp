@@ -33,11 +33,9 @@ public:
     {
     }
 
-    int txtVal_KeyPress(int i, int key) override
+    // Enter or Tab.
+    void enterKey(int i) override
     {
-        if (i < 0 || i >= rowCount() || (key != 9 && key != 13))
-            return CalcFrame::txtVal_KeyPress(i, key);
-        cmdDefault_ = {kClearCaption, kResetTip};
         // A chosen component takes the Enter wherever it is pressed.
         const bool redirected = useRow_ >= 0 && useRow_ < frequencyRow_;
         const int target = redirected ? useRow_ : i;
@@ -52,7 +50,6 @@ public:
             accept(target, reEntry);
         }
         vp().ExpEntered = vp().ExpSignEntered = false;
-        return 0;
     }
 
     void Clear() override
@@ -173,7 +170,7 @@ public:
         // A key typed over the no-Rp marker replaces it.
         if (i == kRp && key != 9 && key != 13 && rows_[kRp].text == kNoRp)
             rows_[kRp].text.clear();
-        return CircuitFrame::txtVal_KeyPress(i, key);
+        return CalcFrame::txtVal_KeyPress(i, key);
     }
 
     void optCalc_Click(int i) override

@@ -34,24 +34,24 @@ public:
         showFigures(false);
     }
 
-    int txtVal_KeyPress(int i, int key) override
+    void enterKey(int i) override
     {
-        if ((key != 9 && key != 13) || i < 0 || i >= kDimensions)
-            return CalcFrame::txtVal_KeyPress(i, key);
-        cmdDefault_ = {frametext::kClearCaption, frametext::kResetTip};
+        if (i >= kDimensions) {
+            CalcFrame::enterKey(i);
+            return;
+        }
         if (rows_[size_t(i)].text.isEmpty()) {
             host().msgBox(QStringLiteral("Dimension \"") + rows_[size_t(i)].name + QStringLiteral("\" is required"),
                           Mb::Exclamation, QStringLiteral("Missing Parameter!"));
             NextField(i);
-            return 0;
+            return;
         }
         if (!HandleText(i))
-            return 0;
+            return;
         currentRow_ = -1;
         vp().ExpEntered = vp().ExpSignEntered = false;
         if (!allGiven_)
             NextField(i);
-        return 0;
     }
 
     void ShowResults(const SolverAnswer &answer) override
