@@ -173,7 +173,8 @@ public:
     // Activation comes again after every message box: the first one places
     // the focus and enters the pre-filled row.
     void Form_Activate();
-    virtual void Form_Unload() { Clear(); }
+    // The dialog closes: its Clear, which also empties the dialogs' exchange.
+    void Form_Unload() { Clear(); }
     // A key typed in row i: answers the key code the box is to take (8 for
     // Backspace), 0 when the key is dropped.
     virtual int txtVal_KeyPress(int i, int key);

@@ -437,14 +437,6 @@ void LoanFrame::Clear()
     cmdXreg_ = {QStringLiteral("&Exit"), exitTip()};
 }
 
-void LoanFrame::Form_Unload()
-{
-    ClearDialogResults(vp());
-    for (Row &r : rows_)
-        r.accepted.clear();
-    resetValues();
-}
-
 namespace show {
 
 void frmCmpdInt(DialogHost &h)

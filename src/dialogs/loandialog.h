@@ -14,7 +14,6 @@ public:
     explicit LoanFrame(DialogHost &host);
 
     void Form_Load() override;
-    void Form_Unload() override;
     void txtVal_GotFocus(int i) override;
     void optCalc_Click(int i) override;
     void Clear() override;

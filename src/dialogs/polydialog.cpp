@@ -335,16 +335,6 @@ void PolyFrame::Clear()
     notes_[Eq1].visible = false;
 }
 
-void PolyFrame::Form_Unload()
-{
-    VarPub &v = vp();
-    ClearDialogResults(v);
-    degreeChoice_ = 0;
-    currentRow_ = 0;
-    polyDegree_ = 0;
-    v.XReg = Value(0);
-}
-
 namespace show {
 
 void frmpoly(DialogHost &h)

@@ -14,7 +14,6 @@ public:
     explicit PolyFrame(DialogHost &host);
 
     void Form_Load() override {}
-    void Form_Unload() override;
     void txtVal_GotFocus(int i) override;
     void unitOption_Click(int group, int k) override;
     void Clear() override;
