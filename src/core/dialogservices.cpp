@@ -124,7 +124,6 @@ void ClearDialogResults(VarPub &v)
     for (Value &d : v.dialog.DialogValues)
         d = Value(QString());
     v.dialog.DialogResult1 = Value(QString());
-    v.dialog.DialogResult2 = Value(QString());
     v.XLabel.clear();
     v.dialog.DialogState = 0;
 }

@@ -42,6 +42,8 @@ const CalcDialogSpec &arcSpec()
         .clearButton = true,
         .unitsHeading = false,
         .fitsContents = true,
+        .firstKey = FirstKey::ShowsButton,
+        .helpBeforeAnswers = true,
     };
     return spec;
 }
@@ -59,16 +61,8 @@ void ArcFrame::Form_Load()
     rows_[2].unit = !v.DegMode ? QStringLiteral("rad") : v.GradMode ? QStringLiteral("grad") : QStringLiteral("deg");
     cmdDefault_ = {QStringLiteral("Clear"), QStringLiteral(" Reset Calculator "), false};
     selectedCalc_ = -1;
-    vp().dialog.DialogResult1 = Value();
+    takeHandover(); // a modifier pre-fills nothing here
     cmdXreg_ = {QStringLiteral("&Exit"), exitTip()};
-}
-
-void ArcFrame::Form_Activate()
-{
-    if (activated_)
-        return;
-    activated_ = true;
-    focusRow(0);
 }
 
 void ArcFrame::nextField(int i)
@@ -164,7 +158,6 @@ void ArcFrame::showArc(uint8_t pair)
         rows_[size_t(k)].text = host().numDisplay(v.dialog.DialogValues[size_t(k)]);
     for (int k = kInputs; k < rowCount(); ++k)
         rows_[size_t(k)].text = host().numDisplay(v.dialog.DialogValues[size_t(k)]);
-    v.dialog.DialogResult1 = v.dialog.DialogResult2 = Value();
     v.ExpEntered = v.ExpSignEntered = false;
     headingVisible_ = true;
     for (int k = 0; k < rowCount(); ++k) {
@@ -207,12 +200,8 @@ void ArcFrame::optCalc_Click(int i)
     nextField(i);
 }
 
-void ArcFrame::cmdXreg_Click()
+void ArcFrame::addToTape()
 {
-    if (cmdXreg_.caption == QLatin1String("&Exit")) {
-        requestClose();
-        return;
-    }
     VarPub &v = vp();
     std::vector<std::pair<int, QString>> order{
         {4, QStringLiteral("A(sect)")}, {5, QStringLiteral("A(tri)")}, {6, QStringLiteral("A(seg)")}};
@@ -226,7 +215,6 @@ void ArcFrame::cmdXreg_Click()
     order.push_back({solvedRows_[1], label(solvedRows_[1])});
     for (const auto &[row, text] : order)
         addEntry(v.dialog.DialogValues[size_t(row)], text, true);
-    focusOn(FocusRequest::CalcButton);
 }
 
 void ArcFrame::Clear()
@@ -251,14 +239,6 @@ void ArcFrame::Clear()
     currentRow_ = -1;
     cmdCalc_ = {QStringLiteral("Enter <---"), QStringLiteral(" Same as The Enter key ")};
     cmdXreg_ = {QStringLiteral("&Exit"), exitTip()};
-}
-
-void ArcFrame::F1()
-{
-    if (rows_[0].calcVisible)
-        return; // a result is shown
-    focusOn(FocusRequest::XregButton);
-    host().platform().help().showContext(spec().helpId, spec().helpTopic);
 }
 
 namespace show {

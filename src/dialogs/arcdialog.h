@@ -12,19 +12,15 @@ public:
     explicit ArcFrame(DialogHost &host);
 
     void Form_Load() override;
-    void Form_Activate() override;
     void txtVal_GotFocus(int i) override;
     void optCalc_Click(int i) override;
-    void cmdXreg_Click() override;
-    void cmdDefault_Click() override { Clear(); }
     void Clear() override;
-    void F1() override;
 
     uint8_t rowMask() const { return rowMask_; }
 
 protected:
+    void addToTape() override;
     void enterKey(int i) override;
-    void firstKey() override { cmdDefault_.visible = true; }
 
 private:
     void take(int i);

@@ -115,17 +115,25 @@ void CalcFrame::Form_Load()
             }
         }
     }
-    afterUnitsLoaded();
+    for (size_t g = 0; g < spec_.groups.size(); ++g) {
+        const GroupSpec &gs = spec_.groups[g];
+        if (!gs.required || groupSel_[g] >= 0)
+            continue;
+        selectOption(int(g), 0);
+        v.settings.*spec_.units.word |= int32_t(uint32_t(1) << gs.firstBit);
+        host_.ResolveUnitsWord(spec_.units.family);
+    }
     loadingUnits_ = 0;
     resolveGuard_ = true;
 
     // The modifier of the opening click names the row x goes into; the
     // combinations that name none open the dialog empty.
+    const Handover handed = takeHandover();
     int row = -1;
     if (spec_.prefill) {
-        if (v.dialog.DialogState < 8)
-            row = spec_.prefill[v.dialog.DialogState];
-    } else switch (v.dialog.DialogState) {
+        if (handed.modifier < 8)
+            row = spec_.prefill[handed.modifier];
+    } else switch (handed.modifier) {
     case 1: row = 0; break;
     case 2: row = 1; break;
     case 4: row = 2; break;
@@ -133,29 +141,46 @@ void CalcFrame::Form_Load()
     case 7: row = rowCount() > 4 ? 4 : -1; break;
     default: break;
     }
+    prefillRow_ = row;
+    allGiven_ = false;
+    handedMask_ = -1;
     if (row < 0) {
-        v.dialog.DialogState = 0;
         selectedCalc_ = rowCount();
     } else {
-        rows_[size_t(row)].text = v.dialog.DialogResult1.toString();
-        v.dialog.DialogState = uint8_t(10 + row);
+        rows_[size_t(row)].text = handed.x.toString();
         if (spec_.column == ColumnKind::Calc)
             selectedCalc_ = -1;
     }
-    v.dialog.DialogResult1 = Value();
     cmdXreg_ = {kExitCaption, exitTip()};
 }
 
+CalcFrame::Handover CalcFrame::takeHandover()
+{
+    DialogExchange &d = vp().dialog;
+    Handover handed{d.DialogState, d.DialogResult1};
+    d.DialogState = 0;
+    d.DialogResult1 = Value();
+    return handed;
+}
+
+SolverAnswer CalcFrame::solve(uint8_t code, double x)
+{
+    return spec_.solver(host_, {.code = code, .x = x, .allGiven = allGiven_, .mask = handedMask_, .checked = checked_});
+}
+
+
+
 void CalcFrame::Form_Activate()
 {
-    // Activation comes again after every message box: the pre-fill is entered once.
     if (activated_)
         return;
     activated_ = true;
-    focusRow(0);
-    VarPub &v = vp();
-    if (v.dialog.DialogState > 6 && v.dialog.DialogState < 50)
-        txtVal_KeyPress(v.dialog.DialogState - 10, 13);
+    if (spec_.firstRow < 0)
+        focusOn(FocusRequest::DefaultButton);
+    else
+        focusRow(spec_.firstRow);
+    if (prefillRow_ >= 0)
+        txtVal_KeyPress(prefillRow_, 13);
 }
 
 int CalcFrame::txtVal_KeyPress(int i, int key)
@@ -164,7 +189,11 @@ int CalcFrame::txtVal_KeyPress(int i, int key)
         return 0;
     VarPub &v = vp();
     Row &r = rows_[size_t(i)];
-    firstKey();
+    switch (spec_.firstKey) {
+    case FirstKey::ShowsClear: cmdDefault_ = {kClearCaption, kResetTip}; break;
+    case FirstKey::ShowsButton: cmdDefault_.visible = true; break;
+    case FirstKey::Nothing: break;
+    }
     if (key == 9 || key == 13) {
         enterKey(i);
         return 0;
@@ -196,12 +225,12 @@ int CalcFrame::txtVal_KeyPress(int i, int key)
         double number = 0;
         if (spec_.keys == KeyRule::Signed && tryTextToNum(r.text, &number))
             r.text = numToText(-number);
-        return chsKey(i);
+        if (spec_.chsEnters && !r.text.isEmpty())
+            txtVal_KeyPress(i, 13);
+        return 0;
     }
     return answer.toInt();
 }
-
-void CalcFrame::firstKey() { cmdDefault_ = {kClearCaption, kResetTip}; }
 
 void CalcFrame::enterKey(int i)
 {
@@ -266,13 +295,13 @@ bool CalcFrame::HandleText(int i)
     double number = 0;
     if (!checkRow(i, number))
         return false;
-    VarPub &v = vp();
     // Kept to undo the row when the solver fails.
-    const uint8_t oldState = v.dialog.DialogState, oldMask = givenMask_;
+    const bool oldAllGiven = allGiven_;
+    const uint8_t oldMask = givenMask_;
     const int16_t oldTaken = rowsTaken_;
-    const Value oldResult = v.dialog.DialogResult1;
+    const int oldHanded = handedMask_;
 
-    uint8_t code = spec_.rows[size_t(i)].code;
+    const uint8_t code = spec_.rows[size_t(i)].code;
     r.accepted = r.text;
     r.enabled = false;
     r.value = Value(number);
@@ -281,37 +310,35 @@ bool CalcFrame::HandleText(int i)
     // A Use column of pairs hands the solver the given mask from the second row.
     if (spec_.column == ColumnKind::Use && spec_.rowsNeeded <= 2) {
         if (givenMask_ > code)
-            v.dialog.DialogResult1 = Value(int(givenMask_));
+            handedMask_ = givenMask_;
         if (rowsTaken_ > 1)
-            v.dialog.DialogState = 100;
+            allGiven_ = true;
     } else if (rowsTaken_ >= spec_.rowsNeeded) {
-        v.dialog.DialogState = 100;
+        allGiven_ = true;
     }
-    if (spec_.column == ColumnKind::Calc && v.dialog.DialogState == 100 && v.dialog.DialogResult1.isEmptyText()) {
+    if (spec_.column == ColumnKind::Calc && allGiven_ && handedMask_ < 0) {
         // The solver takes the rows accepted, not a sum it may have kept
         // from a failed pass.
         int mask = 0;
         for (int j = 0; j < rowCount(); ++j)
             if (!rows_[size_t(j)].accepted.isEmpty())
                 mask += spec_.rows[size_t(j)].code;
-        v.dialog.DialogResult1 = Value(mask);
+        handedMask_ = mask;
     }
-    v.XReg = Value(r.text);
-    if (i < int(v.dialog.DialogValues.size()))
-        v.dialog.DialogValues[size_t(i)] = r.value;
     const auto undo = [&] {
         r.accepted.clear();
         r.enabled = true;
         r.value = Value();
         givenMask_ = oldMask;
         rowsTaken_ = oldTaken;
-        v.dialog.DialogState = oldState;
-        v.dialog.DialogResult1 = oldResult;
+        allGiven_ = oldAllGiven;
+        handedMask_ = oldHanded;
     };
-    if (!solveRow(i, [&] { spec_.solver(host_, code); }, undo))
+    SolverAnswer answer;
+    if (!solveRow(i, [&] { answer = solve(code, number); }, undo))
         return false;
-    if (v.dialog.DialogState == 100)
-        ShowResults();
+    if (allGiven_)
+        ShowResults(answer);
     currentRow_ = -1;
     return true;
 }
@@ -339,39 +366,33 @@ bool CalcFrame::solveRow(int i, const std::function<void()> &step, const std::fu
     }
 }
 
-void CalcFrame::ShowResults()
+void CalcFrame::ShowResults(const SolverAnswer &answer)
 {
     if (spec_.column == ColumnKind::Use && !spec_.oneAnswer)
-        showTwoAnswers();
+        showTwoAnswers(answer);
     else
-        showOneAnswer();
+        showOneAnswer(answer);
 }
 
-void CalcFrame::showTwoAnswers()
+void CalcFrame::showTwoAnswers(const SolverAnswer &answer)
 {
-    VarPub &v = vp();
     int first = 0, second = 0;
-    if (!answerRows(givenMask_, first, second) || !v.dialog.DialogResult1.isNumber() || !v.dialog.DialogResult2.isNumber())
+    if (!answerRows(givenMask_, first, second) || !answer.first.isNumber() || !answer.second.isNumber())
         return; // the solver had no pair to solve
     rowsTaken_ = int16_t(first);
     secondAnswerRow_ = int16_t(second);
-    v.dialog.DialogValues[size_t(first)] = v.dialog.DialogResult1;
-    v.dialog.DialogValues[size_t(second)] = v.dialog.DialogResult2;
-    rows_[size_t(first)].value = v.dialog.DialogResult1;
-    rows_[size_t(second)].value = v.dialog.DialogResult2;
-    v.XReg = v.dialog.DialogResult1;
-    rows_[size_t(first)].text = host_.answerText(v.XReg);
-    v.XReg = v.dialog.DialogResult2;
-    rows_[size_t(second)].text = host_.answerText(v.XReg);
-    v.dialog.DialogResult1 = Value(QString());
-    v.dialog.DialogResult2 = Value(QString());
+    rows_[size_t(first)].value = answer.first;
+    rows_[size_t(second)].value = answer.second;
+    rows_[size_t(first)].text = host_.answerText(answer.first);
+    rows_[size_t(second)].text = host_.answerText(answer.second);
+    handedMask_ = -1;
     answersShown();
 }
 
-void CalcFrame::showOneAnswer()
+void CalcFrame::showOneAnswer(const SolverAnswer &answer)
 {
     VarPub &v = vp();
-    if (!v.dialog.DialogResult1.isNumber())
+    if (!answer.first.isNumber())
         return; // no answer yet
     // The answer goes into the last empty row, or, when every row holds a
     // text, into the one row the pass did not accept.
@@ -388,21 +409,20 @@ void CalcFrame::showOneAnswer()
     answerRow_ = int16_t(row);
     if (spec_.keptAnswerRow)
         v.CalcDialogs.*spec_.keptAnswerRow = answerRow_;
-    const double answer = v.dialog.DialogResult1.toDouble();
+    const double x = answer.first.number();
     Row &r = rows_[size_t(row)];
     const int decimals = spec_.rows[size_t(row)].decimals;
     if (row == spec_.turnsRow) {
-        r.value = Value(roundHalfEven(answer, 1));
+        r.value = Value(roundHalfEven(x, 1));
         r.text = r.value.toString();
     } else if (decimals >= 0) {
-        r.value = Value(answer);
-        r.text = numToText(roundHalfEven(answer, decimals));
+        r.value = Value(x);
+        r.text = numToText(roundHalfEven(x, decimals));
     } else {
-        r.value = Value(answer);
-        v.XReg = r.value;
-        r.text = host_.answerText(v.XReg);
+        r.value = Value(x);
+        r.text = host_.answerText(r.value);
     }
-    v.dialog.DialogResult1 = Value();
+    handedMask_ = -1;
     answersShown();
 }
 
@@ -424,6 +444,17 @@ void CalcFrame::answersShown()
 
 void CalcFrame::NextField(int i)
 {
+    if (spec_.entryRows > 0) {
+        for (int j = 0; j < spec_.entryRows; ++j) {
+            if (rows_[size_t(j)].text.isEmpty() && rows_[size_t(j)].enabled) {
+                focusRow(j);
+                currentRow_ = j;
+                return;
+            }
+        }
+        currentRow_ = std::max(i + 1, spec_.entryRows);
+        return;
+    }
     const int n = rowCount();
     for (int step = 1; step <= n; ++step) {
         const int j = (i + step) % n;
@@ -461,7 +492,6 @@ void CalcFrame::optCalc_Click(int i)
         selectedCalc_ = n;
         return;
     }
-    VarPub &v = vp();
     selectedCalc_ = i;
     if (spec_.column == ColumnKind::Use) {
         // Keep row i: the other rows start again.
@@ -485,7 +515,7 @@ void CalcFrame::optCalc_Click(int i)
             rows_[size_t(j)].accepted.clear();
             rows_[size_t(j)].enabled = true;
         }
-        v.dialog.DialogResult1 = Value(mask);
+        handedMask_ = mask;
         rows_[size_t(i)].text.clear();
         rows_[size_t(i)].accepted.clear();
         rows_[size_t(i)].enabled = false;
@@ -572,7 +602,8 @@ void CalcFrame::cmdXreg_Click()
         close_ = true;
         return;
     }
-    addToXreg();
+    addToTape();
+    focus_ = {FocusRequest::CalcButton, 0};
 }
 
 QString CalcFrame::tapeLabel(int r) const
@@ -583,7 +614,7 @@ QString CalcFrame::tapeLabel(int r) const
     return rows_[size_t(r)].unit;
 }
 
-void CalcFrame::addToXreg()
+void CalcFrame::addToTape()
 {
     std::vector<int> order;
     int first = answerRow_, second = -1;
@@ -605,7 +636,6 @@ void CalcFrame::addToXreg()
         else
             answerRow_ = 0;
     }
-    focus_ = {FocusRequest::CalcButton, 0};
 }
 
 // Each row with its tape label onto the stack and the tape.
@@ -639,7 +669,11 @@ void CalcFrame::addEntry(const Value &value, const QString &label, bool mapLabel
 
 void CalcFrame::cmdDefault_Click()
 {
-    if (cmdDefault_.caption == kClearCaption) {
+    if (cmdDefault_.caption == kExitCaption) {
+        close_ = true;
+        return;
+    }
+    if (spec_.clearButton || cmdDefault_.caption == kClearCaption) {
         Clear();
         return;
     }
@@ -652,6 +686,11 @@ void CalcFrame::cmdDefault_Click()
 
 void CalcFrame::F1()
 {
+    if (spec_.helpBeforeAnswers) {
+        if (rows_[0].calcVisible)
+            return; // an answer is shown
+        focusOn(FocusRequest::XregButton);
+    }
     if (spec_.helpId)
         host_.platform().help().showContext(spec_.helpId, spec_.helpTopic);
 }
@@ -669,14 +708,12 @@ void CalcFrame::Clear()
     selectedCalc_ = rowCount();
     if (spec_.clearHidesHeading)
         headingVisible_ = false;
-    v.XReg = Value(0);
     rowsTaken_ = 0;
-    uint8_t code = 0;
-    spec_.solver(host_, code);
+    solve(0, 0); // x = 0: the solver starts over
     ClearDialogResults(v);
+    allGiven_ = false;
     givenMask_ = 0;
-    if (spec_.column == ColumnKind::Use)
-        v.dialog.DialogResult1 = Value(0);
+    handedMask_ = spec_.column == ColumnKind::Use ? 0 : -1;
     currentRow_ = -1;
     focusRow(0);
     cmdCalc_ = {kEnterCaption, kEnterTip};

@@ -9,6 +9,7 @@
 #include "core/state/dialogmemory.h"
 #include "core/state/settings.h"
 #include "core/state/units.h"
+#include "engineering/solvers.h"
 #include "platform/value.h"
 
 #include <QString>
@@ -77,6 +78,7 @@ struct GroupSpec {
     std::vector<int> rows; // the rows whose unit label the group writes
     UnitLabel label = UnitLabel::Paren;
     std::vector<const char *> labels = {}; // the unit label of each option, when not its caption
+    bool required = false; // a word without any of its bits opens on the first, and keeps it
 };
 
 enum class TapeLabel { Unit, NameUnit };
@@ -86,6 +88,13 @@ enum class KeyRule {
     Model,      // an exponent with its sign
     NoExponent, // nothing more
     Signed,     // an exponent, a leading minus, and "\" negating the row's number
+};
+
+// What the first key typed in a row does to the third button.
+enum class FirstKey {
+    ShowsClear, // it becomes "&Clear"
+    ShowsButton, // the hidden button shows as it is
+    Nothing,
 };
 
 // Every bit of a group.
@@ -102,7 +111,7 @@ struct CalcDialogSpec {
     std::vector<RowSpec> rows;
     std::vector<GroupSpec> groups; // in the order the load selects them
     UnitsBinding units;
-    void (*solver)(Host &, uint8_t &) = nullptr;
+    Solver solver = nullptr;
     int helpId = 0;          // 0: no help key
     const char *helpTopic = nullptr; // the section of a shared help page
     int rowsNeeded = 2;      // accepted rows that make the solver solve
@@ -118,10 +127,11 @@ struct CalcDialogSpec {
     // Departures of the dialogs that follow the frame only in part.
     // The dialog's own frame (makeFrame<Class>); null: the frame itself.
     std::unique_ptr<CalcFrame> (*frame)(const CalcDialogSpec &, DialogHost &) = nullptr;
-    const int8_t *prefill = nullptr; // the row by DialogState 0 to 7 (-1 none); null: the model's
+    const int8_t *prefill = nullptr; // the row by the opening click's modifier 0 to 7 (-1 none); null: the model's
     bool oneAnswer = false;          // a Use column that solves for the one empty row
     KeyRule keys = KeyRule::Model;
     const char *heading = nullptr;   // the column's heading when not "Use" or "Calc"
+    const char *valuesHeading = "Values"; // the heading over the rows of column 0
     const char *intro = nullptr;     // a line of explanation above the rows
     const char *checkName = nullptr, *checkCaption = nullptr, *checkNote = nullptr;
     const char *extraName = nullptr, *extraCaption = nullptr, *extraTip = nullptr;
@@ -132,6 +142,13 @@ struct CalcDialogSpec {
     bool groupsLeft = false;         // the option groups stand left of the rows
     bool fitsContents = false;       // the window follows what is shown
     bool tabAccepts = true;          // false: Tab follows the tab order
+    int firstRow = 0;                // the row with the focus at opening; -1: the third button
+    // The rows the user fills, from the top; an accepted row moves on to the
+    // first of them still empty. 0: every row, the next one round.
+    int entryRows = 0;
+    FirstKey firstKey = FirstKey::ShowsClear;
+    bool chsEnters = false;          // a "\" that negated the row's number enters it
+    bool helpBeforeAnswers = false;  // F1 does nothing while answers show, and moves the focus on
     // Row 0 alone, then rows 1-2, 3-4, ... side by side sharing one unit
     // label, the last pair (the answers) between two lines; no Use column.
     bool pairedRows = false;
@@ -153,8 +170,11 @@ public:
 
     // Events, named as the dialog's procedures.
     virtual void Form_Load();
-    virtual void Form_Activate();
-    virtual void Form_Unload() { Clear(); }
+    // Activation comes again after every message box: the first one places
+    // the focus and enters the pre-filled row.
+    void Form_Activate();
+    // The dialog closes: its Clear, which also empties the dialogs' exchange.
+    void Form_Unload() { Clear(); }
     // A key typed in row i: answers the key code the box is to take (8 for
     // Backspace), 0 when the key is dropped.
     virtual int txtVal_KeyPress(int i, int key);
@@ -165,12 +185,13 @@ public:
     virtual void optCalc_Click(int i);
     virtual void unitOption_Click(int group, int k);
     void cmdCalc_Click();
-    virtual void cmdXreg_Click();
-    virtual void cmdDefault_Click();
-    virtual void F1();
+    // "&Exit", or the rows onto the stack and the tape (addToTape).
+    void cmdXreg_Click();
+    void cmdDefault_Click();
+    void F1();
     virtual void Clear();
     // The check box and the extra button of the dialogs that have them.
-    virtual void check_Click(bool on) { checked_ = on; }
+    void check_Click(bool on) { checked_ = on; }
     virtual void extra_Click() {}
 
     struct Row {
@@ -210,8 +231,8 @@ public:
     const Button &cmdDefault() const { return cmdDefault_; }
     QString columnHeading() const;
     // The headings over the rows of column 0 and column 1.
-    virtual QString valuesHeading() const { return QStringLiteral("Values"); }
-    virtual QString sideHeading() const { return {}; }
+    QString valuesHeading() const { return QString::fromUtf8(spec_.valuesHeading); }
+    const QString &sideHeading() const { return sideHeading_; }
     bool optionVisible(int g, int k) const { return optionVisible_[size_t(g)][size_t(k)]; }
     const std::vector<Note> &notes() const { return notes_; }
     // The focus the last event asks for; taking it clears it.
@@ -225,16 +246,12 @@ public:
 
 protected:
     // Hooks of the dialogs that depart from the frame.
-    virtual void afterUnitsLoaded() {}
     // Runs first in a unit option's click (after its bits are recorded).
     virtual void onUnitOption(int /*group*/, int /*k*/) {}
 
     VarPub &vp();
     // The Enter or Tab of a row, and the key filter's change of sign.
     virtual void enterKey(int i);
-    virtual int chsKey(int /*i*/) { return 0; }
-    // The first key typed in a row.
-    virtual void firstKey();
     void setOptionVisible(int g, int k, bool on) { optionVisible_[size_t(g)][size_t(k)] = on; }
     void setOptionEnabled(int g, int k, bool on) { optionEnabled_[size_t(g)][size_t(k)] = on; }
     // Selects option k of group g from code: its click procedure runs.
@@ -248,15 +265,25 @@ protected:
     static QString incompleteText(const QString &name, const QString &text);
     static QString zeroText(const QString &name);
 
+    // The x and the modifier the opening click handed over, taken once.
+    struct Handover {
+        uint8_t modifier;
+        Value x;
+    };
+    Handover takeHandover();
+    // The dialog's solver on one row, with what the frame knows of the others.
+    SolverAnswer solve(uint8_t code, double x);
+
     virtual bool HandleText(int i);
     bool checkRow(int i, double &number);
-    virtual void ShowResults();
-    void showTwoAnswers();
-    void showOneAnswer();
+    virtual void ShowResults(const SolverAnswer &answer);
+    void showTwoAnswers(const SolverAnswer &answer);
+    void showOneAnswer(const SolverAnswer &answer);
     void answersShown();
-    virtual void NextField(int i);
+    void NextField(int i);
     void UpdateUnits();
-    void addToXreg();
+    // The shown rows as tape entries: the givens, then the answers.
+    virtual void addToTape();
     // Rows, in this order, with their tape labels onto the stack and the tape.
     void addRows(const std::vector<int> &order);
     // One value with its label (turned into the tape's code page when asked).
@@ -279,6 +306,7 @@ protected:
     DialogHost &host_;
     std::vector<Row> rows_;
     bool headingVisible_ = false;
+    QString sideHeading_;
     int selectedCalc_ = 0;
     std::vector<int> groupSel_;
     std::vector<int32_t> groupBits_;
@@ -290,6 +318,9 @@ protected:
     int16_t rowsTaken_ = 0;   // accepted rows; in the Use column the first answer row once shown
     int16_t answerRow_ = 0;
     int16_t secondAnswerRow_ = 0;
+    int prefillRow_ = -1;  // the row the opening click filled, entered on activation
+    bool allGiven_ = false; // every row the solver asks for is in
+    int handedMask_ = -1;   // the given rows' codes handed to the solver (-1 none)
     int currentRow_ = -1;
     uint8_t loadingUnits_ = 0;
     bool resolveGuard_ = true;

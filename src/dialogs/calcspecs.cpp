@@ -14,24 +14,13 @@ namespace {
 const std::vector<const char *> kHertz{"hertz (Hz)", "kilohertz (kHz)", "megahertz (MHz)", "gigahertz (GHz)"};
 const std::vector<const char *> kOhms{"milliOhms", "Ohms", "kiloOhms", "MegaOhms"};
 
-// H in ampere-turns ties the path length to the length in its name; a word
-// without any H unit opens in oersteds, which it then holds, so that the
-// label and the solver agree.
+// H in ampere-turns ties the path length to the length in its name.
 class HdcFrame : public CalcFrame {
 public:
     using CalcFrame::CalcFrame;
 
 protected:
     static constexpr int kLength = 0, kForce = 1;
-
-    void afterUnitsLoaded() override
-    {
-        if (groupSelection(kForce) >= 0)
-            return;
-        selectOption(kForce, 0);
-        vp().settings.UnitsWord |= 1;
-        host().ResolveUnitsWord(UnitsWordId::UnitsWord);
-    }
 
     void onUnitOption(int group, int k) override
     {
@@ -158,7 +147,9 @@ const CalcDialogSpec &hdcSpec()
         .column = ColumnKind::Calc,
         .rows = {{"H", "Oersteds", 1}, {"n", "turns", 2}, {"I", "Amps", 4}, {"le", "cm", 8}},
         .groups = {{"le", "OptLe", 5, {"cm", "mm", "meters", "inches"}, {3}, UnitLabel::Caption},
-                   {"H", "OptH", 0, {"Oersteds", "A·T/cm", "A·T/mm", "A·T/meter", "A·T/inch"}, {0}, UnitLabel::Caption},
+                   // A word without any H unit opens in oersteds, which it
+                   // then holds, so that the label and the solver agree.
+                   {"H", "OptH", 0, {"Oersteds", "A·T/cm", "A·T/mm", "A·T/meter", "A·T/inch"}, {0}, UnitLabel::Caption, {}, true},
                    {"I", "OptIdc", 9, {"Amps", "mA"}, {2}, UnitLabel::Caption}},
         .units = {UnitsWordId::UnitsWord, &SettingsState::UnitsWord, &UnitsState::HdcUnits, &UnitsState::HdcUnitsSaved, 1, 2},
         .solver = calcH,

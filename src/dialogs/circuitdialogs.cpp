@@ -33,11 +33,9 @@ public:
     {
     }
 
-    int txtVal_KeyPress(int i, int key) override
+    // Enter or Tab.
+    void enterKey(int i) override
     {
-        if (i < 0 || i >= rowCount() || (key != 9 && key != 13))
-            return CalcFrame::txtVal_KeyPress(i, key);
-        cmdDefault_ = {kClearCaption, kResetTip};
         // A chosen component takes the Enter wherever it is pressed.
         const bool redirected = useRow_ >= 0 && useRow_ < frequencyRow_;
         const int target = redirected ? useRow_ : i;
@@ -52,7 +50,6 @@ public:
             accept(target, reEntry);
         }
         vp().ExpEntered = vp().ExpSignEntered = false;
-        return 0;
     }
 
     void Clear() override
@@ -84,29 +81,26 @@ protected:
             number = 1.24e100;
         else if (!checkRow(row, number))
             return;
-        VarPub &v = vp();
-        const uint8_t oldState = v.dialog.DialogState;
+        const bool oldAllGiven = allGiven_;
         const QString oldAccepted = r.accepted;
         r.accepted = r.text;
         r.enabled = false;
         r.value = Value(number);
-        uint8_t code = uint8_t(codeOf(row) + (row < 3 ? reEntry : 0));
+        const uint8_t code = uint8_t(codeOf(row) + (row < 3 ? reEntry : 0));
         given_ += code;
         if (given_ > 11)
-            v.dialog.DialogState = 100;
-        for (Value &d : v.dialog.DialogValues)
-            d = Value();
-        v.XReg = Value(number);
+            allGiven_ = true;
         const auto undo = [&] {
             r.accepted = oldAccepted;
             r.enabled = true;
             given_ -= code;
-            v.dialog.DialogState = oldState;
+            allGiven_ = oldAllGiven;
         };
-        if (!solveRow(row, [&] { spec().solver(host(), code); }, undo))
+        SolverAnswer answer;
+        if (!solveRow(row, [&] { answer = solve(code, number); }, undo))
             return;
-        if (v.dialog.DialogState == 100 && v.dialog.DialogValues[0].isNumber())
-            ShowResults();
+        if (allGiven_ && answer.values[0].isNumber())
+            ShowResults(answer);
         else
             moveOn(row);
     }
@@ -171,23 +165,12 @@ public:
         currentRow_ = kRp;
     }
 
-    void Form_Activate() override
-    {
-        if (activated_)
-            return;
-        activated_ = true;
-        focusRow(kRp);
-        const uint8_t state = vp().dialog.DialogState;
-        if (state > 6 && state < 50)
-            txtVal_KeyPress(state - 10, 13);
-    }
-
     int txtVal_KeyPress(int i, int key) override
     {
         // A key typed over the no-Rp marker replaces it.
         if (i == kRp && key != 9 && key != 13 && rows_[kRp].text == kNoRp)
             rows_[kRp].text.clear();
-        return CircuitFrame::txtVal_KeyPress(i, key);
+        return CalcFrame::txtVal_KeyPress(i, key);
     }
 
     void optCalc_Click(int i) override
@@ -201,12 +184,8 @@ public:
             rows_[kFreq].text.clear();
     }
 
-    void cmdXreg_Click() override
+    void addToTape() override
     {
-        if (cmdXreg_.caption != kAddCaption) {
-            CalcFrame::cmdXreg_Click();
-            return;
-        }
         for (int j = 0; j < kRp; ++j)
             add(j, rows_[size_t(j)].unit, true);
         if (rows_[kRp].accepted != kNoRp && !rows_[kRp].accepted.isEmpty())
@@ -216,7 +195,6 @@ public:
             true);
         add(kFirst, resonance_ ? QStringLiteral("(Qo)") : angleLabel(vp(), false), false);
         add(kSecond, resonance_ ? kZinLabel : QStringLiteral("Zf(\xea)"), false);
-        focus_ = {FocusRequest::CalcButton, 0};
     }
 
     void Clear() override
@@ -239,22 +217,10 @@ protected:
     void missing(int row) override { focusRow(row); }
     void moveOn(int row) override { NextField(row); }
 
-    void NextField(int row) override
-    {
-        for (int j = 0; j <= kRp; ++j) {
-            if (rows_[size_t(j)].text.isEmpty()) {
-                focusRow(j);
-                currentRow_ = j;
-                return;
-            }
-        }
-        currentRow_ = row >= kFreq ? row + 1 : kFreq;
-    }
-
-    void ShowResults() override
+    void ShowResults(const SolverAnswer &a) override
     {
         VarPub &v = vp();
-        const auto dv = v.dialog.DialogValues;
+        const auto &dv = a.values;
         answer(kFirst, dv[0]);
         answer(kSecond, dv[1]);
         resonance_ = dv[2].toDouble() != 0;
@@ -309,12 +275,8 @@ public:
         reopen(i, kQo);
     }
 
-    void cmdXreg_Click() override
+    void addToTape() override
     {
-        if (cmdXreg_.caption != kAddCaption) {
-            CalcFrame::cmdXreg_Click();
-            return;
-        }
         for (int j = 0; j < kFreq; ++j)
             add(j, rows_[size_t(j)].unit, true);
         add(kFreq, QStringLiteral("F") + (resonance_ ? QLatin1Char('n') : QLatin1Char('z')) + QLatin1Char('(') +
@@ -326,7 +288,6 @@ public:
             addEntry(qo_, QStringLiteral("(Qo)"), false);
         add(kAngle, angleLabel(vp(), false), false);
         add(kZin, kZinLabel, false);
-        focus_ = {FocusRequest::CalcButton, 0};
     }
 
     void Clear() override
@@ -357,10 +318,10 @@ protected:
         currentRow_ = j;
     }
 
-    void ShowResults() override
+    void ShowResults(const SolverAnswer &a) override
     {
         VarPub &v = vp();
-        const auto dv = v.dialog.DialogValues;
+        const auto &dv = a.values;
         resonance_ = dv[0].toDouble() != 0;
         if (resonance_) {
             answer(kQo, dv[0]);
@@ -400,12 +361,7 @@ public:
     {
         CalcFrame::Form_Load();
         setUpDisplay(false);
-    }
-
-    void Form_Activate() override
-    {
         rows_[kAngle].unit = angleLabel(vp(), true);
-        CalcFrame::Form_Activate();
     }
 
     int txtVal_KeyPress(int i, int key) override
@@ -446,23 +402,19 @@ public:
         double number = 0;
         if (!checkRow(i, number))
             return false;
-        VarPub &v = vp();
-        uint8_t code = spec().rows[size_t(i)].code;
-        v.dialog.DialogResult1 = Value();
-        v.dialog.DialogResult2 = Value();
-        v.XReg = Value(number);
-        if (!solveRow(i, [&] { spec().solver(host(), code); }))
+        SolverAnswer answer;
+        if (!solveRow(i, [&] { answer = solve(spec().rows[size_t(i)].code, number); }))
             return false;
         const bool element = i != kFreq;
-        if (element && !v.dialog.DialogResult2.isNumber())
+        if (element && !answer.second.isNumber())
             return false; // refused, and the solver said why
         static const char *const tags[] = {"Fr", "Rp", "rs", "Lp", "Ls", "Cp", "Cs"};
         const QString tag = QLatin1String(tags[i]);
-        entries_.push_back({tag, Value(number), v.dialog.DialogResult2, v.dialog.DialogResult1});
+        entries_.push_back({tag, Value(number), answer.second, answer.first});
         list_.push_back(tag + (number >= 0 ? QStringLiteral(" ") : QString()) + formatSci(number, 2));
         if (element) {
             for (int j : {kZin, kAngle}) {
-                rows_[size_t(j)].value = j == kZin ? v.dialog.DialogResult2 : v.dialog.DialogResult1;
+                rows_[size_t(j)].value = j == kZin ? answer.second : answer.first;
                 rows_[size_t(j)].text = host().answerText(rows_[size_t(j)].value);
             }
             focus_ = {FocusRequest::XregButton, 0};
@@ -477,12 +429,8 @@ public:
         return true;
     }
 
-    void cmdXreg_Click() override
+    void addToTape() override
     {
-        if (cmdXreg_.caption != kAddCaption) {
-            CalcFrame::cmdXreg_Click();
-            return;
-        }
         // Each entry as typed; after an element its angle and impedance.
         for (size_t k = 0; k < entries_.size(); ++k) {
             const Entry &e = entries_[k];
@@ -492,7 +440,6 @@ public:
                 addEntry(e.zin, kZinLabel, false);
             }
         }
-        focus_ = {FocusRequest::CalcButton, 0};
     }
 
     void Clear() override
@@ -543,6 +490,8 @@ const CalcDialogSpec &seriesResSpec()
         .frame = makeFrame<SeriesResFrame>,
         .prefill = kSeriesPrefill,
         .heading = "Clear/ Use",
+        .firstRow = SeriesResFrame::kRp,
+        .entryRows = SeriesResFrame::kRp + 1,
     };
     return spec;
 }

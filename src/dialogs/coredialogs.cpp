@@ -13,7 +13,7 @@ namespace vel {
 
 namespace {
 
-// The row of each DialogState 0 to 7 (-1: none).
+// The row of each modifier 0 to 7 of the opening click (-1: none).
 constexpr int8_t kBmPrefill[8] = {-1, 0, 2, -1, 3, -1, 4, 1};
 constexpr int8_t kLvsLoPrefill[8] = {-1, 1, 2, -1, 0, -1, -1, -1};
 constexpr int8_t kCcorePrefill[8] = {-1, 0, 1, -1, 2, -1, 3, -1};
@@ -34,32 +34,31 @@ public:
         showFigures(false);
     }
 
-    int txtVal_KeyPress(int i, int key) override
+    void enterKey(int i) override
     {
-        if ((key != 9 && key != 13) || i < 0 || i >= kDimensions)
-            return CalcFrame::txtVal_KeyPress(i, key);
-        cmdDefault_ = {frametext::kClearCaption, frametext::kResetTip};
+        if (i >= kDimensions) {
+            CalcFrame::enterKey(i);
+            return;
+        }
         if (rows_[size_t(i)].text.isEmpty()) {
             host().msgBox(QStringLiteral("Dimension \"") + rows_[size_t(i)].name + QStringLiteral("\" is required"),
                           Mb::Exclamation, QStringLiteral("Missing Parameter!"));
             NextField(i);
-            return 0;
+            return;
         }
         if (!HandleText(i))
-            return 0;
+            return;
         currentRow_ = -1;
         vp().ExpEntered = vp().ExpSignEntered = false;
-        if (vp().dialog.DialogState != 100)
+        if (!allGiven_)
             NextField(i);
-        return 0;
     }
 
-    void ShowResults() override
+    void ShowResults(const SolverAnswer &answer) override
     {
-        VarPub &v = vp();
         for (int j = kDimensions; j < kCcoreRows; ++j) {
             Row &r = rows_[size_t(j)];
-            r.value = v.dialog.DialogValues[size_t(j - kDimensions)];
+            r.value = answer.values[size_t(j - kDimensions)];
             if (!r.value.isNumber())
                 r.value = Value(0.0);
             // Three decimals, unless they would hide a value that is not 0.
@@ -67,7 +66,7 @@ public:
             const double rounded = roundHalfEven(x, 3);
             r.text = j == 7 || (rounded == 0 && x != 0) ? host().answerText(r.value) : numToText(rounded);
         }
-        v.dialog.DialogResult1 = Value(QString());
+        handedMask_ = -1;
         showFigures(true);
         answersShown();
         for (int j = kDimensions; j < kCcoreRows; ++j)
@@ -95,10 +94,10 @@ public:
         cmdCalc_ = {frametext::kEnterCaption, frametext::kEnterTip};
     }
 
-    void cmdXreg_Click() override
+    void addToTape() override
     {
         if (!rows_[kDimensions].visible) {
-            CalcFrame::cmdXreg_Click();
+            CalcFrame::addToTape();
             return;
         }
         // The dimensions, then the five figures at full precision.
@@ -106,7 +105,6 @@ public:
         for (int j = 0; j < kCcoreRows; ++j)
             order.push_back(j);
         addRows(order);
-        focus_ = {FocusRequest::CalcButton, 0};
     }
 
     void Clear() override
@@ -116,18 +114,6 @@ public:
     }
 
 protected:
-    void NextField(int) override
-    {
-        for (int j = 0; j < kDimensions; ++j) {
-            if (rows_[size_t(j)].text.isEmpty() && rows_[size_t(j)].enabled) {
-                focusRow(j);
-                currentRow_ = j;
-                return;
-            }
-        }
-        currentRow_ = kDimensions;
-    }
-
     // "cm/cm²": the path unit before the "/", the area unit after it.
     void onUnitOption(int group, int k) override
     {
@@ -149,20 +135,6 @@ private:
     }
 };
 
-// F1 opens help only while no answer is shown.
-class LvsLoFrame : public CalcFrame {
-public:
-    using CalcFrame::CalcFrame;
-
-    void F1() override
-    {
-        if (rows_[0].calcVisible)
-            return;
-        focus_ = {FocusRequest::XregButton, 0};
-        CalcFrame::F1();
-    }
-};
-
 // The copper box refers alpha to 20 degrees C; "&Typical Values" takes alpha
 // from the table of temperature coefficients while the alpha row is open.
 class RtFrame : public TypicalValuesFrame {
@@ -170,18 +142,6 @@ public:
     RtFrame(const CalcDialogSpec &spec, DialogHost &host) : TypicalValuesFrame(spec, host)
     {
         showTable = show::frmRhoValues;
-    }
-
-    void Form_Load() override
-    {
-        CalcFrame::Form_Load();
-        vp().dialog.DialogResult2 = Value(QString());
-    }
-
-    void check_Click(bool on) override
-    {
-        checked_ = on;
-        vp().dialog.DialogResult2 = on ? Value(1) : Value(QString());
     }
 
     void extra_Click() override
@@ -279,9 +239,9 @@ const CalcDialogSpec &lvsLoSpec()
         .turnsRow = 2,
         .forgetAnswerRowAfterAdd = true,
         .cmdCalcTip = " Same as the Enter key ",
-        .frame = makeFrame<LvsLoFrame>,
         .prefill = kLvsLoPrefill,
         .oneAnswer = true,
+        .helpBeforeAnswers = true,
     };
     return spec;
 }
@@ -308,6 +268,7 @@ const CalcDialogSpec &ccoreSpec()
         .frame = makeFrame<CcoreFrame>,
         .prefill = kCcorePrefill,
         .keys = KeyRule::NoExponent,
+        .entryRows = kDimensions,
     };
     return spec;
 }

@@ -49,6 +49,7 @@ const CalcDialogSpec &loanSpec()
         .unitsHeading = false,
         .fitsContents = true,
         .tabAccepts = false,
+        .firstKey = FirstKey::Nothing,
     };
     return spec;
 }
@@ -65,15 +66,14 @@ LoanTerms LoanFrame::terms() const { return {value(Periods), value(Rate), value(
 
 void LoanFrame::Form_Load()
 {
-    VarPub &v = vp();
-    if (v.dialog.DialogState == 0) {
+    const Handover handed = takeHandover();
+    if (handed.modifier == 0) {
         selectedCalc_ = Hidden;
     } else {
-        rows_[Amount].text = v.dialog.DialogResult1.toString();
-        v.dialog.DialogState = 10;
+        rows_[Amount].text = handed.x.toString();
+        prefillRow_ = Amount;
         selectedCalc_ = -1;
     }
-    v.dialog.DialogResult1 = Value();
     cmdXreg_ = {QStringLiteral("&Exit"), exitTip()};
 }
 
@@ -392,12 +392,8 @@ void LoanFrame::optCalc_Click(int i)
         rows_[size_t(k)].calcVisible = k == i;
 }
 
-void LoanFrame::cmdXreg_Click()
+void LoanFrame::addToTape()
 {
-    if (cmdXreg_.caption == QLatin1String("&Exit")) {
-        requestClose();
-        return;
-    }
     static const char *const kLabels[] = {"amt", "yrs", "ppy", "n", "APR(%)", "int(%)", "pymt", "Total"};
     for (int k = 0; k <= Total; ++k) {
         double number = 0;
@@ -410,7 +406,6 @@ void LoanFrame::cmdXreg_Click()
         }
         addEntry(Value(number), QString::fromLatin1(kLabels[k]), false);
     }
-    focusOn(FocusRequest::CalcButton);
 }
 
 void LoanFrame::resetValues()
@@ -440,14 +435,6 @@ void LoanFrame::Clear()
     currentRow_ = -1;
     cmdCalc_ = {QStringLiteral("Enter <---"), QStringLiteral(" Same as The Enter key ")};
     cmdXreg_ = {QStringLiteral("&Exit"), exitTip()};
-}
-
-void LoanFrame::Form_Unload()
-{
-    ClearDialogResults(vp());
-    for (Row &r : rows_)
-        r.accepted.clear();
-    resetValues();
 }
 
 namespace show {

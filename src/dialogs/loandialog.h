@@ -14,18 +14,15 @@ public:
     explicit LoanFrame(DialogHost &host);
 
     void Form_Load() override;
-    void Form_Unload() override;
     void txtVal_GotFocus(int i) override;
     void optCalc_Click(int i) override;
-    void cmdXreg_Click() override;
-    void cmdDefault_Click() override { Clear(); }
     void Clear() override;
     // Refuses an empty row that the coming solve needs; true when refused.
     bool CheckUsed(int i);
 
 protected:
+    void addToTape() override;
     void enterKey(int i) override;
-    void firstKey() override {}
 
 private:
     bool has(int k) const;

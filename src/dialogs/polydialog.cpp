@@ -42,10 +42,14 @@ const CalcDialogSpec &polySpec()
         .units = {},
         .nameLabelName = "lblUnits",
         .keys = KeyRule::Signed,
+        .valuesHeading = "Coefficients",
         .clearButton = true,
         .unitsHeading = false,
         .groupsLeft = true,
         .fitsContents = true,
+        .firstRow = -1,
+        .firstKey = FirstKey::Nothing,
+        .chsEnters = true,
     };
     return spec;
 }
@@ -54,7 +58,7 @@ PolyFrame::PolyFrame(DialogHost &host) : CalcFrame(polySpec(), host)
 {
     notes_.push_back({"lblEq1", QString(), false, -1});
     notes_.push_back({"lblEq", QString(), false, 1});
-    cmdDefault_ = {QStringLiteral("&Clear"), QStringLiteral(" Reset Calculator ")};
+    cmdDefault_ = {QStringLiteral("&Exit"), exitTip()};
     cmdXreg_ = {QStringLiteral("&Add to Xreg"), QStringLiteral(" Add solution to Xreg ")};
     for (int k = 0; k < 2; ++k)
         setOptionVisible(kSolveGroup, k, false), setOptionEnabled(kSolveGroup, k, false);
@@ -77,16 +81,6 @@ void PolyFrame::refreshRows()
     for (int i = 0; i < 4; ++i)
         rows_[size_t(i)].visible = stage_ >= 1 && (i < 2 || i <= polyDegree_);
     notes_[Eq].visible = notes_[Eq].visible && stage_ == 2;
-}
-
-void PolyFrame::Form_Activate()
-{
-    if (activated_)
-        return;
-    activated_ = true;
-    setStage(0);
-    cmdDefault_ = {QStringLiteral("&Exit"), exitTip()};
-    focusOn(FocusRequest::DefaultButton);
 }
 
 void PolyFrame::unitOption_Click(int group, int k)
@@ -124,19 +118,11 @@ void PolyFrame::OptX_Click(int k)
 void PolyFrame::txtVal_GotFocus(int i)
 {
     if (i == kX) {
-        if (heading_ == QLatin1String("Roots"))
+        if (sideHeading_ == QLatin1String("Roots"))
             return;
         rows_[kX].text.clear();
     }
     cmdCalc_ = {QStringLiteral("Enter <---"), QStringLiteral(" Same as The Enter key "), true};
-}
-
-// A "\" has negated the row's number: it is then entered.
-int PolyFrame::chsKey(int i)
-{
-    if (!rows_[size_t(i)].text.isEmpty())
-        txtVal_KeyPress(i, 13);
-    return 0;
 }
 
 // A coefficient must be a whole number, and the leading one not 0; an empty
@@ -245,7 +231,7 @@ void PolyFrame::optSolve_Click(int k)
     if (k == 1) {
         evaluating_ = true;
         groupSel_[kSolveGroup] = 1;
-        heading_ = QStringLiteral("Evaluation");
+        sideHeading_ = QStringLiteral("Evaluation");
         rows_[kX] = Row{};
         rows_[kX].name = QStringLiteral("x");
         rows_[kFx].name = QStringLiteral("f(x)");
@@ -260,7 +246,7 @@ void PolyFrame::optSolve_Click(int k)
 void PolyFrame::solve()
 {
     VarPub &v = vp();
-    heading_ = QStringLiteral("Roots");
+    sideHeading_ = QStringLiteral("Roots");
     const int deg = polyDegree_;
     for (int i = kX; i < rowCount(); ++i)
         rows_[size_t(i)].visible = deg > 1 ? i <= 5 + deg : i == kX;
@@ -305,12 +291,8 @@ void PolyFrame::solve()
     focusOn(FocusRequest::XregButton);
 }
 
-void PolyFrame::cmdXreg_Click()
+void PolyFrame::addToTape()
 {
-    if (cmdXreg_.caption == QLatin1String("&Exit")) {
-        requestClose();
-        return;
-    }
     auto add = [&](double value, const QString &label) { addEntry(Value(value), label, false); };
     if (evaluating_) {
         add(x_, QStringLiteral("x"));
@@ -323,15 +305,11 @@ void PolyFrame::cmdXreg_Click()
             add(values[i - kX] + 0.0, rows_[size_t(i)].name);
     }
     cmdCalc_ = {QStringLiteral("&Exit"), exitTip(), true};
-    focusOn(FocusRequest::CalcButton);
 }
 
-void PolyFrame::cmdDefault_Click()
+// The third button reads "&Clear" once a degree is chosen.
+void PolyFrame::Clear()
 {
-    if (cmdDefault_.caption == QLatin1String("&Exit")) {
-        requestClose();
-        return;
-    }
     for (int i = 0; i < 4; ++i) {
         rows_[size_t(i)].text.clear();
         rows_[size_t(i)].enabled = true;
@@ -349,22 +327,12 @@ void PolyFrame::cmdDefault_Click()
     groupSel_[kSolveGroup] = -1;
     groupSel_[kDegreeGroup] = -1;
     evaluating_ = false;
-    heading_.clear();
+    sideHeading_.clear();
     ClearDialogResults(vp());
     setStage(0);
     cmdDefault_ = {QStringLiteral("&Exit"), exitTip()};
     focusOn(FocusRequest::DefaultButton);
     notes_[Eq1].visible = false;
-}
-
-void PolyFrame::Form_Unload()
-{
-    VarPub &v = vp();
-    ClearDialogResults(v);
-    degreeChoice_ = 0;
-    currentRow_ = 0;
-    polyDegree_ = 0;
-    v.XReg = Value(0);
 }
 
 namespace show {

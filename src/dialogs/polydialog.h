@@ -14,14 +14,9 @@ public:
     explicit PolyFrame(DialogHost &host);
 
     void Form_Load() override {}
-    void Form_Activate() override;
-    void Form_Unload() override;
     void txtVal_GotFocus(int i) override;
     void unitOption_Click(int group, int k) override;
-    void cmdXreg_Click() override;
-    void cmdDefault_Click() override;
-    QString valuesHeading() const override { return QStringLiteral("Coefficients"); }
-    QString sideHeading() const override { return heading_; }
+    void Clear() override;
 
     void OptX_Click(int k);
     void optSolve_Click(int k);
@@ -30,9 +25,8 @@ public:
     uint8_t degree() const { return polyDegree_; }
 
 protected:
+    void addToTape() override;
     void enterKey(int i) override;
-    int chsKey(int i) override;
-    void firstKey() override {}
 
 private:
     bool coefficient(int i, double &number, bool leading);
@@ -46,7 +40,6 @@ private:
     uint8_t polyDegree_ = 0;
     int16_t degreeChoice_ = 0;
     int stage_ = 0;
-    QString heading_;
     bool evaluating_ = false;
     std::array<QString, 4> coefText_;
     std::array<double, 4> roots_{}; // DialogValues(0..3) after the solve

@@ -45,27 +45,35 @@ double store(double, double x) { return dbl(x); }
 // sum and x, times its scale, kept in the row's field. False when the call
 // ends there.
 template <class T>
-bool takeRow(VarPub &v, uint32_t resetBit, uint8_t &sum, uint8_t code,
+bool takeRow(VarPub &v, uint32_t resetBit, uint8_t &sum, const SolverCall &call,
              std::initializer_list<std::pair<uint8_t, T *>> fields, double scale = 1, bool codeZeroGoesOn = false)
 {
     if (resetBit && keys::takeReset(v, resetBit))
         sum = 0;
-    const double x = v.XReg.toDouble();
-    if (x == 0 && !(codeZeroGoesOn && code == 0)) {
+    if (call.x == 0 && !(codeZeroGoesOn && call.code == 0)) {
         sum = 0;
         return false;
     }
-    sum = uint8_t(sum + code);
+    sum = uint8_t(sum + call.code);
     for (const auto &[c, field] : fields)
-        if (c == code)
-            *field = T(store(T(), x * scale));
+        if (c == call.code)
+            *field = T(store(T(), call.x * scale));
     return true;
 }
 
-// The code sum handed in by the dialog while all its givens are in.
-uint8_t handedSum(const VarPub &v) { return uint8_t(int(std::lround(v.dialog.DialogResult1.toDouble())) & 0xFF); }
+// The code sum handed in by the dialog (0 without one).
+uint8_t handedSum(const SolverCall &call) { return call.mask < 0 ? 0 : uint8_t(call.mask & 0xFF); }
 
-bool handedSumPresent(const VarPub &v) { return v.dialog.DialogState == 100 && !v.dialog.DialogResult1.isEmptyText(); }
+bool handedSumPresent(const SolverCall &call) { return call.allGiven && call.mask >= 0; }
+
+SolverAnswer answers(double first, double second) { return {Value(first), Value(second)}; }
+
+SolverAnswer oneAnswer(const Value &first)
+{
+    SolverAnswer a;
+    a.first = first;
+    return a;
+}
 
 // The factor of the lowest bit set in a group, 1 without one.
 template <size_t N>
@@ -89,13 +97,13 @@ constexpr double kNoRp = kPi / 2.54 * 1e100;
 
 } // namespace
 
-void calcOhms(Host &h, uint8_t &code)
+SolverAnswer calcOhms(Host &h, const SolverCall &call)
 {
     VarPub &v = h.vp();
     SolverState &s = v.Solvers;
-    if (!takeRow<double>(v, ResetBit::Ohms, s.OhmsSum, code,
+    if (!takeRow<double>(v, ResetBit::Ohms, s.OhmsSum, call,
                          {{1, &s.OhmsP}, {2, &s.OhmsI}, {4, &s.OhmsE}, {8, &s.OhmsR}}))
-        return;
+        return {};
     static const double power[] = {0.001, 1, 1000, 1000000};
     static const double current[] = {0.000001, 0.001, 1};
     static const double voltage[] = {0.000001, 0.001, 1, 1000};
@@ -104,8 +112,8 @@ void calcOhms(Host &h, uint8_t &code)
     const double If = groupFactor(v.units.OhmsUnits, 20, current);
     const double Ef = groupFactor(v.units.OhmsUnits, 23, voltage);
     const double Rf = groupFactor(v.units.OhmsUnits, 27, resistance);
-    if (v.dialog.DialogState == 100)
-        s.OhmsSum = handedSum(v);
+    if (call.allGiven)
+        s.OhmsSum = handedSum(call);
 
     const double P = s.OhmsP * Pf, I = s.OhmsI * If, E = s.OhmsE * Ef, R = s.OhmsR * Rf;
     double a1 = 0, a2 = 0;
@@ -134,25 +142,25 @@ void calcOhms(Host &h, uint8_t &code)
         a1 = s.OhmsI = dbl(Div(Div(E, R), If));
         a2 = s.OhmsP = dbl(Div(Div(dbl(E * E), R), Pf));
         break;
-    default: return;
+    default: return {};
     }
-    v.dialog.DialogResult1 = Value(a1);
-    v.dialog.DialogResult2 = Value(a2);
+    return answers(a1, a2);
 }
 
-void calcResf(Host &h, uint8_t &code)
+SolverAnswer calcResf(Host &h, const SolverCall &call)
 {
     VarPub &v = h.vp();
     SolverState &s = v.Solvers;
     ResolveSRCUnits(h);
     const double Xf = v.units.ResistanceFactor, Cf = v.units.CapacitanceFactor, Lf = v.units.InductanceFactor,
                  Ff = v.units.FrequencyFactor;
+    const uint8_t code = call.code;
     const double scale = code == 1 ? Xf : code == 2 ? Cf : code == 4 ? Lf : Ff;
-    if (!takeRow<double>(v, ResetBit::Resf, s.ResfSum, code,
+    if (!takeRow<double>(v, ResetBit::Resf, s.ResfSum, call,
                          {{1, &s.ResX}, {2, &s.ResC}, {4, &s.ResL}, {8, &s.ResF}}, scale))
-        return;
-    if (v.dialog.DialogState == 100)
-        s.ResfSum = handedSum(v);
+        return {};
+    if (call.allGiven)
+        s.ResfSum = handedSum(call);
 
     double &X = s.ResX, &C = s.ResC, &L = s.ResL, &f = s.ResF;
     const double pi2 = kPi * kPi;
@@ -198,23 +206,22 @@ void calcResf(Host &h, uint8_t &code)
         a2 = Div(X, Xf);
         break;
     }
-    default: return;
+    default: return {};
     }
-    v.dialog.DialogResult1 = Value(dbl(a1));
-    v.dialog.DialogResult2 = Value(dbl(a2));
+    return answers(dbl(a1), dbl(a2));
 }
 
-void calcGeoMean(Host &h, uint8_t &code)
+SolverAnswer calcGeoMean(Host &h, const SolverCall &call)
 {
     VarPub &v = h.vp();
     SolverState &s = v.Solvers;
-    if (!takeRow<double>(v, ResetBit::GeoMean, s.GeoSum, code,
+    if (!takeRow<double>(v, ResetBit::GeoMean, s.GeoSum, call,
                          {{1, &s.GeoFo}, {2, &s.GeoBW}, {4, &s.GeoFL}, {8, &s.GeoFU}})) {
         v.XLabel = QStringLiteral("Reset Fo");
-        return;
+        return {};
     }
-    if (v.dialog.DialogState == 100)
-        s.GeoSum = handedSum(v);
+    if (call.allGiven)
+        s.GeoSum = handedSum(call);
 
     double &Fo = s.GeoFo, &BW = s.GeoBW, &FL = s.GeoFL, &FU = s.GeoFU;
     double a1 = 0, a2 = 0;
@@ -255,20 +262,19 @@ void calcGeoMean(Host &h, uint8_t &code)
         a1 = BW;
         a2 = Fo;
         break;
-    default: return;
+    default: return {};
     }
     s.GeoSum = 0;
-    v.dialog.DialogResult1 = Value(a1);
-    v.dialog.DialogResult2 = Value(a2);
+    return answers(a1, a2);
 }
 
-void calcBm(Host &h, uint8_t &code)
+SolverAnswer calcBm(Host &h, const SolverCall &call)
 {
     VarPub &v = h.vp();
     SolverState &s = v.Solvers;
-    if (!takeRow<float>(v, 0, s.BmSum, code,
+    if (!takeRow<float>(v, 0, s.BmSum, call,
                         {{1, &s.BmBm}, {2, &s.BmE}, {4, &s.BmF}, {8, &s.BmAe}, {16, &s.BmN}}))
-        return;
+        return {};
 
     const int32_t p = v.units.BmUnits;
     // Without a flux unit the factor starts from gausses.
@@ -309,8 +315,8 @@ void calcBm(Host &h, uint8_t &code)
     case 1: v.units.WaveformFactor = 4.0f; break;
     default: break;
     }
-    if (handedSumPresent(v))
-        s.BmSum = handedSum(v);
+    if (handedSumPresent(call))
+        s.BmSum = handedSum(call);
 
     const double K = v.units.WaveformFactor, u = U;
     const double Bm = s.BmBm, E = s.BmE, f = s.BmF, Ae = s.BmAe, n = s.BmN;
@@ -321,20 +327,20 @@ void calcBm(Host &h, uint8_t &code)
     case 27: answer = s.BmF = sng(Div(1e8 * E, dbl(K * u * Bm * Ae * n))); break;
     case 29: answer = s.BmE = sng(1e-8 * K * u * Bm * Ae * f * n); break;
     case 30: answer = s.BmBm = sng(Div(1e8 * E, dbl(K * u * n * Ae * f))); break;
-    default: return;
+    default: return {};
     }
-    v.dialog.DialogResult1 = Value(double(answer));
     s.BmSum = 0;
+    return oneAnswer(Value(double(answer)));
 }
 
-void calcH(Host &h, uint8_t &code)
+SolverAnswer calcH(Host &h, const SolverCall &call)
 {
     VarPub &v = h.vp();
     SolverState &s = v.Solvers;
-    const double x = v.XReg.toDouble();
+    const double x = call.x;
     if (x == 0) {
         s.HSum = 0;
-        return;
+        return {};
     }
     const int32_t p = v.units.HdcUnits;
     float k = kFourTenthsPi;
@@ -352,17 +358,13 @@ void calcH(Host &h, uint8_t &code)
         if (v.units.HdcForceLabel.size() > 1)
             v.units.HdcForceLabel[1] = QChar(0xF9);
     }
-    takeRow<float>(v, 0, s.HSum, code, {{1, &s.HH}, {4, &s.HI}, {8, &s.HLe}});
-    if (code == 2)
+    takeRow<float>(v, 0, s.HSum, call, {{1, &s.HH}, {4, &s.HI}, {8, &s.HLe}});
+    if (call.code == 2)
         s.HN = x;
-    if (v.dialog.DialogState == 50) {
+    if (call.restart)
         s.HSum = 0;
-    } else if (v.dialog.DialogState == 100) {
-        if (v.dialog.DialogResult1.isEmptyText())
-            v.dialog.DialogResult1 = Value(QStringLiteral("0"));
-        if (v.dialog.DialogResult1.toDouble() != 0)
-            s.HSum = handedSum(v);
-    }
+    else if (call.allGiven && call.mask > 0)
+        s.HSum = handedSum(call);
 
     const double H = s.HH, I = s.HI, le = s.HLe, n = s.HN, kk = k;
     Value answer;
@@ -371,33 +373,33 @@ void calcH(Host &h, uint8_t &code)
     case 11: answer = Value(double(s.HI = sng(Div(le * H, dbl(kk * n))))); break;
     case 13: answer = Value(s.HN = dbl(Div(le * H, dbl(kk * I)))); break;
     case 14: answer = Value(double(s.HH = sng(Div(dbl(kk * n * I), le)))); break;
-    default: return;
+    default: return {};
     }
-    v.dialog.DialogResult1 = answer;
     s.HSum = 0;
+    return oneAnswer(answer);
 }
 
-void calcInd(Host &h, uint8_t &code)
+SolverAnswer calcInd(Host &h, const SolverCall &call)
 {
     VarPub &v = h.vp();
     SolverState &s = v.Solvers;
     // A call with code 0 stores nothing and goes on.
-    if (!takeRow<float>(v, ResetBit::Ind, s.IndSum, code, {{1, &s.IndL}, {2, &s.IndN}, {4, &s.IndAL}}, 1, true))
-        return;
+    if (!takeRow<float>(v, ResetBit::Ind, s.IndSum, call, {{1, &s.IndL}, {2, &s.IndN}, {4, &s.IndAL}}, 1, true))
+        return {};
     const int ind = unitsChoice(v.units.LvsLoUnits, 18, 4);
     if (ind >= 0)
         s.IndUnit = ind;
     const int al = unitsChoice(v.units.LvsLoUnits, 22, 3);
     if (al >= 0)
         s.IndALUnit = al;
-    if (v.dialog.DialogState == 100)
-        s.IndSum = handedSum(v);
+    if (call.allGiven)
+        s.IndSum = handedSum(call);
     if (s.IndSum != 3 && s.IndSum != 5 && s.IndSum != 6)
-        return;
+        return {};
     if (s.IndUnit < 0 || s.IndALUnit < 0) {
         // No unit known yet: nothing to work in.
         s.IndSum = 0;
-        return;
+        return {};
     }
     // The AL unit names the working inductance unit (nH, µH, mH: 3, 2, 1)
     // and the turns scale.
@@ -412,18 +414,19 @@ void calcInd(Host &h, uint8_t &code)
     case 5: answer = s.IndN = sng(Sqr(Div(s.IndL * toWorking * sc, s.IndAL))); break;
     default: answer = s.IndL = sng(Div(double(s.IndAL) * s.IndN * s.IndN / sc, toWorking)); break;
     }
-    if (v.dialog.DialogState == 100)
-        v.dialog.DialogResult1 = Value(double(answer));
     s.IndSum = 0;
+    if (!call.allGiven)
+        return {};
+    return oneAnswer(Value(double(answer)));
 }
 
-void calcLmu(Host &h, uint8_t &code)
+SolverAnswer calcLmu(Host &h, const SolverCall &call)
 {
     VarPub &v = h.vp();
     SolverState &s = v.Solvers;
-    if (!takeRow<float>(v, ResetBit::Lmu, s.LmuSum, code,
+    if (!takeRow<float>(v, ResetBit::Lmu, s.LmuSum, call,
                         {{1, &s.LmuMu}, {2, &s.LmuLe}, {4, &s.LmuL}, {8, &s.LmuAe}, {16, &s.LmuN}}))
-        return;
+        return {};
     float k = float(1e-8 * double(kFourTenthsPi));
     switch (unitsChoice(v.units.LvsMuUnits, 0, 4)) {
     case 1: k = k / 100; break;
@@ -442,8 +445,8 @@ void calcLmu(Host &h, uint8_t &code)
     case 2: k = k * 1000000; break;
     default: break;
     }
-    if (handedSumPresent(v))
-        s.LmuSum = handedSum(v);
+    if (handedSumPresent(call))
+        s.LmuSum = handedSum(call);
 
     const double mu = s.LmuMu, le = s.LmuLe, L = s.LmuL, Ae = s.LmuAe, n = s.LmuN, kk = k;
     float answer = 0;
@@ -453,13 +456,13 @@ void calcLmu(Host &h, uint8_t &code)
     case 27: answer = s.LmuL = sng(Div(dbl(n * n * kk * Ae * mu), le)); break;
     case 29: answer = s.LmuLe = sng(Div(dbl(n * n * kk * Ae * mu), L)); break;
     case 30: answer = s.LmuMu = sng(Div(L * le, dbl(n * n * kk * Ae))); break;
-    default: return;
+    default: return {};
     }
-    v.dialog.DialogResult1 = Value(double(answer));
     s.LmuSum = 0;
+    return oneAnswer(Value(double(answer)));
 }
 
-void CalcSRC(Host &h, uint8_t &code)
+SolverAnswer CalcSRC(Host &h, const SolverCall &call)
 {
     VarPub &v = h.vp();
     SolverState &s = v.Solvers;
@@ -467,20 +470,19 @@ void CalcSRC(Host &h, uint8_t &code)
         s.SrcRp = 0;
     if (keys::takeReset(v, ResetBit::Src))
         s.SrcSum = 0;
-    const double x = v.XReg.toDouble();
+    const double x = call.x;
     if (x == 0) {
         s.SrcSum = 0;
         s.SrcRp = s.SrcL = s.SrcC = s.SrcRs = 0;
-        return;
+        return {};
     }
-    s.SrcSum = uint8_t(s.SrcSum + code);
+    s.SrcSum = uint8_t(s.SrcSum + call.code);
     // Rp never counts towards the set; without one it stands for an open circuit.
     if (s.SrcRp == 0) {
         s.SrcRp = kNoRp;
         s.SrcSum = uint8_t(s.SrcSum + 10);
     }
-    if (code == 0)
-        code = 8;
+    const uint8_t code = call.code == 0 ? 8 : call.code;
     ResolveSRCUnits(h);
     switch (code) {
     case 1:
@@ -494,7 +496,7 @@ void CalcSRC(Host &h, uint8_t &code)
     default:
         if (s.SrcSum < 22) {
             resolvePW_1Units(h);
-            return;
+            return {};
         }
         switch (code) {
         case 8:
@@ -510,7 +512,7 @@ void CalcSRC(Host &h, uint8_t &code)
     }
     switch (s.SrcSum) {
     case 0: case 22: case 23: case 25: case 27: case 29: case 30: break;
-    default: resolvePW_1Units(h); return;
+    default: resolvePW_1Units(h); return {};
     }
     s.SrcSum = 22;
     const double L = s.SrcL, C = s.SrcC, Rs = s.SrcRs, Rp = s.SrcRp;
@@ -533,7 +535,8 @@ void CalcSRC(Host &h, uint8_t &code)
     angle = inAngleMode(v, angle);
     if (s.SrcF >= s.SrcFr)
         angle = std::fabs(angle);
-    auto &dv = v.dialog.DialogValues;
+    SolverAnswer out;
+    auto &dv = out.values;
     if (code != 8) {
         dv[0] = Value(Qo);
         dv[1] = Value(Zin);
@@ -544,19 +547,21 @@ void CalcSRC(Host &h, uint8_t &code)
         dv[2] = Value(0.0);
     }
     resolvePW_1Units(h);
+    return out;
 }
 
-void CalcPRC(Host &h, uint8_t &code)
+SolverAnswer CalcPRC(Host &h, const SolverCall &call)
 {
     VarPub &v = h.vp();
     SolverState &s = v.Solvers;
     if (keys::takeReset(v, ResetBit::Prc))
         s.PrcSum = 0;
-    const double x = v.XReg.toDouble();
+    const double x = call.x;
+    const uint8_t code = call.code;
     if (x == 0) {
         s.PrcSum = 0;
         s.PrcRL = s.PrcL = s.PrcC = 0;
-        return;
+        return {};
     }
     s.PrcSum = uint8_t(s.PrcSum + code);
     ResolveSRCUnits(h);
@@ -576,7 +581,7 @@ void CalcPRC(Host &h, uint8_t &code)
     }
     switch (s.PrcSum) {
     case 0: case 12: case 15: case 17: case 19: break;
-    default: resolvePW_1Units(h); return;
+    default: resolvePW_1Units(h); return {};
     }
     s.PrcSum = 12;
     const double RL = s.PrcRL, L = s.PrcL, C = s.PrcC;
@@ -600,7 +605,8 @@ void CalcPRC(Host &h, uint8_t &code)
     const double Zin = Div(1, Y);
     if (std::fabs(angle) < 1e-12)
         angle = 0;
-    auto &dv = v.dialog.DialogValues;
+    SolverAnswer out;
+    auto &dv = out.values;
     if (code != 0) {
         dv[0] = Value(Qo);
         dv[1] = Value(angle);
@@ -614,9 +620,10 @@ void CalcPRC(Host &h, uint8_t &code)
         dv[4] = Value(Zin);
     }
     resolvePW_1Units(h);
+    return out;
 }
 
-void CalcLNW(Host &h, uint8_t &code)
+SolverAnswer CalcLNW(Host &h, const SolverCall &call)
 {
     VarPub &v = h.vp();
     SolverState &s = v.Solvers;
@@ -626,10 +633,11 @@ void CalcLNW(Host &h, uint8_t &code)
     };
     if (keys::takeReset(v, ResetBit::Lnw))
         reset();
-    const double x = v.XReg.toDouble();
+    const double x = call.x;
+    const uint8_t code = call.code;
     if (x == 0) {
         reset();
-        return;
+        return {};
     }
     if (code == 6) {
         s.LnwElement = false;
@@ -638,15 +646,15 @@ void CalcLNW(Host &h, uint8_t &code)
         v.XLabel = QStringLiteral("F(") + v.units.ResFreqLabel + QLatin1Char(')');
         s.LnwG = s.LnwB = 0;
         s.LnwW = dbl(f * kTwoPi);
-        return;
+        return {};
     }
     if (code > 5)
-        return;
+        return {};
     const bool series = code & 1;
     if (series && !s.LnwElement) {
         h.msgBox(QStringLiteral("First element must be parallel!"), Mb::Critical, QStringLiteral("Redo!"));
         h.SetModifierIndicators(0);
-        return;
+        return {};
     }
     // Worked on copies: a step that fails leaves the ladder as it was.
     double G = s.LnwG, B = s.LnwB;
@@ -683,21 +691,20 @@ void CalcLNW(Host &h, uint8_t &code)
     s.LnwG = G;
     s.LnwB = B;
     s.LnwElement = true;
-    v.XReg = Value(z);
-    v.dialog.DialogResult1 = Value(angle);
-    v.dialog.DialogResult2 = Value(z);
+    return answers(angle, z);
 }
 
-void calcC_Core(Host &h, uint8_t &code)
+SolverAnswer calcC_Core(Host &h, const SolverCall &call)
 {
     VarPub &v = h.vp();
     SolverState &s = v.Solvers;
     if (keys::takeReset(v, ResetBit::Ccore))
         s.CcSum = 0;
-    const double x = v.XReg.toDouble();
+    const double x = call.x;
+    const uint8_t code = call.code;
     if (x == 0) {
         s.CcSum = 0;
-        return;
+        return {};
     }
     s.CcSum = uint8_t(s.CcSum + code);
     switch (code) {
@@ -707,8 +714,8 @@ void calcC_Core(Host &h, uint8_t &code)
     case 8: s.CcG = sng(x); break;
     default: break;
     }
-    if (v.dialog.DialogState != 100 && s.CcSum != 15 && !((v.ShiftState & 1) && s.CcSum == code))
-        return;
+    if (!call.allGiven && s.CcSum != 15 && !((v.ShiftState & 1) && s.CcSum == code))
+        return {};
 
     const int32_t p = v.units.CcoreUnits;
     // Inches to the unit of each group.
@@ -735,24 +742,26 @@ void calcC_Core(Host &h, uint8_t &code)
     static const float mtlFactor[] = {30.48f, 12, 1};
     const int wa = unitsChoice(p, 11, 5), mtl = unitsChoice(p, 4, 3);
     const double aeF = s.CcAeFactor;
-    auto &dv = v.dialog.DialogValues;
+    SolverAnswer out;
+    auto &dv = out.values;
     dv[0] = Value(dbl(Ae * aeF * aeF));
     dv[1] = Value(double(sng(le * aeF)));
     dv[2] = Value(dbl(double(Ae) * le * 0.276 * (unitsChoice(p, 16, 2) == 1 ? 0.45359237 : 1)));
     dv[3] = Value(dbl(double(s.CcFin) * 1270000 * s.CcGin * 0.6 * (wa >= 0 ? waFactor[wa] : 1)));
     dv[4] = Value(dbl((double(s.CcDin) + s.CcEin + 1.57 * s.CcFin) * 0.167 * (mtl >= 0 ? mtlFactor[mtl] : 1)));
-    v.XReg = dv[4];
     s.CcSum = 0;
+    return out;
 }
 
-void TempCoRes(Host &h, uint8_t &code)
+SolverAnswer TempCoRes(Host &h, const SolverCall &call)
 {
     VarPub &v = h.vp();
     SolverState &s = v.Solvers;
-    const double x = v.XReg.toDouble();
+    const double x = call.x;
+    const uint8_t code = call.code;
     if (code == 1 && x == 0) {
         s.TcSum = 0;
-        return;
+        return {};
     }
     s.TcSum = uint8_t(s.TcSum + code);
     switch (code) {
@@ -763,18 +772,18 @@ void TempCoRes(Host &h, uint8_t &code)
     case 16: s.TcAlpha = sng(x); break;
     default: break;
     }
-    if (handedSumPresent(v))
-        s.TcSum = handedSum(v);
+    if (handedSumPresent(call))
+        s.TcSum = handedSum(call);
     const double R1 = s.TcR1, R2 = s.TcR2, T1 = s.TcT1, T2 = s.TcT2, a = s.TcAlpha;
     Value answer;
-    if (v.dialog.DialogResult2.toString() == QLatin1String("1")) {
+    if (call.checked) {
         switch (s.TcSum) {
         case 15: answer = Value(double(s.TcAlpha = sng(Div(R2 - R1, dbl(T2 * R1 - 20 * R1 - T1 * R2 + 20 * R2))))); break;
         case 23: answer = Value(s.TcT2 = dbl(Div(R2, a * R1) + Div(T1 * R2, R1) - Div(20 * R2, R1) + 20 - Div(1, a))); break;
         case 27: answer = Value(s.TcT1 = dbl(Div(R1, a * R2) + Div(T2 * R1, R2) - Div(20 * R1, R2) + 20 - Div(1, a))); break;
         case 29: answer = Value(s.TcR2 = dbl(Div((a * T2 + 1 - 20 * a) * R1, a * T1 + 1 - 20 * a))); break;
         case 30: answer = Value(s.TcR1 = dbl(Div((a * T1 + 1 - 20 * a) * R2, a * T2 + 1 - 20 * a))); break;
-        default: return;
+        default: return {};
         }
     } else {
         switch (s.TcSum) {
@@ -783,11 +792,11 @@ void TempCoRes(Host &h, uint8_t &code)
         case 27: answer = Value(s.TcT1 = Div(dbl(a * R1 * T2 + R1 - R2), dbl(a * R1))); break;
         case 29: answer = Value(s.TcR2 = dbl(((T2 - T1) * a + 1) * R1)); break;
         case 30: answer = Value(s.TcR1 = Div(R2, dbl((T2 - T1) * a + 1))); break;
-        default: return;
+        default: return {};
         }
     }
-    v.dialog.DialogResult1 = answer;
     s.TcSum = 0;
+    return oneAnswer(answer);
 }
 
 } // namespace vel

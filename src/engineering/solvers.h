@@ -1,46 +1,70 @@
 #pragma once
-// The public solvers of the engineering calculator dialogs. Each takes the
-// row code of one accepted row (its value in XReg), keeps the rows between
-// calls in VarPub::Solvers, and, once the rows it needs are in, writes its
-// answers to DialogResult1 (and DialogResult2). XReg = 0 makes it start over.
-// A zero divisor, a negative root or an overflow raises the program's error
-// number (11, 5, 6) to the caller; no infinity or NaN is ever stored.
+// The public solvers of the engineering calculator dialogs. Each takes one
+// accepted row (its code and value), keeps the rows between calls in
+// VarPub::Solvers, and, once the rows it needs are in, answers. x = 0 makes
+// it start over. A zero divisor, a negative root or an overflow raises the
+// program's error number (11, 5, 6) to the caller; no infinity or NaN is
+// ever stored.
+#include "platform/value.h"
+
+#include <array>
 #include <cstdint>
 
 namespace vel {
 
 class Host;
 
+// One accepted row and what the dialog knows of the others.
+struct SolverCall {
+    uint8_t code = 0; // the row's code
+    double x = 0;     // its value
+    bool allGiven = false; // every row the dialog asks for is in
+    // The sum of the given rows' codes, as far as the dialog hands it over
+    // (-1: none handed).
+    int mask = -1;
+    bool restart = false; // forget the rows given so far (magnetizing force)
+    bool checked = false; // the dialog's check box: alpha referred to 20 degrees C
+};
+
+// What a call gives back; an empty value is no answer.
+struct SolverAnswer {
+    Value first, second; // the one or two answers
+    std::array<Value, 5> values{}; // the circuit and C-core figures
+};
+
 // Four rows, two answers: P 1, I 2, E 4, R 8.
-void calcOhms(Host &h, uint8_t &code);
+SolverAnswer calcOhms(Host &h, const SolverCall &call);
 // X 1, C 2, L 4, f 8, in the resonance units.
-void calcResf(Host &h, uint8_t &code);
+SolverAnswer calcResf(Host &h, const SolverCall &call);
 // Fo 1, BW 2, FL 4, FU 8, in one frequency unit.
-void calcGeoMean(Host &h, uint8_t &code);
+SolverAnswer calcGeoMean(Host &h, const SolverCall &call);
 // One answer: Bm 1, E 2, f 4, Ae 8, n 16.
-void calcBm(Host &h, uint8_t &code);
+SolverAnswer calcBm(Host &h, const SolverCall &call);
 // H 1, n 2, I 4, le 8.
-void calcH(Host &h, uint8_t &code);
-// L 1, n 2, AL 4.
-void calcInd(Host &h, uint8_t &code);
+SolverAnswer calcH(Host &h, const SolverCall &call);
+// L 1, n 2, AL 4; answers only when all the givens are in.
+SolverAnswer calcInd(Host &h, const SolverCall &call);
 // µ 1, le 2, L 4, Ae 8, n 16.
-void calcLmu(Host &h, uint8_t &code);
+SolverAnswer calcLmu(Host &h, const SolverCall &call);
 // Series resonant circuit: Rp 1, C 2, L 4, Rs 6, f 8 (0 taken as 8); C 3,
-// L 5, Rs 7, Rp 9 again after a solve. Answers in DialogValues 0 to 2.
-void CalcSRC(Host &h, uint8_t &code);
+// L 5, Rs 7, Rp 9 again after a solve. Answers in values 0 to 2.
+SolverAnswer CalcSRC(Host &h, const SolverCall &call);
 // Parallel resonant circuit: RL 6, C 2, L 4, f 0; C 3, L 5, RL 7 again.
-// Answers in DialogValues 0 to 4.
-void CalcPRC(Host &h, uint8_t &code);
+// Answers in values 0 to 4.
+SolverAnswer CalcPRC(Host &h, const SolverCall &call);
 // Ladder network: frequency 6, then elements from the far end: parallel R 0,
-// C 2, L 4; series R 1, C 3, L 5. After an element |Z| (ohms) goes to
-// DialogResult2 and XReg, its angle to DialogResult1. A failed element
-// leaves the ladder as it was.
-void CalcLNW(Host &h, uint8_t &code);
+// C 2, L 4; series R 1, C 3, L 5. After an element |Z| (ohms) is the
+// second answer, its angle the first. A failed element leaves the ladder
+// as it was.
+SolverAnswer CalcLNW(Host &h, const SolverCall &call);
 // C core from D 1, E 2, F 4, G 8: Ae, le, weight, winding area and mean
-// turn length in DialogValues 0 to 4.
-void calcC_Core(Host &h, uint8_t &code);
+// turn length in values 0 to 4.
+SolverAnswer calcC_Core(Host &h, const SolverCall &call);
 // Temperature coefficient: R1 1, R2 2, T1 4, T2 8, alpha 16; code 1 with
-// x = 0 resets. DialogResult2 = 1 refers alpha to 20 degrees C.
-void TempCoRes(Host &h, uint8_t &code);
+// x = 0 resets.
+SolverAnswer TempCoRes(Host &h, const SolverCall &call);
+
+// The dialogs' solver.
+using Solver = SolverAnswer (*)(Host &, const SolverCall &);
 
 } // namespace vel

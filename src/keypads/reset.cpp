@@ -40,14 +40,12 @@ std::optional<Value> clearCalculator(KeyHost &h, int padding)
     calc.clearStack();
 
     // With x at 0 the key functions that keep operands of their own forget them.
-    uint8_t noRow = 0;
-    calcBm(h, noRow);
-    calcH(h, noRow);
+    calcBm(h, {});
+    calcH(h, {});
     RhoKey(h);
     TempRiseKey(h);
     v.XReg = Value(0);
-    uint8_t firstRow = 1;
-    TempCoRes(h, firstRow);
+    TempCoRes(h, {.code = 1});
 
     v.XLabel.clear();
     calc.resetEntry();

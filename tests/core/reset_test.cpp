@@ -115,9 +115,7 @@ TEST_F(Reset, EverySolverStartsOver)
     EXPECT_EQ(v.Solvers.BmSum, 0);
     EXPECT_EQ(v.Solvers.HSum, 0);
     // The others forget at their next call.
-    v.XReg = Value(2);
-    uint8_t code = 2;
-    calcOhms(h, code);
+    calcOhms(h, {.code = 2, .x = 2});
     EXPECT_EQ(v.Solvers.OhmsSum, 2);
 }
 

@@ -362,11 +362,18 @@ TEST(TemperatureCoefficient, SolvesSignsAndTypicalValues)
     EXPECT_TRUE(d->row(4).text.isEmpty());
 
     // The copper box refers alpha to 20 degrees C; Clear unticks it.
+    const auto alpha = [&] {
+        for (const auto &[row, text] : {std::pair{1, "100"}, std::pair{3, "0"}, std::pair{2, "110"}, std::pair{4, "25"}})
+            enterRow(*d, row, QLatin1String(text));
+        return d->row(0).value.toDouble();
+    };
+    d->cmdDefault_Click();
     d->check_Click(true);
-    EXPECT_EQ(d.v.dialog.DialogResult2.toString(), QStringLiteral("1"));
+    EXPECT_TRUE(d->checked());
+    EXPECT_NEAR(alpha(), 0.0037037, 1e-7);
     d->cmdDefault_Click();
     EXPECT_FALSE(d->checked());
-    EXPECT_TRUE(d.v.dialog.DialogResult2.isEmptyText());
+    EXPECT_NEAR(alpha(), 0.004, 1e-8);
 }
 
 TEST(TemperatureCoefficient, TypicalValueFromTheTable)
@@ -391,7 +398,7 @@ TEST(TemperatureCoefficient, TypicalValueFromTheTable)
     EXPECT_EQ(d->row(0).accepted, QStringLiteral("0.00393")); // entered at once
     EXPECT_EQ(d->takeFocus().index, 1);
     EXPECT_FALSE(d->extraEnabled());
-    EXPECT_EQ(d.v.XReg.toString(), QStringLiteral("0.00393"));
+    EXPECT_EQ(d->row(0).value, Value(0.00393)); // the number the solver took
     d->optCalc_Click(2);
     EXPECT_FALSE(d->extraEnabled()); // alpha still holds its value
     d->cmdDefault_Click();

@@ -1,117 +1,9 @@
-// The calculator and units dialogs opened through their keys, driven by
+// The calculator dialogs opened through their keys on the engine, driven by
 // keys and clicks in their windows while the test platform shows them.
-#include "dialogs/calcview.h"
-#include "dialogs/unitsoptions.h"
-#include "engineering/solvers.h"
-#include "keypads/keypad_fixture.h"
-#include "platform/numtext.h"
-#include "support/unit_bits.h"
-
-#include <QtEndian>
-#include <QFile>
-#include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QTest>
+#include "dialogs/dialog_keys.h"
 
 namespace vel::test {
 namespace {
-
-struct DialogKeys : KeypadFixture {
-    // Runs while the dialog is shown; the dialog closes afterwards as by Exit.
-    std::function<void(CalcDialogView &)> script;
-    std::function<void(OptionDialog &)> optionsScript;
-    QString shown;
-
-    DialogKeys()
-    {
-        allowed = {"frmOhmsLaw", "frmResFreq", "frmFo", "frmLvsMu", "frmHdc", "frmLs", "frmPwrSupCap",
-                   "frmCmpdInt", "frmpoly", "frmArc",
-                   "frmSeriesRes", "frmParaRes", "frmZn", "frmRt", "frmBm", "frmLvsLo", "frmCcore",
-                   "ResolveF0_3Units", "resolvePW_1Units", "ResolveUnits", "resolveF3_1Units", "ResolveF3_3Units"};
-        p.ui_.onModal = [this](QDialog *d) {
-            shown = d->objectName();
-            d->show();
-            if (auto *view = dynamic_cast<CalcDialogView *>(d); view && script)
-                script(*view);
-            if (auto *options = dynamic_cast<OptionDialog *>(d); options && optionsScript)
-                optionsScript(*options);
-            return d->result();
-        };
-        // Watts, amperes, volts, ohms; resonance in ohms, µF, mH, Hz; cm², cm, mH.
-        v.settings.UnitsF0_3 = bits({17, 22, 25, 28});
-        v.settings.UnitsPW_1 = bits({1, 6, 10, 12});
-        v.settings.UnitsF3_1 = bits({0, 4, 9});
-        v.settings.UnitsWord = bits({0, 5, 9, 27});
-        w.ResolveUnitsWord(UnitsWordId::UnitsF0_3);
-        w.ResolveUnitsWord(UnitsWordId::UnitsPW_1);
-        w.ResolveUnitsWord(UnitsWordId::UnitsF3_1);
-        w.ResolveUnitsWord(UnitsWordId::UnitsWord);
-    }
-
-    // With VEL_SHOTS set to a folder, each dialog is saved there as drawn.
-    static void saveShot(QWidget &d)
-    {
-        const QByteArray dir = qgetenv("VEL_SHOTS");
-        if (dir.isEmpty())
-            return;
-        QTest::qWait(150);
-        d.grab().save(QString::fromLocal8Bit(dir) + QLatin1Char('/') + d.objectName() + QStringLiteral(".png"));
-    }
-    // The same for one stage of a dialog that changes as it goes.
-    static void saveStage(QWidget &d, const char *stage)
-    {
-        const QByteArray dir = qgetenv("VEL_SHOTS");
-        if (dir.isEmpty())
-            return;
-        QTest::qWait(150);
-        d.grab().save(QString::fromLocal8Bit(dir) + QLatin1Char('/') + d.objectName() + QLatin1Char('_') +
-                      QString::fromLatin1(stage) + QStringLiteral(".png"));
-    }
-
-    void open(int keypad, int button, int shift, double x)
-    {
-        enter(QString::number(x));
-        press(keypad, button, shift);
-    }
-
-    void settingsFile()
-    {
-        v.settings.SettingsPath = p.dataRoot() + QStringLiteral("Settings.dat");
-        QFile f(v.settings.SettingsPath);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(QByteArray(3 * 1250, char(0xAB)));
-    }
-    QByteArray settingsBytes() const
-    {
-        QFile f(v.settings.SettingsPath);
-        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
-        return f.readAll();
-    }
-};
-
-void activate(QWidget &d)
-{
-    d.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
-}
-
-// Keys go where a user's keys go: to the control with the focus.
-void key(int k, Qt::KeyboardModifiers m = Qt::NoModifier)
-{
-    ASSERT_NE(QApplication::focusWidget(), nullptr);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key(k), m);
-}
-
-QWidget *focused() { return QApplication::focusWidget(); }
-
-void typeRow(CalcDialogView &d, int row, const char *text)
-{
-    QTest::keyClicks(d.txtVal[size_t(row)], QString::fromLatin1(text));
-    QTest::keyClick(d.txtVal[size_t(row)], Qt::Key_Return);
-}
 
 TEST(CalculatorDialogs, OhmsLawFromItsKeyWithCtrlPrefill)
 {
@@ -303,32 +195,6 @@ TEST(CalculatorDialogs, CommaLocaleRowsTakeTheFullStop)
     EXPECT_DOUBLE_EQ(f.v.Stack[size_t(f.v.StackDepth - 4)].toDouble(), 2.5);
 }
 
-TEST(CalculatorDialogs, DefaultRewritesOnlyItsField)
-{
-    DialogKeys f;
-    f.settingsFile();
-    const QByteArray before = f.settingsBytes();
-    f.p.ui_.answers = {Mb::Yes, Mb::Yes};
-    f.script = [&](CalcDialogView &d) {
-        d.options[3][2]->click(); // kiloOhms
-        d.cmdDefault->click();
-        d.cmdDefault->click(); // asked again: still one bit per group
-        d.cmdXreg->click();
-    };
-    f.open(Keypad::Engineering, 7, Mod::None, 0);
-    const QByteArray after = f.settingsBytes();
-    ASSERT_EQ(after.size(), before.size());
-    const int field = 2 * 1250; // record 3, its first 32-bit integer
-    for (int i = 0; i < after.size(); ++i) {
-        if (i < field || i >= field + 4) {
-            ASSERT_EQ(after[i], before[i]) << i;
-        }
-    }
-    const int32_t stored = qFromLittleEndian<int32_t>(after.constData() + field);
-    EXPECT_EQ(stored & range(16, 30), bits({17, 22, 25, 29}));
-    EXPECT_EQ(f.v.settings.UnitsF0_3, stored);
-}
-
 TEST(CalculatorDialogs, GeometricMeanAndMagnetizingForceFromTheirKeys)
 {
     DialogKeys f;
@@ -409,9 +275,9 @@ TEST(CalculatorDialogs, MagneticsAndTemperatureDialogsFromTheirKeys)
 {
     DialogKeys f;
     f.v.settings.UnitsF3_3 = bits({2, 6, 9, 11, 16, 19, 22});
-    f.w.ResolveUnitsWord(UnitsWordId::UnitsF3_3);
+    f.host().ResolveUnitsWord(UnitsWordId::UnitsF3_3);
     f.v.settings.UnitsWord |= bits({11, 15, 19, 21}); // gausses, cm², Hz, sine
-    f.w.ResolveUnitsWord(UnitsWordId::UnitsWord);
+    f.host().ResolveUnitsWord(UnitsWordId::UnitsWord);
     struct Key {
         int keypad, button;
         const char *name;
@@ -441,66 +307,6 @@ TEST(CalculatorDialogs, MagneticsAndTemperatureDialogsFromTheirKeys)
     }
 }
 
-TEST(UnitsDialogs, CoilLengthUnitsOkAndCancel)
-{
-    DialogKeys f;
-    f.v.KeypadId = Keypad::Magnetics;
-    f.optionsScript = [](OptionDialog &d) {
-        d.option(0, 2)->click(); // cm
-        DialogKeys::saveShot(d);
-        d.cmdOK->click();
-    };
-    f.v.ShiftState = Mod::Ctrl;
-    f.w.cmdFunctions_MouseDown(13, 2, Mod::Ctrl);
-    EXPECT_EQ(f.shown, QStringLiteral("frmLs"));
-    EXPECT_EQ(f.v.settings.UnitsWord & range(23, 26), bits({25}));
-    EXPECT_EQ(f.v.units.LsLengthLabel, QStringLiteral("cm"));
-
-    const int32_t word = f.v.settings.UnitsWord;
-    f.optionsScript = [](OptionDialog &d) {
-        d.option(0, 3)->click();
-        d.cmdCancel->click();
-    };
-    f.v.ShiftState = Mod::Ctrl;
-    f.w.cmdFunctions_MouseDown(13, 2, Mod::Ctrl);
-    EXPECT_EQ(f.v.settings.UnitsWord, word);
-}
-
-TEST(UnitsDialogs, FilterCapacitorUnitsReplaceOnlyTheirGroups)
-{
-    DialogKeys f;
-    f.settingsFile();
-    f.v.KeypadId = Keypad::Engineering;
-    f.optionsScript = [](OptionDialog &d) {
-        EXPECT_EQ(d.cmdDefault->text(), QStringLiteral("default"));
-        d.option(0, 2)->click(); // microfarads
-        d.option(1, 1)->click(); // kilohertz
-        DialogKeys::saveShot(d);
-        d.cmdOK->click();
-    };
-    f.v.ShiftState = Mod::Ctrl;
-    f.w.cmdFunctions_MouseDown(9, 2, Mod::Ctrl);
-    EXPECT_EQ(f.v.settings.UnitsF0_3 & range(6, 14), bits({8, 12}));
-    EXPECT_EQ(f.v.settings.UnitsF0_3 & range(16, 30), bits({17, 22, 25, 28}));
-    EXPECT_EQ(f.v.units.PwrSupCapFreqLabel, QStringLiteral("kHz"));
-
-    // Saved twice: the stored field holds one bit per group.
-    for (int pass = 0; pass < 2; ++pass) {
-        f.p.ui_.answers = {Mb::Yes};
-        f.optionsScript = [](OptionDialog &d) {
-            d.option(0, 3)->click();
-            d.cmdDefault->click();
-        };
-        f.v.ShiftState = Mod::Ctrl;
-        f.w.cmdFunctions_MouseDown(9, 2, Mod::Ctrl);
-    }
-    const QByteArray file = f.settingsBytes();
-    const int32_t stored = qFromLittleEndian<int32_t>(file.constData() + 2 * 1250);
-    EXPECT_EQ(stored & range(6, 14), bits({9, 12}));
-}
-
-// The loan calculator: Tab follows the tab order, Enter accepts, and the
-// answer comes out at the keys of the window.
 TEST(CalculatorDialogs, LoanByItsKeys)
 {
     DialogKeys f;

@@ -11,8 +11,6 @@
 namespace vel::test {
 namespace {
 
-using Solver = void (*)(Host &, uint8_t &);
-
 // A bare calculator under the names the tests use.
 struct Calc : FakeHost {
     VarPub &v = state;
@@ -29,30 +27,22 @@ struct Row {
 
 // One pass as a dialog makes it: a clear, then one call per row; the
 // four-row dialogs hand their given mask over from the second row on, the
-// others with the last row.
-void pass(Calc &f, Solver solver, Feed feed, const std::vector<Row> &rows)
+// others with the last row. The last call's answer.
+SolverAnswer pass(Calc &f, Solver solver, Feed feed, const std::vector<Row> &rows)
 {
-    VarPub &v = f.v;
-    v.XReg = Value(0);
-    uint8_t zero = 0;
-    solver(f.w, zero);
-    v.dialog.DialogState = 0;
-    v.dialog.DialogResult1 = Value();
-    v.dialog.DialogResult2 = Value();
+    solver(f.w, {}); // x = 0: start over
+    SolverAnswer answer;
     int mask = 0;
     for (size_t i = 0; i < rows.size(); ++i) {
         mask += rows[i].code;
-        if (feed == Feed::TwoAnswers && i >= 1) {
-            v.dialog.DialogState = 100;
-            v.dialog.DialogResult1 = Value(mask);
-        } else if (feed == Feed::OneAnswer && i + 1 == rows.size()) {
-            v.dialog.DialogState = 100;
-            v.dialog.DialogResult1 = Value(mask);
+        SolverCall call{.code = rows[i].code, .x = rows[i].x};
+        if ((feed == Feed::TwoAnswers && i >= 1) || (feed == Feed::OneAnswer && i + 1 == rows.size())) {
+            call.allGiven = true;
+            call.mask = mask;
         }
-        v.XReg = Value(rows[i].x);
-        uint8_t code = rows[i].code;
-        solver(f.w, code);
+        answer = solver(f.w, call);
     }
+    return answer;
 }
 
 struct Case {
@@ -107,12 +97,12 @@ TEST(DialogSolvers, ExamplesOfTheirUnits)
         SCOPED_TRACE(c.what);
         f.v.units.*c.part = c.units;
         f.v.units.WaveformFactor = 4.44f;
-        pass(f, c.solver, c.feed, c.rows);
-        ASSERT_TRUE(f.v.dialog.DialogResult1.isNumber());
-        EXPECT_NEAR(f.v.dialog.DialogResult1.number(), c.first, c.tolerance);
+        const SolverAnswer a = pass(f, c.solver, c.feed, c.rows);
+        ASSERT_TRUE(a.first.isNumber());
+        EXPECT_NEAR(a.first.number(), c.first, c.tolerance);
         if (!std::isnan(c.second)) {
-            ASSERT_TRUE(f.v.dialog.DialogResult2.isNumber());
-            EXPECT_NEAR(f.v.dialog.DialogResult2.number(), c.second, c.tolerance);
+            ASSERT_TRUE(a.second.isNumber());
+            EXPECT_NEAR(a.second.number(), c.second, c.tolerance);
         }
     }
 }
@@ -145,15 +135,8 @@ TEST(DialogSolvers, SumsKeptOrClearedAfterASolve)
         EXPECT_EQ(f.v.Solvers.*c.sum, c.after);
     }
     // Without the hand-over the inductance solver answers nothing, yet starts over.
-    f.v.XReg = Value(250);
-    uint8_t code = 4;
-    f.v.dialog.DialogState = 0;
-    f.v.dialog.DialogResult1 = Value();
-    calcInd(f.w, code);
-    f.v.XReg = Value(20);
-    code = 2;
-    calcInd(f.w, code);
-    EXPECT_TRUE(f.v.dialog.DialogResult1.isEmpty());
+    calcInd(f.w, {.code = 4, .x = 250});
+    EXPECT_TRUE(calcInd(f.w, {.code = 2, .x = 20}).first.isEmpty());
     EXPECT_EQ(f.v.Solvers.IndSum, 0);
 }
 
@@ -161,8 +144,7 @@ TEST(DialogSolvers, SinglePrecisionAnswersAreSingles)
 {
     Calc f;
     f.v.units.LvsMuUnits = bits({0, 4, 9});
-    pass(f, calcLmu, Feed::OneAnswer, {{4, 1}, {16, 10}, {8, 1}, {2, 10}});
-    const double mu = f.v.dialog.DialogResult1.number();
+    const double mu = pass(f, calcLmu, Feed::OneAnswer, {{4, 1}, {16, 10}, {8, 1}, {2, 10}}).first.number();
     EXPECT_EQ(mu, double(float(mu)));
     EXPECT_EQ(f.v.Solvers.LmuSum, 0); // cleared after a solve
 }
@@ -171,12 +153,9 @@ TEST(DialogSolvers, OneRowGivesNoAnswerAndZeroStartsOver)
 {
     Calc f;
     f.v.units.OhmsUnits = bits({17, 22, 25, 28});
-    pass(f, calcOhms, Feed::TwoAnswers, {{1, 10}});
-    EXPECT_TRUE(f.v.dialog.DialogResult1.isEmpty());
+    EXPECT_TRUE(pass(f, calcOhms, Feed::TwoAnswers, {{1, 10}}).first.isEmpty());
     EXPECT_EQ(f.v.Solvers.OhmsSum, 1);
-    f.v.XReg = Value(0);
-    uint8_t code = 2;
-    calcOhms(f.w, code);
+    calcOhms(f.w, {.code = 2, .x = 0});
     EXPECT_EQ(f.v.Solvers.OhmsSum, 0);
 
     pass(f, calcGeoMean, Feed::TwoAnswers, {});
@@ -186,30 +165,34 @@ TEST(DialogSolvers, OneRowGivesNoAnswerAndZeroStartsOver)
 TEST(DialogSolvers, ResetsPendingBitOnce)
 {
     Calc f;
-    f.v.XReg = Value(10);
-    uint8_t code = 1;
-    calcOhms(f.w, code);
+    calcOhms(f.w, {.code = 1, .x = 10});
     f.v.PendingReset = 0x7FFFFFFF;
-    code = 2;
-    calcOhms(f.w, code);
+    calcOhms(f.w, {.code = 2, .x = 10});
     EXPECT_EQ(f.v.Solvers.OhmsSum, 2); // the earlier row was forgotten
     EXPECT_EQ(f.v.PendingReset & 128u, 0u);
     EXPECT_NE(f.v.PendingReset & 256u, 0u);
 }
 
-TEST(DialogSolvers, MagnetizingForceForgetsOnFifty)
+TEST(DialogSolvers, MagnetizingForceForgetsOnRestart)
 {
     Calc f;
     f.v.units.HdcUnits = bits({0, 5, 9});
-    f.v.XReg = Value(100);
-    uint8_t code = 2;
-    calcH(f.w, code);
-    f.v.dialog.DialogState = 50;
-    f.v.XReg = Value(1);
-    code = 4;
-    calcH(f.w, code);
+    calcH(f.w, {.code = 2, .x = 100});
+    EXPECT_TRUE(calcH(f.w, {.code = 4, .x = 1, .restart = true}).first.isEmpty());
     EXPECT_EQ(f.v.Solvers.HSum, 0);
-    EXPECT_TRUE(f.v.dialog.DialogResult1.isEmpty());
+}
+
+// Each call answers for itself: after a solve, a call that completes
+// nothing gives no answer, and the next complete pass gives its own.
+TEST(DialogSolvers, AnAnswerIsNotCarriedIntoTheNextCall)
+{
+    Calc f;
+    f.v.units.OhmsUnits = bits({17, 22, 25, 28});
+    ASSERT_TRUE(pass(f, calcOhms, Feed::TwoAnswers, {{1, 10}, {2, 2}}).first.isNumber());
+    EXPECT_TRUE(calcOhms(f.w, {.code = 4, .x = 3}).first.isEmpty());
+    const SolverAnswer again = pass(f, calcOhms, Feed::TwoAnswers, {{4, 10}, {8, 2}});
+    EXPECT_EQ(again.first, Value(5.0));
+    EXPECT_EQ(again.second, Value(50.0));
 }
 
 TEST(DialogSolvers, FailuresRaiseTheProgramsErrorNumbers)
@@ -244,17 +227,17 @@ TEST(DialogSolvers, FailuresRaiseTheProgramsErrorNumbers)
 
 
 // Rows as the circuit, ladder, C-core and temperature dialogs send them:
-// no hand-over, every call answers when its sum is complete.
-void rows(Calc &f, Solver solver, const std::vector<Row> &list)
+// no hand-over, every call answers when its sum is complete. The last
+// call's answer.
+SolverAnswer rows(Calc &f, Solver solver, const std::vector<Row> &list, bool checked = false)
 {
-    for (const Row &r : list) {
-        f.v.XReg = Value(r.x);
-        uint8_t code = r.code;
-        solver(f.w, code);
-    }
+    SolverAnswer answer;
+    for (const Row &r : list)
+        answer = solver(f.w, {.code = r.code, .x = r.x, .checked = checked});
+    return answer;
 }
 
-double dv(Calc &f, int i) { return f.v.dialog.DialogValues[size_t(i)].toDouble(); }
+double dv(const SolverAnswer &a, int i) { return a.values[size_t(i)].toDouble(); }
 
 // Resonance in ohms, uF, mH, Hz.
 void resonanceUnits(Calc &f)
@@ -267,46 +250,42 @@ TEST(CircuitSolvers, SeriesResonanceThenAGivenFrequency)
 {
     Calc f;
     resonanceUnits(f);
-    rows(f, CalcSRC, {{0, 0}, {6, 10}, {2, 1}, {4, 1}});
-    EXPECT_NEAR(dv(f, 2), 5032.92, 0.01);
-    EXPECT_NEAR(dv(f, 0), 3.1623, 1e-4);
-    EXPECT_NEAR(dv(f, 1), 10, 1e-6); // no Rp: an open circuit
-    // Below resonance the angle is negative, above it positive.
-    f.v.XReg = Value(4000);
-    uint8_t code = 0;
-    CalcSRC(f.w, code);
-    EXPECT_EQ(code, 8);
-    EXPECT_LT(dv(f, 0), 0);
-    EXPECT_EQ(dv(f, 2), 0);
-    rows(f, CalcSRC, {{8, 6000}});
-    EXPECT_GT(dv(f, 0), 0);
+    SolverAnswer a = rows(f, CalcSRC, {{0, 0}, {6, 10}, {2, 1}, {4, 1}});
+    EXPECT_NEAR(dv(a, 2), 5032.92, 0.01);
+    EXPECT_NEAR(dv(a, 0), 3.1623, 1e-4);
+    EXPECT_NEAR(dv(a, 1), 10, 1e-6); // no Rp: an open circuit
+    // Below resonance the angle is negative, above it positive; code 0 is
+    // taken as 8.
+    a = CalcSRC(f.w, {.code = 0, .x = 4000});
+    EXPECT_LT(dv(a, 0), 0);
+    EXPECT_EQ(dv(a, 2), 0);
+    const SolverAnswer as8 = CalcSRC(f.w, {.code = 8, .x = 4000});
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(as8.values[size_t(i)], a.values[size_t(i)]) << i;
+    EXPECT_GT(dv(rows(f, CalcSRC, {{8, 6000}}), 0), 0);
     // A re-entry code before any solve stores nothing and answers nothing.
-    f.v.dialog.DialogValues = {};
-    rows(f, CalcSRC, {{0, 0}, {3, 2}, {6, 10}, {2, 1}});
-    EXPECT_TRUE(f.v.dialog.DialogValues[2].isEmpty());
-    rows(f, CalcSRC, {{4, 1}});
-    EXPECT_NEAR(dv(f, 2), 5032.92, 0.01); // C is the 1 uF given with code 2
+    EXPECT_TRUE(rows(f, CalcSRC, {{0, 0}, {3, 2}, {6, 10}, {2, 1}}).values[2].isEmpty());
+    a = rows(f, CalcSRC, {{4, 1}});
+    EXPECT_NEAR(dv(a, 2), 5032.92, 0.01); // C is the 1 uF given with code 2
 }
 
 TEST(CircuitSolvers, ParallelResonanceAndQBelowOne)
 {
     Calc f;
     resonanceUnits(f);
-    rows(f, CalcPRC, {{0, 0}, {6, 10}, {4, 1}, {2, 1}});
-    EXPECT_NEAR(dv(f, 3), 5032.92, 0.01);
-    EXPECT_NEAR(dv(f, 4), 4774.65, 0.01);
-    EXPECT_NEAR(dv(f, 0), 3.1623, 1e-4);
+    SolverAnswer a = rows(f, CalcPRC, {{0, 0}, {6, 10}, {4, 1}, {2, 1}});
+    EXPECT_NEAR(dv(a, 3), 5032.92, 0.01);
+    EXPECT_NEAR(dv(a, 4), 4774.65, 0.01);
+    EXPECT_NEAR(dv(a, 0), 3.1623, 1e-4);
     // Re-entering L solves again at once.
-    rows(f, CalcPRC, {{5, 4}});
-    EXPECT_NEAR(dv(f, 3), 2516.46, 0.01);
+    EXPECT_NEAR(dv(rows(f, CalcPRC, {{5, 4}}), 3), 2516.46, 0.01);
     // Q below 1: no parallel frequency, the impedance at the series one.
-    rows(f, CalcPRC, {{0, 0}, {6, 1000}, {4, 1}, {2, 1}});
-    EXPECT_EQ(dv(f, 4), 0);
+    EXPECT_EQ(dv(rows(f, CalcPRC, {{0, 0}, {6, 1000}, {4, 1}, {2, 1}}), 4), 0);
     // Given a frequency: its angle and impedance.
-    rows(f, CalcPRC, {{0, 4000}});
-    EXPECT_EQ(dv(f, 0), 0);
-    EXPECT_EQ(dv(f, 1), 4000);
-    EXPECT_TRUE(f.v.dialog.DialogValues[4].isNumber());
+    a = rows(f, CalcPRC, {{0, 4000}});
+    EXPECT_EQ(dv(a, 0), 0);
+    EXPECT_EQ(dv(a, 1), 4000);
+    EXPECT_TRUE(a.values[4].isNumber());
 }
 
 TEST(CircuitSolvers, LadderElementByElement)
@@ -314,25 +293,23 @@ TEST(CircuitSolvers, LadderElementByElement)
     Calc f;
     resonanceUnits(f);
     f.v.DegMode = true;
-    rows(f, CalcLNW, {{0, 0}, {6, 1000}, {0, 100}});
-    EXPECT_NEAR(f.v.dialog.DialogResult2.toDouble(), 100, 1e-9);
-    EXPECT_NEAR(f.v.dialog.DialogResult1.toDouble(), 0, 1e-9);
-    rows(f, CalcLNW, {{5, 10}}); // 10 mH in series
-    EXPECT_NEAR(f.v.dialog.DialogResult2.toDouble(), 118.1, 0.05);
-    EXPECT_NEAR(f.v.dialog.DialogResult1.toDouble(), 32.14, 0.01);
-    rows(f, CalcLNW, {{6, 1000}, {0, 100}, {3, 1}}); // 1 uF in series
-    EXPECT_NEAR(f.v.dialog.DialogResult2.toDouble(), 187.96, 0.01);
-    EXPECT_NEAR(f.v.dialog.DialogResult1.toDouble(), -57.858, 1e-3);
-    EXPECT_NEAR(f.x(), 187.96, 0.01);
+    SolverAnswer a = rows(f, CalcLNW, {{0, 0}, {6, 1000}, {0, 100}});
+    EXPECT_NEAR(a.second.toDouble(), 100, 1e-9);
+    EXPECT_NEAR(a.first.toDouble(), 0, 1e-9);
+    a = rows(f, CalcLNW, {{5, 10}}); // 10 mH in series
+    EXPECT_NEAR(a.second.toDouble(), 118.1, 0.05);
+    EXPECT_NEAR(a.first.toDouble(), 32.14, 0.01);
+    a = rows(f, CalcLNW, {{6, 1000}, {0, 100}, {3, 1}}); // 1 uF in series
+    EXPECT_NEAR(a.second.toDouble(), 187.96, 0.01);
+    EXPECT_NEAR(a.first.toDouble(), -57.858, 1e-3);
 
     // A new frequency empties the ladder: a series element is refused.
     f.messages.clear();
-    f.v.dialog.DialogResult2 = Value();
-    rows(f, CalcLNW, {{6, 1000}, {1, 5}});
+    a = rows(f, CalcLNW, {{6, 1000}, {1, 5}});
     ASSERT_EQ(f.messages.size(), 1u);
     EXPECT_EQ(f.messages[0].text, QStringLiteral("First element must be parallel!"));
     EXPECT_EQ(f.messages[0].title, QStringLiteral("Redo!"));
-    EXPECT_TRUE(f.v.dialog.DialogResult2.isEmpty());
+    EXPECT_TRUE(a.second.isEmpty());
     EXPECT_EQ(f.v.XLabel, QStringLiteral("F(Hz)"));
 
     // Parallel L then C: the susceptances add; at resonance they cancel and
@@ -367,13 +344,11 @@ TEST(CircuitSolvers, CcoreFiveFigures)
     for (const Core &c : cores) {
         f.v.settings.UnitsF3_3 = c.units;
         ResolveF3_3Units(f.w);
-        f.v.dialog.DialogState = 0;
-        rows(f, calcC_Core, {{0, 0}, {1, c.dims[0]}, {2, c.dims[1]}, {4, c.dims[2]}});
-        EXPECT_TRUE(f.v.dialog.DialogValues[0].isEmpty()); // three dimensions: no answer
-        rows(f, calcC_Core, {{8, c.dims[3]}});
+        // three dimensions: no answer
+        EXPECT_TRUE(rows(f, calcC_Core, {{0, 0}, {1, c.dims[0]}, {2, c.dims[1]}, {4, c.dims[2]}}).values[0].isEmpty());
+        const SolverAnswer a = rows(f, calcC_Core, {{8, c.dims[3]}});
         for (int i = 0; i < 5; ++i)
-            EXPECT_NEAR(dv(f, i), c.answers[i], c.tolerance[i]) << i;
-        f.v.dialog.DialogValues = {};
+            EXPECT_NEAR(dv(a, i), c.answers[i], c.tolerance[i]) << i;
     }
     EXPECT_EQ(f.v.XLabel, QStringLiteral("Ae(cm\xfd)"));
 }
@@ -383,26 +358,22 @@ TEST(CircuitSolvers, TemperatureCoefficientBothForms)
     Calc f;
     struct Tc {
         const char *what;
-        const char *twenty; // DialogResult2
+        bool twenty; // alpha referred to 20 degrees C
         std::vector<Row> given;
         double answer, tolerance;
     };
     const Tc cases[] = {
-        {"R2, alpha at T1", "", {{16, 0.00393}, {1, 100}, {4, 20}, {8, 70}}, 119.65, 1e-4},
-        {"R2, alpha at 20 with T1 = 20", "1", {{16, 0.00393}, {1, 100}, {4, 20}, {8, 70}}, 119.65, 1e-4},
-        {"alpha at 20, T1 = 0 is a temperature", "1", {{1, 100}, {4, 0}, {2, 110}, {8, 25}}, 0.0037037, 1e-7},
-        {"T2", "", {{16, 0.004}, {1, 100}, {2, 120}, {4, 20}}, 70, 1e-3},
+        {"R2, alpha at T1", false, {{16, 0.00393}, {1, 100}, {4, 20}, {8, 70}}, 119.65, 1e-4},
+        {"R2, alpha at 20 with T1 = 20", true, {{16, 0.00393}, {1, 100}, {4, 20}, {8, 70}}, 119.65, 1e-4},
+        {"alpha at 20, T1 = 0 is a temperature", true, {{1, 100}, {4, 0}, {2, 110}, {8, 25}}, 0.0037037, 1e-7},
+        {"T2", false, {{16, 0.004}, {1, 100}, {2, 120}, {4, 20}}, 70, 1e-3},
     };
     for (const Tc &c : cases) {
         SCOPED_TRACE(c.what);
-        f.v.XReg = Value(0);
-        uint8_t reset = 1;
-        TempCoRes(f.w, reset);
-        f.v.dialog.DialogResult1 = Value();
-        f.v.dialog.DialogResult2 = Value(QString::fromLatin1(c.twenty));
-        rows(f, TempCoRes, c.given);
-        ASSERT_TRUE(f.v.dialog.DialogResult1.isNumber());
-        EXPECT_NEAR(f.v.dialog.DialogResult1.number(), c.answer, c.tolerance);
+        TempCoRes(f.w, {.code = 1, .x = 0});
+        const SolverAnswer a = rows(f, TempCoRes, c.given, c.twenty);
+        ASSERT_TRUE(a.first.isNumber());
+        EXPECT_NEAR(a.first.number(), c.answer, c.tolerance);
         EXPECT_EQ(f.v.Solvers.TcSum, 0);
     }
     // T2 = T1 cannot give alpha.

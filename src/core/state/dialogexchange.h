@@ -1,7 +1,7 @@
 #pragma once
-// What the calculator dialogs and the main window hand each other: the row
-// to pre-fill, the values handed to a solver and its answers, and where the
-// dialog is placed.
+// What the calculator dialogs and the main window hand each other: the
+// opening click's modifier and x (the row to pre-fill), the values of the
+// polynomial and arc dialogs, and where the dialog is placed.
 #include "platform/value.h"
 
 #include <array>
@@ -10,9 +10,8 @@
 namespace vel {
 
 struct DialogExchange {
-    uint8_t DialogState = 0;
-    Value DialogResult1;
-    Value DialogResult2;
+    uint8_t DialogState = 0; // the modifier of the opening click
+    Value DialogResult1;     // x at the opening click
     std::array<Value, 7> DialogValues{};
     float DialogLeft = 0; // twips
     float DialogTop = 0;
