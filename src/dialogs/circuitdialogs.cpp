@@ -55,8 +55,6 @@ public:
     void Clear() override
     {
         CalcFrame::Clear();
-        for (int j = frequencyRow_; j < rowCount(); ++j)
-            rows_[size_t(j)].visible = false;
         useRow_ = -1;
         given_ = 0;
         for (int j = 0; j < rowCount(); ++j)
@@ -160,8 +158,6 @@ public:
         CalcFrame::Form_Load();
         if (rows_[kRp].text.isEmpty())
             rows_[kRp].text = rows_[kRp].accepted = kNoRp;
-        for (int j = kFreq; j < rowCount(); ++j)
-            rows_[size_t(j)].visible = false;
         currentRow_ = kRp;
     }
 
@@ -246,13 +242,6 @@ public:
     static constexpr int kFreq = 3, kFr = 4, kQo = 5, kAngle = 6, kZin = 7;
 
     ParaResFrame(const CalcDialogSpec &spec, DialogHost &host) : CircuitFrame(spec, host, kFreq) {}
-
-    void Form_Load() override
-    {
-        CalcFrame::Form_Load();
-        for (int j = kFreq; j < rowCount(); ++j)
-            rows_[size_t(j)].visible = false;
-    }
 
     void optCalc_Click(int i) override
     {
@@ -360,7 +349,6 @@ public:
     void Form_Load() override
     {
         CalcFrame::Form_Load();
-        setUpDisplay(false);
         rows_[kAngle].unit = angleLabel(vp(), true);
     }
 
@@ -419,7 +407,7 @@ public:
             }
             focus_ = {FocusRequest::XregButton, 0};
         } else {
-            setUpDisplay(true);
+            showElements();
             rows_[kFreq].accepted = rows_[kFreq].text;
             rows_[kFreq].enabled = false;
             focusRow(1);
@@ -445,7 +433,6 @@ public:
     void Clear() override
     {
         CalcFrame::Clear();
-        setUpDisplay(false);
         list_.clear();
         entries_.clear();
     }
@@ -456,11 +443,12 @@ private:
         Value typed, zin, angle;
     };
 
-    void setUpDisplay(bool on)
+    // The elements and the answers appear once the frequency is in.
+    void showElements()
     {
         for (int j = 1; j < rowCount(); ++j) {
             rows_[size_t(j)].text.clear();
-            rows_[size_t(j)].visible = on;
+            rows_[size_t(j)].visible = true;
         }
         rows_[kZin].enabled = rows_[kAngle].enabled = false;
     }
@@ -492,6 +480,7 @@ const CalcDialogSpec &seriesResSpec()
         .heading = "Clear/ Use",
         .firstRow = SeriesResFrame::kRp,
         .entryRows = SeriesResFrame::kRp + 1,
+        .hiddenFrom = SeriesResFrame::kFreq,
     };
     return spec;
 }
@@ -512,6 +501,7 @@ const CalcDialogSpec &paraResSpec()
         .frame = makeFrame<ParaResFrame>,
         .prefill = kParallelPrefill,
         .heading = "Clear/ Use",
+        .hiddenFrom = ParaResFrame::kFreq,
     };
     return spec;
 }
@@ -534,6 +524,8 @@ const CalcDialogSpec &ladderSpec()
         .keys = KeyRule::Signed,
         .listName = "lstComponets",
         .pairedRows = true,
+        .hiddenFrom = 1,
+        .answersFrom = LadderFrame::kZin,
     };
     return spec;
 }
