@@ -283,7 +283,7 @@ protected:
     // The dialog's solver on one row, with what the frame knows of the others.
     SolverAnswer solve(uint8_t code, double x);
 
-    virtual bool HandleText(int i);
+    bool HandleText(int i);
     bool checkRow(int i, double &number);
     virtual void ShowResults(const SolverAnswer &answer);
     void showTwoAnswers(const SolverAnswer &answer);

@@ -372,7 +372,7 @@ public:
             return CalcFrame::txtVal_KeyPress(i, key);
         cmdDefault_ = {kClearCaption, kResetTip};
         if (!rows_[size_t(i)].text.isEmpty())
-            HandleText(i);
+            takeRow(i);
         currentRow_ = -1;
         vp().ExpEntered = vp().ExpSignEntered = false;
         return 0;
@@ -385,7 +385,8 @@ public:
             rows_[size_t(i)].text.clear();
     }
 
-    bool HandleText(int i) override
+    // The ladder's own Enter: a list line per element, no mask.
+    bool takeRow(int i)
     {
         double number = 0;
         if (!checkRow(i, number))

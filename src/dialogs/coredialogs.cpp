@@ -136,11 +136,12 @@ public:
         txtVal_KeyPress(0, 13);
     }
 
-    bool HandleText(int i) override
+    void enterKey(int i) override
     {
-        const bool taken = CalcFrame::HandleText(i);
-        offerTable();
-        return taken;
+        const bool typed = !rows_[size_t(i)].text.isEmpty();
+        CalcFrame::enterKey(i);
+        if (typed) // a row was taken or refused
+            offerTable();
     }
 
     // A row reached with text starts afresh, once no typical value was taken.
