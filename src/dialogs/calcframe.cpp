@@ -715,12 +715,14 @@ void CalcFrame::F1()
 void CalcFrame::Clear()
 {
     VarPub &v = vp();
-    for (Row &r : rows_) {
+    for (size_t i = 0; i < rows_.size(); ++i) {
+        Row &r = rows_[i];
         r.text.clear();
         r.accepted.clear();
         r.value = Value();
         r.enabled = true;
         r.calcVisible = false;
+        r.name = u8(spec_.rows[i].name); // a mode of the answers may have renamed it
     }
     selectedCalc_ = rowCount();
     if (spec_.clearHidesHeading)

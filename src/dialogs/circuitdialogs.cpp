@@ -57,8 +57,6 @@ public:
         CalcFrame::Clear();
         useRow_ = -1;
         given_ = 0;
-        for (int j = 0; j < rowCount(); ++j)
-            rows_[size_t(j)].name = QString::fromUtf8(spec().rows[size_t(j)].name);
     }
 
 protected:
