@@ -152,6 +152,17 @@ void CalcFrame::Form_Load()
             selectedCalc_ = -1;
     }
     cmdXreg_ = {kExitCaption, exitTip()};
+    hideUnanswered();
+}
+
+void CalcFrame::hideUnanswered()
+{
+    for (int j = 0; j < rowCount(); ++j) {
+        if (spec_.hiddenFrom >= 0 && j >= spec_.hiddenFrom)
+            rows_[size_t(j)].visible = false;
+        if (spec_.answersFrom >= 0 && j >= spec_.answersFrom)
+            rows_[size_t(j)].enabled = false;
+    }
 }
 
 CalcFrame::Handover CalcFrame::takeHandover()
@@ -531,7 +542,7 @@ void CalcFrame::optCalc_Click(int i)
         NextField(i);
 }
 
-QString CalcFrame::unitLabel(const GroupSpec &g, int k) const
+QString CalcFrame::unitLabel(const GroupSpec &g, int k, int n) const
 {
     const QString caption = u8(g.options[size_t(k)]);
     if (size_t(k) < g.labels.size())
@@ -539,6 +550,7 @@ QString CalcFrame::unitLabel(const GroupSpec &g, int k) const
     switch (g.label) {
     case UnitLabel::Caption: return caption;
     case UnitLabel::Ohms: return caption.size() == 4 ? caption : caption.left(1) + caption.right(4);
+    case UnitLabel::Slash: return caption.section(QLatin1Char('/'), n, n);
     case UnitLabel::Paren: {
         const qsizetype open = caption.lastIndexOf(QLatin1Char('('));
         return open < 0 ? caption : caption.mid(open + 1, caption.size() - open - 2);
@@ -549,6 +561,10 @@ QString CalcFrame::unitLabel(const GroupSpec &g, int k) const
 
 void CalcFrame::unitOption_Click(int group, int k)
 {
+    if (!spec_.units.word) {
+        onUnitOption(group, k);
+        return;
+    }
     const GroupSpec &g = spec_.groups[size_t(group)];
     if (k < 0 || k >= int(g.options.size()))
         return;
@@ -560,8 +576,9 @@ void CalcFrame::unitOption_Click(int group, int k)
         UpdateUnits();
         Clear();
     }
-    for (int r : g.rows) {
-        rows_[size_t(r)].unit = unitLabel(g, k);
+    for (size_t n = 0; n < g.rows.size(); ++n) {
+        const int r = g.rows[n];
+        rows_[size_t(r)].unit = unitLabel(g, k, int(n));
         if (spec_.column == ColumnKind::Use)
             rows_[size_t(r)].text.clear();
     }
@@ -698,12 +715,14 @@ void CalcFrame::F1()
 void CalcFrame::Clear()
 {
     VarPub &v = vp();
-    for (Row &r : rows_) {
+    for (size_t i = 0; i < rows_.size(); ++i) {
+        Row &r = rows_[i];
         r.text.clear();
         r.accepted.clear();
         r.value = Value();
         r.enabled = true;
         r.calcVisible = false;
+        r.name = u8(spec_.rows[i].name); // a mode of the answers may have renamed it
     }
     selectedCalc_ = rowCount();
     if (spec_.clearHidesHeading)
@@ -719,6 +738,7 @@ void CalcFrame::Clear()
     cmdCalc_ = {kEnterCaption, kEnterTip};
     cmdXreg_ = {kExitCaption, exitTip()};
     cmdDefault_ = spec_.clearButton ? Button{kClearCaption, kResetTip} : Button{kDefaultCaption, kDefaultTip};
+    hideUnanswered();
 }
 
 } // namespace vel

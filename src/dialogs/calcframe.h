@@ -57,6 +57,7 @@ enum class UnitLabel {
     Paren,   // the text inside the caption's last parentheses
     Caption, // the whole caption
     Ohms,    // "Ohms" as is, else first letter and last four ("kOhms")
+    Slash,   // "cm/cm²": the group's first row takes "cm", its second "cm²"
 };
 
 struct RowSpec {
@@ -152,6 +153,11 @@ struct CalcDialogSpec {
     // Row 0 alone, then rows 1-2, 3-4, ... side by side sharing one unit
     // label, the last pair (the answers) between two lines; no Use column.
     bool pairedRows = false;
+    // Rows from this one on are hidden at opening and after Clear, until the
+    // dialog shows them (its answers); -1: none.
+    int hiddenFrom = -1;
+    // Rows from this one on only show answers: never typed into; -1: none.
+    int answersFrom = -1;
 };
 
 // Where the keyboard focus is to go after an event.
@@ -183,7 +189,9 @@ public:
     virtual void txtVal_GotFocus(int i);
     void txtVal_LostFocus(int i);
     virtual void optCalc_Click(int i);
-    virtual void unitOption_Click(int group, int k);
+    // A unit option: its bits, its rows' unit labels and a new start. In a
+    // dialog without a units word only onUnitOption runs.
+    void unitOption_Click(int group, int k);
     void cmdCalc_Click();
     // "&Exit", or the rows onto the stack and the tape (addToTape).
     void cmdXreg_Click();
@@ -246,7 +254,8 @@ public:
 
 protected:
     // Hooks of the dialogs that depart from the frame.
-    // Runs first in a unit option's click (after its bits are recorded).
+    // Runs first in a unit option's click (after its bits are recorded); the
+    // whole click where the groups are no units.
     virtual void onUnitOption(int /*group*/, int /*k*/) {}
 
     VarPub &vp();
@@ -274,12 +283,14 @@ protected:
     // The dialog's solver on one row, with what the frame knows of the others.
     SolverAnswer solve(uint8_t code, double x);
 
-    virtual bool HandleText(int i);
+    bool HandleText(int i);
     bool checkRow(int i, double &number);
     virtual void ShowResults(const SolverAnswer &answer);
     void showTwoAnswers(const SolverAnswer &answer);
     void showOneAnswer(const SolverAnswer &answer);
     void answersShown();
+    // The rows hidden until answered, hidden again (at opening and after Clear).
+    void hideUnanswered();
     void NextField(int i);
     void UpdateUnits();
     // The shown rows as tape entries: the givens, then the answers.
@@ -289,7 +300,8 @@ protected:
     // One value with its label (turned into the tape's code page when asked).
     void addEntry(const Value &value, const QString &label, bool mapLabel);
     QString tapeLabel(int r) const;
-    QString unitLabel(const GroupSpec &g, int k) const;
+    // The unit label option k of group g writes into the group's n-th row.
+    QString unitLabel(const GroupSpec &g, int k, int n) const;
     QString exitTip() const;
     void solverFailed(int err);
     // Runs step (a solver on the row just taken). When it raises, undo puts

@@ -55,12 +55,8 @@ public:
     void Clear() override
     {
         CalcFrame::Clear();
-        for (int j = frequencyRow_; j < rowCount(); ++j)
-            rows_[size_t(j)].visible = false;
         useRow_ = -1;
         given_ = 0;
-        for (int j = 0; j < rowCount(); ++j)
-            rows_[size_t(j)].name = QString::fromUtf8(spec().rows[size_t(j)].name);
     }
 
 protected:
@@ -160,8 +156,6 @@ public:
         CalcFrame::Form_Load();
         if (rows_[kRp].text.isEmpty())
             rows_[kRp].text = rows_[kRp].accepted = kNoRp;
-        for (int j = kFreq; j < rowCount(); ++j)
-            rows_[size_t(j)].visible = false;
         currentRow_ = kRp;
     }
 
@@ -246,13 +240,6 @@ public:
     static constexpr int kFreq = 3, kFr = 4, kQo = 5, kAngle = 6, kZin = 7;
 
     ParaResFrame(const CalcDialogSpec &spec, DialogHost &host) : CircuitFrame(spec, host, kFreq) {}
-
-    void Form_Load() override
-    {
-        CalcFrame::Form_Load();
-        for (int j = kFreq; j < rowCount(); ++j)
-            rows_[size_t(j)].visible = false;
-    }
 
     void optCalc_Click(int i) override
     {
@@ -360,7 +347,6 @@ public:
     void Form_Load() override
     {
         CalcFrame::Form_Load();
-        setUpDisplay(false);
         rows_[kAngle].unit = angleLabel(vp(), true);
     }
 
@@ -384,7 +370,7 @@ public:
             return CalcFrame::txtVal_KeyPress(i, key);
         cmdDefault_ = {kClearCaption, kResetTip};
         if (!rows_[size_t(i)].text.isEmpty())
-            HandleText(i);
+            takeRow(i);
         currentRow_ = -1;
         vp().ExpEntered = vp().ExpSignEntered = false;
         return 0;
@@ -397,7 +383,8 @@ public:
             rows_[size_t(i)].text.clear();
     }
 
-    bool HandleText(int i) override
+    // The ladder's own Enter: a list line per element, no mask.
+    bool takeRow(int i)
     {
         double number = 0;
         if (!checkRow(i, number))
@@ -419,7 +406,7 @@ public:
             }
             focus_ = {FocusRequest::XregButton, 0};
         } else {
-            setUpDisplay(true);
+            showElements();
             rows_[kFreq].accepted = rows_[kFreq].text;
             rows_[kFreq].enabled = false;
             focusRow(1);
@@ -445,7 +432,6 @@ public:
     void Clear() override
     {
         CalcFrame::Clear();
-        setUpDisplay(false);
         list_.clear();
         entries_.clear();
     }
@@ -456,11 +442,12 @@ private:
         Value typed, zin, angle;
     };
 
-    void setUpDisplay(bool on)
+    // The elements and the answers appear once the frequency is in.
+    void showElements()
     {
         for (int j = 1; j < rowCount(); ++j) {
             rows_[size_t(j)].text.clear();
-            rows_[size_t(j)].visible = on;
+            rows_[size_t(j)].visible = true;
         }
         rows_[kZin].enabled = rows_[kAngle].enabled = false;
     }
@@ -492,6 +479,7 @@ const CalcDialogSpec &seriesResSpec()
         .heading = "Clear/ Use",
         .firstRow = SeriesResFrame::kRp,
         .entryRows = SeriesResFrame::kRp + 1,
+        .hiddenFrom = SeriesResFrame::kFreq,
     };
     return spec;
 }
@@ -512,6 +500,7 @@ const CalcDialogSpec &paraResSpec()
         .frame = makeFrame<ParaResFrame>,
         .prefill = kParallelPrefill,
         .heading = "Clear/ Use",
+        .hiddenFrom = ParaResFrame::kFreq,
     };
     return spec;
 }
@@ -534,6 +523,8 @@ const CalcDialogSpec &ladderSpec()
         .keys = KeyRule::Signed,
         .listName = "lstComponets",
         .pairedRows = true,
+        .hiddenFrom = 1,
+        .answersFrom = LadderFrame::kZin,
     };
     return spec;
 }

@@ -20,19 +20,12 @@ constexpr int8_t kCcorePrefill[8] = {-1, 0, 1, -1, 2, -1, 3, -1};
 constexpr int8_t kRtPrefill[8] = {-1, 0, 1, 0, 2, 0, 3, 4};
 
 constexpr int kDimensions = 4, kCcoreRows = 9;
-constexpr int kPathArea = 2; // the group whose caption names two units
 
 // Four dimensions give five figures; the Use column reopens one dimension,
 // and the next Enter there solves again with the other three kept.
 class CcoreFrame : public CalcFrame {
 public:
     using CalcFrame::CalcFrame;
-
-    void Form_Load() override
-    {
-        CalcFrame::Form_Load();
-        showFigures(false);
-    }
 
     void enterKey(int i) override
     {
@@ -107,24 +100,6 @@ public:
         addRows(order);
     }
 
-    void Clear() override
-    {
-        CalcFrame::Clear();
-        showFigures(false);
-    }
-
-protected:
-    // "cm/cm²": the path unit before the "/", the area unit after it.
-    void onUnitOption(int group, int k) override
-    {
-        if (group != kPathArea)
-            return;
-        const QString caption = QString::fromUtf8(spec().groups[kPathArea].options[size_t(k)]);
-        const int slash = int(caption.indexOf(QLatin1Char('/')));
-        rows_[5].unit = caption.left(slash);
-        rows_[4].unit = caption.mid(slash + 1);
-    }
-
 private:
     void showFigures(bool on)
     {
@@ -161,11 +136,12 @@ public:
         txtVal_KeyPress(0, 13);
     }
 
-    bool HandleText(int i) override
+    void enterKey(int i) override
     {
-        const bool taken = CalcFrame::HandleText(i);
-        offerTable();
-        return taken;
+        const bool typed = !rows_[size_t(i)].text.isEmpty();
+        CalcFrame::enterKey(i);
+        if (typed) // a row was taken or refused
+            offerTable();
     }
 
     // A row reached with text starts afresh, once no typical value was taken.
@@ -257,7 +233,7 @@ const CalcDialogSpec &ccoreSpec()
                  {"le", "cm", 0}, {"Wt", "lbs", 0}, {"WA", "CM", 0}, {"mtl", "feet", 0}},
         .groups = {{"Dimensions", "OptDim", 0, {"mm", "cm", "inches", "meters"}, {0, 1, 2, 3}, UnitLabel::Caption},
                    {"mean turn length", "OptMTL", 4, {"cm", "inches", "feet"}, {8}, UnitLabel::Caption},
-                   {"path and area", "OptPathArea", 7, {"mm/mm²", "cm/cm²", "in/in²", "m/m²"}, {}, UnitLabel::Caption},
+                   {"path and area", "OptPathArea", 7, {"mm/mm²", "cm/cm²", "in/in²", "m/m²"}, {5, 4}, UnitLabel::Slash},
                    {"Winding area", "OptWA", 11, {"Cir Mils", "mm²", "cm²", "in²", "m²"}, {7}, UnitLabel::Caption},
                    {"Weight", "OptWt", 16, {"pounds", "kilograms"}, {6}, UnitLabel::Caption, {"lbs", "kg"}}},
         .units = {UnitsWordId::UnitsF3_3, &SettingsState::UnitsF3_3, &UnitsState::CcoreUnits, &UnitsState::CcoreUnitsSaved, 3, 1},
@@ -269,6 +245,8 @@ const CalcDialogSpec &ccoreSpec()
         .prefill = kCcorePrefill,
         .keys = KeyRule::NoExponent,
         .entryRows = kDimensions,
+        .hiddenFrom = kDimensions,
+        .answersFrom = kDimensions,
     };
     return spec;
 }

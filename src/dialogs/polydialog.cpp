@@ -83,7 +83,7 @@ void PolyFrame::refreshRows()
     notes_[Eq].visible = notes_[Eq].visible && stage_ == 2;
 }
 
-void PolyFrame::unitOption_Click(int group, int k)
+void PolyFrame::onUnitOption(int group, int k)
 {
     if (group == kDegreeGroup)
         OptX_Click(k);

@@ -15,7 +15,6 @@ public:
 
     void Form_Load() override {}
     void txtVal_GotFocus(int i) override;
-    void unitOption_Click(int group, int k) override;
     void Clear() override;
 
     void OptX_Click(int k);
@@ -25,6 +24,8 @@ public:
     uint8_t degree() const { return polyDegree_; }
 
 protected:
+    // Its option groups are the degree and the mode, not units.
+    void onUnitOption(int group, int k) override;
     void addToTape() override;
     void enterKey(int i) override;
 

@@ -328,6 +328,28 @@ TEST(Ccore, FiguresAtFullPrecisionAndSmallOnesShown)
     EXPECT_NEAR(d->row(5).value.number(), le + 0.02, 1e-6);
 }
 
+// The answer rows stay hidden (the C core's and the ladder's answers also
+// closed to typing) until answered, at opening and again after Clear.
+TEST(HiddenUntilAnswered, AtOpeningAndAfterClear)
+{
+    struct Case {
+        const CalcDialogSpec *spec;
+        int hiddenFrom, closedFrom;
+    };
+    for (const Case &c : {Case{&ccoreSpec(), 4, 4}, Case{&seriesResSpec(), 4, -1}, Case{&paraResSpec(), 3, -1},
+                          Case{&ladderSpec(), 1, 7}}) {
+        Dialog d(*c.spec, kResonance);
+        for (int pass = 0; pass < 2; ++pass) {
+            for (int j = 0; j < d->rowCount(); ++j) {
+                EXPECT_EQ(d->row(j).visible, j < c.hiddenFrom) << c.spec->objectName << " row " << j << " pass " << pass;
+                EXPECT_EQ(d->row(j).enabled, c.closedFrom < 0 || j < c.closedFrom)
+                    << c.spec->objectName << " row " << j << " pass " << pass;
+            }
+            d->Clear();
+        }
+    }
+}
+
 TEST(TemperatureCoefficient, SolvesSignsAndTypicalValues)
 {
     Dialog d(rtSpec());
