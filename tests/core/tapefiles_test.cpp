@@ -207,7 +207,6 @@ TEST_F(TapeFiles, AYoungTapeKeepsItsPaddingAndValues)
 TEST_F(TapeFiles, FileLayoutOfEveryKind)
 {
     enter(QStringLiteral("2"));
-    v.YReg = Value(0.0); // as the window's read-out leaves an empty y
     v.MemReg[1] = Value(2.5);
     saveTape(QStringLiteral("layout"));
     const QList<QByteArray> lines = fileOf(QStringLiteral("layout")).split('\n');
@@ -215,7 +214,7 @@ TEST_F(TapeFiles, FileLayoutOfEveryKind)
     EXPECT_EQ(lines[0], "255\r");
     EXPECT_EQ(lines[1], "23  ,Register 23\r");
     EXPECT_EQ(lines[16], "1    2.5 ,Register 1 - Register arithmetic\r");
-    EXPECT_EQ(lines[26], " 0 \r");     // y
+    EXPECT_EQ(lines[26], " 0 \r");     // y: 0 after the first Enter, as on the window
     EXPECT_EQ(lines[27], " 2 \r");     // depth
     EXPECT_EQ(lines[28], "2\r");       // x as typed
     EXPECT_EQ(lines[29], "2\r");       // the one entry
