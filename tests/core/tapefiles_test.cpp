@@ -438,6 +438,36 @@ TEST_F(TapeFiles, ExistingFileAsksAndTheDefaultNameIsRemembered)
     EXPECT_EQ(platform.ui_.prompts.size(), 3u);
 }
 
+// Reset by its modifier: Shift+Ctrl clears nothing, Ctrl the registers, Alt
+// the registers and the stack, none the stack; Shift+Ctrl+Alt brings back
+// what the last Reset cleared (nothing before the first).
+TEST_F(TapeFiles, ResetClearsByItsModifierAndItsUndoBringsItBack)
+{
+    struct Case {
+        int modifier;
+        bool registers;
+        bool stack;
+    };
+    const Case cases[] = {{Mod::ShiftCtrl, false, false}, {Mod::Ctrl, true, false}, {Mod::Alt, true, true},
+                          {Mod::None, false, true}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.modifier);
+        enter(QStringLiteral("4"));
+        calc.storeRegister(5, Value(9.0));
+        const int before = entries();
+        v.ShiftState = uint8_t(c.modifier);
+        view.reset();
+        EXPECT_EQ(v.ShiftState, 0);
+        EXPECT_EQ(v.MemReg[5].toDouble(), c.registers ? 0.0 : 9.0);
+        EXPECT_EQ(entries(), c.stack ? 0 : before);
+        v.ShiftState = Mod::ShiftCtrlAlt;
+        view.reset();
+        EXPECT_EQ(v.MemReg[5].toDouble(), 9.0);
+        ASSERT_EQ(entries(), before);
+        EXPECT_EQ(x(), 4.0);
+    }
+}
+
 TEST_F(TapeFiles, KindOneFileRestoresOnlyTheRegisters)
 {
     QByteArray f = "1\r\n";
