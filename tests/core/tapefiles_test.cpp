@@ -226,6 +226,25 @@ TEST_F(TapeFiles, FileLayoutOfEveryKind)
     EXPECT_EQ(lines.size() - 1 - 40, 8);
 }
 
+// An empty stack entry that a file holds is listed, and kept, as 0; the slot
+// above the stack stays empty.
+TEST_F(TapeFiles, AnEmptyListedEntryOfAFileReadsAsZero)
+{
+    enter(QStringLiteral("2"));
+    enter(QStringLiteral("3"));
+    saveTape(QStringLiteral("blank"));
+    QList<QByteArray> lines = fileOf(QStringLiteral("blank")).split('\n');
+    ASSERT_GT(lines.size(), 31);
+    ASSERT_EQ(lines[27], " 3 \r");
+    lines[29] = "\r";
+    writeFile(QStringLiteral("blank"), lines.join('\n'));
+    retrieveTape(QStringLiteral("blank"));
+    ASSERT_EQ(entries(), 2);
+    EXPECT_EQ(v.Stack[1], Value(0.0));
+    EXPECT_EQ(v.Stack[2].toDouble(), 3.0);
+    EXPECT_TRUE(v.Stack[3].isEmpty());
+}
+
 TEST_F(TapeFiles, FilesOfTheOldFormWithoutTheNewestValueStillRead)
 {
     // An unlabelled tape of padding 0 with lines "1" .. "8": values for
