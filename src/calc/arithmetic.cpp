@@ -78,7 +78,7 @@ void Calculator::arithmetic(int index)
         v.XReg = x;
         v.LastX = lastXBefore;
         v.XLabel.clear();
-        view_.readoutsChanged();
+        readoutsChanged();
         forgetX();
         host_.ClearModifier();
     };

@@ -368,14 +368,14 @@ void Calculator::enter()
                 v.YReg = v.StackDepth >= 2 ? v.Stack[size_t(v.StackDepth - 2)] : Value(0.0);
                 if (v.StackDepth <= 1)
                     view_.stackKeysEnabled(false);
-                view_.stackChanged();
+                stackChanged();
             } else {
                 trimPadding();
                 v.CurrentProc = QStringLiteral("cmdEnter");
             }
         },
         [&] {
-            view_.readoutsChanged();
+            readoutsChanged();
             baseNumberDone_ = false;
         },
         [&] {
@@ -603,7 +603,7 @@ void Calculator::pushRecalled()
     if (v.StackDepth < before) {
         v.StackDepth = before;
         v.YReg = before >= 2 ? v.Stack[size_t(before - 2)] : Value(0.0);
-        view_.stackChanged();
+        stackChanged();
     }
 }
 
@@ -617,9 +617,37 @@ void Calculator::takeXOff()
     v.StackDepth = int16_t(v.StackDepth - 1);
     v.XReg = v.StackDepth > 1 ? v.Stack[size_t(v.StackDepth - 1)] : Value(0.0);
     v.YReg = v.StackDepth > 2 ? v.Stack[size_t(v.StackDepth - 2)] : Value(0.0);
-    view_.stackChanged();
+    stackChanged();
     if (v.StackDepth <= 1)
         view_.stackKeysEnabled(false);
+    readoutsChanged();
+}
+
+int firstListedEntry(const VarPub &v)
+{
+    const int rows = v.LargeLayout ? 5 : 7;
+    return v.StackDepth > rows + 1 ? v.StackDepth - (rows + 1) : 1;
+}
+
+void Calculator::fillListedEntries()
+{
+    VarPub &v = this->v();
+    for (int i = firstListedEntry(v); i < v.StackDepth && size_t(i) < v.Stack.size(); ++i)
+        if (v.Stack[size_t(i)].isEmptyText())
+            v.Stack[size_t(i)] = Value(0.0);
+}
+
+void Calculator::stackChanged()
+{
+    fillListedEntries();
+    view_.stackChanged();
+}
+
+void Calculator::readoutsChanged()
+{
+    VarPub &v = this->v();
+    if (v.YReg.isEmpty())
+        v.YReg = Value(0.0);
     view_.readoutsChanged();
 }
 
@@ -690,7 +718,7 @@ void Calculator::appendTapeLine(const QString &line)
             v.tape.append(line, v.XReg);
             v.tape.select(v.tape.count() - 1);
         },
-        [&] { view_.stackChanged(); },
+        [&] { stackChanged(); },
         [&] { v.XLabel.clear(); },
     }, [&](int err) {
         message(QStringLiteral("Error number %1!").arg(err), Mb::Exclamation, v.CurrentProc + QStringLiteral(" Error!"));

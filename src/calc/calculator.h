@@ -49,6 +49,10 @@ public:
     virtual void displayFormatChanged(bool /*restored*/) {}
 };
 
+// The first stack entry the stack list shows: it lists the last seven
+// entries, five on the large layout.
+int firstListedEntry(const VarPub &v);
+
 class Calculator {
 public:
     Calculator(Host &host, CalcView &view);
@@ -127,6 +131,8 @@ public:
     void recallStackEntry(int entry);
     // x leaves the stack (its value already used).
     void takeXOff();
+    // The entries the stack list shows hold no empty value: an empty one becomes 0.
+    void fillListedEntries();
 
     // The arithmetic keys (0 divide, 1 multiply, 2 subtract, 3 add): y and x,
     // or x and register 2 under Alt; under Ctrl the result goes to register 1.
@@ -169,6 +175,10 @@ public:
 
 private:
     void pushRecalled();
+    // The view told after the stack's rules are applied: the listed entries
+    // and y (an empty y becomes 0) are values the view only reads.
+    void stackChanged();
+    void readoutsChanged();
     VarPub &v();
     int message(const QString &text, int style, const QString &title);
 

@@ -609,6 +609,7 @@ void DataFiles::applyTapeFile(const TapeFile &f)
             v.tape.select(v.tape.count() - 1);
             v.XLabel.clear();
         }
+        host_.calc().fillListedEntries();
         view_.stackRead(lastXShown, yShown);
         v.CurrentProc = QStringLiteral("mnuTape");
         v.TapePadding = uint8_t(padding);

@@ -1,11 +1,13 @@
 // Reset's work on the calculator's state.
 #include "keypads/reset.h"
+#include "calc/datafiles.h"
 #include "converters/converters.h"
 #include "core/keyhost.h"
 #include "core/varpub.h"
 #include "engineering/keyfunctions.h"
 #include "engineering/solvers.h"
 #include "mathfn/quiz.h"
+#include "platform/numtext.h"
 #include "platform/vberror.h"
 
 namespace vel {
@@ -76,6 +78,66 @@ void resetCalculator(KeyHost &h)
     h.calc().restartTape(padding, entryZero);
     h.calc().setEntry(QString());
     h.focusEntry();
+}
+
+std::optional<int> resetMode(Host &h, DataFiles &files)
+{
+    VarPub &v = h.vp();
+    int mode = 0;
+    if (v.ProgramModeOn) {
+        mode = v.ShiftState;
+    } else if (v.ShiftState != 0) {
+        mode = v.ShiftState;
+        v.ShiftState = 0;
+        // A latched on-screen modifier is spent as well.
+        if (v.ModifierLatched)
+            h.ClearModifier();
+        h.focusEntry();
+        if (mode == Mod::Shift || mode == Mod::ShiftCtrl || mode == Mod::ShiftAlt || mode == Mod::CtrlAlt)
+            return std::nullopt;
+        if (mode == Mod::ShiftCtrlAlt) {
+            v.TapeSaveKind = 4;
+            files.retrieveTape();
+            return std::nullopt;
+        }
+    }
+
+    if (v.CurrentProc != QLatin1String("mnuTape")) {
+        switch (mode) {
+        case 0:
+        case Mod::Shift: v.TapeSaveKind = 2; break;
+        case Mod::Ctrl: v.TapeSaveKind = 1; break;
+        case Mod::Alt: v.TapeSaveKind = 3; break;
+        default: break;
+        }
+        if (v.TapeSaveKind != 0) {
+            // Nothing is cleared that the undo could not bring back.
+            if (!files.writeSnapshot(QStringLiteral("Reset could not write its undo file, so nothing was reset.")))
+                return std::nullopt;
+        } else {
+            files.saveTape();
+        }
+        v.RetrieveKind = QStringLiteral("255");
+    }
+
+    if (v.RetrieveKind.size() < 3) {
+        if (v.RetrieveKind == QLatin1String("1"))
+            mode = Mod::Ctrl;
+        else if (v.RetrieveKind == QLatin1String("2"))
+            mode = 0;
+        else if (v.RetrieveKind == QLatin1String("3"))
+            mode = Mod::Alt;
+        else if (double d = 0; !tryTextToNum(v.RetrieveKind, &d))
+            return std::nullopt;
+    }
+
+    if (mode == Mod::Ctrl || mode == Mod::Alt) {
+        h.calc().clearRegisters();
+        h.ClearModifier();
+        if (mode == Mod::Ctrl)
+            return std::nullopt;
+    }
+    return mode;
 }
 
 } // namespace vel

@@ -2,7 +2,6 @@
 // snapshot into "undo.rec"; Shift+Ctrl+Alt reads that snapshot back.
 #include "window/frm_ostrel.h"
 #include "keypads/reset.h"
-#include "platform/numtext.h"
 #include "platform/vberror.h"
 
 #include <QKeyEvent>
@@ -55,63 +54,9 @@ void frm_Ostrel::cmdReset_KeyDown(int /*keyCode*/, int shift)
 
 void frm_Ostrel::cmdReset_Click()
 {
-    VarPub &v = vp_;
-    int mode = 0;
     try {
-        if (v.ProgramModeOn) {
-            mode = v.ShiftState;
-        } else if (v.ShiftState != 0) {
-            mode = v.ShiftState;
-            v.ShiftState = 0;
-            // A latched on-screen modifier is spent as well.
-            if (v.ModifierLatched)
-                ClearModifier();
-            focusEntry();
-            if (mode == Mod::Shift || mode == Mod::ShiftCtrl || mode == Mod::ShiftAlt || mode == Mod::CtrlAlt)
-                return;
-            if (mode == Mod::ShiftCtrlAlt) {
-                v.TapeSaveKind = 4;
-                mnuTape_Click();
-                return;
-            }
-        }
-
-        if (v.CurrentProc != QLatin1String("mnuTape")) {
-            switch (mode) {
-            case 0:
-            case Mod::Shift: v.TapeSaveKind = 2; break;
-            case Mod::Ctrl: v.TapeSaveKind = 1; break;
-            case Mod::Alt: v.TapeSaveKind = 3; break;
-            default: break;
-            }
-            if (v.TapeSaveKind != 0) {
-                // Nothing is cleared that the undo could not bring back.
-                if (!dataFiles_.writeSnapshot(QStringLiteral("Reset could not write its undo file, so nothing was reset.")))
-                    return;
-            } else {
-                mnuSaveTape_Click();
-            }
-            v.RetrieveKind = QStringLiteral("255");
-        }
-
-        if (v.RetrieveKind.size() < 3) {
-            if (v.RetrieveKind == QLatin1String("1"))
-                mode = Mod::Ctrl;
-            else if (v.RetrieveKind == QLatin1String("2"))
-                mode = 0;
-            else if (v.RetrieveKind == QLatin1String("3"))
-                mode = Mod::Alt;
-            else if (double d = 0; !tryTextToNum(v.RetrieveKind, &d))
-                return;
-        }
-
-        if (mode == Mod::Ctrl || mode == Mod::Alt) {
-            calc_.clearRegisters();
-            ClearModifier();
-            if (mode == Mod::Ctrl)
-                return;
-        }
-        initializeCalculator(mode);
+        if (const std::optional<int> mode = resetMode(*this, dataFiles_))
+            initializeCalculator(*mode);
     } catch (const VbError &) {
         // Reset ends quietly on an error.
     }

@@ -57,9 +57,8 @@ void frm_Ostrel::redrawStackList()
         stackListStale_ = true;
         return;
     }
-    VarPub &v = vp_;
-    const int rows = v.LargeLayout ? 5 : 7;
-    const int first = v.StackDepth > rows + 1 ? v.StackDepth - (rows + 1) : 1;
+    const VarPub &v = vp_;
+    const int first = firstListedEntry(v);
     const int listed = std::max(0, int(v.StackDepth) - first);
     // The rows are rewritten in place: at most eight, whatever the depth.
     while (lstStack->count() > listed)
@@ -68,9 +67,7 @@ void frm_Ostrel::redrawStackList()
         lstStack->addItem(new QListWidgetItem);
     for (int r = 0; r < listed; ++r) {
         const int i = first + r;
-        Value &entry = v.Stack[size_t(i)];
-        if (entry.isEmptyText())
-            entry = Value(0.0);
+        const Value &entry = v.Stack[size_t(i)];
         QString line = QString::number(i);
         double number = 0;
         // A text that is no number (a base number, or whatever a file held)
@@ -115,7 +112,7 @@ void frm_Ostrel::ShowLastXY()
         readoutsStale_ = true;
         return;
     }
-    VarPub &v = vp_;
+    const VarPub &v = vp_;
     txtXreg->setCursorPosition(int(txtXreg->text().size()));
     auto readout = [&](const Value &value) {
         if (value.isEmpty())
@@ -129,8 +126,6 @@ void frm_Ostrel::ShowLastXY()
     };
     try {
         txtLastx->setText(readout(v.LastX));
-        if (v.YReg.isEmpty())
-            v.YReg = Value(0.0);
         txty_Reg->setText(readout(v.YReg));
     } catch (const VbError &) {
         // The read-outs are a courtesy; a value they cannot show is left out.

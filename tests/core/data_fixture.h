@@ -23,28 +23,13 @@ public:
     std::map<int, QString> shown; // the register read-outs, by register
     std::optional<bool> entries;  // Drop and x<>y usable after the last retrieve
 
-    // Reset as a retrieve asks for it: the registers cleared for a file of
-    // kind 1 or 3, the stack and the tape back to their start for all but 1.
+    DataFiles *files = nullptr;
+
+    // Reset as a retrieve asks for it (the kind read in RetrieveKind).
     void reset() override
     {
-        VarPub &v = h_.state;
-        int mode = v.ShiftState;
-        v.ShiftState = 0;
-        double d = 0;
-        if (v.RetrieveKind == QLatin1String("1"))
-            mode = Mod::Ctrl;
-        else if (v.RetrieveKind == QLatin1String("2"))
-            mode = 0;
-        else if (v.RetrieveKind == QLatin1String("3"))
-            mode = Mod::Alt;
-        else if (v.RetrieveKind.size() < 3 && !tryTextToNum(v.RetrieveKind, &d))
-            return;
-        if (mode == Mod::Ctrl || mode == Mod::Alt) {
-            h_.engine.clearRegisters();
-            if (mode == Mod::Ctrl)
-                return;
-        }
-        initialize();
+        if (resetMode(h_, *files))
+            initialize();
     }
     // The stack, the entry and the tape as Reset leaves them.
     void initialize() { resetCalculator(h_); }
@@ -63,6 +48,7 @@ protected:
 
     DataTest()
     {
+        view.files = &files;
         h.platformMessages = true;
         v.TapeLinesMaxSet = false;
         v.TapePadding = 7;

@@ -207,7 +207,6 @@ TEST_F(TapeFiles, AYoungTapeKeepsItsPaddingAndValues)
 TEST_F(TapeFiles, FileLayoutOfEveryKind)
 {
     enter(QStringLiteral("2"));
-    v.YReg = Value(0.0); // as the window's read-out leaves an empty y
     v.MemReg[1] = Value(2.5);
     saveTape(QStringLiteral("layout"));
     const QList<QByteArray> lines = fileOf(QStringLiteral("layout")).split('\n');
@@ -215,7 +214,7 @@ TEST_F(TapeFiles, FileLayoutOfEveryKind)
     EXPECT_EQ(lines[0], "255\r");
     EXPECT_EQ(lines[1], "23  ,Register 23\r");
     EXPECT_EQ(lines[16], "1    2.5 ,Register 1 - Register arithmetic\r");
-    EXPECT_EQ(lines[26], " 0 \r");     // y
+    EXPECT_EQ(lines[26], " 0 \r");     // y: 0 after the first Enter, as on the window
     EXPECT_EQ(lines[27], " 2 \r");     // depth
     EXPECT_EQ(lines[28], "2\r");       // x as typed
     EXPECT_EQ(lines[29], "2\r");       // the one entry
@@ -225,6 +224,25 @@ TEST_F(TapeFiles, FileLayoutOfEveryKind)
     EXPECT_EQ(lines[39], " 6 \r");     // padding
     // Entries 0 to the line count: eight value lines.
     EXPECT_EQ(lines.size() - 1 - 40, 8);
+}
+
+// An empty stack entry that a file holds is listed, and kept, as 0; the slot
+// above the stack stays empty.
+TEST_F(TapeFiles, AnEmptyListedEntryOfAFileReadsAsZero)
+{
+    enter(QStringLiteral("2"));
+    enter(QStringLiteral("3"));
+    saveTape(QStringLiteral("blank"));
+    QList<QByteArray> lines = fileOf(QStringLiteral("blank")).split('\n');
+    ASSERT_GT(lines.size(), 31);
+    ASSERT_EQ(lines[27], " 3 \r");
+    lines[29] = "\r";
+    writeFile(QStringLiteral("blank"), lines.join('\n'));
+    retrieveTape(QStringLiteral("blank"));
+    ASSERT_EQ(entries(), 2);
+    EXPECT_EQ(v.Stack[1], Value(0.0));
+    EXPECT_EQ(v.Stack[2].toDouble(), 3.0);
+    EXPECT_TRUE(v.Stack[3].isEmpty());
 }
 
 TEST_F(TapeFiles, FilesOfTheOldFormWithoutTheNewestValueStillRead)
@@ -437,6 +455,36 @@ TEST_F(TapeFiles, ExistingFileAsksAndTheDefaultNameIsRemembered)
     EXPECT_EQ(m.title, QStringLiteral("File Exists!"));
     EXPECT_EQ(m.text, path(longName) + QStringLiteral(" exists, do you want to overwrite it?"));
     EXPECT_EQ(platform.ui_.prompts.size(), 3u);
+}
+
+// Reset by its modifier: Shift+Ctrl clears nothing, Ctrl the registers, Alt
+// the registers and the stack, none the stack; Shift+Ctrl+Alt brings back
+// what the last Reset cleared (nothing before the first).
+TEST_F(TapeFiles, ResetClearsByItsModifierAndItsUndoBringsItBack)
+{
+    struct Case {
+        int modifier;
+        bool registers;
+        bool stack;
+    };
+    const Case cases[] = {{Mod::ShiftCtrl, false, false}, {Mod::Ctrl, true, false}, {Mod::Alt, true, true},
+                          {Mod::None, false, true}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.modifier);
+        enter(QStringLiteral("4"));
+        calc.storeRegister(5, Value(9.0));
+        const int before = entries();
+        v.ShiftState = uint8_t(c.modifier);
+        view.reset();
+        EXPECT_EQ(v.ShiftState, 0);
+        EXPECT_EQ(v.MemReg[5].toDouble(), c.registers ? 0.0 : 9.0);
+        EXPECT_EQ(entries(), c.stack ? 0 : before);
+        v.ShiftState = Mod::ShiftCtrlAlt;
+        view.reset();
+        EXPECT_EQ(v.MemReg[5].toDouble(), 9.0);
+        ASSERT_EQ(entries(), before);
+        EXPECT_EQ(x(), 4.0);
+    }
 }
 
 TEST_F(TapeFiles, KindOneFileRestoresOnlyTheRegisters)

@@ -66,7 +66,7 @@ TEST_F(TapeFilesWindow, DropAndExchangeFollowTheRetrievedStack)
     EXPECT_TRUE(w.cmdLastx->isEnabled());
 }
 
-// The read-out draws an empty y as 0 and keeps it: the file holds that 0.
+// An empty y is 0 once Enter has shown it: the file holds that 0.
 TEST_F(TapeFilesWindow, YIsSavedAsItsReadOutShowsIt)
 {
     enter(QStringLiteral("2"));
