@@ -1,6 +1,6 @@
 #include "core/dialogservices.h"
 
-#include "core/host.h"
+#include "core/keyhost.h"
 #include "core/varpub.h"
 #include "platform/platform.h"
 
@@ -126,6 +126,24 @@ void ClearDialogResults(VarPub &v)
     v.dialog.DialogResult1 = Value(QString());
     v.XLabel.clear();
     v.dialog.DialogState = 0;
+}
+
+void dialogHandover(KeyHost &h, int flag, bool &handedOver)
+{
+    VarPub &v = h.vp();
+    if (flag == -1) {
+        if (!handedOver)
+            h.ToggleTopMost();
+        handedOver = true;
+        v.dialog.DialogResult1 = v.XReg;
+        v.dialog.DialogState = v.ShiftState;
+        v.ShiftState = 0;
+    } else if (flag == 0) {
+        v.XReg = Value::noResult();
+        if (handedOver)
+            h.ToggleTopMost();
+        handedOver = false;
+    }
 }
 
 void ShowCharLimitMessage(Host &h, const QString &boxText)

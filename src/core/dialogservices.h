@@ -2,7 +2,7 @@
 // The shared procedures that the calculator dialogs, converters and tables
 // call: unit labels between the dialogs' and the tape's character sets, the
 // key filter of their number boxes, the angle-mode label, the dialog
-// exchange, the character-limit message, the minimum of display digits and
+// exchange and the hand-over around a dialog, the character-limit message, the minimum of display digits and
 // opening a page.
 #include "platform/value.h"
 
@@ -11,6 +11,7 @@
 namespace vel {
 
 class Host;
+class KeyHost;
 class Platform;
 struct VarPub;
 
@@ -33,6 +34,12 @@ QString FilterDialogKey(VarPub &v, int key, const QString &text);
 Value AngleModeLabel(const VarPub &v, int caption);
 
 void ClearDialogResults(VarPub &v);
+
+// The hand-over around a calculator dialog: before it (-1) x and the modifier
+// go to the dialog's fields, after it (0) x holds no result. Always on top is
+// dropped once and given back once, however the calls come; handedOver
+// remembers which. Any other flag does nothing.
+void dialogHandover(KeyHost &h, int flag, bool &handedOver);
 
 // The message shown when a key arrives at a box that holds 15 characters.
 void ShowCharLimitMessage(Host &h, const QString &boxText);

@@ -1,6 +1,7 @@
 // The function buttons on the main window: their keyboard, a click (a key
 // press, a program button or a memory register), the Convert keys' marks and
 // the hand-over around a dialog.
+#include "core/dialogservices.h"
 #include "keypads/dispatch.h"
 #include "window/frm_ostrel.h"
 #include "platform/platform.h"
@@ -74,23 +75,9 @@ void frm_Ostrel::cmdFunctions_KeyDown(int index, int /*keyCode*/, int shift)
 
 void frm_Ostrel::DialogHandover(int flag)
 {
-    VarPub &v = vp_;
-    if (flag == -1) {
+    if (flag == -1)
         drawHeldDisplay();
-        // Always on top is dropped once and given back once, however the
-        // calls come.
-        if (!dialogHandedOver_)
-            ToggleTopMost();
-        dialogHandedOver_ = true;
-        v.dialog.DialogResult1 = v.XReg;
-        v.dialog.DialogState = v.ShiftState;
-        v.ShiftState = 0;
-    } else if (flag == 0) {
-        v.XReg = Value::noResult();
-        if (dialogHandedOver_)
-            ToggleTopMost();
-        dialogHandedOver_ = false;
-    }
+    dialogHandover(*this, flag, dialogHandedOver_);
 }
 
 void frm_Ostrel::cmdFunctions_Click(int index)

@@ -50,7 +50,7 @@ TEST(ConvertKeys, TemperatureKeyRepeatsItsScales)
 {
     ConvertKeys f;
     f.picks.push_back({"Celsius", "°F"});
-        f.enter(QStringLiteral("100"));
+    f.enter(QStringLiteral("100"));
     f.press(Keypad::Convert, 3);
     EXPECT_EQ(f.x().toDouble(), 212);
     EXPECT_EQ(f.lastTapeLine(), EngineKeys::line(QStringLiteral("\xf8" "F"), f.h.numDisplay(Value(212.0))));
@@ -74,7 +74,7 @@ TEST(ConvertKeys, CtrlOnAConverterKeyIsRefused)
     for (int shift : {int(Mod::Ctrl), int(Mod::ShiftAlt)}) {
         ConvertKeys f;
         f.p.ui_.answers.push_back(Mb::OK);
-                f.enter(QStringLiteral("2"));
+        f.enter(QStringLiteral("2"));
         const int before = f.entries();
         f.press(Keypad::Convert, 8, shift);
         EXPECT_TRUE(f.opened.empty());
@@ -91,7 +91,7 @@ TEST(ConvertKeys, FuelEconomyToConsumptionKeepsTheKeysMemory)
 {
     ConvertKeys f;
     f.picks.push_back({"kilometers per liter", "mpg"});
-        f.enter(QStringLiteral("1"));
+    f.enter(QStringLiteral("1"));
     f.press(Keypad::Convert, 9);
     EXPECT_EQ(f.x().toDouble(), 2.352145833);
     f.picks.push_back({"kilometers per liter", "l/100km"});

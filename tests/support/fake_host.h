@@ -5,6 +5,7 @@
 // display formats, stored tax rates, saved units defaults, dialog positions)
 // and done around a function key (hand-overs, always on top, Convert marks).
 #include "calc/calculator.h"
+#include "core/dialogservices.h"
 #include "core/formatter.h"
 #include "core/keyhost.h"
 #include "core/varpub.h"
@@ -151,24 +152,8 @@ public:
         }
     }
 
-    // KeyHost: the window's hand-over moves x and the modifier into the
-    // dialog's fields and back, and drops always on top once.
-    void DialogHandover(int flag) override
-    {
-        if (flag == -1) {
-            if (!handedOver_)
-                ToggleTopMost();
-            handedOver_ = true;
-            state.dialog.DialogResult1 = state.XReg;
-            state.dialog.DialogState = state.ShiftState;
-            state.ShiftState = 0;
-        } else if (flag == 0) {
-            state.XReg = Value::noResult();
-            if (handedOver_)
-                ToggleTopMost();
-            handedOver_ = false;
-        }
-    }
+    // KeyHost: the window's hand-over, without its held display to draw.
+    void DialogHandover(int flag) override { dialogHandover(*this, flag, handedOver_); }
     void ToggleTopMost() override
     {
         if (!keyOperation("ToggleTopMost"))
