@@ -787,7 +787,6 @@ bool Calculator::digits()
         abandonEmptyEntry();
         n = cInt(std::floor(textToNum(typed)));
     }
-    setEntry(QString());
     view_.focusEntry();
     const bool binary = v.BinaryMode;
     if (binary ? n < 4 || n > 64 : n < 0 || n > 12) {
