@@ -179,8 +179,6 @@ SolverAnswer CalcFrame::solve(uint8_t code, double x)
     return spec_.solver(host_, {.code = code, .x = x, .allGiven = allGiven_, .mask = handedMask_, .checked = checked_});
 }
 
-
-
 void CalcFrame::Form_Activate()
 {
     if (activated_)

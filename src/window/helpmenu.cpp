@@ -12,14 +12,12 @@ namespace vel {
 
 namespace {
 
-
 const QString kMakerTitle = QStringLiteral("Draxholm");
 const QString kHomePage = QStringLiteral("https://www.draxholm.example/");
 const QString kWhatsNewPage = QStringLiteral("https://www.draxholm.example/whatsnew");
 const QString kConnect = QStringLiteral("Establish an internet connection and click OK to continue.");
 
 } // namespace
-
 
 void frm_Ostrel::mnuAbout_Click()
 {

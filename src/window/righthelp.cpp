@@ -124,7 +124,6 @@ void showButtonId(frm_Ostrel &w, int keypad, int index, int last)
 }
 } // namespace
 
-
 void frm_Ostrel::cmdFunctions_MouseDown(int index, int button, int /*shift*/)
 {
     VarPub &v = vp_;

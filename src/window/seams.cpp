@@ -9,7 +9,6 @@ namespace vel {
 
 // Keypad menu handlers.
 
-
 // Retrieve Program.
 
 } // namespace vel
