@@ -2,6 +2,7 @@
 // answers, the Use/Calc column, "&Add to Xreg", units and their default.
 #include "dialogs/calcframe.h"
 
+#include "calc/calculator.h"
 #include "core/dialogservices.h"
 #include "core/host.h"
 #include "core/varpub.h"
@@ -679,7 +680,7 @@ void CalcFrame::addEntry(const Value &value, const QString &label, bool mapLabel
     v.XLabel = label;
     if (mapLabel)
         MapUnitSymbol(v);
-    host_.push(value, v.XLabel);
+    host_.calc().push(value, v.XLabel);
 }
 
 void CalcFrame::cmdDefault_Click()
