@@ -139,9 +139,9 @@ bool PolyFrame::coefficient(int i, double &number, bool leading)
         focusRow(i);
         return false;
     }
-    if (!tryTextToNum(text, &number))
-        refuseRow(i, incompleteText(name, text));
-    else if (leading && number == 0)
+    if (!readRow(i, text, number))
+        return false;
+    if (leading && number == 0)
         refuseRow(i, zeroText(name));
     else
         return true;
@@ -201,10 +201,8 @@ void PolyFrame::evaluate()
     VarPub &v = vp();
     double x = 0, a = 0;
     const QString &text = rows_[kX].text;
-    if (!tryTextToNum(text, &x)) {
-        refuseRow(kX, incompleteText(QStringLiteral("x"), text));
+    if (!readRow(kX, text, x))
         return;
-    }
     for (int j = 0; j <= polyDegree_; ++j) {
         if (!coefficient(j, a, j == polyDegree_))
             return;
