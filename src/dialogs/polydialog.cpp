@@ -139,9 +139,9 @@ bool PolyFrame::coefficient(int i, double &number, bool leading)
         focusRow(i);
         return false;
     }
-    if (!tryTextToNum(text, &number))
-        refuseRow(i, incompleteText(name, text));
-    else if (leading && number == 0)
+    if (!readRow(i, text, number))
+        return false;
+    if (leading && number == 0)
         refuseRow(i, zeroText(name));
     else
         return true;
@@ -211,10 +211,8 @@ void PolyFrame::evaluate()
     VarPub &v = vp();
     double x = 0;
     const QString &text = rows_[kX].text;
-    if (!tryTextToNum(text, &x)) {
-        refuseRow(kX, incompleteText(QStringLiteral("x"), text));
+    if (!readRow(kX, text, x))
         return;
-    }
     Polynomial p;
     if (!coefficients(p))
         return;
