@@ -552,6 +552,7 @@ void DataFiles::retrieveTape()
 void DataFiles::applyTapeFile(const TapeFile &f)
 {
     VarPub &v = host_.vp();
+    const TapeModel::Batch tapeBatch(v.tape);
     v.RetrieveKind = f.kind;
     if (f.kind == QLatin1String("1")) {
         v.ShiftState = Mod::Ctrl;

@@ -289,8 +289,19 @@ size_t TapeModel::bytesHeld() const
 
 void TapeModel::notify(Change change, int row)
 {
+    if (batches_ > 0)
+        batchChanged_ = true;
     if (observer_)
         observer_->tapeChanged(change, row);
+}
+
+void TapeModel::endBatch()
+{
+    if (--batches_ > 0 || !batchChanged_)
+        return;
+    batchChanged_ = false;
+    if (observer_)
+        observer_->tapeChanged(Change::BatchEnded, current_);
 }
 
 } // namespace vel

@@ -15,7 +15,9 @@ namespace vel {
 
 class TapeModel {
 public:
-    enum class Change { Appended, RemovedFirst, Cleared, Selected };
+    // BatchEnded: the outermost batch that changed the tape is over (row:
+    // the selected line).
+    enum class Change { Appended, RemovedFirst, Cleared, Selected, BatchEnded };
     // The one view that follows the model.
     class Observer {
     public:
@@ -57,6 +59,21 @@ public:
 
     void setObserver(Observer *observer) { observer_ = observer; }
 
+    // The span of many changes at once (a retrieve, Reset, a program's run):
+    // the observer still hears of each, and also of the end of the outermost
+    // batch, so that it can tell assistive technology once.
+    class Batch {
+    public:
+        explicit Batch(TapeModel &model) : model_(model) { ++model_.batches_; }
+        ~Batch() { model_.endBatch(); }
+        Batch(const Batch &) = delete;
+        Batch &operator=(const Batch &) = delete;
+
+    private:
+        TapeModel &model_;
+    };
+    bool inBatch() const { return batches_ > 0; }
+
     // Bytes held by the lines' blocks and index, for the benchmarks.
     size_t bytesHeld() const;
 
@@ -74,6 +91,7 @@ private:
     Ref store(const QString &stored, const Value *value);
     void release(const Ref &ref);
     void notify(Change change, int row);
+    void endBatch();
 
     std::deque<Ref> rows_;
     std::deque<Block> blocks_;
@@ -82,6 +100,8 @@ private:
     int valued_ = 0;
     int current_ = -1;
     Observer *observer_ = nullptr;
+    int batches_ = 0;          // open batches; it stays with the model, as the observer does
+    bool batchChanged_ = false;
 };
 
 } // namespace vel

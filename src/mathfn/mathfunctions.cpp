@@ -5,7 +5,9 @@
 #include "platform/platform.h"
 #include "platform/vberror.h"
 
+#include <charconv>
 #include <cmath>
+#include <cstdio>
 
 namespace vel {
 
@@ -33,11 +35,28 @@ double Sqr(double x)
     return std::sqrt(x);
 }
 
+namespace {
+// The nearest double to 10^n: the library's pow misses it for a few whole
+// powers (10^23 comes out a unit too high), reading "1e<n>" never does.
+// Outside the doubles' range the library's result stands (0, or an overflow).
+bool exactPowerOfTen(double e, double &result)
+{
+    if (e != std::trunc(e) || e < -323 || e > 308)
+        return false;
+    char text[8];
+    const int length = std::snprintf(text, sizeof text, "1e%d", int(e));
+    return std::from_chars(text, text + length, result).ec == std::errc();
+}
+} // namespace
+
 double Pow(double base, double e)
 {
     // A negative base needs a whole exponent; zero has no negative power.
     if ((base < 0 && e != std::trunc(e)) || (base == 0 && e < 0))
         raise(ErrIllegalCall);
+    double power;
+    if (base == 10 && exactPowerOfTen(e, power))
+        return power;
     return Checked(std::pow(base, e));
 }
 
@@ -251,7 +270,14 @@ double ArcCoth(double x)
     return Log((x + 1) / (x - 1)) / 2;
 }
 
-double Log10(double x) { return Log(x) / Log(10); }
+// The library's log10 is correctly rounded where Log(x) / Log(10), rounded
+// twice, is not: 1000 gives 3, not 2.9999999999999996.
+double Log10(double x)
+{
+    if (!(x > 0))
+        raise(ErrIllegalCall);
+    return std::log10(x);
+}
 
 double DegToRad(double x) { return Checked(x * kPi15 / 180); }
 

@@ -76,12 +76,12 @@ private:
     frm_Ostrel &w_;
 };
 
-// The span of a run: the display held, the window's input refused, and
-// what the run deferred (a close, the format the window remembers) done
-// when the outermost run ends.
+// The span of a run: the display held, the window's input refused, the
+// tape's changes one batch, and what the run deferred (a close, the format
+// the window remembers) done when the outermost run ends.
 class ProgramRunScope {
 public:
-    explicit ProgramRunScope(frm_Ostrel &w) : w_(w)
+    explicit ProgramRunScope(frm_Ostrel &w) : w_(w), tapeBatch_(w.vp_.tape)
     {
         w_.holdDisplay();
         if (w_.programRuns_++ == 0) {
@@ -113,6 +113,7 @@ public:
 
 private:
     frm_Ostrel &w_;
+    TapeModel::Batch tapeBatch_;
 };
 
 class MainProgramHost : public ProgramHost {

@@ -54,6 +54,7 @@ void frm_Ostrel::cmdReset_KeyDown(int /*keyCode*/, int shift)
 
 void frm_Ostrel::cmdReset_Click()
 {
+    const TapeModel::Batch tapeBatch(vp_.tape);
     try {
         if (const std::optional<int> mode = resetMode(*this, dataFiles_))
             initializeCalculator(*mode);

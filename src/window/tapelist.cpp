@@ -143,7 +143,10 @@ void TapeList::setModel(TapeModel *model)
 
 void TapeList::announce(int row, int what)
 {
-    if (!QAccessible::isActive())
+    // Inside a batch a line at a time would cost a retrieve of a million
+    // lines four times its time and five times its memory (an interface per
+    // line): the batch's end tells it once.
+    if (!QAccessible::isActive() || (model_ && model_->inBatch()))
         return;
     QAccessibleEvent event(this, QAccessible::Event(what));
     if (row >= 0)
@@ -181,6 +184,11 @@ void TapeList::tapeChanged(TapeModel::Change change, int row)
     case TapeModel::Change::Cleared:
         rangeChanged();
         announce(-1, QAccessible::ObjectReorder);
+        return;
+    case TapeModel::Change::BatchEnded:
+        announce(-1, QAccessible::ObjectReorder);
+        if (row >= 0)
+            announce(row, QAccessible::Selection);
         return;
     }
 }

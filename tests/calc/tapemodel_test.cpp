@@ -195,6 +195,33 @@ TEST(TapeModel, TheViewHearsOfEveryChangeAndACopyLeavesItWithItsModel)
     EXPECT_TRUE(view.gone);
 }
 
+// A batch ends once, after its changes, at the end of the outermost; a batch
+// that changed nothing tells nothing.
+TEST(TapeModel, TheViewHearsOfTheEndOfTheOutermostBatchThatChangedIt)
+{
+    using C = TapeModel::Change;
+    Recorder view;
+    TapeModel tape;
+    tape.setObserver(&view);
+    {
+        const TapeModel::Batch outer(tape);
+        tape.append(QStringLiteral("1"));
+        {
+            const TapeModel::Batch inner(tape);
+            tape.append(QStringLiteral("2"));
+            tape.select(1);
+        }
+        EXPECT_TRUE(tape.inBatch());
+        tape.removeFirst();
+    }
+    EXPECT_FALSE(tape.inBatch());
+    const std::vector<std::pair<C, int>> expected = {
+        {C::Appended, 0}, {C::Appended, 1}, {C::Selected, 1}, {C::RemovedFirst, -1}, {C::BatchEnded, 0}};
+    EXPECT_EQ(view.changes, expected);
+    { const TapeModel::Batch idle(tape); }
+    EXPECT_EQ(view.changes.size(), expected.size());
+}
+
 // A tape line costs about its text: the lines' blocks and index, not a
 // string object (or two) per line.
 TEST(TapeModel, ALineCostsLittleMoreThanItsTextAndTrimmedBlocksAreFreed)

@@ -3,6 +3,7 @@
 // modifier, one width for every keypad, the room a larger window gains,
 // whole tape lines and wrapped tooltips, and tints for a dark palette.
 #include "fixture.h"
+#include "programs/program_fixture.h"
 #include "window/tapelist.h"
 
 #include <QAccessible>
@@ -70,6 +71,76 @@ TEST_F(WindowAccessTest, TheTapeExposesItsLinesAsListItems)
     EXPECT_EQ(tape->child(last + 1), nullptr);
     const QRect lastRow = tape->child(last)->rect();
     EXPECT_EQ(tape->childAt(lastRow.center().x(), lastRow.center().y()), tape->child(last));
+}
+
+// The tape's changes as its view hears them: a batch's end (after which the
+// list tells assistive technology once) and the lines appended.
+class TapeBatches : public ProgramTest, private TapeModel::Observer {
+protected:
+    int ended = 0;
+    int appended = 0;
+    int appendedAtEnd = -1;
+
+    void TearDown() override { w.lstDisplayReg->setModel(&v.tape); }
+    void listen()
+    {
+        ended = appended = 0;
+        appendedAtEnd = -1;
+        v.tape.setObserver(this);
+    }
+
+private:
+    void tapeChanged(TapeModel::Change change, int) override
+    {
+        if (change == TapeModel::Change::Appended)
+            ++appended;
+        if (change == TapeModel::Change::BatchEnded) {
+            ++ended;
+            appendedAtEnd = appended;
+        }
+    }
+    void tapeGone() override {}
+};
+
+// A retrieve, Reset and a program's run are each one batch, ending after
+// their last line, whatever their length; a line entered by hand is none.
+TEST_F(TapeBatches, ARetrieveResetAndARunAreOneBatchEach)
+{
+    for (int i = 0; i < 300; ++i)
+        enter(QString::number(i));
+    platform.ui_.inputs.push_back(QStringLiteral("many"));
+    platform.ui_.answers.push_back(Mb::No);
+    w.mnuSaveTape_Click();
+
+    listen();
+    enter(QStringLiteral("5"));
+    EXPECT_EQ(appended, 1);
+    EXPECT_EQ(ended, 0);
+
+    listen();
+    platform.ui_.inputs.push_back(QStringLiteral("many"));
+    platform.ui_.answers.push_back(Mb::Yes);
+    w.mnuTape_Click();
+    ASSERT_EQ(x(), 299.0);
+    EXPECT_EQ(ended, 1);
+    EXPECT_GE(appendedAtEnd, 300);
+
+    listen();
+    w.cmdReset_Click();
+    EXPECT_EQ(ended, 1);
+    EXPECT_EQ(appendedAtEnd, appended);
+
+    QByteArray program = "# n\nlbl init\nname a go\nend\nlbl go\n";
+    for (int i = 0; i < 100; ++i)
+        program += QByteArray::number(i) + '\n';
+    program += "end\n";
+    load(program);
+    listen();
+    press(QStringLiteral("go"));
+    ASSERT_EQ(x(), 99.0);
+    EXPECT_EQ(ended, 1);
+    EXPECT_EQ(appendedAtEnd, appended);
+    EXPECT_GE(appended, 100);
 }
 
 // Every name follows its caption as the caption changes.

@@ -153,7 +153,11 @@ TEST(EngineeringKeys, DecibelsFromVoltagesOrCurrentsAcrossImpedances)
         f.give(kDecibel, c.last, Mod::Shift);
         EXPECT_EQ(f.lastTapeLine(), EngKeys::line("dBv", c.shown));
         ASSERT_EQ(f.stack().size(), 1u);
-        EXPECT_NEAR(f.stack()[0], c.dB, 1e-12);
+        // A ratio that is a power of ten gives whole decibels exactly.
+        if (c.dB == std::trunc(c.dB))
+            EXPECT_EQ(f.stack()[0], c.dB);
+        else
+            EXPECT_NEAR(f.stack()[0], c.dB, 1e-12);
     }
 }
 

@@ -4,6 +4,8 @@
 #include "keypads/keypad_fixture.h"
 #include "platform/help_viewer.h"
 #include "platform/helptopics.h"
+#include "platform/charset.h"
+#include "core/varpub.h"
 
 #include <QFile>
 #include <QTest>
@@ -189,7 +191,22 @@ TEST(HelpBook, TheContentsShowWholeTitlesInTheTableOrderAndEscCloses)
 
 // The worked examples: each page's "run" lines, pressed on a fresh calculator.
 struct ExampleRun : KeypadFixture {
-    bool run(const QString &steps, QString *why)
+    // x's number as the tape shows it: on its last line, or on the line above
+    // when a long number put its label on a line of its own.
+    QStringList shownX() const
+    {
+        QStringList words;
+        for (int back = 0; back < 2 && back < v.tape.count(); ++back) {
+            words = drawnText(v.tape.line(v.tape.count() - 1 - back), StoredFont::Terminal)
+                        .split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            if (std::any_of(words.begin(), words.end(), [](const QString &w) { return w[0].isDigit() || w[0] == QLatin1Char('-'); }))
+                break;
+        }
+        return words;
+    }
+
+    // example: the page's text of the example the steps work.
+    bool run(const QString &steps, const QString &example, QString *why)
     {
         w.keyOperationHook = nullptr;
         w.mnuStd_Click();
@@ -227,7 +244,24 @@ struct ExampleRun : KeypadFixture {
                 v.ShiftState = uint8_t(a[1].toInt());
                 w.cmdSTO_Click();
             }
-            else if (a[0] == QLatin1String("expect")) {
+            else if (a[0] == QLatin1String("set") && a[1] == QLatin1String("qpermeability"))
+                v.mag.QPermeability = a[2].toInt();
+            else if (a[0] == QLatin1String("units") && a[1] == QLatin1String("F3_3")) {
+                v.settings.UnitsF3_3 = 0;
+                for (int i = 2; i < a.size(); ++i)
+                    v.settings.UnitsF3_3 |= 1u << a[i].toInt();
+                w.ResolveUnitsWord(UnitsWordId::UnitsF3_3);
+            } else if (a[0] == QLatin1String("shows")) {
+                // Digit for digit: what the tape shows is what the page says.
+                const QStringList words = shownX();
+                if (!words.contains(a[1])) {
+                    *why = QStringLiteral("the tape shows \"%1\", the step says %2").arg(words.join(QLatin1Char(' ')), a[1]);
+                    return false;
+                }
+                const QRegularExpression said(QStringLiteral("(?<![\\d.,])%1(?![\\d])").arg(QRegularExpression::escape(a[1])));
+                *why = QStringLiteral("the example does not say %1: %2").arg(a[1], example);
+                return example.contains(said);
+            } else if (a[0] == QLatin1String("expect")) {
                 const double want = a[1].toDouble();
                 const double got = x().toDouble();
                 *why = QStringLiteral("x is %1, the page says %2").arg(got, 0, 'g', 17).arg(want, 0, 'g', 17);
@@ -245,13 +279,21 @@ struct ExampleRun : KeypadFixture {
 TEST(HelpBook, WorkedExamplesGiveWhatTheKeysGive)
 {
     static const QRegularExpression runLine(QStringLiteral("<!-- run: (.*?) -->"));
+    static const QRegularExpression exampleDiv(QStringLiteral("<div class=\"example\">(.*?)</div>"),
+                                               QRegularExpression::DotMatchesEverythingOption);
     int examples = 0;
     for (const HelpEntry &e : helpEntries()) {
-        for (auto m = runLine.globalMatch(rawPage(e.id)); m.hasNext();) {
+        const QString page = rawPage(e.id);
+        for (auto m = runLine.globalMatch(page); m.hasNext();) {
+            const auto match = m.next();
+            // The example the steps belong to: the last one above them.
+            QString example;
+            for (auto d = exampleDiv.globalMatch(page.left(match.capturedStart())); d.hasNext();)
+                example = plain(d.next().captured(1));
             ExampleRun calc;
             QString why;
-            const QString steps = m.next().captured(1);
-            EXPECT_TRUE(calc.run(steps, &why)) << e.id << ": " << steps.toStdString() << ": " << why.toStdString();
+            const QString steps = match.captured(1);
+            EXPECT_TRUE(calc.run(steps, example, &why)) << e.id << ": " << steps.toStdString() << ": " << why.toStdString();
             ++examples;
         }
     }

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 #include <cmath>
+#include <cstdlib>
 #include <functional>
+#include <string>
 
 using namespace vel;
 using vel::test::FakeHost;
@@ -122,6 +124,65 @@ TEST(StandardKeys, OneAndTwoOperandKeys)
         {"log", LogKey, 0, 100, 0, 2, u"log(x)"},
         {"10^x", LogKey, 1, 3, 0, 1000, u"10^x"},
     });
+}
+
+// Common logarithms and powers of ten take the nearest double, as a user
+// checks them: log 1000 is 3 (Log(x) / Log(10) gives 2.9999999999999996) and
+// 10^23 is the double 1e23 (the library's pow lands a unit above it).
+double keyResult(const Key &key, int shift, double x, double y = 0)
+{
+    FakeHost h;
+    h.load(x, y, shift);
+    key(h);
+    return h.x();
+}
+
+TEST(StandardKeys, PowersOfTenAndTheirLogarithmsAreExact)
+{
+    for (int n = -300; n <= 300; ++n) {
+        const double power = std::strtod(("1e" + std::to_string(n)).c_str(), nullptr);
+        EXPECT_EQ(keyResult(LogKey, 0, power), n) << "log 1e" << n;
+        EXPECT_EQ(keyResult(LogKey, 1, n), power) << "10^" << n;
+        EXPECT_EQ(keyResult(PowerNoEntry, 0, n, 10), power) << "10 y^x " << n;
+    }
+    // Against a reference worked to 300 bits (mpmath), rounded to the nearest double.
+    const struct {
+        double x, log;
+    } logs[] = {
+        {2, 0.3010299956639812},
+        {3, 0.47712125471966244},
+        {0.5, -0.3010299956639812},
+        {7, 0.8450980400142568},
+        {1234.5678, 3.0915149455092013},
+        {6.02214076e23, 23.779750902385114},
+        {1.602176634e-19, -18.795289606265015},
+        {299792458, 8.476820702927927},
+        {9.80665, 0.9915206755772688},
+        {2.718281828459045, 0.4342944819032518},
+        {123456789, 8.09151497716927},
+        {0.0625, -1.2041199826559248},
+        {1.0000001, 4.3429446044209946e-08},
+    };
+    for (const auto &c : logs)
+        EXPECT_EQ(keyResult(LogKey, 0, c.x), c.log) << "log " << c.x;
+    const struct {
+        double x, power;
+    } powers[] = {
+        {0.5, 3.1622776601683795},
+        {2.5, 316.22776601683796},
+        {-1.5, 0.03162277660168379},
+        {0.3010299956639812, 2.0},
+        {0.1, 1.2589254117941673},
+        {-0.25, 0.5623413251903491},
+        {12.3456, 2216154325959.716},
+        {3.7, 5011.872336272725},
+        {-7.3, 5.011872336272725e-08},
+        {1e-10, 1.0000000002302585},
+        {299.5, 3.162277660168379e+299},
+        {-299.5, 3.162277660168379e-300},
+    };
+    for (const auto &c : powers)
+        EXPECT_EQ(keyResult(LogKey, 1, c.x), c.power) << "10^" << c.x;
 }
 
 TEST(StandardKeys, ArithmeticFaultsRaiseTheProgramsErrors)
