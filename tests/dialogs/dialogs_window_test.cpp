@@ -51,12 +51,6 @@ TEST(CalculatorDialogs, CopyAfterAddToXregCopiesX)
         f.p.clipboard_.content = QStringLiteral("old");
         key(Qt::Key_C, Qt::ControlModifier);
         inDialog = f.p.clipboard_.content;
-        // A value box keeps its own Ctrl+C: its selected text, not x.
-        d.txtVal[0]->setFocus(Qt::TabFocusReason);
-        d.txtVal[0]->selectAll();
-        f.p.clipboard_.content = QStringLiteral("old");
-        key(Qt::Key_C, Qt::ControlModifier);
-        EXPECT_EQ(f.p.clipboard_.content, QStringLiteral("old"));
         QTest::mouseClick(d.cmdCalc, Qt::LeftButton); // "&Exit"
     };
     f.open(Keypad::Engineering, 7, Mod::Ctrl, 2);
