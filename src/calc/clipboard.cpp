@@ -95,7 +95,10 @@ std::optional<QString> pastedText(const QString &clip)
 void copyX(const VarPub &v, Clipboard &clipboard)
 {
     clipboard.setText(QString());
-    clipboard.setText(v.XReg.toString());
+    // A key that entered its results itself (a dialog's "Add to Xreg") leaves
+    // x on the stack only.
+    const bool onStackOnly = v.XReg.isEmptyText() && v.StackDepth > 1;
+    clipboard.setText((onStackOnly ? v.Stack[size_t(v.StackDepth - 1)] : v.XReg).toString());
 }
 
 void Calculator::paste(const QString &clip)

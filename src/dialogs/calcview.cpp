@@ -1,11 +1,13 @@
 // The window of a calculator dialog, drawn from its frame.
 #include "dialogs/calcview.h"
+#include "calc/clipboard.h"
 #include "core/captions.h"
 #include "core/radiokeys.h"
 
 #include "core/dialoghost.h"
 #include "core/placement.h"
 #include "core/varpub.h"
+#include "platform/platform.h"
 #include "dialogs/calcframe.h"
 #include "platform/screenfit.h"
 
@@ -121,7 +123,7 @@ int rowKeyCode(const QKeyEvent *e)
 } // namespace
 
 CalcDialogView::CalcDialogView(CalcFrame &frame, DialogHost &host)
-    : QDialog(host.dialogParent()), frame_(frame)
+    : QDialog(host.dialogParent()), frame_(frame), host_(host)
 {
     const CalcDialogSpec &spec = frame.spec();
     const int n = frame.rowCount();
@@ -741,6 +743,15 @@ void CalcDialogView::keyPressEvent(QKeyEvent *event)
         after();
         return;
     case Qt::Key_Escape: exitAsExitDoes(); return;
+    case Qt::Key_C:
+        // Copy copies x here too, as in the main window (a value box with
+        // the focus copies its own text).
+        if (event->matches(QKeySequence::Copy) && !qobject_cast<QLineEdit *>(focusWidget())) {
+            copyX(host_.vp(), host_.platform().clipboard());
+            return;
+        }
+        QDialog::keyPressEvent(event);
+        return;
     case Qt::Key_Return:
     case Qt::Key_Enter:
         // Enter presses the button that has the focus, never a default one.

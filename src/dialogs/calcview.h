@@ -4,7 +4,7 @@
 // procedure (Shift+Tab goes back a row), Esc empties the row and closes the
 // dialog from an empty one, F6 and Ctrl+Tab go between the rows, the units
 // groups and the buttons, F1 reaches the frame from any control and Enter
-// never presses a default button.
+// never presses a default button; Ctrl+C copies x.
 #include <QDialog>
 #include <QPalette>
 #include <vector>
@@ -73,6 +73,7 @@ private:
     std::vector<QWidget *> unplaced_; // built for the frame, not drawn in this layout
 
     CalcFrame &frame_;
+    DialogHost &host_;
     QGridLayout *rowsGrid_ = nullptr;
     QGridLayout *sideGrid_ = nullptr;
     QButtonGroup *calcGroup_ = nullptr;

@@ -23,7 +23,7 @@ TEST_F(ClipboardTest, CopyPutsXAsPlainText)
         {Value(1.5e-7), "1.5E-07"},
         {Value(QStringLiteral("12.50")), "12.50"}, // a typed entry as typed
         {Value(QStringLiteral("#FFh")), "#FFh"},
-        {Value(), ""},
+        {Value(QString()), "4"}, // emptied by a key that entered its results itself: x is the top entry
     };
     enter(QStringLiteral("4"));
     const int lines = v.tape.count();
@@ -35,6 +35,10 @@ TEST_F(ClipboardTest, CopyPutsXAsPlainText)
         EXPECT_EQ(entries(), 1);
         EXPECT_EQ(v.tape.count(), lines);
     }
+    calc.clearStack();
+    v.XReg = Value();
+    copy();
+    EXPECT_EQ(clip(), QString());
 }
 
 TEST_F(ClipboardTest, PasteEntersANumberOrBaseNumberLabelledPaste)

@@ -34,6 +34,34 @@ TEST(CalculatorDialogs, DefaultRewritesOnlyItsField)
     EXPECT_EQ(f.v.settings.UnitsF0_3, stored);
 }
 
+// Ctrl+C copies the x that "Add to Xreg" left, with the focus in the dialog
+// and, once it has closed, in the main window.
+TEST(CalculatorDialogs, CopyAfterAddToXregCopiesX)
+{
+    WindowDialogKeys f;
+    f.w.show();
+    activate(f.w);
+    QString inDialog = QStringLiteral("old");
+    f.script = [&](CalcDialogView &d) {
+        activate(d);
+        typeRow(d, 0, "10"); // 10 W at 2 A: R = 2.5
+        QTest::mouseClick(d.cmdXreg, Qt::LeftButton);
+        ASSERT_TRUE(d.isVisible());
+        d.cmdXreg->setFocus(Qt::MouseFocusReason);
+        f.p.clipboard_.content = QStringLiteral("old");
+        key(Qt::Key_C, Qt::ControlModifier);
+        inDialog = f.p.clipboard_.content;
+        QTest::mouseClick(d.cmdCalc, Qt::LeftButton); // "&Exit"
+    };
+    f.open(Keypad::Engineering, 7, Mod::Ctrl, 2);
+    EXPECT_EQ(inDialog, QStringLiteral("2.5"));
+    EXPECT_EQ(f.x().toDouble(), 2.5);
+    activate(f.w);
+    f.p.clipboard_.content = QStringLiteral("old");
+    key(Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(f.p.clipboard_.content, QStringLiteral("2.5"));
+}
+
 TEST(UnitsDialogs, CoilLengthUnitsOkAndCancel)
 {
     WindowDialogKeys f;
