@@ -112,6 +112,14 @@ struct VarPub {
     bool ProgramModeOn = false;
     bool ProgramRunning = false;
     bool MemoryArrayMode = false;
+    // Runs of a keystroke program under way (a nested run counts too). While
+    // one is, a message a key or the engine gives is kept in RunRefusal
+    // instead of shown, and the run ends on it; RunOwnBox marks the run's own
+    // boxes, which are shown.
+    int RunDepth = 0;
+    bool RunOwnBox = false;
+    bool RunRefused = false;
+    QString RunRefusal;
 
     // Base numbers.
     bool BinaryMode = false;

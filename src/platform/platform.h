@@ -41,6 +41,12 @@ public:
                                             const QString &defaultText) = 0;
     // Shows a window modally and returns its result code.
     virtual int showModal(QDialog *dialog) = 0;
+    // While on, message and input boxes leave the other windows free, so that
+    // a window can still be closed while one is up (whoever turns it on
+    // refuses the windows' input itself); endBoxes() closes the boxes that
+    // are up, answered as closing a box answers.
+    virtual void leaveWindowsFree(bool on) { (void)on; }
+    virtual void endBoxes() {}
 };
 
 class Files {

@@ -24,8 +24,11 @@
 #include <QtEndian>
 #include <cmath>
 #include <memory>
+#include <vector>
 #include <QProcess>
 #include <QMessageBox>
+#include <QEventLoop>
+#include <QPointer>
 #include <QPagedPaintDevice>
 #include <QRandomGenerator>
 #include <QThread>
@@ -327,7 +330,7 @@ public:
         const size_t def = size_t((style & 0x300) >> 8);
         if (def < buttons.size())
             box.setDefaultButton(buttons[def].button);
-        const auto pressed = static_cast<QMessageBox::StandardButton>(box.exec());
+        const auto pressed = static_cast<QMessageBox::StandardButton>(run(box));
         for (const B &b : buttons)
             if (b.button == pressed)
                 return b.answer;
@@ -340,13 +343,14 @@ public:
 
     std::optional<QString> inputBox(const QString &prompt, const QString &title, const QString &defaultText) override
     {
-        bool ok = false;
-        const QString text = QInputDialog::getText(QApplication::activeWindow(),
-                                                   title.isEmpty() ? QString::fromLatin1(kAppTitle) : title, prompt,
-                                                   QLineEdit::Normal, defaultText, &ok);
-        if (!ok)
+        QInputDialog box(QApplication::activeWindow());
+        box.setWindowTitle(title.isEmpty() ? QString::fromLatin1(kAppTitle) : title);
+        box.setLabelText(prompt);
+        box.setInputMode(QInputDialog::TextInput);
+        box.setTextValue(defaultText);
+        if (run(box) != QDialog::Accepted)
             return std::nullopt;
-        return text;
+        return box.textValue();
     }
 
     int showModal(QDialog *dialog) override
@@ -354,6 +358,38 @@ public:
         fitOnScreen(*dialog, availableArea(*dialog));
         return dialog->exec();
     }
+
+    void leaveWindowsFree(bool on) override { free_ = on; }
+    void endBoxes() override
+    {
+        for (const QPointer<QDialog> &box : up_)
+            if (box)
+                box->reject();
+    }
+
+private:
+    // A box modal to the application, or, while the windows are left free,
+    // one that waits in an event loop of its own and can be ended from outside.
+    int run(QDialog &box)
+    {
+        if (!free_)
+            return box.exec();
+        box.setWindowModality(Qt::NonModal);
+        bool finished = false;
+        QObject::connect(&box, &QDialog::finished, &box, [&finished] { finished = true; });
+        up_.push_back(&box);
+        box.show();
+        box.raise();
+        box.activateWindow();
+        // Not a QEventLoop: it would not wait once the application was asked to quit.
+        while (!finished)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        std::erase(up_, QPointer<QDialog>(&box));
+        return box.result();
+    }
+
+    bool free_ = false;
+    std::vector<QPointer<QDialog>> up_;
 };
 
 class QtSettingsStore : public SettingsStore {
@@ -495,6 +531,11 @@ struct QtPlatform::Impl {
     QtShell shell;
     QtPrinter printer;
 };
+
+std::unique_ptr<Ui> makeQtUi()
+{
+    return std::make_unique<QtUi>();
+}
 
 QtPlatform::QtPlatform() : d_(std::make_unique<Impl>()) {}
 QtPlatform::~QtPlatform() = default;

@@ -52,6 +52,9 @@ private:
     QString appData_;
 };
 
+// The real message and input boxes alone (tests drive them with real events).
+std::unique_ptr<Ui> makeQtUi();
+
 // The register-save sound as a RIFF wave file.
 QByteArray registerSaveWave();
 

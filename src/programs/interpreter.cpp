@@ -131,14 +131,25 @@ private:
     }
     // Every few milliseconds the window paints and Esc is seen; a stop
     // requested there ends the run before the next word.
-    void breathe()
+    // now: at once, as after a box, where Esc may have been pressed.
+    void breathe(bool now = false)
     {
-        if (breath.elapsed() < kBreathMs)
+        if (!now && breath.elapsed() < kBreathMs)
             return;
         const bool stop = h.breathe();
         breath.restart();
         if (stop)
             throw RunStopped{};
+    }
+    // A key or the engine refused the step (its message kept, not shown):
+    // the run ends here, with that message.
+    void refused() const
+    {
+        if (v.RunRefused)
+            throw ProgramError{0,
+                               v.RunRefusal + QStringLiteral("\r\rThe run stopped in routine ") + quoted(routine) +
+                                   QStringLiteral(" near line ") + QString::number(counter) + QLatin1Char('.'),
+                               true};
     }
     QString next()
     {
@@ -157,7 +168,8 @@ private:
     void line(const QString &l);
     void words(const QStringList &t, int from, int to, int target = -1);
     void ifStatement(const QStringList &t);
-    void dispatch(QString w, int reg);
+    void dispatch(const QString &w, int reg);
+    void dispatchWord(QString w, int reg);
     void programCmd(const QString &w, int reg);
     void message();
     void nameStatement(const QString &w);
@@ -252,41 +264,79 @@ bool Run::findLabel(const QString &label)
     return true;
 }
 
+// The span of a run's lines: messages of keys and of the engine end it
+// instead of showing. The report at its end is shown outside it.
+class RunSpan {
+public:
+    explicit RunSpan(VarPub &v) : v_(v)
+    {
+        ++v_.RunDepth;
+        clear();
+    }
+    ~RunSpan()
+    {
+        --v_.RunDepth;
+        clear();
+    }
+    RunSpan(const RunSpan &) = delete;
+    RunSpan &operator=(const RunSpan &) = delete;
+
+private:
+    void clear()
+    {
+        v_.RunRefused = false;
+        v_.RunRefusal.clear();
+    }
+    VarPub &v_;
+};
+
 void Run::execute(const QString &label)
 {
-    try {
-        if (h.calc().digitTyped())
-            s.Flags[19] = true;
-        if (checkFile() && findLabel(label)) {
-            while (!done()) {
-                if (gStepLimit && ++steps > gStepLimit)
-                    break;
-                breathe();
-                const QString l = next();
-                if (l.isEmpty() || l.startsWith(QLatin1Char('\'')))
-                    continue;
-                line(l);
-            }
-        }
-    } catch (const RunStopped &) {
-        if (!h.closing())
-            box(h,
-                QStringLiteral("Program stopped by the user in routine ") + quoted(routine) +
-                    QStringLiteral(" near line ") + QString::number(counter),
-                Mb::Information, kAttention);
-    } catch (const ProgramError &e) {
-        box(h, e.whole ? e.text : QStringLiteral("Error ") + QString::number(e.number) + e.text, Mb::Critical,
-            kErrorTitle);
-        if (e.number == 32) {
-            for (int i = 0; i < 24; ++i)
-                if (h.caption(i).toUpper() == failedLabel.toUpper()) {
-                    h.setBold(i, false);
-                    s.ButtonFlag[size_t(i)] = false;
+    struct Report {
+        QString text;
+        int style;
+        QString title;
+    };
+    std::optional<Report> report;
+    bool labelMissing = false;
+    {
+        const RunSpan span(v);
+        try {
+            if (h.calc().digitTyped())
+                s.Flags[19] = true;
+            if (checkFile() && findLabel(label)) {
+                while (!done()) {
+                    if (gStepLimit && ++steps > gStepLimit)
+                        break;
+                    breathe();
+                    const QString l = next();
+                    if (l.isEmpty() || l.startsWith(QLatin1Char('\'')))
+                        continue;
+                    line(l);
                 }
+            }
+        } catch (const RunStopped &) {
+            if (!h.closing())
+                report = Report{QStringLiteral("Program stopped by the user in routine ") + quoted(routine) +
+                                    QStringLiteral(" near line ") + QString::number(counter),
+                                Mb::Information, kAttention};
+        } catch (const ProgramError &e) {
+            report = Report{e.whole ? e.text : QStringLiteral("Error ") + QString::number(e.number) + e.text,
+                            Mb::Critical, kErrorTitle};
+            labelMissing = e.number == 32;
+        } catch (const VbError &e) {
+            const ProgramError g = general(e.number());
+            report = Report{QStringLiteral("Error ") + QString::number(g.number) + g.text, Mb::Critical, kErrorTitle};
         }
-    } catch (const VbError &e) {
-        const ProgramError g = general(e.number());
-        box(h, QStringLiteral("Error ") + QString::number(g.number) + g.text, Mb::Critical, kErrorTitle);
+    }
+    if (report)
+        box(h, report->text, report->style, report->title);
+    if (labelMissing) {
+        for (int i = 0; i < 24; ++i)
+            if (h.caption(i).toUpper() == failedLabel.toUpper()) {
+                h.setBold(i, false);
+                s.ButtonFlag[size_t(i)] = false;
+            }
     }
     v.ProgramRunning = false;
     v.KeepFullPrecision = false;
@@ -392,7 +442,13 @@ void Run::ifStatement(const QStringList &t)
     }
 }
 
-void Run::dispatch(QString w, int reg)
+void Run::dispatch(const QString &w, int reg)
+{
+    dispatchWord(w, reg);
+    refused();
+}
+
+void Run::dispatchWord(QString w, int reg)
 {
     w = lowLine(w);
     if (gStepLimit && ++steps > gStepLimit) {
@@ -616,6 +672,8 @@ void Run::message()
     }
     text.replace(QLatin1Char('\\'), QLatin1Char('\r'));
     box(h, text, Mb::Information, kAttention);
+    // Esc on the box stops the run as well as closing the box.
+    breathe(true);
 }
 
 void Run::nameStatement(const QString &w)

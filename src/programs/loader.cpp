@@ -8,6 +8,8 @@
 #include "programs/programstate.h"
 
 #include <QDir>
+#include <functional>
+#include <optional>
 
 namespace vel {
 
@@ -29,7 +31,17 @@ QString completedName(const QString &answer)
     return answer;
 }
 
-// The declared names of a "#" line, or the loader's message for a bad one.
+// The names of a "#" line: they start at the line's third character; "#"
+// alone declares one empty name.
+QStringList declaredNames(const QString &line)
+{
+    QStringList names = programTokens(line.trimmed().toLower().mid(2));
+    if (names.isEmpty())
+        names = QStringList{QString()};
+    return names;
+}
+
+// The loader's message for a bad declared name, or empty.
 QString checkNames(const QStringList &names)
 {
     for (const QString &n : names) {
@@ -65,14 +77,12 @@ namespace {
 
 enum class Loaded { Done, AskAgain };
 
-// Steps from the open on: the declaration, the initialisation runs and the
-// checks. Errors other than the declaration's own send the user back to the
-// file name.
-Loaded readProgram(ProgramHost &h, ProgramState &s, const QString &folder, const QString &name)
+// What the loader refuses in a file, found before anything changes: a file
+// that cannot be read, one that is not UTF-8 text, a bad declaration, no
+// declaration before the first routine, no routine at all. A refused file
+// leaves the program loaded before (or none) as it was.
+std::optional<Loaded> refusal(ProgramHost &h, const QString &name, const std::optional<QByteArray> &file)
 {
-    VarPub &v = h.vp();
-    v.settings.ProgramFile = name;
-    const auto file = h.platform().files().read(folder + name);
     if (!file) {
         reportGeneral(h, 53);
         return Loaded::AskAgain;
@@ -81,7 +91,44 @@ Loaded readProgram(ProgramHost &h, ProgramState &s, const QString &folder, const
         h.msgBox(notUtf8Message(name, problem), Mb::Critical, kErrorTitle);
         return Loaded::AskAgain;
     }
-    // Only now is the program replaced: a cancelled load keeps the old one working.
+    bool declared = false;
+    for (const QString &line : programLines(*file)) {
+        const QStringList words = programTokens(line);
+        const QString first = words.isEmpty() ? QString() : words.front();
+        if (first.startsWith(QLatin1String("lbl"))) {
+            if (declared)
+                return std::nullopt;
+            h.msgBox(QStringLiteral("Program not initialized, first unignored character has to be \"#\" !"),
+                     Mb::Critical, kErrorTitle);
+            return Loaded::Done;
+        }
+        if (!first.startsWith(QLatin1Char('#')))
+            continue;
+        const QString bad = checkNames(declaredNames(line));
+        if (!bad.isEmpty()) {
+            h.msgBox(bad, Mb::Critical, kErrorTitle);
+            return Loaded::Done;
+        }
+        declared = true;
+    }
+    reportGeneral(h, 62);
+    return Loaded::AskAgain;
+}
+
+// Steps from the open on: the declaration, the initialisation runs and the
+// checks. Errors other than the declaration's own send the user back to the
+// file name.
+Loaded readProgram(ProgramHost &h, ProgramState &s, const QString &folder, const QString &name,
+                   const std::function<void()> &accepted = {})
+{
+    VarPub &v = h.vp();
+    const auto file = h.platform().files().read(folder + name);
+    if (const auto refused = refusal(h, name, file))
+        return *refused;
+    // Only now is the program replaced.
+    if (accepted)
+        accepted();
+    v.settings.ProgramFile = name;
     s.LoadedName = name;
     s.Folder = folder;
     s.Loaded = true;
@@ -93,7 +140,7 @@ Loaded readProgram(ProgramHost &h, ProgramState &s, const QString &folder, const
 
     const QStringList lines = programLines(*file);
     bool declared = false;
-    for (qsizetype i = 0;; ++i) {
+    for (qsizetype i = 0; i < lines.size(); ++i) {
         if (declared) {
             declared = false;
             runProgramButton(h, s, 19);
@@ -102,34 +149,15 @@ Loaded readProgram(ProgramHost &h, ProgramState &s, const QString &folder, const
                 return Loaded::Done;
             }
         }
-        if (i >= lines.size()) {
-            reportGeneral(h, 62);
-            return Loaded::AskAgain;
-        }
         const QStringList words = programTokens(lines[i]);
         const QString first = words.isEmpty() ? QString() : words.front();
         if (first.startsWith(QLatin1String("lbl")))
             break;
         if (!first.startsWith(QLatin1Char('#')))
             continue;
-        // The names start at the line's third character.
-        QString rest = lines[i].trimmed().toLower().mid(2);
-        QStringList names = programTokens(rest);
-        if (names.isEmpty())
-            names = QStringList{QString()};
-        const QString bad = checkNames(names);
-        if (!bad.isEmpty()) {
-            h.msgBox(bad, Mb::Critical, kErrorTitle);
-            return Loaded::Done;
-        }
-        s.VarNames = QStringList{QStringLiteral("xreg")} + names;
+        s.VarNames = QStringList{QStringLiteral("xreg")} + declaredNames(lines[i]);
         s.clearValues();
         declared = true;
-    }
-    if (!s.initialised()) {
-        h.msgBox(QStringLiteral("Program not initialized, first unignored character has to be \"#\" !"),
-                 Mb::Critical, kErrorTitle);
-        return Loaded::Done;
     }
     h.focusEntry();
     return Loaded::Done;
@@ -174,13 +202,16 @@ void loadProgram(ProgramHost &h, ProgramState &s)
         if (startup) {
             name = v.settings.ProgramFile;
             startup = false;
+            // No default program: nothing to load, nothing to ask.
+            if (name.trimmed().isEmpty())
+                return;
         } else {
             const auto answer = h.platform().ui().inputBox(
                 QStringLiteral("Please enter a file name, or\r\nClick OK to accept the default.\r\n\r\n"
                                "(Do not enter the Folder name.)\r\n\r\nPrograms are kept in ") +
                     QDir::toNativeSeparators(folder),
                 QStringLiteral("Load Program"), v.settings.ProgramFile);
-            if (!answer || answer->isEmpty())
+            if (!answer || answer->trimmed().isEmpty())
                 return;
             name = completedName(*answer);
         }
@@ -205,7 +236,7 @@ void loadProgram(ProgramHost &h, ProgramState &s)
         if (s.Loaded && h.msgBox(QStringLiteral("This will overwrite your current program, continue?"),
                                  int(Mb::YesNo) + Mb::Information, QStringLiteral("Overwrite?")) != Mb::Yes)
             return;
-        s.TraceStarted = false;
+        bool makeDefault = false;
         if (v.settings.ProgramFile != name &&
             h.msgBox(QStringLiteral("Do you want to replace the default file with this?"),
                      int(Mb::YesNo) + Mb::Information, QStringLiteral("Replace file?")) == Mb::Yes) {
@@ -214,9 +245,15 @@ void loadProgram(ProgramHost &h, ProgramState &s)
                 reportGeneral(h, ErrIllegalCall);
                 continue;
             }
-            h.saveDefaultProgram(name);
+            makeDefault = true;
         }
-        if (readProgram(h, s, folder, name) == Loaded::Done)
+        // A refused file becomes neither the program nor the default.
+        const auto accepted = [&] {
+            s.TraceStarted = false;
+            if (makeDefault)
+                h.saveDefaultProgram(name);
+        };
+        if (readProgram(h, s, folder, name, accepted) == Loaded::Done)
             return;
     }
 }

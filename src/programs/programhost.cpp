@@ -9,6 +9,8 @@
 #include "programs/keywords.h"
 #include "programs/programstate.h"
 
+#include <utility>
+
 namespace vel {
 
 VarPub &ProgramHost::vp()
@@ -28,7 +30,12 @@ Platform &ProgramHost::platform()
 
 int ProgramHost::msgBox(const QString &text, int style, const QString &title)
 {
-    return keys().msgBox(text, style, title);
+    // The program's own box: shown, not taken as a key's refusal.
+    VarPub &v = vp();
+    const bool own = std::exchange(v.RunOwnBox, true);
+    const int answer = keys().msgBox(text, style, title);
+    v.RunOwnBox = own;
+    return answer;
 }
 
 void ProgramHost::focusEntry()
@@ -79,6 +86,11 @@ void ProgramHost::pushNumber(double value)
     c.setEntry(text);
     c.setEntering(true);
     c.enter();
+    // A refused Enter leaves the number in the entry: it is the program's, not the user's.
+    if (vp().RunRefused) {
+        c.setEntry(QString());
+        c.abandonEmptyEntry();
+    }
 }
 
 int ProgramHost::formatIndex()

@@ -193,12 +193,12 @@ void frm_Ostrel::setUpFocus()
     // A modifier used to open a menu, or for a menu item's shortcut, ends
     // with it: the skin does not stay behind the open menu.
     for (QMenu *menu : {mnuFile, mnuHelp})
-        connect(menu, &QMenu::aboutToShow, this, [this] { endHeldModifier(true); });
+        connect(menu, &QMenu::aboutToShow, this, unlessRunning([this] { endHeldModifier(true); }));
     // An item's own procedure has laid the face it wants by now.
     QList<QAction *> items = menuBar()->actions() + mnuFile->actions() + mnuHelp->actions();
     for (QAction *a : items)
         if (!a->menu() && !a->isSeparator())
-            connect(a, &QAction::triggered, this, [this] { endHeldModifier(false); });
+            connect(a, &QAction::triggered, this, unlessRunning([this] { endHeldModifier(false); }));
 
     auto *clicks = new ClickModifiers(*this);
     for (QPushButton *b : {cmdDigits, cmdReset, cmdView, cmdSTO})

@@ -1,5 +1,6 @@
 #include "window/frm_ostrel.h"
 #include "programs/programhost.h"
+#include "core/runrefusal.h"
 
 #include "platform/numtext.h"
 #include "platform/platform.h"
@@ -35,6 +36,8 @@ frm_Ostrel::~frm_Ostrel() = default;
 
 int frm_Ostrel::msgBox(const QString &text, int style, const QString &title)
 {
+    if (keptForRun(vp_, text, style))
+        return Mb::OK;
     drawHeldDisplay();
     return platform_.ui().msgBox(text, style, title);
 }

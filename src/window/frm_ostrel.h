@@ -281,6 +281,19 @@ public:
     void ProgramTips();
     ProgramState &programState() { return programs_; }
     bool programRunning() const { return programRuns_ > 0; }
+    // A control's procedure for its signal, refused while a program runs as
+    // the run refuses clicks and keys: a screen reader's press reaches the
+    // signal without either.
+    template <class Proc> auto unlessRunning(Proc proc)
+    {
+        return [this, proc] {
+            if (!programRunning())
+                proc();
+        };
+    }
+    // The option buttons checked as the state says (after a screen reader
+    // toggled one while a program ran).
+    void showOptions();
     void mnuProgram_Click() override;
     // Lays a keypad's face (24 entries) on the function buttons.
     void applyKeypadFace(const ButtonFace *face);
@@ -325,6 +338,7 @@ private:
     int programRuns_ = 0;
     bool programStopAsked_ = false;
     bool closeAfterProgram_ = false;
+    bool optionRefused_ = false;
     std::unique_ptr<QObject> programRunInput_;
 
 private:

@@ -32,12 +32,13 @@ void frm_Ostrel::buildMenus()
         connect(a, &QAction::triggered, this, [window, a, checkable, proc] {
             if (checkable)
                 a->setChecked(!a->isChecked());
+            // Refused while a program runs, as its shortcut and a click are.
+            if (window->programRunning())
+                return;
             if constexpr (std::is_member_function_pointer_v<decltype(proc)>)
                 (window->*proc)();
-            else {
-                (void)window; // only the window's own procedures need it
+            else
                 proc();
-            }
         });
         return a;
     };
@@ -96,7 +97,7 @@ void frm_Ostrel::buildMenus()
     auto keypad = [&](const char *name, const QString &caption, void (frm_Ostrel::*proc)()) {
         auto *a = bar->addAction(caption);
         a->setObjectName(QString::fromLatin1(name));
-        connect(a, &QAction::triggered, this, [this, proc] { (this->*proc)(); });
+        connect(a, &QAction::triggered, this, unlessRunning([this, proc] { (this->*proc)(); }));
         return a;
     };
     mnuStd = keypad("mnuStd", QStringLiteral("&Std"), &frm_Ostrel::mnuStd_Click);

@@ -21,8 +21,10 @@
 namespace vel {
 
 // While a program runs, the user's keys and clicks in the main window are
-// refused; Esc asks the run to stop. Painting, timers, the accessibility bus
-// and the windows the run opens (its message boxes) go on as usual.
+// refused; Esc asks the run to stop, also when pressed in one of the run's
+// boxes (which it closes as well). Painting, timers and the windows the run
+// opens go on as usual; what the accessibility bus asks of the window's
+// controls is refused by the controls' procedures (programRunning()).
 class ProgramRunInput : public QObject {
 public:
     explicit ProgramRunInput(frm_Ostrel &w) : w_(w) {}
@@ -32,11 +34,18 @@ protected:
     {
         switch (event->type()) {
         case QEvent::KeyPress: {
-            if (!inWindow(watched))
-                return false;
             const auto *key = static_cast<QKeyEvent *>(event);
-            if (key->key() == Qt::Key_Escape && !key->isAutoRepeat())
+            const bool esc = key->key() == Qt::Key_Escape && !key->isAutoRepeat();
+            if (!inWindow(watched)) {
+                // A box of the run's lines, not the report at its end nor the loader's questions.
+                if (esc && w_.vp_.RunDepth > 0)
+                    w_.programStopAsked_ = true;
+                return false;
+            }
+            if (esc) {
                 w_.programStopAsked_ = true;
+                w_.platform_.ui().endBoxes();
+            }
             return true;
         }
         case QEvent::ShortcutOverride:
@@ -89,13 +98,18 @@ public:
             if (!w_.programRunInput_)
                 w_.programRunInput_ = std::make_unique<ProgramRunInput>(w_);
             qApp->installEventFilter(w_.programRunInput_.get());
+            // The window can be closed while a box of the run is up.
+            w_.platform_.ui().leaveWindowsFree(true);
         }
     }
     ~ProgramRunScope()
     {
         if (--w_.programRuns_ == 0) {
+            w_.platform_.ui().leaveWindowsFree(false);
             qApp->removeEventFilter(w_.programRunInput_.get());
             w_.programStopAsked_ = false;
+            if (std::exchange(w_.optionRefused_, false))
+                w_.showOptions();
             // Whatever activations came and went during the run, the format
             // the run restored is the one the window selects again.
             VarPub &v = w_.vp_;
@@ -188,6 +202,8 @@ public:
     bool breathe() override
     {
         QCoreApplication::processEvents();
+        if (std::exchange(w_.optionRefused_, false))
+            w_.showOptions();
         return std::exchange(w_.programStopAsked_, false) || w_.closeAfterProgram_;
     }
     bool closing() override { return w_.closeAfterProgram_; }

@@ -22,8 +22,8 @@ const QString kArrayTip = QStringLiteral(" Click: recall | Shift+: save | Ctrl+:
 
 void frm_Ostrel::setUpRegisters()
 {
-    connect(cmdF12, &QPushButton::clicked, this, [this] { cmdF12_Click(); });
-    connect(cmdF11, &QPushButton::clicked, this, [this] { cmdF11_Click(); });
+    connect(cmdF12, &QPushButton::clicked, this, unlessRunning([this] { cmdF12_Click(); }));
+    connect(cmdF11, &QPushButton::clicked, this, unlessRunning([this] { cmdF11_Click(); }));
     setUpResetKey();
 }
 

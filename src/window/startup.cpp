@@ -650,6 +650,7 @@ void frm_Ostrel::closeEvent(QCloseEvent *event)
     // A running program stops at its next word; the window closes after it.
     if (programRunning()) {
         closeAfterProgram_ = true;
+        platform_.ui().endBoxes();
         event->ignore();
         return;
     }

@@ -200,4 +200,17 @@ void frm_Ostrel::setAngleMode(AngleMode mode)
     focusEntry();
 }
 
+void frm_Ostrel::showOptions()
+{
+    const VarPub &v = vp_;
+    const auto check = [](QRadioButton *o) {
+        const QSignalBlocker block(o);
+        o->setChecked(true);
+    };
+    if (v.DisplayMode >= 0 && v.DisplayMode <= 2)
+        check(optFix[size_t(v.DisplayMode)]);
+    check(!v.DegMode ? optRad : v.GradMode ? optGrad : optDeg);
+    check(v.ModifierLatched && v.ShiftState >= 1 && v.ShiftState <= 7 ? optKey[size_t(v.ShiftState - 1)] : optKey[7]);
+}
+
 } // namespace vel

@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <vector>
 
 namespace vel {
 
@@ -109,7 +110,15 @@ void frm_Ostrel::buildUi()
     txtXreg->setFont(terminalFont(11));
     txtXreg->setMinimumHeight(28);
     // The engine holds the entry; what the user types into the box reaches it at once.
-    connect(txtXreg, &QLineEdit::textChanged, this, [this](const QString &text) { calc_.entryEdited(text); });
+    connect(txtXreg, &QLineEdit::textChanged, this, [this](const QString &text) {
+        // A screen reader's edit while a program runs is refused as typing is.
+        if (programRunning() && text != calc_.entry()) {
+            const QSignalBlocker block(txtXreg);
+            txtXreg->setText(calc_.entry());
+            return;
+        }
+        calc_.entryEdited(text);
+    });
     entryRow->addWidget(txtXreg, 1);
     // The modifier indicators light up inside the entry box, where the
     // modifiers are held; the typed number never reaches their corner.
@@ -379,36 +388,48 @@ void frm_Ostrel::buildUi()
     right->addWidget(fraKeyboard);
 
     // Connections.
-    connect(cmdEnter, &QPushButton::clicked, this, [this] { calc_.enter(); });
-    connect(cmdDown, &QPushButton::clicked, this, [this] { calc_.drop(); });
-    connect(cmdXchgY, &QPushButton::clicked, this, [this] { calc_.swap(); });
-    connect(cmdLastx, &QPushButton::clicked, this, [this] { calc_.lastX(); });
-    connect(cmdEsc, &QPushButton::clicked, this, [this] { cmdEsc_Click(); });
-    connect(cmdDigits, &QPushButton::clicked, this, [this] { cmdDigits_Click(); });
-    connect(cmdReset, &QPushButton::clicked, this, [this] { cmdReset_Click(); });
-    connect(cmdView, &QPushButton::clicked, this, [this] { cmdView_Click(); });
-    connect(cmdSTO, &QPushButton::clicked, this, [this] { cmdSTO_Click(); });
-    connect(optDeg, &QRadioButton::clicked, this, [this] { setAngleMode(frm_Ostrel::AngleMode::Deg); });
-    connect(optRad, &QRadioButton::clicked, this, [this] { setAngleMode(frm_Ostrel::AngleMode::Rad); });
-    connect(optGrad, &QRadioButton::clicked, this, [this] { setAngleMode(frm_Ostrel::AngleMode::Grad); });
-    connect(cmdBackSpace, &QPushButton::clicked, this, [this] {
-        calc_.backspace();
-        focusEntry();
-    });
-    connect(cmdChs, &QPushButton::clicked, this, [this] { calc_.changeSign(); });
-    connect(cmdEex, &QPushButton::clicked, this, [this] { calc_.exponent(); });
+    connect(cmdEnter, &QPushButton::clicked, this, unlessRunning([this] { calc_.enter(); }));
+    connect(cmdDown, &QPushButton::clicked, this, unlessRunning([this] { calc_.drop(); }));
+    connect(cmdXchgY, &QPushButton::clicked, this, unlessRunning([this] { calc_.swap(); }));
+    connect(cmdLastx, &QPushButton::clicked, this, unlessRunning([this] { calc_.lastX(); }));
+    connect(cmdEsc, &QPushButton::clicked, this, unlessRunning([this] { cmdEsc_Click(); }));
+    connect(cmdDigits, &QPushButton::clicked, this, unlessRunning([this] { cmdDigits_Click(); }));
+    connect(cmdReset, &QPushButton::clicked, this, unlessRunning([this] { cmdReset_Click(); }));
+    connect(cmdView, &QPushButton::clicked, this, unlessRunning([this] { cmdView_Click(); }));
+    connect(cmdSTO, &QPushButton::clicked, this, unlessRunning([this] { cmdSTO_Click(); }));
+    connect(optDeg, &QRadioButton::clicked, this, unlessRunning([this] { setAngleMode(frm_Ostrel::AngleMode::Deg); }));
+    connect(optRad, &QRadioButton::clicked, this, unlessRunning([this] { setAngleMode(frm_Ostrel::AngleMode::Rad); }));
+    connect(optGrad, &QRadioButton::clicked, this,
+            unlessRunning([this] { setAngleMode(frm_Ostrel::AngleMode::Grad); }));
+    connect(cmdBackSpace, &QPushButton::clicked, this, unlessRunning([this] {
+                calc_.backspace();
+                focusEntry();
+            }));
+    connect(cmdChs, &QPushButton::clicked, this, unlessRunning([this] { calc_.changeSign(); }));
+    connect(cmdEex, &QPushButton::clicked, this, unlessRunning([this] { calc_.exponent(); }));
     for (int i = 0; i < 11; ++i)
-        connect(cmdNumPad[size_t(i)], &QPushButton::clicked, this, [this, i] { calc_.typeDigit(i); });
+        connect(cmdNumPad[size_t(i)], &QPushButton::clicked, this, unlessRunning([this, i] { calc_.typeDigit(i); }));
     for (int i = 0; i < 4; ++i)
-        connect(cmdMath[size_t(i)], &QPushButton::clicked, this, [this, i] { calc_.arithmetic(i); });
+        connect(cmdMath[size_t(i)], &QPushButton::clicked, this, unlessRunning([this, i] { calc_.arithmetic(i); }));
     for (int i = 0; i < 3; ++i)
-        connect(optFix[size_t(i)], &QRadioButton::clicked, this, [this, i] { optFix_Click(i); });
+        connect(optFix[size_t(i)], &QRadioButton::clicked, this, unlessRunning([this, i] { optFix_Click(i); }));
     for (int i = 0; i < 7; ++i)
-        connect(optKey[size_t(i)], &QRadioButton::clicked, this, [this, i] { optKey_Click(i); });
+        connect(optKey[size_t(i)], &QRadioButton::clicked, this, unlessRunning([this, i] { optKey_Click(i); }));
     for (int i = 0; i < 24; ++i)
-        connect(cmdFunctions[size_t(i)], &QPushButton::clicked, this, [this, i] { cmdFunctions_Click(i); });
-    connect(lstDisplayReg, &TapeList::rowDoubleClicked, this, [this] { calc_.recallTapeLine(); });
-    connect(lstStack, &QListWidget::itemDoubleClicked, this, [this] { lstStack_DblClick(); });
+        connect(cmdFunctions[size_t(i)], &QPushButton::clicked, this,
+                unlessRunning([this, i] { cmdFunctions_Click(i); }));
+    connect(lstDisplayReg, &TapeList::rowDoubleClicked, this, unlessRunning([this] { calc_.recallTapeLine(); }));
+    connect(lstStack, &QListWidget::itemDoubleClicked, this, unlessRunning([this] { lstStack_DblClick(); }));
+    // A screen reader toggles an option without a click: during a run the
+    // options are drawn from the state again at the run's next breath.
+    std::vector<QRadioButton *> options{optDeg, optRad, optGrad};
+    options.insert(options.end(), optFix.begin(), optFix.end());
+    options.insert(options.end(), optKey.begin(), optKey.end());
+    for (QRadioButton *o : options)
+        connect(o, &QRadioButton::toggled, this, [this](bool on) {
+            if (on && programRunning())
+                optionRefused_ = true;
+        });
     cmdDigits->installEventFilter(this);
     for (QPushButton *b : cmdMath)
         b->installEventFilter(this);

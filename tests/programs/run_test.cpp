@@ -385,5 +385,113 @@ TEST_F(ProgramEngineTest, ALoopingRunOrAPauseIsStoppedAtAWord)
     EXPECT_TRUE(messageTexts().empty());
 }
 
+// A step the engine or a key refuses ends the run there, with one report
+// naming the routine and the line: a program that fills the stack (a
+// straight line of pushes and a counting loop), a key's error, a register
+// the STO key refuses.
+TEST_F(ProgramEngineTest, ARefusedStepEndsTheRunOnceWithItsRoutineAndLine)
+{
+    const QString full = QStringLiteral("The stack is full (32765 entries).\rDrop entries or Reset to make room.\r\r");
+    QByteArray pushes;
+    for (int i = 0; i < 33000; ++i)
+        pushes += "1\n";
+    load("# n\nlbl init\nname a line\nname b loop\nend\n"
+         "lbl line\n" + pushes + "end\n"
+         "lbl loop\nn = n 1 +\nif n < 33000 then\nglb loop\nendif\nend\n");
+    messageTexts();
+    press("line");
+    EXPECT_EQ(messageTexts(), std::vector<QString>{full + "The run stopped in routine \"line\" near line 32772."});
+    EXPECT_EQ(entries(), 32765);
+    EXPECT_EQ(x(), 1.0);
+    EXPECT_TRUE(h.entry().isEmpty());
+
+    keys.calc().clearStack();
+    press("loop");
+    const int loopLine = 33009;
+    EXPECT_EQ(messageTexts(), std::vector<QString>{full + QStringLiteral("The run stopped in routine \"loop\" near line %1.").arg(loopLine)});
+    // The count and the stack as the refused "1" found them: n pushed once more, nothing added.
+    EXPECT_EQ(programs.VarValues[1], 32764.0);
+    EXPECT_EQ(entries(), 32765);
+    EXPECT_EQ(x(), 32764.0);
+    EXPECT_EQ(y(), 32764.0);
+    EXPECT_TRUE(h.entry().isEmpty());
+
+    struct Case {
+        QByteArray body;
+        QString report;
+        double notPushed;
+    };
+    for (const Case &c : {Case{"-1\nlog\n5\n", "", 5}, Case{"5\nsto 30\n6\n", "Tne registers are 1 to 24 only!", 6}}) {
+        keys.calc().clearStack();
+        load("# n\nlbl init\nname a go\nend\nlbl go\n" + c.body + "end\n");
+        messageTexts();
+        press("go");
+        const auto texts = messageTexts();
+        ASSERT_EQ(texts.size(), 1u) << c.body.constData();
+        EXPECT_TRUE(texts[0].startsWith(c.report)) << texts[0].toStdString();
+        EXPECT_TRUE(texts[0].endsWith(QStringLiteral("\r\rThe run stopped in routine \"go\" near line 7.")))
+            << texts[0].toStdString();
+        // The step after the refused one never ran.
+        EXPECT_NE(x(), c.notPushed);
+    }
+}
+
+// A file the loader refuses, whatever the reason, leaves the program loaded
+// before as it was: its file, variables and values, button names, trace
+// heading and the default program's name.
+TEST_F(ProgramEngineTest, ARefusedProgramLeavesTheEarlierOneLoaded)
+{
+    load(kArea);
+    press("go");
+    const ProgramState before = programs;
+    const QString defaultName = v.settings.ProgramFile;
+    const QByteArray utf16 = QByteArray("\xff\xfe", 2) +
+                             QByteArray(reinterpret_cast<const char *>(u"# a\nlbl init\nend\n"), 2 * 17);
+    for (const QByteArray &refused :
+         {QByteArray("# r _a\nlbl init\nname a bad\nend\nlbl bad\n"), QByteArray("# q\n# x\nlbl init\nend\n"),
+          QByteArray("free text\nlbl init\nname a bad\nend\n"), QByteArray("# q\nno routine\n"), utf16}) {
+        writeProgram("bad.rec", refused);
+        // The name again after the errors that ask for it; Yes to Overwrite? and Replace file?.
+        platform.ui_.inputs = {QStringLiteral("bad"), std::nullopt};
+        platform.ui_.answers = {Mb::Yes, Mb::Yes};
+        retrieve();
+        ASSERT_TRUE(platform.ui_.answers.empty()) << refused.constData();
+        EXPECT_EQ(platform.ui_.messages.back().title, QStringLiteral("Program Error!")) << refused.constData();
+        messageTexts();
+        EXPECT_EQ(programs.LoadedName, before.LoadedName);
+        EXPECT_EQ(programs.VarNames, before.VarNames);
+        EXPECT_EQ(programs.VarValues, before.VarValues);
+        EXPECT_EQ(programs.ButtonNames, before.ButtonNames);
+        EXPECT_EQ(programs.TraceStarted, before.TraceStarted);
+        EXPECT_EQ(v.settings.ProgramFile, defaultName);
+        EXPECT_TRUE(host.savedDefaults.empty());
+        // The earlier program runs as before.
+        if (!v.ProgramModeOn)
+            host.pressF11();
+        press("go");
+        EXPECT_TRUE(messageTexts().empty());
+        EXPECT_NEAR(x(), 4 * M_PI, 1e-12);
+    }
+}
+
+// With "Always Load Default Program" on and no default program, start-up
+// asks nothing; a blank answer ends the menu's prompt.
+TEST_F(ProgramEngineTest, NoDefaultProgramAsksNothingAtStartUp)
+{
+    for (const QString &none : {QString(), QStringLiteral("   ")}) {
+        v.settings.ProgramFile = none;
+        v.settings.AutoLoadProgram = true;
+        retrieve(); // an unexpected box or prompt fails the test
+        EXPECT_TRUE(platform.ui_.messages.empty());
+        EXPECT_TRUE(platform.ui_.prompts.empty());
+        EXPECT_FALSE(v.settings.AutoLoadProgram);
+        EXPECT_FALSE(programs.Loaded);
+    }
+    platform.ui_.inputs = {QStringLiteral("  ")};
+    retrieve();
+    EXPECT_EQ(platform.ui_.prompts.size(), 1u);
+    EXPECT_TRUE(platform.ui_.messages.empty());
+}
+
 } // namespace
 } // namespace vel::test

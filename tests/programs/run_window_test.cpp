@@ -94,6 +94,19 @@ TEST_F(ProgramTest, ResetKeywordsKeepTheRunGoingInProgramMode)
     EXPECT_FALSE(w.programState().ResetFromProgram);
 }
 
+// The window keeps a key's message during a run: the run's report is the one box.
+TEST_F(ProgramTest, AKeyRefusingAStepEndsTheRunWithOneBox)
+{
+    load("# n\nlbl init\nname a go\nend\nlbl go\n5\nsto 30\n6\nend\n");
+    messageTexts();
+    press("go");
+    const Message m = takeMessage();
+    EXPECT_EQ(m.title, QStringLiteral("Program Error!"));
+    EXPECT_EQ(m.text, QStringLiteral("Tne registers are 1 to 24 only!\r\rThe run stopped in routine \"go\" near line 7."));
+    EXPECT_EQ(x(), 5.0);
+    EXPECT_TRUE(entry().isEmpty());
+}
+
 TEST_F(ProgramTest, LeavingProgramModeRebuildsTheLetterDrills)
 {
     w.TablesKeypad();

@@ -8,6 +8,7 @@
 #include "core/dialogservices.h"
 #include "core/formatter.h"
 #include "core/keyhost.h"
+#include "core/runrefusal.h"
 #include "core/varpub.h"
 #include "engineering/keyfunctions.h"
 #include "mathfn/quiz.h"
@@ -103,6 +104,8 @@ public:
     Calculator &calc() override { return engine; }
     int msgBox(const QString &text, int style, const QString &title) override
     {
+        if (keptForRun(state, text, style))
+            return Mb::OK;
         if (platformMessages)
             return testPlatform().ui_.msgBox(text, style, title);
         messages.push_back({text, style, title});

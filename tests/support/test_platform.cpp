@@ -20,11 +20,31 @@ Message TestUi::takeMessage()
     return m;
 }
 
+void TestUi::leaveWindowsFree(bool on)
+{
+    windowsFree = on;
+    if (screen_)
+        screen_->leaveWindowsFree(on);
+}
+
+void TestUi::endBoxes()
+{
+    if (screen_)
+        screen_->endBoxes();
+}
+
 int TestUi::msgBox(const QString &text, int style, const QString &title)
 {
     messages.push_back({text, style, title});
     if (onMessage)
         onMessage(messages.back());
+    if (onScreen && onScreen(messages.back())) {
+        if (!screen_) {
+            screen_ = makeQtUi();
+            screen_->leaveWindowsFree(windowsFree);
+        }
+        return screen_->msgBox(text, style, title);
+    }
     if (!answers.empty()) {
         const int a = answers.front();
         answers.pop_front();

@@ -45,6 +45,16 @@ public:
     std::function<void(const Message &)> onMessage;
     // Runs while a window is shown modally; its result is the window's result.
     std::function<int(QDialog *)> onModal;
+
+    // Boxes it answers yes for are shown on the screen, through the real
+    // boxes, and answered there by real events.
+    std::function<bool(const Message &)> onScreen;
+    void leaveWindowsFree(bool on) override;
+    void endBoxes() override;
+    bool windowsFree = false;
+
+private:
+    std::unique_ptr<Ui> screen_;
 };
 
 class TestFiles : public DiskFiles {
