@@ -34,6 +34,12 @@ cmake --build "$build" -j"$(nproc)" --target "${names[@]}"
 mkdir -p "$build"/artifacts
 export QT_QPA_PLATFORM=offscreen
 export LSAN_OPTIONS="suppressions=$PWD/fuzz/lsan.supp"
+# FUZZ_TIMEOUT (default 60) is the seconds one input may take: the slowest
+# seed (an 800-key session of base numbers) takes about 1 s on a quiet core,
+# an input of the largest length some 2.5 times that, and a loaded two-core
+# runner has run them ten times slower. A hang runs past any limit, so a
+# generous one costs only the wait before a real hang is reported.
+limit=${FUZZ_TIMEOUT:-60}
 rates=()
 for t in "${targets[@]}"; do
   IFS=: read -r name corpus maxlen share entropic <<<"$t"
@@ -45,7 +51,7 @@ for t in "${targets[@]}"; do
   status=0
   # The leak scan after every input would cost the window targets most of
   # their rate: it runs once, at the end, over every input the run kept.
-  ./"$build"/fuzz/fuzz_"$name" -max_total_time="$time" -seed="${FUZZ_SEED:-1}" -timeout=10 -max_len="$maxlen" \
+  ./"$build"/fuzz/fuzz_"$name" -max_total_time="$time" -seed="${FUZZ_SEED:-1}" -timeout="$limit" -max_len="$maxlen" \
     -len_control=0 -detect_leaks=0 -entropic="$entropic" -print_final_stats=1 \
     -artifact_prefix="$build"/artifacts/"$name"- "$work" fuzz/corpus/"$corpus" > "$build"/"$name".log 2>&1 || status=$?
   grep -E '^(Done|==|SUMMARY)' "$build"/"$name".log || true
@@ -55,7 +61,7 @@ for t in "${targets[@]}"; do
   fi
   leak_start=$SECONDS
   find "$work" fuzz/corpus/"$corpus" -type f -print0 |
-    xargs -0 ./"$build"/fuzz/fuzz_"$name" -detect_leaks=1 -timeout=10 -max_len="$maxlen" \
+    xargs -0 ./"$build"/fuzz/fuzz_"$name" -detect_leaks=1 -timeout="$limit" -max_len="$maxlen" \
       > "$build"/"$name"-leaks.log 2>&1 || status=$?
   if [ "$status" -ne 0 ]; then
     grep -E '^(==|SUMMARY)' "$build"/"$name"-leaks.log || true

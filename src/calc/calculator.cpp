@@ -200,6 +200,20 @@ int Calculator::exponentRule(const QString &typed)
     return 'e';
 }
 
+bool Calculator::exponentSign(int ch)
+{
+    if (!pushPending_ || !expEntered_)
+        return false;
+    QString t = entry_;
+    if (t.endsWith(QLatin1Char('-')))
+        t.chop(1);
+    if (!t.endsWith(QLatin1Char('e'), Qt::CaseInsensitive))
+        return false;
+    setEntry(ch == '-' ? t + QLatin1Char('-') : t);
+    active_ = true;
+    return true;
+}
+
 void Calculator::escape()
 {
     setEntry(QString());

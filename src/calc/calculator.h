@@ -79,6 +79,9 @@ public:
     void exponent();
     // The exponent mark typed from the keyboard: the character to let into the box, or 0.
     int exponentRule(const QString &typed);
+    // A "-" or "+" typed right after the exponent mark, before any exponent
+    // digit, is the exponent's sign; false when it is an operation.
+    bool exponentSign(int ch);
     // Esc: the entry abandoned.
     void escape();
     // A key that is an operation, not a character: an empty entry begins no push.

@@ -1,6 +1,7 @@
 // The running-tape and register files in the data folder, and Reset's
 // snapshot "undo.rec", which is a running-tape file.
 #include "calc/datafiles.h"
+#include "calc/calculator.h"
 #include "core/basenum.h"
 #include "core/host.h"
 #include "core/varpub.h"

@@ -1,7 +1,11 @@
 #pragma once
 // The Convert keypad's stored conversions, the unit converters, the list
 // tables and the hardware charts, as the function keys open them.
+#include "platform/value.h"
+
+#include <QString>
 #include <cstdint>
+#include <optional>
 
 namespace vel {
 
@@ -12,6 +16,13 @@ class Host;
 // the new factor to register 2 afterwards, 2 done (nothing to show). Index -1
 // only forgets the stored temperature conversion.
 uint8_t ConvertFactorKey(Host &h, int16_t &index);
+
+// A row chosen from a table: its value text as the table writes it, and the
+// label it goes to the tape with.
+struct TableChoice {
+    Value value;
+    QString label;
+};
 
 // Each shows its window modally. A converter or table leaves its value in
 // XReg with its unit or label in XLabel, or an empty XLabel and "ZZZ" when
@@ -46,8 +57,9 @@ void frmWS(DialogHost &h);
 // The colour-code chart.
 void frmColors(DialogHost &h);
 // The typical values: resistivities (rhoTableMode -1) or temperature
-// coefficients (0); the value chosen goes to XReg as text.
-void frmRhoValues(DialogHost &h, int16_t rhoTableMode);
+// coefficients (0). Answers the row chosen; nothing when cancelled or for
+// another mode.
+std::optional<TableChoice> frmRhoValues(DialogHost &h, int16_t rhoTableMode);
 } // namespace show
 
 } // namespace vel

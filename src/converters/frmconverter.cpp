@@ -235,16 +235,20 @@ void frmConverter::Opt_Click(int g, int i)
         fromChosen_ = true;
         u = i;
     }
+    // A unit chosen with an arrow keeps the focus in its group, so that the
+    // keyboard walks the units and then tabs on.
+    const bool toOK = !choosingWithArrowKey();
     if (LastUnitClicked == -1) {
         LastUnitClicked = int16_t(u);
     } else if (LastUnitClicked != u) {
         LastUnitClicked = int16_t(u);
         SameUnitChosen = false;
-        cmdOK->setFocus();
+        if (toOK)
+            cmdOK->setFocus();
     } else {
         SameUnitChosen = true;
     }
-    if (several)
+    if (several && toOK)
         cmdOK->setFocus();
 }
 

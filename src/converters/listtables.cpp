@@ -229,10 +229,7 @@ void frmListTable::Form_Load()
 {
     placeBesideMainWindow(h_, *this, sizeHint().expandedTo(minimumSize()));
     const Table t = spec_.table;
-    if (t == Table::Rho)
-        v_.XLabel = QStringLiteral("æê cm");
-    else if (t == Table::Alpha)
-        v_.XLabel = QStringLiteral("à");
+    choice_.reset();
     list->clear();
     lstValue.clear();
     lstThird.clear();
@@ -283,22 +280,27 @@ bool frmListTable::handBack(bool select)
     const int i = list->currentRow();
     if (i < 0 || size_t(i) >= lstValue.size() || list->selectedItems().isEmpty())
         return false;
-    v_.XReg = Value(lstValue[size_t(i)]);
+    TableChoice c{Value(lstValue[size_t(i)]), {}};
     switch (spec_.table) {
-    case Table::SpecGrav: v_.XLabel = QStringLiteral("SG"); break;
+    case Table::SpecGrav: c.label = QStringLiteral("SG"); break;
     case Table::Constants:
-        v_.XLabel = lstThird[size_t(i)];
+        c.label = lstThird[size_t(i)];
         if (select)
             v_.convert.ConvertTips[16] = list->item(i)->data(Qt::UserRole).toString();
         break;
     case Table::Prefixes:
         // The tape shows labels in code page 437, where the micro sign is "æ".
-        v_.XLabel = lstThird[size_t(i)];
-        v_.XLabel.replace(QChar(0xB5), QChar(0xE6));
+        c.label = lstThird[size_t(i)];
+        c.label.replace(QChar(0xB5), QChar(0xE6));
         break;
-    case Table::Rho:
-    case Table::Alpha: break; // the label set on load
+    case Table::Rho: c.label = QStringLiteral("æê cm"); break;
+    case Table::Alpha: c.label = QStringLiteral("à"); break;
     }
+    if (spec_.table != Table::Rho && spec_.table != Table::Alpha) {
+        v_.XReg = c.value;
+        v_.XLabel = c.label;
+    }
+    choice_ = std::move(c);
     return true;
 }
 
@@ -325,9 +327,11 @@ void frmListTable::cmdSave_Click()
 
 void frmListTable::cmdCancel_Click()
 {
-    v_.XLabel.clear();
+    choice_.reset();
     if (spec_.table == Table::Constants || spec_.table == Table::Prefixes)
         v_.XReg = Value::noResult();
+    if (spec_.table != Table::Rho && spec_.table != Table::Alpha)
+        v_.XLabel.clear();
     QDialog::reject();
 }
 
@@ -344,22 +348,23 @@ void frmListTable::cmdHelp_Click()
 namespace show {
 
 namespace {
-int listTable(DialogHost &h, Table t)
+std::optional<TableChoice> listTable(DialogHost &h, Table t)
 {
     frmListTable window(h, t, h.dialogParent());
     window.Form_Load();
-    return h.platform().ui().showModal(&window);
+    h.platform().ui().showModal(&window);
+    return window.choice();
 }
 } // namespace
 
 void frmSpecGrav(DialogHost &h) { listTable(h, Table::SpecGrav); }
 void frmConstants(DialogHost &h) { listTable(h, Table::Constants); }
 void frmPrefixes(DialogHost &h) { listTable(h, Table::Prefixes); }
-void frmRhoValues(DialogHost &h, int16_t rhoTableMode)
+std::optional<TableChoice> frmRhoValues(DialogHost &h, int16_t rhoTableMode)
 {
     if (rhoTableMode != -1 && rhoTableMode != 0)
-        return;
-    listTable(h, rhoTableMode ? Table::Rho : Table::Alpha);
+        return std::nullopt;
+    return listTable(h, rhoTableMode ? Table::Rho : Table::Alpha);
 }
 
 } // namespace show

@@ -2,6 +2,8 @@
 // The reference list tables (specific gravity, physical constants,
 // resistivity and temperature coefficients, SI prefixes): one list window
 // fed by each table's rows.
+#include "converters/converters.h"
+
 #include <QDialog>
 #include <QString>
 #include <vector>
@@ -78,6 +80,10 @@ public:
     std::vector<QString> lstValue;
     std::vector<QString> lstThird;
 
+    // The row handed back; nothing after Cancel. The specific-gravity,
+    // constants and prefix tables also hand it over in XReg and XLabel.
+    const std::optional<TableChoice> &choice() const { return choice_; }
+
 private:
     void build();
     // Hands the chosen row back; false when no row is chosen.
@@ -86,6 +92,7 @@ private:
     DialogHost &h_;
     VarPub &v_;
     const lists::TableSpec &spec_;
+    std::optional<TableChoice> choice_;
 };
 
 } // namespace vel

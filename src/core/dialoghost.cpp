@@ -11,16 +11,6 @@ void DialogHost::StoreInRegister(int reg, const Value &value)
         vp().MemReg[size_t(reg)] = value;
 }
 
-void DialogHost::push(const Value &value, const QString &label)
-{
-    calc().push(value, label);
-}
-
-ConvertMemory &DialogHost::convertMemory()
-{
-    return vp().convert;
-}
-
 QString DialogHost::numDisplay(const Value &value)
 {
     return vel::numDisplay(vp(), value);

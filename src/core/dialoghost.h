@@ -13,7 +13,6 @@ class QWidget;
 namespace vel {
 
 class Platform;
-struct ConvertMemory;
 
 // The five units words of the settings file, each with its resolver.
 enum class UnitsWordId { UnitsWord, UnitsF3_1, UnitsPW_1, UnitsF0_3, UnitsF3_3 };
@@ -23,11 +22,6 @@ public:
     virtual Platform &platform() = 0;
     // The parent of a window being shown (null when there is no main window).
     virtual QWidget *dialogParent() = 0;
-
-    // Puts value with its label (tape character set) on the stack as a new
-    // entry and on the running tape (a typed entry is committed first); the
-    // focus stays with the window. Every dialog's "Add to Xreg" comes here.
-    void push(const Value &value, const QString &label);
 
     // Places a dialog of the given size (twips) beside the main window, in
     // DialogLeft and DialogTop.
@@ -45,8 +39,6 @@ public:
     // the register's read-out and enables STO.
     virtual void StoreInRegister(int reg, const Value &value);
 
-    // The Convert keys' memory (factors, labels and tooltips per button).
-    ConvertMemory &convertMemory();
     // value as the running tape shows it, in the notation in force.
     QString numDisplay(const Value &value);
     // A dialog's answer: as numDisplay, with at least 4 digits.

@@ -81,6 +81,14 @@ QString FilterDialogKey(VarPub &v, int key, const QString &text)
         v.ExpEntered = false;
         v.ExpSignEntered = false;
         return QStringLiteral("esc");
+    case 43:
+        // A "+" right after the exponent mark makes the exponent positive:
+        // it takes back a "-" typed there.
+        if (v.ExpEntered && text.endsWith(QLatin1String("e-"), Qt::CaseInsensitive)) {
+            v.ExpSignEntered = false;
+            return QStringLiteral("8");
+        }
+        return QStringLiteral("0");
     case 69:
     case 101:
     case 45:

@@ -3,7 +3,6 @@
 // the calculator: its state and engine, messages and the few window services
 // they need. The main window implements it; tests implement it on a bare
 // state with a real engine.
-#include "calc/calculator.h"
 #include "platform/value.h"
 
 #include <QDate>

@@ -11,6 +11,8 @@ namespace vel {
 
 namespace {
 
+bool arrowChoosing = false;
+
 // The options that check and uncheck each other: those of its button group,
 // else its auto-exclusive siblings.
 QList<QAbstractButton *> groupOf(QAbstractButton *b)
@@ -70,12 +72,15 @@ protected:
             // unchecked one it moves the ring alone, and the user would take
             // the ring for the choice.
             auto *e = static_cast<QKeyEvent *>(event);
-            if (!isArrow(e->key()) || b->isChecked() || (e->modifiers() & ~Qt::KeypadModifier))
+            if (!isArrow(e->key()) || (e->modifiers() & ~Qt::KeypadModifier))
                 break;
+            const bool outer = arrowChoosing;
+            arrowChoosing = true;
             static_cast<QObject *>(b)->event(event); // the toolkit moves the focus
             auto *now = qobject_cast<QAbstractButton *>(QApplication::focusWidget());
             if (now && now != b && !now->isChecked() && groupOf(b).contains(now))
                 now->click();
+            arrowChoosing = outer;
             return true;
         }
         default: break;
@@ -85,6 +90,8 @@ protected:
 };
 
 } // namespace
+
+bool choosingWithArrowKey() { return arrowChoosing; }
 
 void keyboardOptionGroups(QWidget *window)
 {

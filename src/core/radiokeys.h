@@ -10,4 +10,9 @@ namespace vel {
 // checked, enabled, shown or hidden later.
 void keyboardOptionGroups(QWidget *window);
 
+// True while an arrow key moves the choice of an option group: a window that
+// sends the focus on after a chosen option leaves it on the option then, so
+// the next arrow still walks the same group.
+bool choosingWithArrowKey();
+
 } // namespace vel

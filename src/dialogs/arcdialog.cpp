@@ -82,10 +82,7 @@ bool ArcFrame::rowNumber(int i, double &number)
 {
     QString text = rows_[size_t(i)].text;
     text.remove(QLatin1Char(' ')); // a kept answer in its displayed form
-    if (tryTextToNum(text, &number))
-        return true;
-    refuseRow(i, incompleteText(QString::fromUtf8(spec().rows[size_t(i)].name), text));
-    return false;
+    return readRow(i, text, number);
 }
 
 void ArcFrame::enterKey(int i)

@@ -2,6 +2,7 @@
 // answers, the Use/Calc column, "&Add to Xreg", units and their default.
 #include "dialogs/calcframe.h"
 
+#include "calc/calculator.h"
 #include "core/dialogservices.h"
 #include "core/host.h"
 #include "core/varpub.h"
@@ -30,6 +31,28 @@ bool answerRows(uint8_t mask, int &first, int &second)
     case 12: first = 1, second = 0; return true;
     default: return false;
     }
+}
+
+// Whether the thousands separators of a number's text stand between groups
+// of three digits ("1,234"), where they read as they look; "1,5" reads as 15.
+bool groupsThousands(const QString &text)
+{
+    const NumLocale &loc = numLocale();
+    if (loc.thousands == loc.decimal || !text.contains(loc.thousands))
+        return true;
+    QString whole = text.trimmed();
+    if (whole.startsWith(QLatin1Char('-')) || whole.startsWith(QLatin1Char('+')))
+        whole.remove(0, 1);
+    qsizetype end = 0;
+    while (end < whole.size() && (whole[end].isDigit() || whole[end] == loc.thousands))
+        ++end;
+    const QStringList groups = whole.left(end).split(loc.thousands);
+    if (groups[0].isEmpty() || groups[0].size() > 3)
+        return false;
+    for (qsizetype k = 1; k < groups.size(); ++k)
+        if (groups[k].size() != 3)
+            return false;
+    return true;
 }
 
 // What the function keys tell for a failed calculation.
@@ -262,26 +285,48 @@ void CalcFrame::setRowText(int i, const QString &text)
 // reset: a refused row keeps the focus and the pass goes on without it.
 bool CalcFrame::checkRow(int i, double &number)
 {
-    const QString name = u8(spec_.rows[size_t(i)].name);
-    QString problem;
-    if (!tryTextToNum(rows_[size_t(i)].text, &number))
-        problem = incompleteText(name, rows_[size_t(i)].text);
-    else if (number == 0 && !spec_.rows[size_t(i)].zeroAllowed)
-        problem = zeroText(name);
-    if (problem.isEmpty())
+    if (!readRow(i, rows_[size_t(i)].text, number))
+        return false;
+    if (number != 0 || spec_.rows[size_t(i)].zeroAllowed)
         return true;
-    refuseRow(i, problem);
+    refuseRow(i, zeroText(u8(spec_.rows[size_t(i)].name)));
+    return false;
+}
+
+bool CalcFrame::readRow(int i, const QString &text, double &number)
+{
+    if (!tryTextToNum(text, &number) || tooSmall(text, number)) {
+        refuseRow(i, incompleteText(u8(spec_.rows[size_t(i)].name), text));
+        return false;
+    }
+    if (!groupsThousands(text))
+        rows_[size_t(i)].text = numToText(number);
+    return true;
+}
+
+bool CalcFrame::tooSmall(const QString &text, double number)
+{
+    if (number != 0)
+        return false;
+    for (const QChar c : text) {
+        if (c == QLatin1Char('e') || c == QLatin1Char('E'))
+            break;
+        if (c >= QLatin1Char('1') && c <= QLatin1Char('9'))
+            return true;
+    }
     return false;
 }
 
 QString CalcFrame::incompleteText(const QString &name, const QString &text)
 {
+    bool outOfRange = false;
     try {
-        textToNum(text);
+        outOfRange = tooSmall(text, textToNum(text));
     } catch (const VbError &e) {
-        if (e.number() == ErrOverflow)
-            return name + QStringLiteral(" is out of range: please correct it.\r") + failureText(ErrOverflow);
+        outOfRange = e.number() == ErrOverflow;
     }
+    if (outOfRange)
+        return name + QStringLiteral(" is out of range: please correct it.\r") + failureText(ErrOverflow);
     return name + QStringLiteral(" is not a complete number: please complete or correct it.");
 }
 
@@ -679,7 +724,7 @@ void CalcFrame::addEntry(const Value &value, const QString &label, bool mapLabel
     v.XLabel = label;
     if (mapLabel)
         MapUnitSymbol(v);
-    host_.push(value, v.XLabel);
+    host_.calc().push(value, v.XLabel);
 }
 
 void CalcFrame::cmdDefault_Click()

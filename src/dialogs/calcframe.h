@@ -285,6 +285,13 @@ protected:
 
     bool HandleText(int i);
     bool checkRow(int i, double &number);
+    // Row i's text (or the form of it the dialog reads) as a number; false,
+    // the row refused, when it is none or beyond a double's range either
+    // way. Where the text reads as another number than it shows ("1,5" as
+    // 15), the row shows the number taken.
+    bool readRow(int i, const QString &text, double &number);
+    // A text that reads as 0 from digits that are not all 0 (1e-400).
+    static bool tooSmall(const QString &text, double number);
     virtual void ShowResults(const SolverAnswer &answer);
     void showTwoAnswers(const SolverAnswer &answer);
     void showOneAnswer(const SolverAnswer &answer);

@@ -162,13 +162,6 @@ const CalcDialogSpec &hdcSpec()
     return spec;
 }
 
-std::vector<const CalcDialogSpec *> allCalcDialogSpecs()
-{
-    return {&ohmsLawSpec(), &resFreqSpec(), &geoMeanSpec(), &lvsMuSpec(),    &hdcSpec(),
-            &bmSpec(),      &lvsLoSpec(),   &ccoreSpec(),   &rtSpec(),       &seriesResSpec(),
-            &paraResSpec(), &ladderSpec()};
-}
-
 std::unique_ptr<CalcFrame> makeCalcFrame(const CalcDialogSpec &spec, DialogHost &host)
 {
     if (spec.frame)

@@ -26,8 +26,6 @@ std::vector<GroupSpec> resonanceGroups(std::vector<int> resistance, std::vector<
                                        std::vector<int> inductance, std::vector<int> frequency,
                                        const char *resistanceCaption = "Resistance (Rs/Rp)");
 UnitsBinding resonanceUnits();
-// Every calculator dialog built on the frame, for the frame's own tests.
-std::vector<const CalcDialogSpec *> allCalcDialogSpecs();
 // The frame of a dialog: the description's own class where it departs.
 std::unique_ptr<CalcFrame> makeCalcFrame(const CalcDialogSpec &spec, DialogHost &host);
 

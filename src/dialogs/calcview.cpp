@@ -35,6 +35,70 @@ namespace {
 
 QString plainCaption(QString caption) { return caption.remove(QLatin1Char('&')); }
 
+// One unit of a label ("mH", "cm²", "°C") in words, plural or singular;
+// a word ("turns", "Oersteds") stays as it is.
+QString unitWord(QString symbol, bool plural)
+{
+    QString power;
+    if (symbol.endsWith(QChar(0x00B2)))
+        power = QStringLiteral("square ");
+    else if (symbol.endsWith(QChar(0x00B3)))
+        power = QStringLiteral("cubic ");
+    if (!power.isEmpty())
+        symbol.chop(1);
+    struct Name {
+        const char *symbol, *plural, *singular;
+    };
+    static const Name named[] = {
+        {"Ω", "ohms", "ohm"}, {"Ohms", "Ohms", "Ohm"}, {"mOhms", "milliohms", "milliohm"},
+        {"kOhms", "kilohms", "kilohm"}, {"MOhms", "megohms", "megohm"}, {"°C", "degrees Celsius", "degree Celsius"},
+        {"A·T", "ampere-turns", "ampere-turn"}, {"T", "teslas", "tesla"}, {"in", "inches", "inch"},
+        {"Hy", "henries", "henry"}, {"Deg", "degrees", "degree"}, {"deg", "degrees", "degree"},
+        {"rad", "radians", "radian"}, {"Grad", "grads", "grad"}, {"grad", "grads", "grad"},
+        {"lbs", "pounds", "pound"}, {"CM", "circular mils", "circular mil"}, {"Cir Mils", "circular mils", "circular mil"},
+        {"m", "meters", "meter"}};
+    for (const Name &n : named)
+        if (symbol == QString::fromUtf8(n.symbol))
+            return power + QString::fromUtf8(plural ? n.plural : n.singular);
+    static const Name prefixes[] = {{"G", "giga", ""}, {"M", "mega", ""}, {"k", "kilo", ""}, {"c", "centi", ""},
+                                    {"m", "milli", ""}, {"µ", "micro", ""}, {"n", "nano", ""}, {"p", "pico", ""}};
+    static const Name units[] = {{"Hz", "hertz", "hertz"}, {"H", "henries", "henry"}, {"F", "farads", "farad"},
+                                 {"W", "watts", "watt"},   {"A", "amperes", "ampere"}, {"V", "volts", "volt"},
+                                 {"T", "teslas", "tesla"}, {"m", "meters", "meter"}, {"g", "grams", "gram"}};
+    for (const Name &unit : units) {
+        const QString u = QString::fromUtf8(unit.symbol);
+        if (!symbol.endsWith(u))
+            continue;
+        const QString prefix = symbol.left(symbol.size() - u.size());
+        for (const Name &p : prefixes)
+            if (prefix.isEmpty() || prefix == QString::fromUtf8(p.symbol))
+                return power + (prefix.isEmpty() ? QString() : QString::fromUtf8(p.plural)) +
+                       QString::fromUtf8(plural ? unit.plural : unit.singular);
+    }
+    return power + symbol;
+}
+
+// A unit label as words: "mH" millihenries, "A·T/cm" ampere-turns per
+// centimeter, "Ω/Ω/°C" ohms per ohm per degree Celsius.
+QString unitInWords(const QString &label)
+{
+    struct Ratio {
+        const char *label, *words;
+    };
+    // Inductance per turns: the count of turns stands below the unit.
+    static const Ratio perTurns[] = {{"nH/T", "nanohenries per turn"},
+                                     {"µH/100", "microhenries per 100 turns"},
+                                     {"mH/1000", "millihenries per 1000 turns"}};
+    for (const Ratio &r : perTurns)
+        if (label == QString::fromUtf8(r.label))
+            return QString::fromUtf8(r.words);
+    const QStringList parts = label.split(QLatin1Char('/'));
+    QString words = unitWord(parts[0], true);
+    for (qsizetype k = 1; k < parts.size(); ++k)
+        words += QStringLiteral(" per ") + unitWord(parts[k], false);
+    return words;
+}
+
 // The key code a row's key procedure sees; 0 for keys the box handles itself
 // (caret moves, Delete, shortcuts).
 int rowKeyCode(const QKeyEvent *e)
@@ -65,7 +129,7 @@ CalcDialogView::CalcDialogView(CalcFrame &frame, DialogHost &host)
     setWindowTitle(QString::fromUtf8(spec.caption));
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
 
-    auto *rowsGrid = new QGridLayout;
+    auto *rowsGrid = rowsGrid_ = new QGridLayout;
     rowsGrid->setHorizontalSpacing(8);
     rowsGrid->setVerticalSpacing(6);
     Label5 = named(new QLabel(QStringLiteral("Values"), this), QStringLiteral("Label5"), QStringLiteral("Values"));
@@ -85,7 +149,7 @@ CalcDialogView::CalcDialogView(CalcFrame &frame, DialogHost &host)
     if (!spec.unitsHeading)
         Label2->setObjectName(QStringLiteral("UnitsHeading")); // the dialog may have a Label2 of its own
     // The result column, for the dialogs that have one.
-    auto *sideGrid = new QGridLayout;
+    auto *sideGrid = sideGrid_ = new QGridLayout;
     sideGrid->setHorizontalSpacing(8);
     sideGrid->setVerticalSpacing(6);
     sideHeading = named(new QLabel(frame.sideHeading(), this), QStringLiteral("Label1"), frame.sideHeading());
@@ -344,6 +408,7 @@ void CalcDialogView::refresh()
         optCalc[size_t(i)]->setSizePolicy(keepCalc);
         optCalc[size_t(i)]->setVisible(r.visible && r.calcVisible);
     }
+    reserveColumns();
     Label4->setVisible(frame_.headingVisible());
     Label5->setText(frame_.valuesHeading());
     Label5->setAccessibleName(frame_.valuesHeading());
@@ -454,8 +519,30 @@ void CalcDialogView::placePairedRow(QGridLayout &grid, int i)
     }
 }
 
+// Each column of the rows keeps the width of its widest name, box and unit,
+// the hidden rows' (the answers to come) too, and never narrows: the window
+// does not widen when the answers appear. A window that follows what it
+// shows is left to do so.
+void CalcDialogView::reserveColumns()
+{
+    if (frame_.spec().fitsContents)
+        return;
+    for (QGridLayout *grid : {rowsGrid_, sideGrid_}) {
+        std::vector<int> widest(size_t(grid->columnCount()), 0);
+        for (int k = 0; k < grid->count(); ++k) {
+            int row = 0, column = 0, rows = 0, columns = 0;
+            grid->getItemPosition(k, &row, &column, &rows, &columns);
+            if (QWidget *w = grid->itemAt(k)->widget(); w && columns == 1)
+                widest[size_t(column)] = std::max(widest[size_t(column)], w->sizeHint().width());
+        }
+        for (int c = 0; c < grid->columnCount(); ++c)
+            if (widest[size_t(c)] > grid->columnMinimumWidth(c))
+                grid->setColumnMinimumWidth(c, widest[size_t(c)]);
+    }
+}
+
 // A row's unit as a screen reader says it: the words of the chosen option
-// that wrote it ("watts" for "watts (W)"), else the label as drawn.
+// that wrote it ("watts" for "watts (W)"), else the label in words.
 QString CalcDialogView::spokenUnit(int row) const
 {
     const CalcFrame::Row &r = frame_.row(row);
@@ -472,7 +559,7 @@ QString CalcDialogView::spokenUnit(int row) const
         if (caption.endsWith(paren))
             return caption.left(caption.size() - paren.size());
     }
-    return r.unit;
+    return unitInWords(r.unit);
 }
 
 void CalcDialogView::after()

@@ -67,11 +67,14 @@ private:
     bool moveBetweenParts(const QKeyEvent *e);
     void exitAsExitDoes();
     QString spokenUnit(int row) const;
+    void reserveColumns();
     void placePairedRow(QGridLayout &grid, int row);
 
     std::vector<QWidget *> unplaced_; // built for the frame, not drawn in this layout
 
     CalcFrame &frame_;
+    QGridLayout *rowsGrid_ = nullptr;
+    QGridLayout *sideGrid_ = nullptr;
     QButtonGroup *calcGroup_ = nullptr;
     std::vector<QButtonGroup *> unitGroups_;
     QPalette editablePalette_;

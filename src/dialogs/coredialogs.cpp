@@ -124,11 +124,13 @@ public:
         if (!extraEnabled_)
             return;
         VarPub &v = vp();
-        v.XReg = Value(QString());
-        showTable(host(), 0);
-        // The table writes its values with a decimal point, whatever the locale.
-        const QString chosen = v.XReg.toString();
+        const std::optional<TableChoice> c = showTable(host(), 0);
         v.XReg = Value(0);
+        // The label stays in XLabel as the table's window left it: the
+        // answers are written with room for it.
+        v.XLabel = c ? c->label : QString();
+        // The table writes its values with a decimal point, whatever the locale.
+        const QString chosen = c ? c->value.toString() : QString();
         if (chosen.isEmpty())
             return;
         rows_[0].text = numToText(valOf(chosen));

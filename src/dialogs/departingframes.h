@@ -1,6 +1,7 @@
 #pragma once
 // The frames of the calculator dialogs that follow the frame only in part;
 // each description names its own (CalcDialogSpec::frame).
+#include "converters/converters.h"
 #include "dialogs/calcframe.h"
 
 #include <functional>
@@ -12,9 +13,9 @@ namespace vel {
 class TypicalValuesFrame : public CalcFrame {
 public:
     using CalcFrame::CalcFrame;
-    // Shows the table (the table's mode as its argument); the value chosen
-    // is left in XReg as text, XReg stays as it was when cancelled.
-    std::function<void(DialogHost &, int16_t)> showTable;
+    // Shows the table (the table's mode as its argument) and answers the
+    // row chosen.
+    std::function<std::optional<TableChoice>(DialogHost &, int16_t)> showTable;
 };
 
 } // namespace vel

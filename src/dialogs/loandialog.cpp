@@ -198,7 +198,7 @@ void LoanFrame::enterKey(int i)
         return;
     }
     double number = 0;
-    if (!readLoanNumber(r.text, &number)) {
+    if (!readLoanNumber(r.text, &number) || tooSmall(r.text, number)) {
         refuseRow(i, incompleteText(QString::fromUtf8(spec().rows[size_t(i)].name), r.text));
         return;
     }

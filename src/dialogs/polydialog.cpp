@@ -139,13 +139,24 @@ bool PolyFrame::coefficient(int i, double &number, bool leading)
         focusRow(i);
         return false;
     }
-    if (!tryTextToNum(text, &number))
-        refuseRow(i, incompleteText(name, text));
-    else if (leading && number == 0)
+    if (!readRow(i, text, number))
+        return false;
+    if (leading && number == 0)
         refuseRow(i, zeroText(name));
     else
         return true;
     return false;
+}
+
+// The polynomial as the rows show it, each coefficient checked as its
+// Enter checks it.
+bool PolyFrame::coefficients(Polynomial &p)
+{
+    p.degree = polyDegree_;
+    for (int j = 0; j <= polyDegree_; ++j)
+        if (!coefficient(j, p.a[size_t(j)], j == polyDegree_))
+            return false;
+    return true;
 }
 
 void PolyFrame::enterKey(int i)
@@ -161,7 +172,6 @@ void PolyFrame::enterKey(int i)
     double number = 0;
     if (!coefficient(i, number, i == polyDegree_))
         return;
-    v.dialog.DialogValues[size_t(i)] = Value(number);
     buildCoefText(i, rows_[size_t(i)].text, number);
     if (i < polyDegree_) {
         focusRow(i + 1);
@@ -199,21 +209,18 @@ QString PolyFrame::digitsRule(double value)
 void PolyFrame::evaluate()
 {
     VarPub &v = vp();
-    double x = 0, a = 0;
+    double x = 0;
     const QString &text = rows_[kX].text;
-    if (!tryTextToNum(text, &x)) {
-        refuseRow(kX, incompleteText(QStringLiteral("x"), text));
+    if (!readRow(kX, text, x))
         return;
-    }
-    for (int j = 0; j <= polyDegree_; ++j) {
-        if (!coefficient(j, a, j == polyDegree_))
-            return;
-        v.dialog.DialogValues[size_t(j)] = Value(a);
-    }
-    if (!solveRow(kX, [&] { CalcPoly(host(), polyDegree_, x); }))
+    Polynomial p;
+    if (!coefficients(p))
+        return;
+    Value fx;
+    if (!solveRow(kX, [&] { fx = CalcPoly(p, x); }))
         return;
     x_ = x;
-    fx_ = v.dialog.DialogValues[4].toDouble();
+    fx_ = fx.toDouble();
     rows_[kFx].visible = true;
     v.XReg = Value(fx_);
     rows_[kFx].text = digitsRule(fx_);
@@ -252,29 +259,30 @@ void PolyFrame::solve()
         rows_[size_t(i)].visible = deg > 1 ? i <= 5 + deg : i == kX;
     rows_[kX].name = deg > 1 ? QStringLiteral("j1") : QStringLiteral("R1");
     rows_[kFx].name = QStringLiteral("R1");
-    Value degree(deg);
+    Polynomial p;
+    if (!coefficients(p))
+        return;
     try {
-        SolvePoly(host(), degree);
+        roots_ = SolvePoly(p).value_or(PolyRoots{});
     } catch (const VbError &e) {
         solverFailed(e.number());
         return;
     }
-    for (int j = 0; j < 4; ++j)
-        roots_[size_t(j)] = v.dialog.DialogValues[size_t(j)].isNumber() ? v.dialog.DialogValues[size_t(j)].number() : 0;
     if (deg == 1) {
-        linearRoot_ = v.XReg.toDouble();
-        rows_[kX].text = digitsRule(linearRoot_);
-    } else if (roots_[0] != 0) {
-        rows_[kX].text = digitsRule(roots_[0]);
-        rows_[6].text = digitsRule(-roots_[0]);
-        rows_[kFx].text = rows_[7].text = digitsRule(roots_[2]);
+        // x holds the root, as it holds f(x) after an evaluation.
+        v.XReg = Value(roots_.first);
+        rows_[kX].text = digitsRule(roots_.first);
+    } else if (roots_.imaginary != 0) {
+        rows_[kX].text = digitsRule(roots_.imaginary);
+        rows_[6].text = digitsRule(-roots_.imaginary);
+        rows_[kFx].text = rows_[7].text = digitsRule(roots_.second);
     } else {
         rows_[kX].text = rows_[6].text = QStringLiteral("0");
-        rows_[kFx].text = digitsRule(roots_[1]);
-        rows_[7].text = digitsRule(roots_[2]);
+        rows_[kFx].text = digitsRule(roots_.first);
+        rows_[7].text = digitsRule(roots_.second);
     }
     if (deg == 3)
-        rows_[8].text = digitsRule(roots_[3]);
+        rows_[8].text = digitsRule(roots_.third);
     groupSel_[kSolveGroup] = -1;
     QString eq = QStringLiteral("(");
     if (deg == 3)
@@ -298,9 +306,10 @@ void PolyFrame::addToTape()
         add(x_, QStringLiteral("x"));
         add(fx_, QStringLiteral("f(x)"));
     } else if (polyDegree_ == 1) {
-        add(linearRoot_, QStringLiteral("R"));
+        add(roots_.first, QStringLiteral("R"));
     } else {
-        const double values[] = {roots_[0], roots_[0] != 0 ? roots_[2] : roots_[1], -roots_[0], roots_[2], roots_[3]};
+        const PolyRoots &r = roots_;
+        const double values[] = {r.imaginary, r.imaginary != 0 ? r.second : r.first, -r.imaginary, r.second, r.third};
         for (int i = kX; i <= 5 + polyDegree_; ++i)
             add(values[i - kX] + 0.0, rows_[size_t(i)].name);
     }

@@ -2,6 +2,7 @@
 // The polynomial dialog on the calculator dialog frame: the roots of a
 // polynomial of degree 1 to 3, or its value at x.
 #include "dialogs/calcframe.h"
+#include "mathfn/poly.h"
 
 #include <array>
 
@@ -31,6 +32,7 @@ protected:
 
 private:
     bool coefficient(int i, double &number, bool leading);
+    bool coefficients(Polynomial &p);
     void evaluate();
     void solve();
     void buildCoefText(int i, const QString &text, double number);
@@ -43,8 +45,7 @@ private:
     int stage_ = 0;
     bool evaluating_ = false;
     std::array<QString, 4> coefText_;
-    std::array<double, 4> roots_{}; // DialogValues(0..3) after the solve
-    double linearRoot_ = 0;
+    PolyRoots roots_;
     double x_ = 0, fx_ = 0;
 };
 

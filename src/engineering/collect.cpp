@@ -145,8 +145,10 @@ void dropCycleEntries(VarPub &v, const Cycle &c)
 void endSolve(Host &h, Cycle &c, bool autoEng)
 {
     c.restart();
+    // The answer is shown in the format it asks for; the user's format stays
+    // in force for what follows.
     if (autoEng)
-        AutoEngDisplay(h.vp());
+        h.vp().XHint = DisplayHint::AutoEng;
     keys::pushResult(h);
 }
 

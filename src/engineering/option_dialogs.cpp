@@ -69,9 +69,17 @@ void rhoUnitClicked(OptionDialog &d, int index)
     d.host().vp().units.RhoLengthUnit = QLatin1String(units[index]);
 }
 
+// The value chosen goes back to the key in x, with its label, for the key
+// to enter; x stays as the key left it when nothing is chosen.
 void typicalValues(OptionDialog &d)
 {
-    show::frmRhoValues(d.host(), -1);
+    VarPub &v = d.host().vp();
+    if (const std::optional<TableChoice> c = show::frmRhoValues(d.host(), -1)) {
+        v.XReg = c->value;
+        v.XLabel = c->label;
+    } else {
+        v.XLabel.clear();
+    }
     d.cmdExit_Click();
 }
 

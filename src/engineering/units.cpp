@@ -183,6 +183,7 @@ void resolveF3_1Units(Host &h)
     settle(part, v.units.LvsMuUnits, v.units.LvsMuUnitsSaved);
 
     // Inches unless millimetres or centimetres are chosen.
+    const QString dimension = v.units.TempRiseDimLabel;
     part = bitValue(17);
     v.units.TempRiseAreaLabel = u("in²");
     v.units.TempRiseDimLabel = QStringLiteral("in");
@@ -197,8 +198,9 @@ void resolveF3_1Units(Host &h)
     }
     const QString shape = v.units.TempRiseShape;
     pickLabel(w, 20, kTempRiseShape, v.units.TempRiseShape, part);
-    if (v.units.TempRiseShape != shape)
-        v.eng.tempRise = {}; // the dimensions collected belong to the old shape
+    // The dimensions collected belong to the old shape or unit.
+    if (v.units.TempRiseShape != shape || v.units.TempRiseDimLabel != dimension)
+        v.eng.tempRise = {};
     pickLabel(w, 22, kTempRiseTemp, v.units.TempRiseTempLabel, part);
     settle(part, v.units.TempRiseUnits, v.units.TempRiseUnitsSaved);
     QString middle; // no shape chosen yet: no shape piece

@@ -2,7 +2,6 @@
 // One press of a function button as the dispatch table sees it.
 #include "platform/value.h"
 
-#include <QStringView>
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
@@ -16,8 +15,8 @@ struct VarPub;
 struct KeyPress;
 
 // One route of the function buttons: what a press of button on keypad with
-// the modifier runs, and the name the test hook, the help and keystroke
-// programs know it by.
+// the modifier runs, and the name of its operation, by which the test hook
+// knows it.
 struct KeyRoute {
     static constexpr int8_t AnyModifier = -1;
     // What the runner tells the test hook and hands the operation in
@@ -69,8 +68,6 @@ std::span<const KeyRoute> keyRoutes();
 // The row a press of button with the modifier shift runs on keypad; null
 // when the button does nothing there.
 const KeyRoute *findRoute(int keypad, int button, int shift);
-// The first row of keypad that runs the named operation; null for none.
-const KeyRoute *findRoute(int keypad, QStringView name);
 // Runs a row for a press: asks the test hook as the row says, then runs it.
 void runRoute(KeyPress &p, const KeyRoute &route);
 

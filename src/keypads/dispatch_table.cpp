@@ -1,6 +1,7 @@
 // The dispatch table: for each keypad and button the operation a press runs,
 // with the arguments the dispatcher passes and the few places where it
 // chooses by the modifier itself.
+#include "calc/calculator.h"
 #include "keypads/dispatch.h"
 #include "converters/converters.h"
 #include "core/keyhost.h"
@@ -557,14 +558,6 @@ const KeyRoute *findRoute(int keypad, int button, int shift)
 {
     for (const KeyRoute &r : kRoutes)
         if (r.keypad == keypad && r.button == button && (r.modifier == Any || r.modifier == shift))
-            return &r;
-    return nullptr;
-}
-
-const KeyRoute *findRoute(int keypad, QStringView name)
-{
-    for (const KeyRoute &r : kRoutes)
-        if (r.keypad == keypad && name == QLatin1String(r.name))
             return &r;
     return nullptr;
 }

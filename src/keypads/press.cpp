@@ -182,6 +182,9 @@ void pressFunctionKey(KeyHost &h, int keypad, int index)
                 h.calc().enter();
             },
             [&] {
+                // A result that was not written leaves no format for the next value.
+                if (v.XHint == DisplayHint::AutoEng)
+                    v.XHint = DisplayHint::None;
                 if (!v.BinaryMode && v.BinarySuspended != 99)
                     h.calc().resetDisplay();
             },

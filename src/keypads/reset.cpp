@@ -1,5 +1,6 @@
 // Reset's work on the calculator's state.
 #include "keypads/reset.h"
+#include "calc/calculator.h"
 #include "calc/datafiles.h"
 #include "converters/converters.h"
 #include "core/keyhost.h"

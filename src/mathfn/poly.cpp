@@ -8,8 +8,6 @@
 // left are polished on the cubic itself.
 #include "mathfn/poly.h"
 
-#include "core/host.h"
-#include "core/varpub.h"
 #include "mathfn/mathfunctions.h"
 #include "platform/vberror.h"
 
@@ -24,8 +22,6 @@ namespace {
 
 using namespace vb;
 using Complex = std::complex<double>;
-
-double coefficient(const VarPub &v, int i) { return v.dialog.DialogValues[size_t(i)].toDouble(); }
 
 // y^n + c[n-1]·y^(n-1) + ... + c[0], where x = 2^k · y.
 struct Monic {
@@ -178,56 +174,54 @@ CubicRoots cubic(const Monic &m)
 // A root of the scaled polynomial in the caller's units.
 double unscaled(const Monic &m, double y) { return Checked(std::ldexp(y, m.k)) + 0.0; }
 
-void writePair(VarPub &v, const Monic &m, const Pair &o)
+void writePair(PolyRoots &roots, const Monic &m, const Pair &o)
 {
-    auto &dv = v.dialog.DialogValues;
     if (o.complex) {
-        const double re = unscaled(m, o.a), im = unscaled(m, o.b);
-        dv[0] = Value(im);
-        dv[1] = Value(Checked(re + im));
-        dv[2] = Value(re);
+        roots.imaginary = unscaled(m, o.b);
+        roots.second = unscaled(m, o.a);
+        // Real plus imaginary part: not shown, but out of range all the same.
+        roots.first = Checked(roots.second + roots.imaginary);
     } else {
-        dv[0] = Value(0);
-        dv[1] = Value(unscaled(m, o.a));
-        dv[2] = Value(unscaled(m, o.b));
+        roots.imaginary = 0;
+        roots.first = unscaled(m, o.a);
+        roots.second = unscaled(m, o.b);
     }
 }
 
 } // namespace
 
-void CalcPoly(Host &h, uint8_t &degree, double &x)
+Value CalcPoly(const Polynomial &p, double x)
 {
-    VarPub &v = h.vp();
-    if (degree < 1 || degree > 3)
-        return;
-    double f = coefficient(v, 0) + coefficient(v, 1) * x;
-    if (degree >= 2)
-        f += coefficient(v, 2) * Pow(x, 2);
-    if (degree == 3)
-        f += coefficient(v, 3) * Pow(x, 3);
-    v.dialog.DialogValues[4] = Value(Checked(f));
+    if (p.degree < 1 || p.degree > 3)
+        return {};
+    const auto &a = p.a;
+    double f = a[0] + a[1] * x;
+    if (p.degree >= 2)
+        f += a[2] * Pow(x, 2);
+    if (p.degree == 3)
+        f += a[3] * Pow(x, 3);
+    return Value(Checked(f));
 }
 
-void SolvePoly(Host &h, Value &degree)
+std::optional<PolyRoots> SolvePoly(const Polynomial &p)
 {
-    VarPub &v = h.vp();
-    const double n = degree.toDouble();
-    if (n == 1) {
-        v.XReg = Value(Checked(Div(-coefficient(v, 0), coefficient(v, 1))) + 0.0);
-        return;
+    PolyRoots roots;
+    if (p.degree == 1) {
+        roots.first = Checked(Div(-p.a[0], p.a[1])) + 0.0;
+        return roots;
     }
-    if (n != 2 && n != 3)
-        return;
-    const int deg = int(n);
+    if (p.degree != 2 && p.degree != 3)
+        return std::nullopt;
+    const int deg = p.degree;
     double a[4];
     for (int i = 0; i <= deg; ++i)
-        a[i] = Checked(coefficient(v, i));
+        a[i] = Checked(p.a[size_t(i)]);
     if (a[deg] == 0)
         raise(ErrDivByZero);
     const Monic m = monic(a, deg);
     if (deg == 2) {
-        writePair(v, m, quadratic(m.c[1], m.c[0]));
-        return;
+        writePair(roots, m, quadratic(m.c[1], m.c[0]));
+        return roots;
     }
     const CubicRoots c = cubic(m);
     Pair o = c.others;
@@ -240,8 +234,9 @@ void SolvePoly(Host &h, Value &degree)
         first = r[2];
         o = std::fabs(r[0]) >= std::fabs(r[1]) ? Pair{false, r[0], r[1]} : Pair{false, r[1], r[0]};
     }
-    writePair(v, m, o);
-    v.dialog.DialogValues[3] = Value(unscaled(m, first));
+    writePair(roots, m, o);
+    roots.third = unscaled(m, first);
+    return roots;
 }
 
 } // namespace vel

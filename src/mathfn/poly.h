@@ -1,20 +1,35 @@
 #pragma once
 // Evaluation and roots of polynomials of degree 1 to 3 for the polynomial
-// dialog. Coefficients a0..a3 come in DialogValues(0..3); answers go back
-// there (the root of a linear equation goes to XReg).
+// dialog: the coefficients come in as values and the answers go back as
+// values.
 #include "platform/value.h"
 
-#include <cstdint>
+#include <array>
+#include <optional>
 
 namespace vel {
 
-class Host;
+// a0 + a1·x + a2·x² + a3·x³, of the given degree.
+struct Polynomial {
+    int degree = 0;
+    std::array<double, 4> a{}; // a0 to a3
+};
 
-// DialogValues(4) := f(x). Any other degree than 1 to 3 changes nothing.
-void CalcPoly(Host &h, uint8_t &degree, double &x);
-// Real roots in DialogValues(1) and (2) with (0) = 0, or a complex pair with
-// the real part in (2) and the imaginary part in (0); a cubic's first real
-// root in (3).
-void SolvePoly(Host &h, Value &degree);
+// The roots of a polynomial. Degree 1: its root in `first`. Degrees 2 and 3:
+// two real roots in `first` and `second` with `imaginary` 0, or a complex
+// pair second ± imaginary·j (imaginary > 0); degree 3 also its first real
+// root in `third`.
+struct PolyRoots {
+    double imaginary = 0;
+    double first = 0;
+    double second = 0;
+    double third = 0;
+};
+
+// f(x); empty for another degree than 1 to 3.
+Value CalcPoly(const Polynomial &p, double x);
+// Nothing for another degree than 1 to 3. A leading coefficient of 0 or an
+// overflow raises the program's error number.
+std::optional<PolyRoots> SolvePoly(const Polynomial &p);
 
 } // namespace vel

@@ -1,5 +1,6 @@
 // Insulated magnet-wire diameters by gauge and insulation build, and the
 // searches that find the gauge of a diameter.
+#include "calc/calculator.h"
 #include "core/host.h"
 #include "core/varpub.h"
 #include "platform/numtext.h"

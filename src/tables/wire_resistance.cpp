@@ -1,5 +1,6 @@
 // Copper wire weight and resistance, aluminium wire and half-size copper
 // resistance.
+#include "calc/calculator.h"
 #include "core/host.h"
 #include "core/varpub.h"
 #include "platform/numtext.h"

@@ -44,11 +44,6 @@ private:
 
 } // namespace
 
-bool frm_Ostrel::keyOperation(const char *op, double arg)
-{
-    return !keyOperationHook || keyOperationHook(QString::fromLatin1(op), arg);
-}
-
 void frm_Ostrel::setUpKeypads()
 {
     auto *filter = new FunctionKeyFilter(*this);

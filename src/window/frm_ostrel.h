@@ -4,6 +4,7 @@
 // modifier buttons and the 24 function buttons. Its procedures carry the
 // program's names; they are spread over the files of this folder by concern.
 #include "window/entrybox.h"
+#include "calc/calculator.h"
 #include "calc/datafiles.h"
 #include "calc/registers.h"
 #include "core/captions.h"

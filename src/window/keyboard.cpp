@@ -218,6 +218,9 @@ int frm_Ostrel::txtXreg_KeyPress(int k)
     // numeric keypad's.
     if (isOneOf(k, "+*<>%!^"))
         v.ShiftState = 0;
+    // "1e-5" is one number, not 1e minus 5.
+    if ((k == '-' || k == '+') && calc_.exponentSign(k))
+        return 0;
 
     switch (k) {
     case 'E':

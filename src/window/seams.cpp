@@ -1,20 +1,12 @@
-// Entry points of features that live elsewhere: the dispatcher and keypads,
-// the memory array, program mode, the clipboard and the settings file. Until
-// a feature is present its entry point does nothing.
+// The test seam: tests see, and may replace, the operations of other
+// features that the window's keys and menus reach.
 #include "window/frm_ostrel.h"
 
-#include <QRadioButton>
-
 namespace vel {
 
-// Keypad menu handlers.
-
-// Retrieve Program.
-
-} // namespace vel
-
-namespace vel {
-
-// Menu items and keys of features still to come.
+bool frm_Ostrel::keyOperation(const char *op, double arg)
+{
+    return !keyOperationHook || keyOperationHook(QString::fromLatin1(op), arg);
+}
 
 } // namespace vel

@@ -523,6 +523,76 @@ TEST(ConverterFrame, KeyboardChoosesAndEnterPressesTheFocusedButton)
     }
 }
 
+// The option of group g that has the focus, and its unit; -1 when the focus
+// is elsewhere.
+int focusedUnit(frmConverter &f, int which, int g, bool to)
+{
+    const int n = int(converter(which).groups[size_t(g)].units.size());
+    for (int u = 0; u < n; ++u)
+        if (QApplication::focusWidget() == (to ? f.toOption(g, u) : f.fromOption(g, u)))
+            return u;
+    return -1;
+}
+
+// With the keyboard alone: an arrow moves the choice within its group and
+// keeps the focus there, so Tab goes on to the next group and to OK with
+// both choices kept; Space chooses and gives OK the focus, as a click does.
+TEST(ConverterFrame, ArrowsChooseWithinTheGroupThenTabMovesOn)
+{
+    for (int which : {int(id::Pressure), int(id::Energy)}) {
+        for (const bool space : {false, true}) {
+            SCOPED_TRACE(std::string(converter(which).name) + (space ? " space" : " arrows"));
+            FakeHost h;
+            h.state.XReg = Value(1.0);
+            int from = -1, to = -1;
+            run(h, which, [&](frmConverter &f) {
+                f.show();
+                f.activateWindow();
+                ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+                // The unit at the top of the first column.
+                const UnitGroup &group = converter(which).groups[0];
+                from = group.order.empty() ? 0 : group.order[0];
+                f.fromOption(0, from)->setFocus(Qt::TabFocusReason);
+                for (int i = 0; i < 3; ++i) {
+                    key(Qt::Key_Down);
+                    const int now = focusedUnit(f, which, 0, false);
+                    ASSERT_NE(now, -1) << "the focus left the From group";
+                    ASSERT_NE(now, from);
+                    from = now;
+                    ASSERT_TRUE(f.fromOption(0, from)->isChecked());
+                }
+                key(Qt::Key_Tab);
+                to = focusedUnit(f, which, 0, true);
+                ASSERT_NE(to, -1) << "Tab did not go on to the To group";
+                if (space) {
+                    key(Qt::Key_Space);
+                    EXPECT_TRUE(f.toOption(0, to)->isChecked());
+                    ASSERT_EQ(QApplication::focusWidget(), f.cmdOK);
+                } else {
+                    for (int i = 0; i < 4; ++i) {
+                        key(Qt::Key_Down);
+                        const int now = focusedUnit(f, which, 0, true);
+                        ASSERT_NE(now, -1) << "the focus left the To group";
+                        ASSERT_NE(now, to);
+                        to = now;
+                        ASSERT_TRUE(f.toOption(0, to)->isChecked());
+                    }
+                    key(Qt::Key_Tab);
+                    ASSERT_EQ(QApplication::focusWidget(), f.cmdOK);
+                }
+                EXPECT_TRUE(f.fromOption(0, from)->isChecked());
+                EXPECT_TRUE(f.toOption(0, to)->isChecked());
+                key(Qt::Key_Return);
+                EXPECT_EQ(f.result(), QDialog::Accepted);
+            });
+            const UnitGroup &g = converter(which).groups[0];
+            EXPECT_EQ(h.state.convert.Windows[size_t(which)].FromUnit[0], from);
+            EXPECT_EQ(h.state.convert.Windows[size_t(which)].ToUnit[0], to);
+            EXPECT_DOUBLE_EQ(h.state.XReg.toDouble(), conv::convert(g, from, to, 1.0).x);
+        }
+    }
+}
+
 TEST(ConverterFrame, DefinitionsChangeNothing)
 {
     const std::pair<int, const char *> cases[] = {

@@ -34,14 +34,30 @@ struct Opened {
     bool stillOpen = false; // the window was not closed by the action
 };
 
-void showTable(FakeHost &h, Table t)
+// The typical-values tables answer the row chosen and leave x and its label
+// alone; the others hand the row over in them.
+void showTable(FakeHost &h, Table t, Opened &out)
 {
+    std::optional<TableChoice> c;
+    const Value x = h.state.XReg;
+    const QString label = h.state.XLabel;
     switch (t) {
     case Table::SpecGrav: show::frmSpecGrav(h); break;
     case Table::Constants: show::frmConstants(h); break;
     case Table::Prefixes: show::frmPrefixes(h); break;
-    case Table::Rho: show::frmRhoValues(h, -1); break;
-    case Table::Alpha: show::frmRhoValues(h, 0); break;
+    case Table::Rho: c = show::frmRhoValues(h, -1); break;
+    case Table::Alpha: c = show::frmRhoValues(h, 0); break;
+    }
+    out.x = h.state.XReg;
+    out.label = h.state.XLabel;
+    if (t == Table::Rho || t == Table::Alpha) {
+        EXPECT_EQ(out.x, x);
+        EXPECT_EQ(out.label, label);
+        out.label.clear();
+        if (c) {
+            out.x = c->value;
+            out.label = c->label;
+        }
     }
 }
 
@@ -85,9 +101,7 @@ Opened run(FakeHost &h, Table t, const QString &row, Act act, std::function<void
         out.stillOpen = d->result() == 0 && act != Act::Cancel && act != Act::CloseBox && act != Act::EnterOnList;
         return d->result();
     };
-    showTable(h, t);
-    out.x = h.state.XReg;
-    out.label = h.state.XLabel;
+    showTable(h, t, out);
     return out;
 }
 
@@ -127,6 +141,7 @@ TEST(ListTables, ChosenRowComesBackAsWritten)
     for (const Case &c : cases) {
         FakeHost h;
         h.state.XReg = Value(5.0);
+        h.state.XLabel = QStringLiteral("Drop");
         const Opened o = run(h, c.table, QString::fromUtf8(c.row), c.act);
         SCOPED_TRACE(c.row);
         ASSERT_TRUE(o.x.isText());

@@ -181,6 +181,39 @@ TEST_F(CalcTest, KeyboardEntryRules)
     EXPECT_FALSE(w.calc().entering());
 }
 
+// A sign typed right after the exponent mark is the exponent's: "1e-5" is one
+// number, not 1e minus 5; once an exponent digit is in, "-" subtracts again.
+TEST_F(CalcTest, SignRightAfterTheExponentMarkIsTheExponents)
+{
+    struct Case {
+        const char *keys, *shown;
+        double x;
+    } cases[] = {
+        {"1e-5", "1e-5", 1e-5}, {"2e-3", "2e-3", 0.002}, {"2E-3", "2e-3", 0.002}, {"e-2", "1e-2", 0.01},
+        {"1.5e+3", "1.5e3", 1500}, {"1e-+5", "1e5", 1e5}, {"1e--5", "1e-5", 1e-5},
+        {"1e-5\\", "1e5", 1e5}, {"1e\\-5", "1e-5", 1e-5}, // "\\" still flips the exponent's sign
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.keys);
+        enter(QStringLiteral("289"));
+        const int before = entries();
+        type(QString::fromLatin1(c.keys));
+        EXPECT_EQ(entry(), QLatin1String(c.shown));
+        EXPECT_EQ(entries(), before);
+        EXPECT_EQ(x(), 289);
+        QTest::keyClick(w.txtXreg, Qt::Key_Return);
+        EXPECT_EQ(entries(), before + 1);
+        EXPECT_DOUBLE_EQ(x(), c.x);
+        EXPECT_EQ(y(), 289);
+    }
+    // After an exponent digit the keys are operations again.
+    enter(QStringLiteral("289"));
+    type(QStringLiteral("1e2-"));
+    EXPECT_EQ(x(), 189);
+    type(QStringLiteral("1e1+"));
+    EXPECT_EQ(x(), 199);
+}
+
 TEST_F(CalcTest, CtrlShortcutsDoNotStartAnEntry)
 {
     enter(QStringLiteral("5"));

@@ -405,11 +405,11 @@ TEST(TemperatureCoefficient, TypicalValueFromTheTable)
     ASSERT_NE(rt, nullptr);
     std::vector<int16_t> modes;
     QString pick; // empty: cancelled
-    rt->showTable = [&](DialogHost &h, int16_t mode) {
+    rt->showTable = [&](DialogHost &, int16_t mode) -> std::optional<TableChoice> {
         modes.push_back(mode);
-        EXPECT_TRUE(h.vp().XReg.isEmptyText()); // preset
-        if (!pick.isEmpty())
-            h.vp().XReg = Value(pick);
+        if (pick.isEmpty())
+            return std::nullopt;
+        return TableChoice{Value(pick), QStringLiteral("\u00e0")};
     };
     rt->extra_Click();
     EXPECT_TRUE(d->row(0).text.isEmpty()); // cancelled: nothing changes

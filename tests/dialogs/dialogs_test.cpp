@@ -1,6 +1,14 @@
 // The calculator dialogs opened through their keys on the engine, driven by
 // keys and clicks in their windows while the test platform shows them.
 #include "dialogs/dialog_keys.h"
+#include "dialogs/arcdialog.h"
+#include "dialogs/calcspecs.h"
+#include "dialogs/loandialog.h"
+#include "dialogs/polydialog.h"
+
+#include <QClipboard>
+#include <QLayout>
+#include <QRegularExpression>
 
 namespace vel::test {
 namespace {
@@ -41,6 +49,135 @@ TEST(CalculatorDialogs, OhmsLawFromItsKeyWithCtrlPrefill)
             << tape[tape.size() - 4 + size_t(i)].toStdString();
     EXPECT_EQ(f.v.DisplayDigits, 2);
     EXPECT_EQ(f.v.dialog.DialogState, 0);
+}
+
+// "1e-5" typed in a row is one number: the "-" is the exponent's sign.
+TEST(CalculatorDialogs, ExponentSignTypedInARow)
+{
+    DialogKeys f;
+    f.script = [&](CalcDialogView &d) {
+        typeRow(d, 0, "1e-5");
+        typeRow(d, 1, "2e-3");
+        EXPECT_EQ(d.txtVal[0]->text(), QStringLiteral("1e-5"));
+        EXPECT_EQ(d.txtVal[1]->text(), QStringLiteral("2e-3"));
+        d.cmdXreg->click();
+        d.cmdCalc->click();
+    };
+    f.open(Keypad::Engineering, 7, Mod::None, 0);
+    ASSERT_GE(f.entries(), 4);
+    const double expected[] = {1e-5, 0.002, 0.005, 2.5};
+    for (int i = 0; i < 4; ++i)
+        EXPECT_DOUBLE_EQ(f.v.Stack[size_t(f.v.StackDepth - 4 + i)].toDouble(), expected[i]);
+}
+
+// Pasted over the keys' filter, "1,5" is taken as 15 and shown so.
+TEST(CalculatorDialogs, PastedRowShowsTheNumberTaken)
+{
+    DialogKeys f;
+    f.script = [&](CalcDialogView &d) {
+        activate(d);
+        QApplication::clipboard()->setText(QStringLiteral("1,5"));
+        key(Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(d.txtVal[0]->text(), QStringLiteral("1,5"));
+        key(Qt::Key_Return);
+        EXPECT_EQ(d.txtVal[0]->text(), QStringLiteral("15"));
+        typeRow(d, 1, "3");
+        d.cmdXreg->click();
+        d.cmdCalc->click();
+    };
+    f.open(Keypad::Engineering, 7, Mod::None, 0);
+    ASSERT_GE(f.entries(), 4);
+    EXPECT_EQ(f.v.Stack[size_t(f.v.StackDepth - 4)].toDouble(), 15);
+    EXPECT_EQ(f.x().toDouble(), 15.0 / 9); // R = P / I²
+}
+
+// A screen reader reads each row's unit in words, whichever unit is chosen.
+TEST(CalculatorDialogs, EveryRowIsNamedWithItsUnitInWords)
+{
+    DialogKeys f;
+    std::vector<std::unique_ptr<CalcFrame>> frames;
+    for (const CalcDialogSpec *spec : allCalcDialogSpecs())
+        frames.push_back(makeCalcFrame(*spec, f.host()));
+    frames.push_back(std::make_unique<LoanFrame>(f.host()));
+    frames.push_back(std::make_unique<ArcFrame>(f.host()));
+    frames.push_back(std::make_unique<PolyFrame>(f.host()));
+    std::map<QString, QString> names; // "dialog row" -> its name, as last seen
+    static const QRegularExpression words(QStringLiteral("^[A-Za-z0-9 -]+$"));
+    for (const std::unique_ptr<CalcFrame> &frame : frames) {
+        const CalcDialogSpec *spec = &frame->spec();
+        SCOPED_TRACE(spec->objectName);
+        frame->Form_Load();
+        CalcDialogView d(*frame, f.host());
+        auto check = [&] {
+            for (size_t i = 0; i < d.txtVal.size(); ++i) {
+                const QString name = d.txtVal[i]->accessibleName();
+                const QString row = QString::fromUtf8(spec->rows[i].name);
+                ASSERT_TRUE(name.startsWith(frame->row(int(i)).name)) << name.toStdString();
+                const QString unit = name.mid(frame->row(int(i)).name.size());
+                if (!unit.isEmpty()) {
+                    EXPECT_TRUE(words.match(unit.mid(2)).hasMatch()) << name.toStdString();
+                }
+                names[QLatin1String(spec->objectName) + QLatin1Char(' ') + row] = name;
+            }
+        };
+        check();
+        for (size_t g = 0; g < d.options.size(); ++g)
+            for (QRadioButton *option : d.options[g])
+                if (option->isEnabled()) {
+                    option->click();
+                    check();
+                }
+        d.unload();
+    }
+    EXPECT_EQ(names["frmLvsLo L"], QStringLiteral("L, nanohenries")); // the last option chosen
+    EXPECT_EQ(names["frmLvsLo Lo"], QStringLiteral("Lo, millihenries per 1000 turns"));
+    EXPECT_EQ(names["frmLvsMu Ae"], QStringLiteral("Ae, square inches"));
+    EXPECT_EQ(names["frmHdc H"], QStringLiteral("H, ampere-turns per inch"));
+    EXPECT_EQ(names["frmRt R1"], QStringLiteral("R1, ohms"));
+    EXPECT_EQ(names[QStringLiteral("frmRt \u03b1")], QStringLiteral("\u03b1, ohms per ohm per degree Celsius"));
+    EXPECT_EQ(names["frmRt T1"], QStringLiteral("T1, degrees Celsius"));
+    EXPECT_EQ(names["frmCcore WA"], QStringLiteral("WA, square meters"));
+    EXPECT_EQ(names["frmOhmsLaw R"], QStringLiteral("R, megohms"));
+    EXPECT_EQ(names["frmParaRes Angle"], QStringLiteral("Angle, degrees"));
+}
+
+// Rows hidden until answered keep their room from the start: the first
+// solve does not widen the window.
+TEST(CalculatorDialogs, TheFirstSolveKeepsTheWidth)
+{
+    DialogKeys f;
+    auto width = [](CalcDialogView &d) {
+        QCoreApplication::sendPostedEvents();
+        d.layout()->activate();
+        return d.width();
+    };
+    struct Key {
+        int keypad, button, shift;
+        double x;
+        std::vector<std::pair<int, const char *>> rows;
+        const char *name;
+    };
+    const Key keys[] = {
+        {Keypad::Engineering, 17, Mod::None, 0, {{0, "10"}, {1, "1"}, {2, "1"}}, "frmParaRes"},
+        {Keypad::Engineering, 18, Mod::None, 0, {{0, "10"}, {1, "1"}, {2, "1"}}, "frmSeriesRes"},
+        {Keypad::Magnetics, 16, Mod::None, 0, {{0, "1"}, {1, "1"}, {2, "2"}, {3, "3"}}, "frmCcore"},
+        {Keypad::Engineering, 16, Mod::Shift, 1000, {{1, "100"}, {6, "1"}}, "frmZn"},
+    };
+    for (const Key &k : keys) {
+        SCOPED_TRACE(k.name);
+        f.script = [&](CalcDialogView &d) {
+            const int before = width(d);
+            DialogKeys::saveStage(d, "before");
+            for (const auto &[row, text] : k.rows)
+                typeRow(d, row, text);
+            EXPECT_TRUE(d.cmdXreg->text() == QStringLiteral("&Add to Xreg") || d.list);
+            EXPECT_EQ(width(d), before);
+            DialogKeys::saveStage(d, "after");
+            d.reject();
+        };
+        f.open(k.keypad, k.button, k.shift, k.x);
+        EXPECT_EQ(f.shown, QLatin1String(k.name));
+    }
 }
 
 TEST(CalculatorDialogs, ResonanceEntersCodePageLabelsAndUnitChangeReresolves)

@@ -3,6 +3,7 @@
 #include "dialogs/calcspecs.h"
 #include "dialogs/frame_fixture.h"
 #include "platform/numtext.h"
+#include "support/comma_locale.h"
 
 #include <cmath>
 
@@ -124,6 +125,11 @@ TEST(DialogFrame, RowKeysAndTheCharacterLimit)
         EXPECT_EQ(d->row(0).text, QStringLiteral("1e-5"));
         typeInto(*d, 0, QString(QChar(27)) + QStringLiteral("-2..5E"));
         EXPECT_EQ(d->row(0).text, QStringLiteral("2.5e"));
+        // "+" after the mark keeps the exponent positive, taking back a "-".
+        typeInto(*d, 0, QStringLiteral("+-+"));
+        EXPECT_EQ(d->row(0).text, QStringLiteral("2.5e"));
+        typeInto(*d, 0, QStringLiteral("-3+"));
+        EXPECT_EQ(d->row(0).text, QStringLiteral("2.5e-3"));
         EXPECT_EQ(d.messages().size(), 1u);
     }
 }
@@ -154,22 +160,56 @@ TEST(DialogFrame, IncompleteOrZeroRowsAreRefusedByName)
     }
 }
 
+// Too large or too small alike: 1e-400 is not taken as 0.
 TEST(DialogFrame, ANumberBeyondTheRangeOfADoubleIsCalledOutOfRange)
 {
     for (const Example &e : examples()) {
-        SCOPED_TRACE(e.spec->objectName);
-        if (e.spec->keys == KeyRule::NoExponent)
-            continue;
-        Frame d(e);
-        d->takeFocus();
-        enterRow(*d, 1, QStringLiteral("1e309"));
-        ASSERT_EQ(d.messages().size(), 1u);
-        EXPECT_EQ(d.messages()[0].title, QStringLiteral("Invalid Entry!"));
-        EXPECT_EQ(d.messages()[0].text, QString::fromUtf8(e.spec->rows[1].name) +
-                                            QStringLiteral(" is out of range: please correct it.\rNumber outside of "
-                                                           "range: \u00b1 1.8e308, & \u00b1 4.9e-324"));
-        EXPECT_TRUE(d->row(1).accepted.isEmpty());
+        for (const char *text : {"1e309", "1e-400", "-1e-400"}) {
+            SCOPED_TRACE(std::string(e.spec->objectName) + " " + text);
+            if (e.spec->keys == KeyRule::NoExponent)
+                continue;
+            Frame d(e);
+            d->takeFocus();
+            d->setRowText(1, QString::fromLatin1(text));
+            d->txtVal_KeyPress(1, 13);
+            ASSERT_EQ(d.messages().size(), 1u);
+            EXPECT_EQ(d.messages()[0].title, QStringLiteral("Invalid Entry!"));
+            EXPECT_EQ(d.messages()[0].text, QString::fromUtf8(e.spec->rows[1].name) +
+                                                QStringLiteral(" is out of range: please correct it.\rNumber outside of "
+                                                               "range: \u00b1 1.8e308, & \u00b1 4.9e-324"));
+            EXPECT_TRUE(d->row(1).accepted.isEmpty());
+            EXPECT_EQ(d->row(1).text, QLatin1String(text));
+        }
     }
+}
+
+// A row whose thousands separators are out of place ("1,5" pasted, read as
+// 15) shows the number taken; where they group thousands it reads as shown.
+TEST(DialogFrame, ARowShowsTheNumberItWasTakenAs)
+{
+    struct Case {
+        const char *text, *shown;
+        double value;
+    } cases[] = {{"1,5", "15", 15}, {"12,34.5", "1234.5", 1234.5}, {"1,234", "1,234", 1234}, {"1,234,567", "1,234,567", 1234567}};
+    for (const Example &e : examples()) {
+        for (const Case &c : cases) {
+            SCOPED_TRACE(std::string(e.spec->objectName) + " " + c.text);
+            Frame d(e);
+            d->setRowText(1, QString::fromLatin1(c.text));
+            d->txtVal_KeyPress(1, 13);
+            EXPECT_TRUE(d.messages().empty());
+            EXPECT_EQ(d->row(1).text, QLatin1String(c.shown));
+            if (e.spec == &ladderSpec())
+                continue; // its rows go to its list, not to a value
+            ASSERT_TRUE(d->row(1).value.isNumber());
+            EXPECT_EQ(d->row(1).value.number(), c.value);
+        }
+    }
+    Frame d(examples()[0]);
+    CommaLocale comma(d.host); // there the full stop groups thousands
+    d->setRowText(1, QStringLiteral("1.5"));
+    d->txtVal_KeyPress(1, 13);
+    EXPECT_EQ(d->row(1).text, QStringLiteral("15"));
 }
 
 TEST(DialogFrame, EnterMovesToTheNextEmptyRowAndWraps)

@@ -226,6 +226,14 @@ TEST(LoanDialog, MendedFaults)
         EXPECT_EQ(l.lastTitle(), QStringLiteral("Invalid Entry!"));
         EXPECT_TRUE(l.frame.row(0).accepted.isEmpty());
     }
+    { // A number too small for a double is out of range, not $.00.
+        Loan l;
+        l.enter(0, "1e-400");
+        ASSERT_EQ(l.host.messages.size(), 1u);
+        EXPECT_TRUE(l.host.messages[0].text.startsWith(QStringLiteral("Amount of loan is out of range")));
+        EXPECT_EQ(l.text(0), QStringLiteral("1e-400"));
+        EXPECT_TRUE(l.frame.row(0).accepted.isEmpty());
+    }
 }
 
 TEST(LoanDialog, PrefillLimitAndClear)

@@ -1,9 +1,12 @@
 // The Engineering and Convert keys pressed through the dispatcher on the
 // examples of their descriptions: the tape, the stack and the display format.
-#include "eng_fixture.h"
+#include "eng_window_fixture.h"
 
 #include "core/varpub.h"
 #include "mathfn/mathfunctions.h"
+
+#include <QPushButton>
+#include <QRadioButton>
 
 #include <cmath>
 
@@ -212,6 +215,39 @@ TEST(EngineeringKeys, ResistanceFromResistivity)
     EXPECT_EQ(f.lastTapeLine(), EngKeys::line("Reset rho", "0.00"));
 }
 
+// An answer shown in engineering notation leaves the user's format in
+// force, and the notation buttons and the digits key go on saying so.
+TEST(EngineeringKeys, FormatControlsAfterRhoAndFilterCapacitor)
+{
+    const struct {
+        const char *name;
+        std::vector<Give> presses;
+        const char *answer;
+    } cases[] = {
+        {"rho", {{kRho, "1.72", 0}, {kRho, "100", Mod::Ctrl}, {kRho, "0.1", Mod::Alt}}, "17.200e-06"},
+        {"Cm", {{kFilterCap, "12", 0}, {kFilterCap, "15", Mod::Ctrl}, {kFilterCap, "0.001", Mod::Alt},
+                {kFilterCap, "60", Mod::CtrlAlt}}, "6.708e-06"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        EngWindowKeys f;
+        f.v.settings.UnitsF0_3 = 1 | (1 << 8) | (1 << 11); // metres; microfarads, hertz
+        f.w.ResolveUnitsWord(UnitsWordId::UnitsF0_3);
+        f.w.optFix_Click(0);
+        f.type("4");
+        f.w.cmdDigits_Click();
+        for (const Give &g : c.presses)
+            f.give(g.button, QString::fromLatin1(g.x), g.shift);
+        EXPECT_TRUE(f.lastTapeLine().endsWith(QLatin1String(c.answer))) << f.lastTapeLine().toStdString();
+        EXPECT_EQ(f.v.DisplayMode, 0);
+        EXPECT_EQ(f.v.DisplayDigits, 4);
+        EXPECT_TRUE(f.w.optFix[0]->isChecked());
+        EXPECT_EQ(f.w.cmdDigits->text(), QStringLiteral("Display(4)"));
+        f.enter("1234.5"); // was 1.235e+03 under FIX
+        EXPECT_EQ(f.lastTapeLine(), QStringLiteral("1,234.500 0"));
+    }
+}
+
 TEST(EngineeringKeys, ParallelShiftResolveGivesBackTheUsersFormat)
 {
     EngKeys f;
@@ -341,6 +377,26 @@ TEST(EngineeringKeys, TemperatureRiseStartsOverForAnotherShape)
     EXPECT_EQ(f.v.eng.tempRise.presses, 2);
     f.give(kTempRise, "1", Mod::Ctrl);
     EXPECT_EQ(f.lastTapeLine(), EngKeys::line(QStringLiteral("in\u00FD"), "22.00"));
+}
+
+// A diameter typed in inches is no diameter in centimetres: another
+// dimension unit starts the collection over too.
+TEST(EngineeringKeys, TemperatureRiseStartsOverForAnotherUnit)
+{
+    TempRise f(1 << 20);
+    f.give(kTempRise, "2", Mod::Alt); // 2 in
+    f.v.settings.UnitsF3_1 = (1 << 19) | (1 << 20) | (1 << 22); // centimetres
+    f.h.ResolveUnitsWord(UnitsWordId::UnitsF3_1);
+    f.give(kTempRise, "5", Mod::Ctrl); // was "cm2 37.70" at once, from the 2 in
+    EXPECT_EQ(f.lastTapeLine(), EngKeys::line("Ht(cm)", "5.00"));
+    EXPECT_EQ(f.v.eng.tempRise.presses, 1);
+    f.give(kTempRise, "5.08", Mod::Alt);
+    EXPECT_EQ(f.lastTapeLine(), EngKeys::line(QStringLiteral("cm\u00FD"), "120.33"));
+    // The same unit chosen again keeps what was given.
+    f.give(kTempRise, "5", Mod::Ctrl);
+    f.h.ResolveUnitsWord(UnitsWordId::UnitsF3_1);
+    f.give(kTempRise, "5.08", Mod::Alt);
+    EXPECT_EQ(f.lastTapeLine(), EngKeys::line(QStringLiteral("cm\u00FD"), "120.33"));
 }
 
 TEST(EngineeringKeys, TemperatureRiseErrorsGetTheDispatchersText)

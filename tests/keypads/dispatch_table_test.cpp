@@ -2,6 +2,9 @@
 #include "support/engine_keys.h"
 #include "keypads/dispatch.h"
 
+#include <algorithm>
+#include <string_view>
+
 using namespace vel;
 using namespace vel::test;
 
@@ -166,21 +169,21 @@ TEST(DispatchTable, ConstantIsPushedConversionReplaces)
 
 } // namespace
 
-// A key found by its operation's name is the button whose press reaches that
-// operation: the way keystroke programs press keys.
+// The first row of a keypad that names an operation is reached by a press of
+// its button: no earlier row of the table hides it.
 TEST(DispatchTable, KeysFoundByNameReachTheirOperation)
 {
     EngineKeys f;
-    for (const KeyRoute &r : keyRoutes()) {
+    const std::span<const KeyRoute> routes = keyRoutes();
+    for (const KeyRoute &r : routes) {
         if (r.arg != KeyRoute::Arg::None)
             continue;
-        const KeyRoute *found = findRoute(r.keypad, QString::fromLatin1(r.name));
-        ASSERT_NE(found, nullptr) << r.name;
+        const KeyRoute &first = *std::find_if(routes.begin(), routes.end(), [&](const KeyRoute &o) {
+            return o.keypad == r.keypad && std::string_view(o.name) == r.name;
+        });
         f.calls.clear();
         f.enter(QStringLiteral("2"));
-        f.press(found->keypad, found->button);
+        f.press(first.keypad, first.button);
         EXPECT_EQ(f.names(), std::vector<QString>{QString::fromLatin1(r.name)}) << r.name;
     }
-    EXPECT_EQ(findRoute(Keypad::Standard, u"NoSuchKey"), nullptr);
-    EXPECT_EQ(findRoute(Keypad::Trigonometry, u"SinKey")->button, 22);
 }

@@ -199,6 +199,8 @@ struct ExampleRun : KeypadFixture {
                 enter(a[1]);
             else if (a[0] == QLatin1String("type"))
                 type(a[1]);
+            else if (a[0] == QLatin1String("keys")) // typed on the keyboard
+                QTest::keyClicks(w.txtXreg, a[1]);
             else if (a[0] == QLatin1String("press"))
                 press(a[1].toInt(), a[2].toInt(), a[3].toInt());
             else if (a[0] == QLatin1String("math"))

@@ -5,6 +5,8 @@
 #include "platform/vberror.h"
 
 #include <QLocale>
+#include <array>
+#include <optional>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -143,18 +145,28 @@ TEST(Calander, DatesBeyondTheCalendarAreAnOverflow)
 
 namespace {
 
-struct PolyCase {
-    const char *name;
-    int degree;
-    double a[4];
-    double want[4]; // DialogValues 0 to 3 after solving
-};
+// The roots in the order the dialog's rows use them: the pair's imaginary
+// part (0 for real roots), the first real root, the second (or the pair's
+// real part), a cubic's third.
+std::array<double, 4> roots(int degree, const std::array<double, 4> &a)
+{
+    const std::optional<PolyRoots> r = SolvePoly(Polynomial{degree, a});
+    EXPECT_TRUE(r.has_value());
+    if (!r)
+        return {};
+    return {r->imaginary, r->first, r->second, r->third};
+}
 
 } // namespace
 
 TEST(SolvePoly, RealRootsAndComplexPairs)
 {
-    const PolyCase cases[] = {
+    const struct {
+        const char *name;
+        int degree;
+        std::array<double, 4> a;
+        double want[4];
+    } cases[] = {
         {"x^2 - 3x + 2", 2, {2, -3, 1, 0}, {0, 2, 1, 0}},
         {"x^2 + 1", 2, {1, 0, 1, 0}, {1, 0, 0, 0}},
         {"x^2, a double root at 0", 2, {0, 0, 1, 0}, {0, 0, 0, 0}},
@@ -164,15 +176,11 @@ TEST(SolvePoly, RealRootsAndComplexPairs)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        Presses p;
-        for (int i = 0; i < 4; ++i)
-            p.state.dialog.DialogValues[size_t(i)] = Value(c.a[i]);
-        Value degree(c.degree);
-        SolvePoly(p, degree);
+        const std::array<double, 4> got = roots(c.degree, c.a);
         for (int i = 0; i < 4; ++i) {
             if (i == 1 && c.want[0] != 0)
                 continue; // real plus imaginary part, not shown
-            EXPECT_NEAR(p.state.dialog.DialogValues[size_t(i)].toDouble(), c.want[i], 1e-12) << i;
+            EXPECT_NEAR(got[size_t(i)], c.want[i], 1e-12) << i;
         }
     }
 }
@@ -187,8 +195,8 @@ TEST(SolvePoly, RootsAsAccurateAsTheirConditioningAllows)
     const struct {
         const char *name;
         int degree;
-        double a[4];
-        double want[4]; // DialogValues 0 to 3; NAN: not checked
+        std::array<double, 4> a;
+        double want[4]; // as roots() orders them; NAN: not checked
         double rel;     // relative tolerance
     } cases[] = {
         // The old R + q step cancelled: -1000 and 500 +- 866.027j.
@@ -220,30 +228,21 @@ TEST(SolvePoly, RootsAsAccurateAsTheirConditioningAllows)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        Presses p;
-        for (int i = 0; i < 4; ++i)
-            p.state.dialog.DialogValues[size_t(i)] = Value(c.a[i]);
-        Value degree(c.degree);
-        SolvePoly(p, degree);
+        const std::array<double, 4> got = roots(c.degree, c.a);
         for (int i = 0; i < 4; ++i)
             if (!std::isnan(c.want[i])) {
-                EXPECT_NEAR(p.state.dialog.DialogValues[size_t(i)].toDouble(), c.want[i], c.rel * std::fabs(c.want[i]))
-                    << i;
+                EXPECT_NEAR(got[size_t(i)], c.want[i], c.rel * std::fabs(c.want[i])) << i;
             }
     }
 }
 
-TEST(SolvePoly, LinearRootGoesToX)
+TEST(SolvePoly, LinearRootAndWhatItRefuses)
 {
-    Presses p;
-    p.state.dialog.DialogValues[0] = Value(4);
-    p.state.dialog.DialogValues[1] = Value(QStringLiteral("2"));
-    Value degree(1);
-    SolvePoly(p, degree);
-    EXPECT_EQ(p.x(), -2);
-
-    p.state.dialog.DialogValues[1] = Value(0);
-    EXPECT_THROW(SolvePoly(p, degree), VbError);
+    EXPECT_EQ(SolvePoly(Polynomial{1, {4, 2, 0, 0}})->first, -2);
+    EXPECT_THROW(SolvePoly(Polynomial{1, {4, 0, 0, 0}}), VbError);
+    EXPECT_THROW(SolvePoly(Polynomial{2, {4, 1, 0, 0}}), VbError); // a leading 0
+    EXPECT_THROW(SolvePoly(Polynomial{2, {1e308, -1e308, 1e-308, 0}}), VbError); // roots out of range
+    EXPECT_FALSE(SolvePoly(Polynomial{4, {1, 1, 1, 1}}).has_value());
 }
 
 TEST(CalcPoly, EvaluatesFromTheConstantUp)
@@ -253,17 +252,7 @@ TEST(CalcPoly, EvaluatesFromTheConstantUp)
         double x;
         double want;
     } cases[] = {{1, 2, 5}, {2, 2, 17}, {3, 2, 49}, {3, -1, 1 - 2 + 3 - 4}};
-    for (const auto &c : cases) {
-        Presses p;
-        p.state.dialog.DialogValues = {Value(1), Value(2), Value(QStringLiteral("3")), Value(4), Value(), Value(), Value()};
-        uint8_t degree = uint8_t(c.degree);
-        double x = c.x;
-        CalcPoly(p, degree, x);
-        EXPECT_EQ(p.state.dialog.DialogValues[4].toDouble(), c.want) << c.degree << " " << c.x;
-    }
-    Presses p;
-    uint8_t degree = 4;
-    double x = 1;
-    CalcPoly(p, degree, x);
-    EXPECT_TRUE(p.state.dialog.DialogValues[4].isEmpty());
+    for (const auto &c : cases)
+        EXPECT_EQ(CalcPoly(Polynomial{c.degree, {1, 2, 3, 4}}, c.x).toDouble(), c.want) << c.degree << " " << c.x;
+    EXPECT_TRUE(CalcPoly(Polynomial{4, {1, 2, 3, 4}}, 1).isEmpty());
 }

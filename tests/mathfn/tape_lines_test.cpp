@@ -34,8 +34,8 @@ TEST(TapeEntryLines, DialogRowsPostedThroughTheHost)
 {
     FakeHost h;
     h.state.DisplayDigits = 3;
-    h.push(Value(1500.0), QStringLiteral("Hz"));
-    h.push(Value(0.047), QStringLiteral("uF"));
+    h.calc().push(Value(1500.0), QStringLiteral("Hz"));
+    h.calc().push(Value(0.047), QStringLiteral("uF"));
     ASSERT_EQ(h.tape.count(), 2);
     // A window's value is written in the user's format, as a recalled line is.
     EXPECT_EQ(h.tape.line(0), QStringLiteral("Hz            1,500.000"));
