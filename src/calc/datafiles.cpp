@@ -95,11 +95,16 @@ QByteArrayView registerField(QByteArrayView line)
     return line.size() > 4 ? line.sliced(4, comma >= 4 ? comma - 4 : line.size() - 4) : QByteArrayView();
 }
 
+bool isControl(char c)
+{
+    return uchar(c) < 0x20 || uchar(c) == 0x7F;
+}
+
 // Values are one line of text, and one that begins with "#" is a base number
 // and nothing more: anything else marks a damaged file (error 13).
 void checkValueItem(QByteArrayView item)
 {
-    if (std::any_of(item.begin(), item.end(), [](char c) { return uchar(c) < 0x20 || uchar(c) == 0x7F; }))
+    if (std::any_of(item.begin(), item.end(), isControl))
         vel::raise(ErrTypeMismatch);
     if (!item.contains('#'))
         return;
@@ -108,16 +113,26 @@ void checkValueItem(QByteArrayView item)
         vel::raise(ErrTypeMismatch);
 }
 
+// Every register line is one record as the writer writes it: a name of four
+// characters, a value and a comma, all on one line. A line that is not (the
+// halves of a name broken in two, a line of another kind) would shift every
+// register after it.
 void checkRegisterLines(const std::vector<QByteArrayView> &lines)
 {
-    for (QByteArrayView line : lines)
+    for (QByteArrayView line : lines) {
+        if (line.size() < 5 || line.lastIndexOf(',') < 4 || std::any_of(line.begin(), line.end(), isControl))
+            vel::raise(ErrTypeMismatch);
         checkValueItem(registerField(line));
+    }
 }
 
-// The names of the files and folders the program keeps in the data folder.
+// The names of the files and folders the program keeps in the data folder,
+// its work files (temporary files of writes, the settings file's lock) included.
 bool isProgramFileName(const QString &name)
 {
     static const char *const own[] = {kSettingsFileName, "undo.rec", "Board feet.rec", "programs", "Traces"};
+    if (name.startsWith(QLatin1String(kWorkFileMark)))
+        return true;
     return std::any_of(std::begin(own), std::end(own), [&](const char *o) {
         return name.compare(QLatin1String(o), Qt::CaseInsensitive) == 0;
     });
@@ -197,10 +212,9 @@ TapeFile parseTapeFile(QByteArrayView data, bool lastLineEnded)
     if (f.kind != QLatin1String("2"))
         for (int i = 0; i < 24; ++i)
             f.registers.push_back(lines.next());
-    if (f.kind == QLatin1String("1")) {
-        checkRegisterLines(f.registers);
+    checkRegisterLines(f.registers);
+    if (f.kind == QLatin1String("1"))
         return f;
-    }
     for (int i = 0; i < 4; ++i)
         f.values.push_back(lines.next());
     const QString depthText = QString::fromLatin1(f.values[2]).trimmed();
@@ -232,7 +246,6 @@ TapeFile parseTapeFile(QByteArrayView data, bool lastLineEnded)
         if (f.valueCount < needed)
             vel::raise(kErrPastEnd);
     }
-    checkRegisterLines(f.registers);
     for (const std::vector<QByteArrayView> *items : {&f.values, &f.stack})
         for (QByteArrayView item : *items)
             checkValueItem(item);
@@ -248,13 +261,21 @@ DataFiles::DataFiles(Host &host, Platform &platform, DataFilesView &view)
 {
 }
 
-QString DataFiles::askDataFileName(const QString &prompt, const QString &title, const QString &defaultName)
+QString DataFiles::askDataFileName(const QString &prompt, const QString &title, const QString &defaultName,
+                                   bool saving)
 {
     for (;;) {
         const auto answer = platform_.ui().inputBox(prompt, title, defaultName);
         if (!answer || answer->isEmpty())
             return {};
         const QString &name = *answer;
+        // A save under one of these would lock the user out, lose the undo or
+        // be taken for a leftover of the program's.
+        if (saving && isProgramFileName(name)) {
+            host_.msgBox(name + QStringLiteral(" is one of the calculator's own files. Please choose another name."),
+                         Mb::Exclamation, QStringLiteral("File Name!"));
+            continue;
+        }
         // Files stay in the data folder: no folders, drives or parents; a
         // name is one line of text.
         const bool control =
@@ -276,15 +297,9 @@ bool DataFiles::askSaveName(const QString &prompt, const QString &title, const Q
     VarPub &v = host_.vp();
     newDefault.clear();
     for (;;) {
-        const QString name = askDataFileName(prompt, title, defaultName);
+        const QString name = askDataFileName(prompt, title, defaultName, true);
         if (name.isEmpty())
             return false;
-        // A save under one of these would lock the user out or lose the undo.
-        if (isProgramFileName(name)) {
-            host_.msgBox(name + QStringLiteral(" is one of the calculator's own files. Please choose another name."),
-                         Mb::Exclamation, QStringLiteral("File Name!"));
-            continue;
-        }
         path = v.DataFolder + name;
         const QString candidate = name.left(25).leftJustified(25, QLatin1Char(' '));
         if (platform_.files().exists(path)) {
@@ -477,6 +492,10 @@ void DataFiles::retrieveRegisters()
             for (int i = 0; i < 24; ++i)
                 lines.push_back(reader.next());
             checkRegisterLines(lines);
+            // More records than registers: the lines no longer match their registers.
+            while (!reader.atEnd())
+                if (!reader.next().isEmpty())
+                    vel::raise(ErrTypeMismatch);
         } catch (const VbError &e) {
             host_.msgBox(QStringLiteral("File error #%1").arg(e.number()), Mb::Critical, title);
             continue;

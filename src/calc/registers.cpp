@@ -12,10 +12,17 @@ namespace vel {
 
 namespace {
 
-// A name as the registers keep it: lower case, four characters.
+// A name as the registers keep it: lower case, four characters, on one line.
+// A line break or another control character (a pasted one) is dropped: a name
+// holding one would split its register's line in the files.
 QString registerName(const QString &typed)
 {
-    return typed.toLower().left(4).leftJustified(4, QLatin1Char(' '));
+    QString name;
+    for (const QChar c : typed)
+        if (c.category() != QChar::Other_Control && c.category() != QChar::Separator_Line &&
+            c.category() != QChar::Separator_Paragraph)
+            name += c;
+    return name.toLower().left(4).leftJustified(4, QLatin1Char(' '));
 }
 
 // Ctrl on a memory-array button: a new name, or the old one kept on Cancel.

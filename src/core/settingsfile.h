@@ -80,15 +80,31 @@ public:
     // Another running calculator may have written the file since the record
     // was read: only the bits this writer changed replace the file's.
     bool put(int n, const SettingsRecord &record);
+
+    // The file as this calculator read it at start-up, which its settings
+    // were made from.
+    void loaded(const QByteArray &image);
+    // Record n as this calculator last read or wrote it: what it read at
+    // start-up with every change it has written since (the file's record now
+    // when nothing was read yet).
+    bool known(int n, SettingsRecord &record);
+    // Writes the bits where record differs from known(n): what this calculator
+    // changed. What another running calculator wrote meanwhile stays.
+    bool putChanges(int n, const SettingsRecord &record);
+
     // Sets or clears one bit of the option word at once.
     void setOptionBit(int bit, bool on);
 
 private:
     bool readImage(QByteArray &image, QString *error);
+    // Writes the bits where wanted differs from base over the file's record n.
+    bool merge(int n, const QByteArray &base, const QByteArray &wanted);
     Host &host_;
     Platform &platform_;
     // Each record as get last read it, until it is put back.
     std::array<QByteArray, 3> read_;
+    // Each record as this calculator last read or wrote it; empty until known.
+    std::array<QByteArray, 3> known_;
 };
 
 } // namespace vel

@@ -49,6 +49,12 @@ public:
     virtual void endBoxes() {}
 };
 
+// The program's own work files in a folder (a write's temporary file, the
+// settings file's lock) begin with this mark: to every file-name prompt the
+// program ever had, a second character ':' is a drive, so no file a user
+// saved bears it; the leading '.' keeps them out of sight.
+inline constexpr const char *kWorkFileMark = ".:";
+
 class Files {
 public:
     virtual ~Files() = default;
@@ -59,9 +65,10 @@ public:
     virtual bool exists(const QString &path) = 0;
     virtual bool makeFolder(const QString &path) = 0;
     virtual std::optional<QByteArray> read(const QString &path) = 0;
-    // Writes the whole file through a temporary file in the same folder and a
-    // rename, so that a failed write never leaves a truncated file in its place.
-    // On failure answers false and a reason in *error.
+    // Writes the whole file through a temporary file in the same folder (a
+    // work file, named with kWorkFileMark) and a rename, so that a failed write
+    // never leaves a truncated file in its place. On failure answers false and
+    // the reason the system gives in *error.
     virtual bool writeAtomic(const QString &path, const QByteArray &data, QString *error) = 0;
     // Adds data at the end of a plain file, making it when missing; never
     // through a symbolic link. A failed write takes back what it added. On
@@ -81,7 +88,8 @@ public:
     // copy of it, waits: no change made between the read and the write is
     // lost. On failure answers false and a reason in *error.
     virtual bool update(const QString &path, const std::function<void(QByteArray &)> &change, QString *error) = 0;
-    // Removes what writes that were killed midway left in the folder.
+    // Removes the temporary files that writes killed midway left in the
+    // folder; no other file.
     virtual void removeLeftovers(const QString &folder) = 0;
 };
 

@@ -14,7 +14,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QLockFile>
+#include <QDeadlineTimer>
 #include <QTemporaryFile>
 #include <cerrno>
 #include <cstdio>
@@ -41,6 +41,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -50,9 +51,21 @@ namespace vel {
 
 namespace {
 
-// A write's temporary file: the file's name, this mark and six characters.
-const QString kPartMark = QStringLiteral(".vel-part-");
+// A work file beside the file at path: the mark, the file's name and what
+// tells its role. A write's temporary file ends with ".part-" and six
+// characters, the settings file's lock with ".lock".
+QString workFile(const QString &path, const QString &role)
+{
+    const QFileInfo file(path);
+    return file.path() + QLatin1Char('/') + QLatin1String(kWorkFileMark) + file.fileName() + role;
+}
+const QString kPartRole = QStringLiteral(".part-");
 constexpr int kLockWaitMs = 10000;
+
+QString reasonOf(int code)
+{
+    return QString::fromLocal8Bit(std::strerror(code));
+}
 
 // A file name against a pattern of * and ?, ignoring case as the folder
 // listings do. Written out because a listing's name filter compiles a
@@ -132,7 +145,7 @@ bool DiskFiles::writeAtomic(const QString &path, const QByteArray &data, QString
                                    "remove the link or choose another name"));
     // The content goes whole to the disk in a file beside the old one, which
     // it then replaces: a failed or killed write leaves the old file as it was.
-    QTemporaryFile part(path + kPartMark + QStringLiteral("XXXXXX"));
+    QTemporaryFile part(workFile(path, kPartRole + QStringLiteral("XXXXXX")));
     if (!part.open())
         return fail(part.errorString());
     if (part.write(data) != data.size() || !part.flush())
@@ -224,22 +237,45 @@ QString DiskFiles::resolvedPath(const QString &path)
 
 bool DiskFiles::update(const QString &path, const std::function<void(QByteArray &)> &change, QString *error)
 {
-    // Every running copy of the program takes this lock around its update.
-    QLockFile lock(path + QStringLiteral(".lock"));
-    if (!lock.tryLock(kLockWaitMs)) {
+    const auto fail = [error](const QString &why) {
         if (error)
-            *error = (lock.error() == QLockFile::LockFailedError
-                          ? QStringLiteral("Another running calculator kept the file %1 busy.")
-                          : QStringLiteral("The folder of %1 does not let the calculator write."))
-                         .arg(QDir::toNativeSeparators(path));
+            *error = why;
         return false;
+    };
+    // Every running copy of the program holds the system's lock on this file
+    // around its update. The system ends the lock with the process that held
+    // it, so no lock is ever stale and the file, which holds nothing, stays.
+    struct Lock {
+        int fd;
+        ~Lock()
+        {
+            if (fd >= 0)
+                ::close(fd);
+        }
+    } lock{::open(QFile::encodeName(workFile(path, QStringLiteral(".lock"))).constData(),
+                  O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644)};
+    if (lock.fd < 0) {
+        const int code = errno;
+        return fail(code == EACCES || code == EPERM || code == EROFS
+                        ? QStringLiteral("The folder of %1 does not let the calculator write.")
+                              .arg(QDir::toNativeSeparators(path))
+                        : reasonOf(code));
+    }
+    const QDeadlineTimer deadline(kLockWaitMs);
+    while (::flock(lock.fd, LOCK_EX | LOCK_NB) != 0) {
+        const int code = errno;
+        if (code == EINTR)
+            continue;
+        if (code != EWOULDBLOCK)
+            return fail(reasonOf(code));
+        if (deadline.hasExpired())
+            return fail(QStringLiteral("Another running calculator kept the file %1 busy.")
+                            .arg(QDir::toNativeSeparators(path)));
+        QThread::msleep(20);
     }
     const auto data = read(path);
-    if (!data) {
-        if (error)
-            *error = QStringLiteral("The file ") + path + QStringLiteral(" cannot be read.");
-        return false;
-    }
+    if (!data)
+        return fail(QStringLiteral("The file ") + path + QStringLiteral(" cannot be read."));
     QByteArray content = *data;
     change(content);
     return writeAtomic(path, content, error);
@@ -247,10 +283,13 @@ bool DiskFiles::update(const QString &path, const std::function<void(QByteArray 
 
 void DiskFiles::removeLeftovers(const QString &folder)
 {
-    // Younger ones may belong to a write another running copy is making now.
+    // Only names the program's writes give their temporary files: no save of
+    // the user's can bear one. Younger ones may belong to a write another
+    // running copy is making now.
     const QDateTime settled = QDateTime::currentDateTime().addSecs(-60);
-    const QFileInfoList parts =
-        filesMatching(folder, QStringLiteral("*") + kPartMark + QStringLiteral("??????"), QDir::Files | QDir::Hidden | QDir::System);
+    const QFileInfoList parts = filesMatching(folder, QLatin1String(kWorkFileMark) + QStringLiteral("*") + kPartRole +
+                                                          QStringLiteral("??????"),
+                                              QDir::Files | QDir::Hidden | QDir::System);
     for (const QFileInfo &f : parts)
         if (!f.isSymLink() && f.lastModified() < settled)
             QFile::remove(f.absoluteFilePath());

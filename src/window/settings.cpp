@@ -65,24 +65,60 @@ bool SettingsRecords::get(int n, SettingsRecord &record)
 
 bool SettingsRecords::put(int n, const SettingsRecord &record)
 {
-    const QByteArray read = std::exchange(read_[size_t(n - 1)], {});
-    const QByteArray wanted = record.toBytes();
+    return merge(n, std::exchange(read_[size_t(n - 1)], {}), record.toBytes());
+}
+
+void SettingsRecords::loaded(const QByteArray &image)
+{
+    for (int n = 1; n <= 3; ++n)
+        known_[size_t(n - 1)] = recordOf(image, n).toBytes();
+}
+
+bool SettingsRecords::known(int n, SettingsRecord &record)
+{
+    QByteArray &known = known_[size_t(n - 1)];
+    if (known.isEmpty()) {
+        if (!get(n, record))
+            return false;
+        known = std::exchange(read_[size_t(n - 1)], {});
+    }
+    record = SettingsRecord::fromBytes(known, 0);
+    return true;
+}
+
+bool SettingsRecords::putChanges(int n, const SettingsRecord &record)
+{
+    return merge(n, known_[size_t(n - 1)], record.toBytes());
+}
+
+bool SettingsRecords::merge(int n, const QByteArray &base, const QByteArray &wanted)
+{
+    // The bits this writer changed; all of them without a base.
+    QByteArray changed(wanted.size(), char(0xFF));
+    if (base.size() == wanted.size())
+        for (qsizetype i = 0; i < wanted.size(); ++i)
+            changed[i] = char(base[i] ^ wanted[i]);
+    const auto over = [&](QByteArray &bytes) {
+        for (qsizetype i = 0; i < bytes.size(); ++i)
+            bytes[i] = char((bytes[i] & ~changed[i]) | (wanted[i] & changed[i]));
+    };
     QString error;
     const bool written = platform_.files().update(
         host_.vp().settings.SettingsPath,
         [&](QByteArray &image) {
             QByteArray merged = recordOf(image, n).toBytes();
-            if (read.size() == merged.size())
-                for (qsizetype i = 0; i < merged.size(); ++i)
-                    merged[i] = char((merged[i] & ~(read[i] ^ wanted[i])) | (wanted[i] & (read[i] ^ wanted[i])));
-            else
-                merged = wanted;
+            over(merged);
             putRecord(image, n, SettingsRecord::fromBytes(merged, 0));
         },
         &error);
-    if (!written)
+    if (!written) {
         host_.msgBox(QStringLiteral("The settings could not be saved.\r") + error, Mb::Exclamation, kNotSavedTitle);
-    return written;
+        return false;
+    }
+    QByteArray &known = known_[size_t(n - 1)];
+    if (known.size() == wanted.size())
+        over(known);
+    return true;
 }
 
 void frm_Ostrel::setTopMost(bool on)
@@ -188,16 +224,19 @@ void frm_Ostrel::mnuSave_Click()
         if (v.LastXBox)
             word |= 1 << 30;
 
+        // Another running calculator may have saved its settings since this
+        // one read them: only what differs from the settings as this
+        // calculator last read or wrote them is its change to write.
         SettingsRecord r2;
-        if (settingsFile_.get(2, r2)) {
+        if (settingsFile_.known(2, r2)) {
             r2.L2 = word | (r2.L2 & (1 << 16));
-            if (settingsFile_.put(2, r2)) {
+            if (settingsFile_.putChanges(2, r2)) {
                 SettingsRecord r3;
                 const double ws = v.WordSize;
                 // Two characters hold the word size; another value leaves them.
-                if (ws == std::floor(ws) && ws >= 0 && ws <= 99 && settingsFile_.get(3, r3)) {
+                if (ws == std::floor(ws) && ws >= 0 && ws <= 99 && settingsFile_.known(3, r3)) {
                     SettingsRecord::setMid(r3.A, 42, 2, QStringLiteral("%1").arg(int(ws), 2, 10, QLatin1Char('0')));
-                    settingsFile_.put(3, r3);
+                    settingsFile_.putChanges(3, r3);
                 }
             }
         }
@@ -224,14 +263,22 @@ void frm_Ostrel::ToggleTopMost()
 
 void SettingsRecords::setOptionBit(int bit, bool on)
 {
+    const auto setBit = [&](SettingsRecord &r) {
+        if (on)
+            r.L2 |= int32_t(1u << bit);
+        else
+            r.L2 &= ~int32_t(1u << bit);
+    };
     SettingsRecord r;
     if (!get(2, r))
         return;
-    if (on)
-        r.L2 |= int32_t(1u << bit);
-    else
-        r.L2 &= ~int32_t(1u << bit);
-    put(2, r);
+    setBit(r);
+    // The bit is this calculator's setting now, also where the file held it already.
+    if (put(2, r) && !known_[1].isEmpty()) {
+        SettingsRecord known = SettingsRecord::fromBytes(known_[1], 0);
+        setBit(known);
+        known_[1] = known.toBytes();
+    }
 }
 
 void frm_Ostrel::SaveTaxRate(const QString &rateText)

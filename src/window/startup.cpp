@@ -18,7 +18,6 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
 
@@ -129,15 +128,9 @@ QString StartUp::unreadableSettingsFault(frm_Ostrel &w)
 
 void StartUp::removeLeftovers(frm_Ostrel &w)
 {
-    Files &files = w.platform_.files();
-    files.removeLeftovers(w.vp_.DataFolder);
-    // Earlier versions wrote their settings and the undo snapshot through a
-    // temporary file named after them with six more characters.
-    static const QRegularExpression earlier(QStringLiteral("^(Settings\\.dat|undo\\.rec)\\.[A-Za-z0-9]{6}$"));
-    for (const QString &pattern : {QStringLiteral("Settings.dat.??????"), QStringLiteral("undo.rec.??????")})
-        for (const QString &name : files.list(w.vp_.DataFolder, pattern))
-            if (earlier.match(name).hasMatch())
-                files.remove(w.vp_.DataFolder + name);
+    // What earlier versions' temporary files looked like, a user may have
+    // saved under that name too: those stay.
+    w.platform_.files().removeLeftovers(w.vp_.DataFolder);
 }
 
 void StartUp::placeOnScreen(frm_Ostrel &w, double left, double top)
@@ -362,6 +355,7 @@ void frm_Ostrel::Form_Load()
         r1 = recordOf(image, 1);
         v.settings.SettingsVersion = kMinSettingsVersion;
     }
+    settingsFile_.loaded(image);
     step([&] { v.settings.UnitsWord = r1.L1; });
     step([&] {
         StartupStep = QStringLiteral("ResolveUnits");

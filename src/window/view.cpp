@@ -159,22 +159,15 @@ void frm_Ostrel::cmdView_Click()
     case Mod::Alt:
         // The read-out switches belong to the compact view.
         if (!v.ExtendedView) {
-            SettingsRecord r;
-            const bool read = settingsFile_.get(2, r);
             const int bit = v.ShiftState == Mod::Ctrl ? 30 : 29;
             bool &on = v.ShiftState == Mod::Ctrl ? v.LastXBox : v.YRegBox;
             on = !on;
-            if (on)
-                r.L2 |= int32_t(1u << bit);
-            else
-                r.L2 &= ~int32_t(1u << bit);
             if (bit == 29) {
                 txty_Reg->setVisible(v.YRegBox);
                 Label7->setVisible(v.YRegBox);
             }
             refreshReadouts();
-            if (read)
-                settingsFile_.put(2, r);
+            settingsFile_.setOptionBit(bit, on);
             applyWindowHeight();
         }
         ClearModifier();

@@ -5,6 +5,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <cerrno>
+#include <cstring>
 
 namespace vel::test {
 namespace {
@@ -52,12 +54,21 @@ TEST(FullDiskTest, SavesOnAFullFileSystemFailAndKeepTheOldFiles)
         ASSERT_FALSE(tape.isEmpty());
         fill(root);
 
-        // A switch that cannot be saved says so; the file stays whole.
+        // A switch or Save Settings that cannot be saved says so, with the
+        // reason the system gives; the file stays whole.
+        const QString full = QStringLiteral("The settings could not be saved.\r") +
+                             QString::fromLocal8Bit(std::strerror(ENOSPC));
         p.ui_.messages.clear();
         p.ui_.answers = {Mb::OK};
         w.mnuLoad_Click();
         ASSERT_EQ(p.ui_.messages.size(), 1u);
         EXPECT_EQ(p.ui_.messages[0].title, QStringLiteral("Settings not saved!"));
+        EXPECT_EQ(p.ui_.messages[0].text, full);
+        w.vp().DisplayMode = 2;
+        p.ui_.answers = {Mb::Yes, Mb::OK};
+        w.mnuSave_Click();
+        ASSERT_EQ(p.ui_.messages.size(), 3u);
+        EXPECT_EQ(p.ui_.messages[2].text, full);
         EXPECT_EQ(contentOf(settingsPath), settings);
 
         // Overwriting the tape fails the same way.

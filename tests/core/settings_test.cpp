@@ -17,7 +17,11 @@
 #include <QRandomGenerator>
 #include <QtEndian>
 #include <gtest/gtest.h>
+#include <array>
+#include <cerrno>
+#include <cstring>
 #include <functional>
+#include <map>
 #include <memory>
 #include <thread>
 
@@ -618,9 +622,12 @@ TEST(SettingsFileTest, StartUpFailuresNameTheFileAtFaultAndWhatToDo)
     }
 }
 
-// What writes killed midway left is removed at start-up; the user's files
-// and a write another running calculator is making now stay.
-TEST(SettingsFileTest, StartUpRemovesTheTemporaryFilesOfKilledWrites)
+// What writes killed midway left is removed at start-up: files of the names
+// the program gives its temporary files, which no save of the user's can
+// take. The user's files stay, whatever they look like (earlier versions'
+// temporary files looked like the first ones here), and so does a write
+// another running calculator is making now.
+TEST(SettingsFileTest, StartUpRemovesOnlyTheTemporaryFilesOfKilledWrites)
 {
     TestPlatform p;
     writeFile(p, vel::firstRunSettings(QLatin1Char('.')));
@@ -632,24 +639,64 @@ TEST(SettingsFileTest, StartUpRemovesTheTemporaryFilesOfKilledWrites)
         f.flush();
         ASSERT_TRUE(f.setFileTime(when, QFileDevice::FileModificationTime));
     };
-    const QStringList gone = {QStringLiteral("Settings.dat.Ab3xYz"), QStringLiteral("undo.rec.q1W2e3"),
-                              QStringLiteral("Settings.dat.vel-part-aB12cD"), QStringLiteral("my tape.vel-part-ZZ9zz9")};
-    const QStringList kept = {QStringLiteral("work.backup"), QStringLiteral("Settings.dat.backup1"),
-                              QStringLiteral("undo.rec.old"), QStringLiteral("Settings.dat.Ab3xY"),
-                              QStringLiteral("notes.vel-part-1234567")};
+    const QStringList gone = {QStringLiteral(".:Settings.dat.part-aB12cD"), QStringLiteral(".:my tape.part-ZZ9zz9")};
+    const QStringList kept = {QStringLiteral("Settings.dat.backup"), QStringLiteral("undo.rec.abc123"),
+                              QStringLiteral("t.vel-part-abcdef"), QStringLiteral("Settings.dat.Ab3xYz"),
+                              QStringLiteral("Settings.dat.lock"), QStringLiteral("work.backup"),
+                              QStringLiteral(".:Settings.dat.part-1234567"), QStringLiteral(".:Settings.dat.lock")};
     for (const QString &name : gone + kept)
         make(name, old);
-    make(QStringLiteral("Settings.dat.vel-part-Now123"), QDateTime::currentDateTime());
+    const QString young = QStringLiteral(".:Settings.dat.part-Now123");
+    make(young, QDateTime::currentDateTime());
     frm_Ostrel w(p);
     EXPECT_FALSE(w.programEnded());
     for (const QString &name : gone)
         EXPECT_FALSE(QFile::exists(folderOf(p) + name)) << name.toStdString();
-    for (const QString &name : kept + QStringList{QStringLiteral("Settings.dat.vel-part-Now123")})
+    for (const QString &name : kept + QStringList{young})
         EXPECT_TRUE(QFile::exists(folderOf(p) + name)) << name.toStdString();
-    // A save leaves no file of its own behind.
+    // A save leaves no temporary file of its own behind.
     w.mnuLoad_Click();
-    EXPECT_EQ(QDir(folderOf(p)).entryList({QStringLiteral("*.vel-part-*")}, QDir::Files, QDir::Name),
-              QStringList({QStringLiteral("Settings.dat.vel-part-Now123"), QStringLiteral("notes.vel-part-1234567")}));
+    EXPECT_TRUE(p.ui_.messages.empty());
+    EXPECT_EQ(QDir(folderOf(p)).entryList({QStringLiteral(".:*.part-*")}, QDir::Files | QDir::Hidden, QDir::Name),
+              QStringList({QStringLiteral(".:Settings.dat.part-1234567"), young}));
+}
+
+// Tapes saved under names that look like temporary files, the settings
+// file's lock among them, are the user's: the settings are written beside
+// them, and the next start keeps them, however old.
+TEST(SettingsFileTest, TapesNamedLikeTheProgramsFilesAreKeptAndLockNothing)
+{
+    const QStringList names = {QStringLiteral("Settings.dat.backup"), QStringLiteral("undo.rec.abc123"),
+                               QStringLiteral("t.vel-part-abcdef"), QStringLiteral("Settings.dat.lock")};
+    TestPlatform first;
+    std::map<QString, QByteArray> saved;
+    {
+        frm_Ostrel w(first);
+        for (const QString &name : names) {
+            first.ui_.inputs.push_back(name);
+            first.ui_.answers.push_back(vel::Mb::Yes); // remember it as the default
+            w.mnuSaveTape_Click();
+            EXPECT_EQ(w.vp().settings.DefaultTapeName, name);
+            QFile f(folderOf(first) + name);
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << name.toStdString();
+            saved[name] = f.readAll();
+            ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
+        }
+        first.ui_.messages.clear();
+        // A write of the settings neither waits for nor removes a tape named like a lock.
+        w.mnuLoad_Click();
+        EXPECT_TRUE(first.ui_.messages.empty());
+        EXPECT_EQ(textAt(fileOf(first), 2, kA, 11, 1), "S");
+        w.close();
+    }
+    TestPlatform second(first.dataRoot());
+    frm_Ostrel w(second);
+    EXPECT_FALSE(w.programEnded());
+    for (const QString &name : names) {
+        QFile f(folderOf(second) + name);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << name.toStdString();
+        EXPECT_EQ(f.readAll(), saved[name]) << name.toStdString();
+    }
 }
 
 // Two calculators that change the settings at the same time keep each
@@ -702,6 +749,85 @@ TEST(SettingsFileTest, TwoRunningCalculatorsKeepEachOthersChanges)
     const vel::SettingsRecord end = vel::recordOf(fileOf(p), 3);
     EXPECT_EQ(end.L1, start.L1 + 20);
     EXPECT_EQ(end.L2, start.L2 + 20);
+}
+
+// Save Settings in two running calculators, each changed in a field of its
+// own, saving in either order: the second save writes only what its
+// calculator changed, so the first one's change stays.
+TEST(SettingsFileTest, SaveSettingsInTwoCalculatorsKeepsBothChanges)
+{
+    struct Change {
+        const char *what;
+        std::function<void(frm_Ostrel &)> make;
+        std::function<bool(const QByteArray &)> saved;
+    };
+    auto bits = [](const QByteArray &f) { return i32At(f, kRec + kL2); };
+    const Change changes[] = {
+        {"format", [](frm_Ostrel &w) { w.vp().DisplayMode = 1; },
+         [&](const QByteArray &f) { return (bits(f) & 0x7) == 0x2; }},
+        {"digits", [](frm_Ostrel &w) { w.vp().DisplayDigits = w.vp().UserDigits = 7; },
+         [&](const QByteArray &f) { return (bits(f) & 0xFFF8) == 1 << 10; }},
+        {"angle", [](frm_Ostrel &w) { w.vp().GradMode = true; },
+         [&](const QByteArray &f) { return (bits(f) & (3 << 17)) == 1 << 18; }},
+        {"view", [](frm_Ostrel &w) { w.vp().ExtendedView = true; },
+         [&](const QByteArray &f) { return !(bits(f) & (1 << 19)); }},
+        {"keypad", [](frm_Ostrel &w) { w.vp().KeypadId = vel::Keypad::Trigonometry; },
+         [&](const QByteArray &f) { return (bits(f) & (0x3F << 21)) == 1 << 23; }},
+        {"tall window", [](frm_Ostrel &w) { w.cmdDigits_KeyDown(Qt::Key_Control, vel::Mod::Ctrl); },
+         [&](const QByteArray &f) { return bits(f) & (1 << 28); }},
+        {"last-x read-out",
+         [](frm_Ostrel &w) {
+             w.vp().ShiftState = vel::Mod::Ctrl;
+             w.cmdView_Click();
+         },
+         [&](const QByteArray &f) { return bits(f) & (1 << 30); }},
+        {"word size", [](frm_Ostrel &w) { w.vp().WordSize = 16; },
+         [](const QByteArray &f) { return textAt(f, 3, kA, 42, 2) == "16"; }},
+    };
+    const size_t n = std::size(changes);
+    for (bool firstSavesFirst : {true, false}) {
+        for (size_t i = 0; i < n; ++i) {
+            const Change &mine = changes[i];
+            const Change &theirs = changes[(i + 1) % n];
+            SCOPED_TRACE(std::string(mine.what) + " and " + theirs.what + (firstSavesFirst ? "" : ", saved the other way"));
+            TestPlatform p;
+            frm_Ostrel first(p);
+            frm_Ostrel second(p);
+            mine.make(first);
+            theirs.make(second);
+            for (frm_Ostrel *w : firstSavesFirst ? std::array{&first, &second} : std::array{&second, &first}) {
+                p.ui_.answers = {vel::Mb::Yes};
+                w->mnuSave_Click();
+            }
+            EXPECT_EQ(p.ui_.messages.size(), 2u); // the two questions
+            const QByteArray file = fileOf(p);
+            EXPECT_TRUE(mine.saved(file));
+            EXPECT_TRUE(theirs.saved(file));
+        }
+    }
+}
+
+// A settings write on a device that takes no byte gives the reason the
+// system gives (the full-disk test on a real file system sees "No space left
+// on device"), and the file stays as it was.
+TEST(SettingsFileTest, ASettingsWriteOnAFullDiskGivesTheSystemsReason)
+{
+    TestPlatform p;
+    frm_Ostrel w(p);
+    const QByteArray before = fileOf(p);
+    p.files_.diskFull = true;
+    w.vp().DisplayMode = 1;
+    p.ui_.answers = {vel::Mb::Yes, vel::Mb::OK};
+    w.mnuSave_Click();
+    p.ui_.answers = {vel::Mb::OK};
+    w.mnuLoad_Click();
+    ASSERT_EQ(p.ui_.messages.size(), 3u);
+    for (size_t i : {1u, 2u}) {
+        EXPECT_EQ(p.ui_.messages[i].title, QStringLiteral("Settings not saved!"));
+        EXPECT_EQ(p.ui_.messages[i].text,
+                  QStringLiteral("The settings could not be saved.\r") + QString::fromLocal8Bit(std::strerror(EFBIG)));
+    }
+    EXPECT_EQ(fileOf(p), before);
 }
 
 TEST(SettingsFileTest, SwitchesAndSavedSettingsSurviveARestart)

@@ -2,6 +2,7 @@
 // folder, atomic saves, every tape value kept and recalled, retrieve checked
 // before Reset.
 #include "data_fixture.h"
+#include "calc/registers.h"
 
 #include <QDir>
 #include <QFile>
@@ -115,6 +116,9 @@ TEST_F(TapeFiles, TypedNamesNeverNameTheProgramsOwnFilesNorHoldALineBreak)
         {"Board feet.rec", "Board feet.rec is one of the calculator's own files."},
         {"programs", "programs is one of the calculator's own files."},
         {"Traces", "Traces is one of the calculator's own files."},
+        // The settings file's lock and a write's temporary file.
+        {".:Settings.dat.lock", ".:Settings.dat.lock is one of the calculator's own files."},
+        {".:tape.part-abc123", ".:tape.part-abc123 is one of the calculator's own files."},
         {"two\nlines", "Please enter a file name only"},
         {"two\r\nlines", "Please enter a file name only"},
         {"tab\there", "Please enter a file name only"},
@@ -140,6 +144,32 @@ TEST_F(TapeFiles, TypedNamesNeverNameTheProgramsOwnFilesNorHoldALineBreak)
         SCOPED_TRACE(name);
         saveTape(QString::fromLatin1(name));
         EXPECT_TRUE(fileOf(QString::fromLatin1(name)).startsWith("255\r\n"));
+    }
+}
+
+// Whatever the program itself keeps in the data folder (the settings, their
+// lock, the undo snapshot) no save can take.
+TEST_F(TapeFiles, NoSaveTakesTheNameOfAFileTheProgramKeeps)
+{
+    platform.ui_.inputs.push_back(QStringLiteral("mine"));
+    platform.ui_.answers.push_back(Mb::Yes); // remembered: the settings are written
+    files.saveTape();
+    v.TapeSaveKind = 2;
+    ASSERT_TRUE(files.writeSnapshot({}));
+    platform.ui_.messages.clear();
+    QStringList own = QDir(v.DataFolder).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
+    own.removeOne(QStringLiteral("mine"));
+    EXPECT_TRUE(own.contains(QStringLiteral(".:Settings.dat.lock"))) << own.join(QLatin1Char(' ')).toStdString();
+    for (Command action : {saveTapeCmd, saveRegistersCmd}) {
+        for (const QString &name : own) {
+            SCOPED_TRACE(name.toStdString());
+            platform.ui_.inputs.push_back(name);
+            platform.ui_.inputs.push_back(std::nullopt);
+            expectMessage();
+            (files.*action)();
+            EXPECT_EQ(takeMessage().text,
+                      name + QStringLiteral(" is one of the calculator's own files. Please choose another name."));
+        }
     }
 }
 
@@ -413,6 +443,13 @@ TEST_F(TapeFiles, ShortOrDamagedRegisterFileChangesNoRegister)
         {"control character", withFourth("r   #1\x01" "2h,tip"), "File error #13"},
         {"not a base number", withFourth("r   #1OSTREL2h,tip"), "File error #13"},
         {"lower-case digits", withFourth("r   #ffh,tip"), "File error #13"},
+        // Records that do not line up with the registers.
+        {"a name broken in two", withFourth("a\r\nbc   5 ,tip"), "File error #13"},
+        {"a record without its comma", withFourth("r    5 tip"), "File error #13"},
+        {"a record shorter than a name", withFourth("r"), "File error #13"},
+        {"a control character in a name", withFourth("r\x01  5 ,tip"), "File error #13"},
+        {"a record too many", withFourth("r    5 ,tip") + "r    5 ,tip\r\n", "File error #13"},
+        {"a running-tape file", "255\r\n" + withFourth("r    5 ,tip"), "File error #13"},
     };
     v.MemReg[23] = Value(4.0);
     for (const Case &c : cases) {
@@ -431,6 +468,71 @@ TEST_F(TapeFiles, ShortOrDamagedRegisterFileChangesNoRegister)
         EXPECT_EQ(v.MemReg[23].toDouble(), 4.0);
         EXPECT_EQ(v.MemRegName[0], QStringLiteral("23  "));
     }
+}
+
+// A register name never holds a line break, typed or pasted into the naming
+// prompt: it would split its register's line and shift every register after
+// it in the files. Files that an earlier version wrote so are refused whole.
+TEST_F(TapeFiles, ANameWithALineBreakNeverReachesTheFile)
+{
+    for (int r = 3; r <= 24; ++r)
+        v.MemReg[size_t(r)] = Value(double(r));
+    const int nine = ButtonOfRegister(9);
+    const int six = ButtonOfRegister(6);
+    // Ctrl+REG with 9 typed, and Ctrl on the memory array's button of register 6.
+    platform.ui_.inputs.push_back(QStringLiteral("a\nbc"));
+    calc.entryEdited(QStringLiteral("9"));
+    v.ShiftState = Mod::Ctrl;
+    registerKey(h);
+    v.MemoryArrayMode = true;
+    platform.ui_.inputs.push_back(QStringLiteral("\tX\r\nY"));
+    v.ShiftState = Mod::Ctrl;
+    memoryArrayKey(h, six);
+    v.MemoryArrayMode = false;
+    EXPECT_EQ(v.MemRegName[size_t(nine)], QStringLiteral("abc "));
+    EXPECT_EQ(v.MemRegName[size_t(six)], QStringLiteral("xy  "));
+    // The name is found as it was typed.
+    platform.ui_.inputs.push_back(QStringLiteral("a\nbc"));
+    calc.entryEdited(QStringLiteral("0"));
+    v.ShiftState = 0;
+    registerKey(h);
+    EXPECT_EQ(x(), 9.0);
+
+    platform.ui_.inputs.push_back(QStringLiteral("regs"));
+    platform.ui_.answers.push_back(Mb::No);
+    files.saveRegisters();
+    platform.ui_.messages.clear();
+    const QList<QByteArray> lines = fileOf(QStringLiteral("regs")).split('\n');
+    ASSERT_EQ(lines.size(), 25); // 24 records and the end
+    EXPECT_EQ(lines[nine], "abc  9 ,Register 9\r");
+    for (int r = 3; r <= 24; ++r)
+        v.MemReg[size_t(r)] = Value();
+    platform.ui_.inputs.push_back(QStringLiteral("regs"));
+    platform.ui_.answers.push_back(Mb::Yes);
+    files.retrieveRegisters();
+    for (int r = 3; r <= 24; ++r)
+        EXPECT_EQ(v.MemReg[size_t(r)].toDouble(), double(r)) << r;
+    EXPECT_EQ(v.MemRegName[size_t(nine)], QStringLiteral("abc "));
+
+    // A name with a line break, as an earlier version kept it, in both kinds of file.
+    v.MemRegName[size_t(nine)] = QStringLiteral("a\nbc");
+    platform.ui_.inputs.push_back(QStringLiteral("broken regs"));
+    platform.ui_.answers.push_back(Mb::No);
+    files.saveRegisters();
+    saveTape(QStringLiteral("broken tape"));
+    v.MemRegName[size_t(nine)] = QStringLiteral("abc ");
+    v.MemReg[5] = Value(55.0);
+    const int depth = v.StackDepth;
+    platform.ui_.inputs = {QStringLiteral("broken regs"), std::nullopt};
+    platform.ui_.answers = {Mb::Yes};
+    expectMessage();
+    files.retrieveRegisters();
+    EXPECT_EQ(platform.ui_.messages.back().text, QStringLiteral("File error #13"));
+    platform.ui_.messages.clear();
+    EXPECT_EQ(retrieveRefused(QStringLiteral("broken tape")).text, QStringLiteral("File error #13"));
+    EXPECT_EQ(v.MemReg[5].toDouble(), 55.0);
+    EXPECT_EQ(v.MemRegName[size_t(nine)], QStringLiteral("abc "));
+    EXPECT_EQ(v.StackDepth, depth);
 }
 
 TEST_F(TapeFiles, ExistingFileAsksAndTheDefaultNameIsRemembered)

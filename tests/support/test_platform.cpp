@@ -119,6 +119,13 @@ bool TestFiles::append(const QString &path, const QByteArray &data, QString *err
     return onFullDisk([&] { return DiskFiles::append(path, data, error); });
 }
 
+bool TestFiles::update(const QString &path, const std::function<void(QByteArray &)> &change, QString *error)
+{
+    if (!diskFull)
+        return DiskFiles::update(path, change, error);
+    return onFullDisk([&] { return DiskFiles::update(path, change, error); });
+}
+
 QString TestSettings::value(const QString &section, const QString &key, const QString &fallback)
 {
     const auto it = values.find(section + QLatin1Char('/') + key);
