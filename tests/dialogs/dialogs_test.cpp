@@ -96,7 +96,9 @@ TEST(CalculatorDialogs, EveryRowIsNamedWithItsUnitInWords)
 {
     DialogKeys f;
     std::vector<std::unique_ptr<CalcFrame>> frames;
-    for (const CalcDialogSpec *spec : allCalcDialogSpecs())
+    for (const CalcDialogSpec *spec :
+         {&ohmsLawSpec(), &resFreqSpec(), &geoMeanSpec(), &lvsMuSpec(), &hdcSpec(), &bmSpec(), &lvsLoSpec(),
+          &ccoreSpec(), &rtSpec(), &seriesResSpec(), &paraResSpec(), &ladderSpec()})
         frames.push_back(makeCalcFrame(*spec, f.host()));
     frames.push_back(std::make_unique<LoanFrame>(f.host()));
     frames.push_back(std::make_unique<ArcFrame>(f.host()));
