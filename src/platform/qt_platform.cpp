@@ -151,13 +151,13 @@ bool DiskFiles::writeAtomic(const QString &path, const QByteArray &data, QString
     if (part.write(data) != data.size() || !part.flush())
         return fail(part.errorString());
     if (::fsync(part.handle()) != 0)
-        return fail(QString::fromLocal8Bit(std::strerror(errno)));
+        return fail(reasonOf(errno));
     part.setPermissions(target.exists() ? target.permissions()
                                         : QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser |
                                               QFileDevice::WriteUser | QFileDevice::ReadGroup | QFileDevice::ReadOther);
     part.close();
     if (std::rename(QFile::encodeName(part.fileName()).constData(), QFile::encodeName(path).constData()) != 0)
-        return fail(QString::fromLocal8Bit(std::strerror(errno)));
+        return fail(reasonOf(errno));
     part.setAutoRemove(false);
     return true;
 }
@@ -169,13 +169,12 @@ bool DiskFiles::append(const QString &path, const QByteArray &data, QString *err
             *error = why;
         return false;
     };
-    const auto reason = [](int code) { return QString::fromLocal8Bit(std::strerror(code)); };
     // Non-blocking, so that a pipe under the name cannot hold the program.
     const int fd = ::open(QFile::encodeName(path).constData(),
                           O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
     if (fd < 0)
         return fail(errno == ELOOP ? QStringLiteral("it is a symbolic link, and files are not written through links")
-                                   : reason(errno));
+                                   : reasonOf(errno));
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
@@ -192,13 +191,13 @@ bool DiskFiles::append(const QString &path, const QByteArray &data, QString *err
             // No half line stays behind.
             [[maybe_unused]] const int undone = ::ftruncate(fd, st.st_size);
             ::close(fd);
-            return fail(reason(code));
+            return fail(reasonOf(code));
         }
         p += n;
         left -= n;
     }
     if (::close(fd) != 0)
-        return fail(reason(errno));
+        return fail(reasonOf(errno));
     return true;
 }
 
