@@ -270,8 +270,9 @@ double ArcCoth(double x)
     return Log((x + 1) / (x - 1)) / 2;
 }
 
-// The library's log10 is correctly rounded where Log(x) / Log(10), rounded
-// twice, is not: 1000 gives 3, not 2.9999999999999996.
+// The library's log10 takes the logarithm in one step, exact for whole
+// powers of ten, where Log(x) / Log(10) rounds twice: 1000 gives 3, not
+// 2.9999999999999996.
 double Log10(double x)
 {
     if (!(x > 0))
