@@ -552,15 +552,19 @@ TEST(ConverterFrame, ArrowsChooseWithinTheGroupThenTabMovesOn)
                 // The unit at the top of the first column.
                 const UnitGroup &group = converter(which).groups[0];
                 from = group.order.empty() ? 0 : group.order[0];
+                // Down, each press choosing the next unit of the group that keeps the focus.
+                const auto walk = [&](int &unit, bool toSide, int presses) {
+                    for (int i = 0; i < presses; ++i) {
+                        key(Qt::Key_Down);
+                        const int now = focusedUnit(f, which, 0, toSide);
+                        ASSERT_NE(now, -1) << "the focus left the " << (toSide ? "To" : "From") << " group";
+                        ASSERT_NE(now, unit);
+                        unit = now;
+                        ASSERT_TRUE((toSide ? f.toOption(0, unit) : f.fromOption(0, unit))->isChecked());
+                    }
+                };
                 f.fromOption(0, from)->setFocus(Qt::TabFocusReason);
-                for (int i = 0; i < 3; ++i) {
-                    key(Qt::Key_Down);
-                    const int now = focusedUnit(f, which, 0, false);
-                    ASSERT_NE(now, -1) << "the focus left the From group";
-                    ASSERT_NE(now, from);
-                    from = now;
-                    ASSERT_TRUE(f.fromOption(0, from)->isChecked());
-                }
+                ASSERT_NO_FATAL_FAILURE(walk(from, false, 3));
                 key(Qt::Key_Tab);
                 to = focusedUnit(f, which, 0, true);
                 ASSERT_NE(to, -1) << "Tab did not go on to the To group";
@@ -569,14 +573,7 @@ TEST(ConverterFrame, ArrowsChooseWithinTheGroupThenTabMovesOn)
                     EXPECT_TRUE(f.toOption(0, to)->isChecked());
                     ASSERT_EQ(QApplication::focusWidget(), f.cmdOK);
                 } else {
-                    for (int i = 0; i < 4; ++i) {
-                        key(Qt::Key_Down);
-                        const int now = focusedUnit(f, which, 0, true);
-                        ASSERT_NE(now, -1) << "the focus left the To group";
-                        ASSERT_NE(now, to);
-                        to = now;
-                        ASSERT_TRUE(f.toOption(0, to)->isChecked());
-                    }
+                    ASSERT_NO_FATAL_FAILURE(walk(to, true, 4));
                     key(Qt::Key_Tab);
                     ASSERT_EQ(QApplication::focusWidget(), f.cmdOK);
                 }
