@@ -93,9 +93,9 @@ void Calculator::reset()
     w.lstStack->clear();
     for (QLabel *l : w.lblStkReg)
         l->hide();
-    w.cmdDown->setEnabled(false);
-    w.cmdXchgY->setEnabled(false);
-    w.cmdLastx->setEnabled(false);
+    StackKeys keys = w.calc().stackKeys();
+    keys.dropSwap = keys.lastX = false;
+    w.calc().setStackKeys(keys);
     w.cmdFunctions[13]->setEnabled(true);
     w.txtLastx->setText(QStringLiteral("0"));
     w.calc().setEntry(QString());

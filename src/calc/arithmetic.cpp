@@ -79,7 +79,7 @@ void Calculator::arithmetic(int index)
         v.LastX = lastXBefore;
         v.XLabel.clear();
         readoutsChanged();
-        forgetX();
+        xIsSet_ = false;
         host_.ClearModifier();
     };
 

@@ -56,8 +56,10 @@ int Calculator::message(const QString &text, int style, const QString &title)
 
 void Calculator::setEntry(const QString &text)
 {
-    entry_ = text;
-    view_.entryChanged(text);
+    // The entry box's own limit.
+    constexpr qsizetype kLongest = 32767;
+    entry_ = text.size() > kLongest ? text.left(kLongest) : text;
+    view_.entryChanged(entry_);
 }
 
 void Calculator::beginEntry()
@@ -66,17 +68,11 @@ void Calculator::beginEntry()
         pushPending_ = true;
         setEntry(QString());
     }
-    if (!v().KeyStepActive)
-        view_.storeKeyEnabled();
-}
-
-int Calculator::accept(int ch)
-{
-    beginEntry();
-    active_ = true;
-    if (ch >= '0' && ch <= '9')
-        digitTyped_ = true;
-    return ch;
+    if (!v().KeyStepActive) {
+        StackKeys keys = keys_;
+        keys.store = true;
+        setStackKeys(keys);
+    }
 }
 
 void Calculator::typeDigit(int index)
@@ -186,34 +182,6 @@ void Calculator::exponent()
     }
 }
 
-int Calculator::exponentRule(const QString &typed)
-{
-    if (expEntered_)
-        return 0;
-    expEntered_ = true;
-    beginEntry();
-    active_ = true;
-    if (typed.isEmpty()) {
-        setEntry(QStringLiteral("1e"));
-        return 0;
-    }
-    return 'e';
-}
-
-bool Calculator::exponentSign(int ch)
-{
-    if (!pushPending_ || !expEntered_)
-        return false;
-    QString t = entry_;
-    if (t.endsWith(QLatin1Char('-')))
-        t.chop(1);
-    if (!t.endsWith(QLatin1Char('e'), Qt::CaseInsensitive))
-        return false;
-    setEntry(ch == '-' ? t + QLatin1Char('-') : t);
-    active_ = true;
-    return true;
-}
-
 void Calculator::escape()
 {
     setEntry(QString());
@@ -222,10 +190,23 @@ void Calculator::escape()
     view_.focusEntry();
 }
 
-void Calculator::operationKey()
+void Calculator::discardEntry()
 {
-    if (!pushPending_ || entry_.isEmpty())
-        pushPending_ = false;
+    setEntry(QString());
+    abandonEmptyEntry();
+}
+
+void Calculator::consumeEntry()
+{
+    setEntry(QString());
+    pushPending_ = false;
+}
+
+void Calculator::enterNumber(const QString &text)
+{
+    setEntry(text);
+    pushPending_ = true;
+    enter();
 }
 
 void Calculator::offerX()
@@ -233,6 +214,25 @@ void Calculator::offerX()
     xIsSet_ = true;
     setEntry(v().XReg.toString());
     pushPending_ = true;
+}
+
+void Calculator::setStackKeys(const StackKeys &keys)
+{
+    keys_ = keys;
+    view_.stackKeysChanged();
+}
+
+void Calculator::stackKeysUsable(bool on)
+{
+    StackKeys keys = keys_;
+    if (on) {
+        keys = {true, true, true};
+    } else {
+        keys.dropSwap = false;
+    }
+    setStackKeys(keys);
+    if (!on)
+        view_.stackEmptied();
 }
 
 void Calculator::resetEntry()
@@ -255,7 +255,7 @@ void Calculator::enter()
     const bool boxEmpty = entry_.isEmpty();
     // The 16-bit depth is the stack's only bound: refuse a value that would
     // pass it instead of wrapping the count.
-    const bool grows = pushPending_ || (!skipEntryRead_ && !xIsSet_ && boxEmpty);
+    const bool grows = pushPending_ || (!xIsSet_ && boxEmpty);
     if (grows && v.StackDepth >= std::numeric_limits<int16_t>::max() - 1) {
         v.CurrentProc = QStringLiteral("cmdEnter");
         message(QStringLiteral("The stack is full (%1 entries).\rDrop entries or Reset to make room.")
@@ -310,9 +310,7 @@ void Calculator::enter()
             }
         },
         [&] {
-            if (skipEntryRead_) {
-                skipEntryRead_ = false;
-            } else if (xIsSet_) {
+            if (xIsSet_) {
                 xIsSet_ = false;
             } else if (entry_.isEmpty()) {
                 setEntry(v.XReg.toString());
@@ -340,11 +338,11 @@ void Calculator::enter()
         [&] {
             if (v.StackDepth == 0) {
                 v.YReg = Value(0.0);
-                view_.stackKeysEnabled(false);
+                stackKeysUsable(false);
             } else {
                 v.YReg = v.Stack[size_t(v.StackDepth - 1)];
                 if (!v.KeyStepActive)
-                    view_.stackKeysEnabled(true);
+                    stackKeysUsable(true);
             }
         },
         [&] {
@@ -381,7 +379,7 @@ void Calculator::enter()
                 }
                 v.YReg = v.StackDepth >= 2 ? v.Stack[size_t(v.StackDepth - 2)] : Value(0.0);
                 if (v.StackDepth <= 1)
-                    view_.stackKeysEnabled(false);
+                    stackKeysUsable(false);
                 stackChanged();
             } else {
                 trimPadding();
@@ -427,6 +425,31 @@ void Calculator::enterX()
 {
     resultAbove();
     enter();
+}
+
+void Calculator::keyPressDone()
+{
+    active_ = false;
+    v().CtrlDown = false;
+    v().CtrlShiftDown = false;
+}
+
+void Calculator::noResult()
+{
+    setEntry(QString());
+    xIsSet_ = false;
+}
+
+void Calculator::loadX(bool quietly)
+{
+    skipEnterDisplay_ = quietly;
+    try {
+        loadX();
+    } catch (...) {
+        skipEnterDisplay_ = false;
+        throw;
+    }
+    skipEnterDisplay_ = false;
 }
 
 void Calculator::replaceX()
@@ -633,7 +656,7 @@ void Calculator::takeXOff()
     v.YReg = v.StackDepth > 2 ? v.Stack[size_t(v.StackDepth - 2)] : Value(0.0);
     stackChanged();
     if (v.StackDepth <= 1)
-        view_.stackKeysEnabled(false);
+        stackKeysUsable(false);
     readoutsChanged();
 }
 

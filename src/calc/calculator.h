@@ -30,11 +30,10 @@ public:
     virtual void shown(const Value &, const QString &) {}
     virtual void stackChanged() {}
     virtual void readoutsChanged() {}
-    // Drop, x<>y, last x and STO usable (there is something to work on) or
-    // not (Drop and x<>y only).
-    virtual void stackKeysEnabled(bool) {}
-    // A typed entry began: STO stores it.
-    virtual void storeKeyEnabled() {}
+    // Drop, x<>y, Last x or REG became usable or not (Calculator::stackKeys).
+    virtual void stackKeysChanged() {}
+    // Enter or a key left the stack without entries: the lowest row's marker goes.
+    virtual void stackEmptied() {}
     virtual void modifierIndicators(int) {}
     // A memory register's value changed.
     virtual void registerChanged(int) {}
@@ -49,6 +48,27 @@ public:
     virtual void displayFormatChanged(bool /*restored*/) {}
 };
 
+// What a key typed into the entry box asks of the window once the engine has
+// done its part: a function button pressed (on the keypad in force, as a
+// register's letter in program mode, or on another keypad for this press),
+// the constant pi, Copy or Paste.
+struct KeyCommand {
+    enum class Kind : uint8_t { None, Button, RegisterButton, OtherKeypad, Pi, Copy, Paste };
+    Kind kind = Kind::None;
+    int button = 0;
+    int keypad = 0;
+    int shift = 0;
+};
+
+// The stack keys that can be pressed: Drop and x<>y (there is an entry to
+// work on), Last x, and REG.
+struct StackKeys {
+    bool dropSwap = false;
+    bool lastX = false;
+    bool store = true;
+    bool operator==(const StackKeys &) const = default;
+};
+
 // The first stack entry the stack list shows: it lists the last seven
 // entries, five on the large layout.
 int firstListedEntry(const VarPub &v);
@@ -59,38 +79,30 @@ public:
 
     // ---- the entry ----
     const QString &entry() const { return entry_; }
-    // The text as the user typed it into the box (no redraw).
-    void entryEdited(const QString &text) { entry_ = text; }
     void setEntry(const QString &text);
+    // A new entry waits to be pushed.
     bool entering() const { return pushPending_; }
+    // A number is being typed (keys that collect operands ask).
     bool entryActive() const { return active_; }
+    // A digit was typed since Esc or the last time a program looked.
     bool digitTyped() const { return digitTyped_; }
     void clearDigitTyped() { digitTyped_ = false; }
-    bool exponentTyped() const { return expEntered_; }
-    bool baseDigitEntry() const { return baseDigitEntry_; }
-    bool baseNumberDone() const { return baseNumberDone_; }
     // A new entry begins (the box is cleared once).
     void beginEntry();
-    // A character accepted into the box: the entry is under way.
-    int accept(int ch);
     void typeDigit(int index); // 0-9, 10 the decimal separator
     void backspace();
     void changeSign();
     void exponent();
-    // The exponent mark typed from the keyboard: the character to let into the box, or 0.
-    int exponentRule(const QString &typed);
-    // A "-" or "+" typed right after the exponent mark, before any exponent
-    // digit, is the exponent's sign; false when it is an operation.
-    bool exponentSign(int ch);
     // Esc: the entry abandoned.
     void escape();
-    // A key that is an operation, not a character: an empty entry begins no push.
-    void operationKey();
-    // An entry emptied to nothing (deleted, consumed or refused) is no entry.
-    void abandonEmptyEntry();
-    // Base-number entry: digits A-F and the base letters, or none.
-    void setBaseDigitEntry(bool on) { baseDigitEntry_ = on; }
-    void setBaseNumberDone(bool on) { baseNumberDone_ = on; }
+    // The typed text refused or used up: the box empties and no entry is
+    // under way.
+    void discardEntry();
+    // The typed text was used up by REG: the box empties and no new entry
+    // waits (the entry's other marks stay).
+    void consumeEntry();
+    // A number's text entered as a new entry (a program's number).
+    void enterNumber(const QString &text);
     // x taken as the typed entry (registers, paste, a program's digits).
     void offerX();
     // A key's result in XReg goes above x at the dispatcher's Enter.
@@ -99,17 +111,30 @@ public:
         pushPending_ = true;
         xIsSet_ = true;
     }
-    // x's value is used as it stands: Enter must not read the box.
-    void takeX() { xIsSet_ = true; }
-    void forgetX() { xIsSet_ = false; }
-    // The base-number keys leave x set and the entry unread by the next Enter.
-    void skipEntryRead() { skipEntryRead_ = true; }
-    void setEntering(bool on) { pushPending_ = on; }
-    void setEntryActive(bool on) { active_ = on; }
-    // The next Enter writes no tape line (a key that commits an entry quietly).
-    void setQuietEnter(bool on) { skipEnterDisplay_ = on; }
+    // A function key's press is over: the number typed before it was its
+    // operand, and Ctrl held for it makes the next character no command.
+    void keyPressDone();
+    // A key entered nothing (its result is a marker): the box empties and
+    // the next Enter reads it.
+    void noResult();
     // Everything about the entry back to its start-up state.
     void resetEntry();
+
+    // ---- the keyboard (calc/typing.cpp) ----
+    // A character typed into the entry box (Ctrl+letter as its control
+    // code): the entry takes it, or it works as a key.
+    KeyCommand type(int ch);
+    // A key going down in the entry box with the modifiers held (1 Shift,
+    // 2 Ctrl, 4 Alt): Ctrl's shortcuts, Delete, End and Insert as Drop, x<>y
+    // and Last x, and Esc and Backspace on a typed number.
+    KeyCommand keyDown(int key, int shift);
+    // A typing key of the Binary keypad: a hexadecimal digit, "#" or a base
+    // letter, `c` (also in XReg).
+    void typeBaseKey(const QString &c);
+    // The stack keys as the user may press them; Reset, a retrieved tape and
+    // the quiz set them, Enter keeps them.
+    const StackKeys &stackKeys() const { return keys_; }
+    void setStackKeys(const StackKeys &keys);
 
     // ---- Enter and the stack ----
     void enter();
@@ -123,6 +148,9 @@ public:
     void replaceX();
     // x from the stack (or the box) into XReg before a key uses it.
     void loadX();
+    // The same for a key that labels its operands itself: a typed number is
+    // entered without its tape line.
+    void loadX(bool quietly);
     void drop();
     void swap();
     void lastX();
@@ -177,6 +205,19 @@ public:
     bool digits();
 
 private:
+    // The keyboard's rules (calc/typing.cpp).
+    int accept(int ch);
+    void append(int ch);
+    int exponentRule(const QString &typed);
+    // A "-" or "+" typed right after the exponent mark, before any exponent
+    // digit, is the exponent's sign; false when it is an operation.
+    bool exponentSign(int ch);
+    void operationKey();
+    KeyCommand halveOrDouble(bool doubling);
+    // An entry emptied to nothing (deleted, consumed or refused) is no entry.
+    void abandonEmptyEntry();
+    void stackKeysUsable(bool on);
+
     void pushRecalled();
     // The view told after the stack's rules are applied: the listed entries
     // and y (an empty y becomes 0) are values the view only reads.
@@ -190,7 +231,6 @@ private:
     QString entry_;
     bool pushPending_ = false;    // a new entry waits to be pushed
     bool xIsSet_ = false;         // XReg holds the value; the box is not read
-    bool skipEntryRead_ = false;
     bool skipEnterDisplay_ = false;
     bool keepEntryText_ = false;  // last x leaves a typed entry in the box
     bool rejected_ = false;       // the formatter refused the value
@@ -200,6 +240,7 @@ private:
     bool baseDigitEntry_ = false;
     bool baseNumberDone_ = false;
     bool fromWindow_ = false;     // a window pushes: the focus stays with it
+    StackKeys keys_;
 };
 
 } // namespace vel

@@ -115,7 +115,7 @@ void Calculator::paste(const QString &clip)
         v.XLabel = QStringLiteral("Paste");
         v.StackDepth = int16_t(v.StackDepth - 1);
         view_.focusEnterKey();
-        setEntering(true);
+        pushPending_ = true;
         enter();
         // Typing goes on in the entry box.
         host_.focusEntry();

@@ -647,7 +647,8 @@ void DataFiles::applyTapeFile(const TapeFile &f)
 
     v.RetrieveKind.clear();
     v.TapeSaveKind = 0;
-    view_.retrieved(v.StackDepth > 1);
+    // The stack keys usable: Drop and x<>y when there are entries.
+    host_.calc().setStackKeys({v.StackDepth > 1, true, true});
     v.RegistersUsed = true;
     v.TapeRestored = true;
     host_.focusEntry();

@@ -32,9 +32,6 @@ public:
     virtual void registersRead() {}
     // The stack and the tape were read: the read-outs' texts.
     virtual void stackRead(const QString & /*lastX*/, const QString & /*y*/) {}
-    // A running tape was retrieved: the stack keys usable (Drop and x<>y
-    // when there are entries).
-    virtual void retrieved(bool /*entries*/) {}
 };
 
 class DataFiles {

@@ -105,8 +105,7 @@ void registerKey(DialogHost &h)
             n = cInt(d);
         if (n < 0 || n > 24) {
             h.msgBox(QStringLiteral("Tne registers are 1 to 24 only!"), Mb::Critical, QStringLiteral("Out of Range!"));
-            calc.setEntry(QString());
-            calc.abandonEmptyEntry();
+            calc.discardEntry();
             h.focusEntry();
             return;
         }
@@ -152,9 +151,8 @@ void registerKey(DialogHost &h)
             }
         }
     }
-    calc.setEntry(QString());
+    calc.consumeEntry();
     h.focusEntry();
-    calc.setEntering(false);
     h.ClearModifier();
 }
 
@@ -183,8 +181,7 @@ void memoryArrayKey(DialogHost &h, int button)
             value = v.XReg;
             calc.takeXOff();
         }
-        calc.setEntry(QString());
-        calc.abandonEmptyEntry();
+        calc.discardEntry();
         calc.storeRegister(r, value);
         h.ClearModifier();
         break;

@@ -74,10 +74,7 @@ void pressFunctionKey(KeyHost &h, int keypad, int index)
 
     const bool typing = keypad == Keypad::Binary && isBinaryTypingKey(index);
     p.steps({
-        [&] {
-            v.KeyUsedSinceReset = true;
-            h.calc().setQuietEnter(quietCommit(keypad, index));
-        },
+        [&] { v.KeyUsedSinceReset = true; },
         [&] {
             if (typing)
                 return;
@@ -87,14 +84,10 @@ void pressFunctionKey(KeyHost &h, int keypad, int index)
             p.entryValue = t.isEmpty() ? Value(0) : Value(t);
         },
         [&] {
-            if (!typing)
-                h.calc().loadX();
-        },
-        [&] {
             // The quiet commit is for the typed operand only; the key's own
             // result always writes its tape line.
             if (!typing)
-                h.calc().setQuietEnter(false);
+                h.calc().loadX(quietCommit(keypad, index));
         },
         [&] {
             if (!typing)
@@ -145,18 +138,13 @@ void pressFunctionKey(KeyHost &h, int keypad, int index)
             if (!v.KeyStepActive)
                 h.functionKeyDone();
         },
-        [&] {
-            h.calc().setEntryActive(false);
-            v.CtrlDown = false;
-            v.CtrlShiftDown = false;
-        },
+        [&] { h.calc().keyPressDone(); },
     });
 
     if (v.XReg.isResultMarker()) {
         p.steps({
             [&] {
-                h.calc().setEntry(QString());
-                h.calc().forgetX();
+                h.calc().noResult();
             },
             [&] {
                 if (v.XReg.isBadModifier())

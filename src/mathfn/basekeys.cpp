@@ -18,11 +18,6 @@ namespace {
 
 const char kHex[] = "0123456789ABCDEF";
 
-bool isBaseLetter(const QString &c)
-{
-    return c.size() == 1 && QStringLiteral("bdho").contains(c);
-}
-
 // x or y as hexadecimal digits; `base` takes the letter of a base number
 // that is neither hexadecimal nor ordinary.
 QString hexDigitsOf(Host &h, const Value &value, QString *base)
@@ -45,6 +40,8 @@ void displayIn(Host &h, const char *name, QChar letter)
         if (h.calc().entering())
             h.calc().enter();
         QString value;
+        // With nothing on the stack the number becomes its first entry.
+        bool onEmptyStack = false;
         try {
             // Nothing on the stack: no tape line to read.
             if (v.StackDepth <= 1)
@@ -55,7 +52,7 @@ void displayIn(Host &h, const char *name, QChar letter)
             if (e.number() != ErrSubscript)
                 throw;
             value = QStringLiteral("#0d");
-            h.calc().setEntering(true);
+            onEmptyStack = true;
         }
         if (!value.startsWith(QLatin1Char('#')))
             value = QLatin1Char('#') + value + QLatin1Char('d');
@@ -65,8 +62,10 @@ void displayIn(Host &h, const char *name, QChar letter)
             return; // past 64 bits: Bin2Dec has said so
         v.base.EntryBase = QString(letter);
         v.XReg = Value(QLatin1Char('#') + Real2Bin(h, decimal) + letter);
-        h.calc().skipEntryRead();
-        h.calc().enter();
+        if (onEmptyStack)
+            h.calc().enterX();
+        else
+            h.calc().replaceX();
     } catch (const VbError &e) {
         h.msgBox(QStringLiteral("Error number %1").arg(e.number()), Mb::Critical,
                  v.CurrentProc + QStringLiteral(" Error!"));
@@ -77,47 +76,7 @@ void displayIn(Host &h, const char *name, QChar letter)
 
 void HexKeyEntry(Host &h)
 {
-    VarPub &v = h.vp();
-    h.calc().beginEntry();
-    v.ShiftState = 0;
-    QString t = h.calc().entry();
-    QString c = v.XReg.toString();
-    if (t.isEmpty()) {
-        if (c == QLatin1String("#")) {
-            h.calc().setBaseDigitEntry(true);
-            c.clear();
-            v.XReg = Value(QString());
-            t = QStringLiteral("#");
-        } else if (!isBaseLetter(c)) {
-            h.calc().setBaseDigitEntry(true);
-            t = QStringLiteral("#");
-        }
-    } else if (c == QLatin1String("#") || (isBaseLetter(c) && t == QLatin1String("#"))) {
-        // A second "#", or a base letter without digits, makes no number.
-        h.focusEntry();
-        return;
-    }
-    if (!t.startsWith(QLatin1Char('#'))) {
-        v.XReg = Value(QString());
-        h.focusEntry();
-        // An ordinary number being typed stays pending; only an entry that
-        // never began is called off.
-        if (t.isEmpty())
-            h.calc().setEntering(false);
-        return;
-    }
-    t += c;
-    h.calc().setEntry(t);
-    h.focusEntry();
-    h.calc().setEntryActive(true);
-    h.ClearModifier();
-    if (isBaseLetter(c)) {
-        h.calc().setBaseDigitEntry(false);
-        h.calc().setBaseNumberDone(true);
-        // The box holds the number: Enter must read it.
-        h.calc().forgetX();
-        h.calc().enter();
-    }
+    h.calc().typeBaseKey(h.vp().XReg.toString());
 }
 
 QString LogicOp(Host &h, const QString &op)
@@ -247,7 +206,6 @@ void BaseKey(Host &h, int16_t button)
             return;
         v.XReg = Value(QString::fromLatin1(c));
         HexKeyEntry(h);
-        h.calc().forgetX();
         return;
     }
 
@@ -270,7 +228,6 @@ void BaseKey(Host &h, int16_t button)
         }
         const QString x = v.XReg.toString();
         v.base.EntryBase = letter;
-        h.calc().setBaseNumberDone(true);
         v.XLabel = QLatin1Char('(') + letter + QLatin1Char(')');
         v.XReg = Value(QLatin1Char('#') + Real2Bin(h, x) + letter);
         return;
@@ -307,7 +264,6 @@ void BaseKey(Host &h, int16_t button)
         else
             DisplayDecimal(h);
         h.focusEntry();
-        h.calc().forgetX();
         keys::nothingToEnter(v);
         return;
     default: break;

@@ -87,7 +87,7 @@ void circularKey(Host &h, Plain plain, Inverse inverse, const Labels &labels, bo
         setResult(v, r, inverseLabel(v, labels));
         if (rangeChecked && v.AuxDouble == 1) {
             // The module has shown its message; 0 goes on top of x.
-            h.calc().setEntering(true);
+            pushResult(h);
             v.XLabel = QStringLiteral("Error");
         }
         break;

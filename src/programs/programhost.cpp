@@ -82,15 +82,10 @@ void ProgramHost::pushNumber(double value)
     QString text = QString::number(value, 'g', 17);
     // The entry reads the user's decimal separator.
     text.replace(QLatin1Char('.'), QChar(ushort(vp().DecimalSep)));
-    Calculator &c = calc();
-    c.setEntry(text);
-    c.setEntering(true);
-    c.enter();
+    calc().enterNumber(text);
     // A refused Enter leaves the number in the entry: it is the program's, not the user's.
-    if (vp().RunRefused) {
-        c.setEntry(QString());
-        c.abandonEmptyEntry();
-    }
+    if (vp().RunRefused)
+        calc().discardEntry();
 }
 
 int ProgramHost::formatIndex()

@@ -15,31 +15,22 @@ public:
     explicit WindowCalcView(frm_Ostrel &w) : w_(w) {}
 
     int message(const QString &text, int style, const QString &title) override { return w_.msgBox(text, style, title); }
-    void entryChanged(const QString &text) override
-    {
-        w_.txtXreg->setText(text);
-        w_.txtXreg->setCursorPosition(int(text.size()));
-    }
+    void entryChanged(const QString &text) override { w_.txtXreg->showEntry(text); }
     void focusEntry() override { w_.focusEntry(); }
     void focusEnterKey() override { w_.cmdEnter->setFocus(); }
     void stackChanged() override { w_.redrawStackList(); }
     void readoutsChanged() override { w_.ShowLastXY(); }
-    void stackKeysEnabled(bool on) override
+    void stackKeysChanged() override
     {
-        w_.cmdDown->setEnabled(on);
-        w_.cmdXchgY->setEnabled(on);
-        if (!on) {
-            w_.lblStkReg[7]->hide();
+        if (!w_.cmdDown)
             return;
-        }
-        w_.cmdLastx->setEnabled(true);
-        storeKeyEnabled();
+        const StackKeys &keys = w_.calc_.stackKeys();
+        w_.cmdDown->setEnabled(keys.dropSwap);
+        w_.cmdXchgY->setEnabled(keys.dropSwap);
+        w_.cmdLastx->setEnabled(keys.lastX);
+        w_.cmdSTO->setEnabled(keys.store);
     }
-    void storeKeyEnabled() override
-    {
-        if (w_.cmdSTO)
-            w_.cmdSTO->setEnabled(true);
-    }
+    void stackEmptied() override { w_.lblStkReg[7]->hide(); }
     void modifierIndicators(int state) override { w_.SetModifierIndicators(state); }
     void registerChanged(int reg) override { w_.showRegister(reg); }
     void registersCleared() override

@@ -3,6 +3,7 @@
 // the hand-over around a dialog.
 #include "core/dialogservices.h"
 #include "keypads/dispatch.h"
+#include "keypads/keypad_face.h"
 #include "window/frm_ostrel.h"
 #include "platform/platform.h"
 #include "platform/vberror.h"
@@ -110,7 +111,8 @@ void frm_Ostrel::convertKeyStored(int index)
         v.convert.ConvertFactors[size_t(index)] = v.convert.ConvertFactor;
         RestoreKeypad();
     }
-    v.convert.ConvertPlainTips[size_t(index)] = b->toolTip();
+    // The button's own tooltip, kept while it shows the stored conversion's.
+    v.convert.ConvertPlainTips[size_t(index)] = QString::fromUtf8(convertFace()[size_t(index)].tip);
     b->setToolTip(v.convert.ConvertTips[size_t(index)]);
 }
 

@@ -10,7 +10,28 @@
 
 namespace vel {
 
-EntryBox::EntryBox(EntryKeys &keys, QWidget *parent) : QLineEdit(parent), keys_(keys) {}
+EntryBox::EntryBox(EntryKeys &keys, QWidget *parent) : QLineEdit(parent), keys_(keys)
+{
+    connect(this, &QLineEdit::textChanged, this, &EntryBox::textArrived);
+}
+
+void EntryBox::showEntry(const QString &text)
+{
+    shown_ = text;
+    setText(text);
+    end(false);
+}
+
+void EntryBox::textArrived(const QString &text)
+{
+    if (text == shown_)
+        return;
+    const QString added = text.startsWith(shown_) ? text.mid(shown_.size()) : QString();
+    showEntry(shown_);
+    for (QChar c : added)
+        if (c.unicode() < 256)
+            keys_.txtXreg_KeyPress(c.unicode());
+}
 
 int EntryBox::modifierBits(Qt::KeyboardModifiers m)
 {
@@ -95,16 +116,7 @@ void EntryBox::keyPressEvent(QKeyEvent *e)
     const int ascii = keyAsciiOf(e);
     if (ascii == 0 || key == Qt::Key_Backspace)
         return;
-    typeCharacter(ascii);
-}
-
-void EntryBox::typeCharacter(int ascii)
-{
-    const int out = keys_.txtXreg_KeyPress(ascii);
-    if (out >= 32 && out != 127) {
-        setText(text() + QChar(out));
-        setCursorPosition(int(text().size()));
-    }
+    keys_.txtXreg_KeyPress(ascii);
 }
 
 void EntryBox::keyReleaseEvent(QKeyEvent *e)
@@ -146,7 +158,7 @@ void EntryBox::inputMethodEvent(QInputMethodEvent *e)
     e->accept();
     for (QChar c : committed)
         if (c.unicode() < 256)
-            typeCharacter(c.unicode());
+            keys_.txtXreg_KeyPress(c.unicode());
 }
 
 } // namespace vel

@@ -1,7 +1,7 @@
 #pragma once
 // The entry box: delivers key-down, key-press and key-up the way the
 // calculator's handlers expect them, instead of letting the line edit act on
-// its own. Typed characters are always appended at the end.
+// its own, and shows the entry the engine holds.
 #include <QLineEdit>
 
 class QKeyEvent;
@@ -12,8 +12,7 @@ class EntryKeys {
 public:
     virtual ~EntryKeys() = default;
     virtual void txtXreg_KeyDown(int keyCode, int shift) = 0;
-    // Answers the character to insert, or 0 to swallow it.
-    virtual int txtXreg_KeyPress(int keyAscii) = 0;
+    virtual void txtXreg_KeyPress(int keyAscii) = 0;
     virtual void txtXreg_KeyUp(int keyCode, int shift) = 0;
     // The Return key: the window's default button.
     virtual void defaultButton() = 0;
@@ -40,6 +39,9 @@ public:
     // The modifier bit of a modifier key; 0 for any other key.
     static int modifierOfKey(int key);
 
+    // The entry's text as the engine holds it, the caret at its end.
+    void showEntry(const QString &text);
+
 protected:
     bool event(QEvent *e) override;
     void keyPressEvent(QKeyEvent *e) override;
@@ -50,10 +52,12 @@ protected:
     void inputMethodEvent(QInputMethodEvent *e) override;
 
 private:
-    // A character through the key-press rules, appended if they take it.
-    void typeCharacter(int ascii);
+    // Text put in by other means than keys (assistive technology): what it
+    // adds at the end is typed, and the box shows the entry again.
+    void textArrived(const QString &text);
 
     EntryKeys &keys_;
+    QString shown_;
 };
 
 } // namespace vel

@@ -45,7 +45,7 @@ int frm_Ostrel::msgBox(const QString &text, int style, const QString &title)
 void frm_Ostrel::focusEntry()
 {
     txtXreg->setFocus();
-    txtXreg->setCursorPosition(int(txtXreg->text().size()));
+    txtXreg->end(false);
 }
 
 void frm_Ostrel::SetModifierIndicators(int state)

@@ -69,7 +69,8 @@ public:
     // Stack list and read-outs.
     void ShowLastXY();
     void PlaceStackLabels();
-    void lstStack_DblClick();
+    // A double-click on row `row` of the stack list.
+    void lstStack_DblClick(int row);
 
     // Arithmetic keys.
     void cmdMath_KeyDown(int index, int keyCode, int shift);
@@ -77,7 +78,7 @@ public:
     // Keyboard and modifiers.
     void optKey_Click(int index);
     void txtXreg_KeyDown(int keyCode, int shift) override;
-    int txtXreg_KeyPress(int keyAscii) override;
+    void txtXreg_KeyPress(int keyAscii) override;
     void txtXreg_KeyUp(int keyCode, int shift) override;
     void defaultButton() override { calc_.enter(); }
     void pasteSelection() override;
@@ -232,6 +233,8 @@ private:
     void releaseDisplay();
     void drawHeldDisplay();
     int displayHold_ = 0;
+    // The entry the stack list's first row shows, as last drawn.
+    int stackListFirst_ = 1;
     bool stackListStale_ = false;
     bool readoutsStale_ = false;
     void layoutStackMarkers();
@@ -239,7 +242,8 @@ private:
     int stackRowHeight() const;
     void pressOnKeypad(int keypad, int button, int shift);
     void pressPi(int shift);
-    void halveOrDouble(bool doubling);
+    // What a key typed into the entry box presses beyond the engine.
+    void runKeyCommand(const KeyCommand &command);
     void showRegister(int reg);
 
     QWidget *markerColumn_ = nullptr;

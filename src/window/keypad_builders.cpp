@@ -443,8 +443,8 @@ void QuizPanel::pressDigits(int digits)
 
 std::vector<QWidget *> QuizPanel::disabled() const
 {
-    std::vector<QWidget *> c = {w_.cmdChs, w_.cmdDigits, w_.cmdDown, w_.cmdEex, w_.cmdLastx,
-                                w_.cmdXchgY, w_.cmdView, w_.cmdEnter, w_.cmdNumPad[10]};
+    // Drop, x<>y, Last x and REG are the engine's stack keys.
+    std::vector<QWidget *> c = {w_.cmdChs, w_.cmdDigits, w_.cmdEex, w_.cmdView, w_.cmdEnter, w_.cmdNumPad[10]};
     for (QPushButton *b : w_.cmdMath)
         c.push_back(b);
     return c;
@@ -470,9 +470,9 @@ void QuizPanel::narrowToQuizKey(bool division)
     key->setToolTip(division ? QStringLiteral("Enter Max. answer [Click]") : QStringLiteral("Enter Max. number used [Click]"));
     for (QWidget *c : disabled())
         c->setEnabled(false);
-    if (w_.cmdSTO->isEnabled())
+    if (w_.calc().stackKeys().store)
         v.RegistersUsed = true;
-    w_.cmdSTO->setEnabled(false);
+    w_.calc().setStackKeys({false, false, false});
     for (QAction *m : {w_.mnuEngNormal, w_.mnuEngBinary, w_.mnuMag, w_.mnuTrig, w_.mnuConvert, w_.mnuStd})
         m->setEnabled(false);
     for (QWidget *c : hidden())
@@ -503,8 +503,7 @@ void QuizPanel::restoreAfterQuiz()
         b->setVisible(true);
     for (QWidget *c : disabled())
         c->setEnabled(true);
-    if (w_.vp().RegistersUsed)
-        w_.cmdSTO->setEnabled(true);
+    w_.calc().setStackKeys({true, true, w_.vp().RegistersUsed || w_.calc().stackKeys().store});
     for (QAction *m : {w_.mnuEngNormal, w_.mnuEngBinary, w_.mnuMag, w_.mnuTrig, w_.mnuConvert, w_.mnuStd})
         m->setEnabled(true);
     for (QWidget *c : hidden())

@@ -31,8 +31,9 @@ void frm_Ostrel::StoreInRegister(int reg, const Value &value)
 {
     DialogHost::StoreInRegister(reg, value);
     showRegister(reg);
-    if (cmdSTO)
-        cmdSTO->setEnabled(true);
+    StackKeys keys = calc_.stackKeys();
+    keys.store = true;
+    calc_.setStackKeys(keys);
 }
 
 void frm_Ostrel::showRegister(int reg)

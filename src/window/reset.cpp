@@ -70,12 +70,11 @@ void frm_Ostrel::initializeCalculator(int mode)
     const std::optional<Value> entryZero = clearCalculator(*this, padding);
     txtLastx->setText(QStringLiteral("0"));
     txty_Reg->setText(QStringLiteral("0"));
-    cmdDown->setEnabled(false);
-    cmdXchgY->setEnabled(false);
-    cmdLastx->setEnabled(false);
+    StackKeys keys = calc_.stackKeys();
+    keys.dropSwap = keys.lastX = false;
+    keys.store = keys.store || v.RegistersUsed;
+    calc_.setStackKeys(keys);
     cmdFunctions[13]->setEnabled(true);
-    if (v.RegistersUsed)
-        cmdSTO->setEnabled(true);
 
     if (!v.ProgramModeOn && !v.MemoryArrayMode) {
         const int keypad = v.KeypadId;

@@ -266,9 +266,9 @@ void frm_Ostrel::Form_Load()
                                          " and Alt+Click to use the contents of Register 2 as a constant! "));
     });
     step([&] {
-        cmdDown->setEnabled(false);
-        cmdXchgY->setEnabled(false);
-        cmdLastx->setEnabled(false);
+        StackKeys keys = calc_.stackKeys();
+        keys.dropSwap = keys.lastX = false;
+        calc_.setStackKeys(keys);
     });
 
     // The data folder; without an application-data folder nothing may be

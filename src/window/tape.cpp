@@ -60,6 +60,7 @@ void frm_Ostrel::redrawStackList()
     const VarPub &v = vp_;
     const int first = firstListedEntry(v);
     const int listed = std::max(0, int(v.StackDepth) - first);
+    stackListFirst_ = first;
     // The rows are rewritten in place: at most eight, whatever the depth.
     while (lstStack->count() > listed)
         delete lstStack->takeItem(lstStack->count() - 1);
@@ -113,7 +114,7 @@ void frm_Ostrel::ShowLastXY()
         return;
     }
     const VarPub &v = vp_;
-    txtXreg->setCursorPosition(int(txtXreg->text().size()));
+    txtXreg->end(false);
     auto readout = [&](const Value &value) {
         if (value.isEmpty())
             return QString();
@@ -138,23 +139,13 @@ void frm_Ostrel::PlaceStackLabels()
     layoutStackMarkers();
 }
 
-void frm_Ostrel::lstStack_DblClick()
+void frm_Ostrel::lstStack_DblClick(int row)
 {
-    if (!lstStack->currentItem())
+    if (row < 0)
         return;
-    // The entry clicked is read before a typed number is entered, which
-    // redraws the list and selects its last row.
-    int entry = -1;
-    try {
-        const QString line = lstStack->currentItem()->data(Qt::UserRole).toString();
-        qsizetype k = line.left(5).indexOf(QLatin1Char(' ')) + 1;
-        if (k == 0)
-            k = 6;
-        entry = cInt(valOf(line.left(k - 1)));
-    } catch (const VbError &) {
-        // A row that names no entry: the recall below refuses entry -1.
-    }
-    calc_.recallStackEntry(entry);
+    // The entry of the row as it was drawn, taken before a typed number is
+    // entered, which redraws the list.
+    calc_.recallStackEntry(stackListFirst_ + row);
 }
 
 } // namespace vel

@@ -34,13 +34,6 @@ public:
         w_.txty_Reg->setText(y);
         w_.redrawStackList();
     }
-    void retrieved(bool entries) override
-    {
-        w_.cmdDown->setEnabled(entries);
-        w_.cmdXchgY->setEnabled(entries);
-        w_.cmdLastx->setEnabled(true);
-        w_.cmdSTO->setEnabled(true);
-    }
 
 private:
     frm_Ostrel &w_;

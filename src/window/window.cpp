@@ -109,16 +109,6 @@ void frm_Ostrel::buildUi()
     txtXreg = named(new EntryBox(*this, central), QStringLiteral("txtXreg"), QStringLiteral("x register entry"));
     txtXreg->setFont(terminalFont(11));
     txtXreg->setMinimumHeight(28);
-    // The engine holds the entry; what the user types into the box reaches it at once.
-    connect(txtXreg, &QLineEdit::textChanged, this, [this](const QString &text) {
-        // A screen reader's edit while a program runs is refused as typing is.
-        if (programRunning() && text != calc_.entry()) {
-            const QSignalBlocker block(txtXreg);
-            txtXreg->setText(calc_.entry());
-            return;
-        }
-        calc_.entryEdited(text);
-    });
     entryRow->addWidget(txtXreg, 1);
     // The modifier indicators light up inside the entry box, where the
     // modifiers are held; the typed number never reaches their corner.
@@ -419,7 +409,10 @@ void frm_Ostrel::buildUi()
         connect(cmdFunctions[size_t(i)], &QPushButton::clicked, this,
                 unlessRunning([this, i] { cmdFunctions_Click(i); }));
     connect(lstDisplayReg, &TapeList::rowDoubleClicked, this, unlessRunning([this] { calc_.recallTapeLine(); }));
-    connect(lstStack, &QListWidget::itemDoubleClicked, this, unlessRunning([this] { lstStack_DblClick(); }));
+    connect(lstStack, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem *item) {
+        if (!programRunning())
+            lstStack_DblClick(lstStack->row(item));
+    });
     // A screen reader toggles an option without a click: during a run the
     // options are drawn from the state again at the run's next breath.
     std::vector<QRadioButton *> options{optDeg, optRad, optGrad};

@@ -21,7 +21,6 @@ public:
     explicit FilesView(FakeHost &host) : h_(host) {}
 
     std::map<int, QString> shown; // the register read-outs, by register
-    std::optional<bool> entries;  // Drop and x<>y usable after the last retrieve
 
     DataFiles *files = nullptr;
 
@@ -34,7 +33,6 @@ public:
     // The stack, the entry and the tape as Reset leaves them.
     void initialize() { resetCalculator(h_); }
     void registerRead(int reg, const QString &text) override { shown[reg] = text; }
-    void retrieved(bool withEntries) override { entries = withEntries; }
 
 private:
     FakeHost &h_;

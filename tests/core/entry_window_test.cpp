@@ -1,44 +1,37 @@
-// The arithmetic keys, and the number entry and the Binary keypad's shortcuts
-// through the entry box's keyboard.
+// The arithmetic keys, and the entry box on the window: real keys reach the
+// engine, the box shows the engine's entry, and the modifiers light up.
 #include "fixture.h"
 
 namespace vel::test {
 namespace {
 
-TEST_F(CalcTest, SeparatorKeyAddsOneSeparator)
+TEST_F(CalcTest, TheBoxShowsTheEntryItsKeysMake)
 {
-    w.calc().typeDigit(2);
-    w.calc().typeDigit(10);
-    w.calc().typeDigit(10);
-    w.calc().typeDigit(5);
-    EXPECT_EQ(entry(), QStringLiteral("2.5"));
-    type(QStringLiteral("."));
-    EXPECT_EQ(entry(), QStringLiteral("2.5"));
+    type(QStringLiteral("12.5.e3"));
+    EXPECT_EQ(w.calc().entry(), QStringLiteral("12.5e3"));
+    EXPECT_EQ(w.txtXreg->text(), QStringLiteral("12.5e3"));
+    EXPECT_EQ(w.txtXreg->cursorPosition(), 6);
+    QTest::keyClick(w.txtXreg, Qt::Key_Backspace);
+    EXPECT_EQ(w.txtXreg->text(), QStringLiteral("12.5e"));
+    w.calc().typeDigit(7);
+    EXPECT_EQ(w.txtXreg->text(), QStringLiteral("12.5e7"));
+    // "\" with nothing typed changes the sign of x.
+    QTest::keyClick(w.txtXreg, Qt::Key_Return);
+    type(QStringLiteral("\\\\\\"));
+    EXPECT_EQ(x(), -1.25e8);
+    EXPECT_TRUE(w.txtXreg->text().isEmpty());
 }
 
-TEST_F(CalcTest, CommaLocaleKeyboardTypesAComma)
+// Text put into the box by other means than keys (assistive technology)
+// is typed: the box never holds what the engine does not.
+TEST_F(CalcTest, TextPutIntoTheBoxIsTyped)
 {
-    CommaLocale comma(w);
-    w.calc().typeDigit(1);
-    w.calc().typeDigit(10);
-    type(QStringLiteral(",5"));
-    EXPECT_EQ(entry(), QStringLiteral("1,5"));
-    w.calc().enter();
-    EXPECT_EQ(x(), 1.5);
-    // The full stop is the separator there too (2.5 is not 25), and only once.
-    type(QStringLiteral("2.5."));
-    EXPECT_EQ(entry(), QStringLiteral("2,5"));
-    w.calc().enter();
-    EXPECT_EQ(x(), 2.5);
-}
-
-TEST_F(CalcTest, BackslashChangesTheSignOfX)
-{
-    enter(QStringLiteral("4"));
-    type(QStringLiteral("\\"));
-    EXPECT_EQ(entries(), 1);
-    EXPECT_EQ(x(), -4);
-    EXPECT_TRUE(lastLine().startsWith(QStringLiteral("CHS")));
+    type(QStringLiteral("4"));
+    w.txtXreg->setText(QStringLiteral("4.5.6"));
+    EXPECT_EQ(w.calc().entry(), QStringLiteral("4.56"));
+    EXPECT_EQ(w.txtXreg->text(), QStringLiteral("4.56"));
+    w.txtXreg->setText(QStringLiteral("9"));
+    EXPECT_EQ(w.txtXreg->text(), QStringLiteral("4.56"));
 }
 
 struct MathCase {
@@ -132,53 +125,13 @@ TEST_F(CalcTest, InvalidModifierIgnoresTheKeyAndLastX)
     }
 }
 
-TEST_F(CalcTest, TypedOperatorsWorkWithAndWithoutShift)
+TEST_F(CalcTest, ShiftedOperatorCharactersWork)
 {
     enter(QStringLiteral("8"));
     type(QStringLiteral("2"));
     QTest::keyClick(w.txtXreg, '+', Qt::ShiftModifier);
     EXPECT_EQ(x(), 10);
     EXPECT_EQ(entries(), 1);
-    enter(QStringLiteral("4"));
-    type(QStringLiteral("*"));
-    EXPECT_EQ(x(), 40);
-    enter(QStringLiteral("5"));
-    type(QStringLiteral("d"));
-    EXPECT_EQ(x(), 8);
-    type(QStringLiteral("3a"));
-    EXPECT_EQ(x(), 11);
-    type(QStringLiteral("1-"));
-    EXPECT_EQ(x(), 10);
-    type(QStringLiteral("2m"));
-    EXPECT_EQ(x(), 20);
-}
-
-TEST_F(CalcTest, KeyboardDoublesAndHalvesX)
-{
-    enter(QStringLiteral("9"));
-    enter(QStringLiteral("3"));
-    type(QStringLiteral("<"));
-    EXPECT_EQ(x(), 6);
-    EXPECT_EQ(y(), 9);
-    type(QStringLiteral(">"));
-    EXPECT_EQ(x(), 3);
-    EXPECT_EQ(lastLine().left(1), QStringLiteral("\xf6"));
-}
-
-TEST_F(CalcTest, KeyboardEntryRules)
-{
-    type(QStringLiteral("e"));
-    EXPECT_EQ(entry(), QStringLiteral("1e"));
-    type(QStringLiteral("e5"));
-    EXPECT_EQ(entry(), QStringLiteral("1e5"));
-    w.cmdEsc_Click();
-    type(QStringLiteral("1.2.3"));
-    EXPECT_EQ(entry(), QStringLiteral("1.23"));
-    w.cmdEsc_Click();
-    // Letters that are no command start nothing.
-    type(QStringLiteral("qzB"));
-    EXPECT_TRUE(entry().isEmpty());
-    EXPECT_FALSE(w.calc().entering());
 }
 
 // A sign typed right after the exponent mark is the exponent's: "1e-5" is one
@@ -224,12 +177,18 @@ TEST_F(CalcTest, CtrlShortcutsDoNotStartAnEntry)
     EXPECT_EQ(entries(), 2) << "Enter still duplicates x";
 }
 
+// Delete, End and Insert press Drop, x<>y and Last x when those buttons can
+// be pressed, and the buttons show what the engine allows.
 TEST_F(CalcTest, EditingKeysPressStackKeys)
 {
+    EXPECT_FALSE(w.cmdDown->isEnabled());
     QTest::keyClick(w.txtXreg, Qt::Key_Delete); // Drop disabled: nothing
     EXPECT_EQ(entries(), 0);
     enter(QStringLiteral("1"));
     enter(QStringLiteral("2"));
+    EXPECT_TRUE(w.cmdDown->isEnabled());
+    EXPECT_TRUE(w.cmdXchgY->isEnabled());
+    EXPECT_TRUE(w.cmdLastx->isEnabled());
     QTest::keyClick(w.txtXreg, Qt::Key_End);
     EXPECT_EQ(x(), 1);
     QTest::keyClick(w.txtXreg, Qt::Key_Delete);
@@ -238,6 +197,12 @@ TEST_F(CalcTest, EditingKeysPressStackKeys)
     QTest::keyClick(w.txtXreg, Qt::Key_Insert);
     EXPECT_EQ(entries(), 2);
     EXPECT_EQ(x(), 1);
+    w.calc().drop();
+    w.calc().drop();
+    EXPECT_EQ(entries(), 0);
+    EXPECT_FALSE(w.cmdDown->isEnabled());
+    EXPECT_FALSE(w.cmdXchgY->isEnabled());
+    EXPECT_TRUE(w.cmdLastx->isEnabled());
 }
 
 TEST_F(CalcTest, ReturnPressesEnterAndEscapeClearsTheEntry)
@@ -276,32 +241,6 @@ TEST_F(CalcTest, HeldModifierShowsItsIndicatorUntilReleased)
     QTest::keyRelease(w.txtXreg, Qt::Key_Control, Qt::ControlModifier);
     EXPECT_EQ(v.ShiftState, 0);
     EXPECT_FALSE(w.shaCtrl->isVisibleTo(&w));
-}
-
-class BaseMathKeyboard : public CalcTest {
-protected:
-    void SetUp() override { w.mnuEngBinary_Click(); }
-    QString top(int below = 0) const { return v.Stack[size_t(v.StackDepth - 1 - below)].toString(); }
-};
-
-// The keyboard presses the Binary keypad's keys too.
-TEST_F(BaseMathKeyboard, KeyboardShortcutsPressTheKeys)
-{
-    struct Case {
-        const char *x, *keys, *result;
-    } cases[] = {
-        {"#101b", "<", "#1010b"}, {"#101b", ">", "#10b"}, {"255", "H", "#FFh"}, {"#FFh", "H", "255"},
-    };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(std::string(c.x) + c.keys);
-        w.cmdReset_Click();
-        v.WordSize = 64;
-        w.mnuEngBinary_Click();
-        enter(QString::fromLatin1(c.x));
-        type(QString::fromLatin1(c.keys));
-        EXPECT_EQ(entries(), 1);
-        EXPECT_EQ(top(), QString::fromLatin1(c.result));
-    }
 }
 
 } // namespace

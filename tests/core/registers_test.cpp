@@ -20,7 +20,7 @@ protected:
     // REG with the given entry text and modifier.
     void reg(const QString &number, int shift)
     {
-        calc.entryEdited(number);
+        calc.setEntry(number);
         v.ShiftState = uint8_t(shift);
         registerKey(h);
     }

@@ -14,7 +14,7 @@ protected:
     // REG with the given entry text and modifier.
     void reg(const QString &number, int shift)
     {
-        w.txtXreg->setText(number);
+        w.calc().setEntry(number);
         v.ShiftState = uint8_t(shift);
         w.cmdSTO_Click();
     }

@@ -18,7 +18,7 @@ TEST_F(EngineTest, TypedNumberEntersAndEnterDuplicates)
     EXPECT_EQ(y(), 5);
     EXPECT_EQ(v.YReg.toDouble(), 5);
     EXPECT_EQ(v.LastX.toDouble(), 5);
-    EXPECT_TRUE(h.stackKeys);
+    EXPECT_TRUE(calc.stackKeys().dropSwap);
 }
 
 TEST_F(EngineTest, EnterAtStartUpAddsAZeroEntry)
@@ -26,7 +26,7 @@ TEST_F(EngineTest, EnterAtStartUpAddsAZeroEntry)
     calc.enter();
     EXPECT_EQ(entries(), 1);
     EXPECT_EQ(x(), 0);
-    EXPECT_TRUE(h.stackKeys);
+    EXPECT_TRUE(calc.stackKeys().dropSwap);
     EXPECT_EQ(lastLine(), QStringLiteral("0.00"));
 }
 
@@ -49,6 +49,7 @@ TEST_F(EngineTest, OverflowMessageIsCritical)
 
 TEST_F(EngineTest, BaseNumberWithoutLetterIsRefusedOrTakenAsHex)
 {
+    v.BinaryMode = true; // where "#" starts a base number
     enter(QStringLiteral("4"));
     enter(QStringLiteral("#1F"));
     EXPECT_EQ(v.Stack[size_t(v.StackDepth - 1)].toString(), QStringLiteral("#1Fh"));
@@ -107,7 +108,7 @@ TEST_F(EngineTest, DropRemovesXAndEmptiesTheStack)
     EXPECT_TRUE(lastLine().startsWith(QStringLiteral("Drop")));
     calc.drop();
     EXPECT_EQ(entries(), 0);
-    EXPECT_FALSE(h.stackKeys);
+    EXPECT_FALSE(calc.stackKeys().dropSwap);
     const int lines = v.tape.count();
     calc.drop(); // empty stack: only the focus moves
     EXPECT_EQ(v.tape.count(), lines);
@@ -158,11 +159,10 @@ TEST_F(EngineTest, EscDiscardsTheEntryAndEnterThenDuplicates)
     EXPECT_EQ(stack(), (Stack{8, 8}));
 }
 
-TEST_F(EngineTest, SkipEnterDisplayAddsTheEntryQuietly)
+TEST_F(EngineTest, QuietLoadAddsTheEntryWithoutItsTapeLine)
 {
     type(QStringLiteral("5"));
-    calc.setQuietEnter(true);
-    calc.enter();
+    calc.loadX(true);
     EXPECT_EQ(entries(), 1);
     EXPECT_EQ(v.tape.count(), 0);
     EXPECT_EQ(entry(), QStringLiteral("5"));
@@ -173,15 +173,11 @@ TEST_F(EngineTest, KeepFullPrecisionSurvivesTheRoundedBoxText)
     const double third = 1.0 / 3;
     v.KeepFullPrecision = true;
     v.XReg = Value(third);
-    calc.setEntering(true);
-    calc.setEntry(numToText(third));
-    calc.enter();
+    calc.enterNumber(numToText(third));
     EXPECT_EQ(x(), third);
 
     v.XReg = Value(third);
-    calc.setEntering(true);
-    calc.setEntry(QStringLiteral("0.25"));
-    calc.enter();
+    calc.enterNumber(QStringLiteral("0.25"));
     EXPECT_EQ(x(), 0.25);
 }
 

@@ -25,9 +25,7 @@ TEST_P(RefusedEntry, LeavesTheStackAsItWas)
     const QString stackRows = w.lstStack->item(w.lstStack->count() - 1)->text();
     expectMessage();
     // Typed through the pad keys ("25e-" needs EEX and change sign).
-    w.calc().setEntering(true);
-    w.txtXreg->setText(QString::fromLatin1(GetParam().typed));
-    w.calc().enter();
+    w.calc().enterNumber(QString::fromLatin1(GetParam().typed));
     EXPECT_EQ(takeMessage().text.toStdString(), GetParam().message);
     EXPECT_EQ(entries(), 2);
     EXPECT_EQ(x(), 3);

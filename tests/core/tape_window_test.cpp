@@ -79,9 +79,7 @@ TEST_F(CalcTest, StackDoubleClickPushesTheSelectedEntry)
 {
     enter(QStringLiteral("4"));
     enter(QStringLiteral("9"));
-    w.lstStack->setCurrentRow(0);
-    w.lstStack_DblClick();
-    // The recall works on the row selected when Enter has run: the top.
+    w.lstStack_DblClick(0);
     EXPECT_EQ(entries(), 3);
     EXPECT_TRUE(lastLine().startsWith(QStringLiteral("Rtrv")));
 }
@@ -93,8 +91,7 @@ TEST_F(CalcTest, StackDoubleClickWhileTypingRecallsTheClickedRow)
     for (const char *n : {"11", "22", "33"})
         enter(QLatin1String(n));
     type(QStringLiteral("6"));
-    w.lstStack->setCurrentRow(0); // entry 1: 11
-    w.lstStack_DblClick();
+    w.lstStack_DblClick(0); // entry 1: 11
     EXPECT_EQ(entries(), 5);
     EXPECT_EQ(x(), 11);
     EXPECT_EQ(y(), 6);

@@ -365,13 +365,13 @@ TEST_F(TapeFiles, RetrieveIgnoresALatchedModifierAndTellsWhetherTheStackHasEntri
     EXPECT_EQ(x(), 5.0);
     EXPECT_EQ(v.ShiftState, 0);
     EXPECT_FALSE(v.ModifierLatched);
-    EXPECT_EQ(view.entries, std::optional<bool>(true));
+    EXPECT_EQ(calc.stackKeys(), (StackKeys{true, true, true}));
     // What the retrieve replaced is Reset's undo.
     EXPECT_TRUE(fileOf(QStringLiteral("undo.rec")).startsWith("3\r\n"));
 
     retrieveTape(QStringLiteral("empty"));
     EXPECT_EQ(entries(), 0);
-    EXPECT_EQ(view.entries, std::optional<bool>(false));
+    EXPECT_EQ(calc.stackKeys(), (StackKeys{false, true, true}));
 }
 
 TEST_F(TapeFiles, RegisterFileRoundTripKeepsZeroBaseNumbersAndNames)
@@ -481,7 +481,7 @@ TEST_F(TapeFiles, ANameWithALineBreakNeverReachesTheFile)
     const int six = ButtonOfRegister(6);
     // Ctrl+REG with 9 typed, and Ctrl on the memory array's button of register 6.
     platform.ui_.inputs.push_back(QStringLiteral("a\nbc"));
-    calc.entryEdited(QStringLiteral("9"));
+    type(QStringLiteral("9"));
     v.ShiftState = Mod::Ctrl;
     registerKey(h);
     v.MemoryArrayMode = true;
@@ -493,7 +493,7 @@ TEST_F(TapeFiles, ANameWithALineBreakNeverReachesTheFile)
     EXPECT_EQ(v.MemRegName[size_t(six)], QStringLiteral("xy  "));
     // The name is found as it was typed.
     platform.ui_.inputs.push_back(QStringLiteral("a\nbc"));
-    calc.entryEdited(QStringLiteral("0"));
+    type(QStringLiteral("0"));
     v.ShiftState = 0;
     registerKey(h);
     EXPECT_EQ(x(), 9.0);
@@ -615,7 +615,9 @@ TEST_F(TapeFiles, FilesCutOffAtEveryLineChangeNothingOrReadWhole)
 {
     v.MemReg[5] = Value(5.5);
     enter(QStringLiteral("1.25"));
-    enter(QStringLiteral("-7"));
+    type(QStringLiteral("7"));
+    calc.changeSign();
+    calc.enter();
     enter(QStringLiteral("3e8"));
     saveTape(QStringLiteral("full"));
     platform.ui_.inputs.push_back(QStringLiteral("regs"));

@@ -134,9 +134,7 @@ TEST(FunctionKeyErrors, NothingToEnterIsSilent)
 TEST(FunctionKeyErrors, BaseNumberInXGivesNoMessage)
 {
     EngineKeys f;
-    f.h.calc().setEntry(QStringLiteral("#101b"));
-    f.h.calc().setEntering(true);
-    f.h.calc().enter();
+    f.h.calc().enterNumber(QStringLiteral("#101b"));
     double aux = -1;
     f.h.keyOperationHook = [&](const QString &, double) {
         aux = f.v.AuxDouble;
@@ -278,9 +276,7 @@ TEST(InlineKeys, FailuresReportTheirErrors)
 TEST(InlineKeys, SquareOverflows)
 {
     EngineKeys f;
-    f.h.calc().setEntry(QStringLiteral("1e200"));
-    f.h.calc().setEntering(true);
-    f.h.calc().enter();
+    f.h.calc().enterNumber(QStringLiteral("1e200"));
     f.p.ui_.answers.push_back(Mb::OK);
     f.press(Keypad::Standard, 1);
     ASSERT_EQ(f.p.ui_.messages.size(), 1u);

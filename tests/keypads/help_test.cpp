@@ -274,7 +274,8 @@ TEST_F(HelpTest, OptionDialogEndsALatchedModifier)
     EXPECT_FALSE(v.ModifierLatched);
     EXPECT_TRUE(w.optKey[7]->isChecked());
     EXPECT_TRUE(w.shaCtrl->isHidden());
-    EXPECT_EQ(w.txtXreg_KeyPress('5'), '5');
+    w.txtXreg_KeyPress('5');
+    EXPECT_EQ(w.calc().entry(), QStringLiteral("5"));
 }
 
 TEST_F(HelpTest, AClickCarriesItsModifierToTheKey)

@@ -26,8 +26,8 @@ class BinaryKeys : public ::testing::Test {
 protected:
     std::unique_ptr<BinaryEngine> f = std::make_unique<BinaryEngine>(64);
     VarPub &v() { return f->v; }
-    // Characters typed into the entry, each let in by the entry's rules.
-    void type(const QString &text) { vel::test::typeIntoEntry(f->calc(), text); }
+    // Characters typed into the entry box, through the keyboard's rules.
+    void type(const QString &text) { f->h.typeKeys(text); }
     void enter(const QString &number)
     {
         type(number);
@@ -97,6 +97,23 @@ TEST_F(BinaryKeys, RefusedTypingKeyLeavesXForEnter)
     f->calc().enter();
     EXPECT_EQ(entries(), 2);
     EXPECT_EQ(top(), QStringLiteral("#1b"));
+}
+
+// Characters typed into the entry box press the Binary keypad's keys too.
+TEST_F(BinaryKeys, KeyboardShortcutsPressTheKeys)
+{
+    struct Case {
+        const char *x, *keys, *result;
+    } cases[] = {
+        {"#101b", "<", "#1010b"}, {"#101b", ">", "#10b"}, {"255", "H", "#FFh"}, {"#FFh", "h", "255"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.x) + c.keys);
+        startWith(64, {c.x});
+        type(QString::fromLatin1(c.keys));
+        EXPECT_EQ(entries(), 1);
+        EXPECT_EQ(top(), QString::fromLatin1(c.result));
+    }
 }
 
 TEST_F(BinaryKeys, HexDigitAfterAnOrdinaryNumberKeepsItPending)

@@ -14,18 +14,20 @@ struct Presses : FakeHost {
     {
         VarPub &v = state;
         ++v.StackDepth;
-        v.XReg = x;
+        v.Stack.resize(size_t(v.StackDepth) + 1);
+        v.Stack[size_t(v.StackDepth - 1)] = x;
         v.AuxDouble = x.toDouble();
         v.ShiftState = uint8_t(shift);
         v.XLabel.clear();
-        engine.setEntering(false);
-        engine.takeX();
+        engine.escape();
+        engine.loadX();
         key(*this);
         if (v.XReg.isResultMarker())
             return;
+        // A result pushed above x is counted here instead of entered.
         if (engine.entering())
             ++v.StackDepth;
-        engine.setEntering(false);
+        engine.escape();
     }
 };
 

@@ -29,7 +29,7 @@ protected:
         key(h);
         v.ShiftState = 0;
         if (v.XReg.is("XXX") || v.XReg.is("ZZZ")) {
-            calc.forgetX();
+            calc.noResult();
             v.XReg = Value(QString());
             return;
         }

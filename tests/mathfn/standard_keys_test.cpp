@@ -278,7 +278,7 @@ TEST(StandardKeys, PowerOfTwoTakesAPendingEntry)
 {
     FakeHost h;
     h.load(3, 0, 2);
-    h.calc().setEntryActive(true);
+    h.typeKeys(QStringLiteral("5")); // typed before the key: its operand
     PowerKey(h, 5);
     EXPECT_EQ(h.x(), 32);
 }

@@ -10,23 +10,14 @@
 
 namespace vel::test {
 
-// Characters typed into the entry, each let in by the entry's rules.
-inline void typeIntoEntry(Calculator &calc, const QString &text)
-{
-    for (const QChar c : text) {
-        const int k = c.toLower() == QLatin1Char('e') ? calc.exponentRule(calc.entry()) : calc.accept(c.unicode());
-        if (k)
-            calc.entryEdited(calc.entry() + QChar(k));
-    }
-}
-
 class EngineTest : public ::testing::Test {
 protected:
     FakeHost h;
     VarPub &v = h.state;
     Calculator &calc = h.engine;
 
-    void type(const QString &text) { typeIntoEntry(calc, text); }
+    // Characters typed into the entry box, through the keyboard's rules.
+    void type(const QString &text) { h.typeKeys(text); }
     void enter(const QString &number)
     {
         type(number);

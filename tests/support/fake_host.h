@@ -5,12 +5,14 @@
 // display formats, stored tax rates, saved units defaults, dialog positions)
 // and done around a function key (hand-overs, always on top, Convert marks).
 #include "calc/calculator.h"
+#include "calc/clipboard.h"
 #include "core/dialogservices.h"
 #include "core/formatter.h"
 #include "core/keyhost.h"
 #include "core/runrefusal.h"
 #include "core/varpub.h"
 #include "engineering/keyfunctions.h"
+#include "keypads/dispatch.h"
 #include "mathfn/quiz.h"
 #include "platform/vberror.h"
 #include "support/test_platform.h"
@@ -65,8 +67,6 @@ public:
     };
     std::vector<UnitsDefault> unitsDefaults;
     int letterDrillKeypads = 0;
-    // Drop and x<>y usable, as the engine last told the window.
-    bool stackKeys = false;
     // Message boxes go to the scripted platform, answered as it is told.
     bool platformMessages = false;
     // A units word's resolver runs when asked for, as on the window.
@@ -118,6 +118,46 @@ public:
     void ClearModifier() override { state.ShiftState = 0; }
     void LetterDrillKeypad() override { ++letterDrillKeypads; }
     const QString &entry() const { return engine.entry(); }
+
+    // Keys typed into the entry box as the window hands them to the engine,
+    // and what they press run as the window runs it.
+    void typeKey(int ch) { run(engine.type(ch)); }
+    void typeKeys(const QString &text)
+    {
+        for (const QChar c : text)
+            typeKey(c.unicode());
+    }
+    void keyDown(int key, int shift = 0) { run(engine.keyDown(key, shift)); }
+    void run(const KeyCommand &c)
+    {
+        using Kind = KeyCommand::Kind;
+        switch (c.kind) {
+        case Kind::None: break;
+        case Kind::Button:
+        case Kind::RegisterButton: pressFunctionKey(*this, state.KeypadId, c.button); break;
+        case Kind::OtherKeypad: pressOnKeypad(c.keypad, c.button, c.shift); break;
+        case Kind::Pi:
+            if (state.BinaryMode) {
+                state.BinarySuspended = 99;
+                state.BinaryMode = false;
+                pressOnKeypad(Keypad::Standard, 3, c.shift);
+                state.BinaryMode = true;
+                state.BinarySuspended = 0;
+            } else {
+                pressOnKeypad(Keypad::Standard, 3, c.shift);
+            }
+            break;
+        case Kind::Copy: copyX(state, testPlatform().clipboard()); break;
+        case Kind::Paste: engine.paste(testPlatform().clipboard().text()); break;
+        }
+    }
+    void pressOnKeypad(int keypad, int button, int shift)
+    {
+        const int saved = state.KeypadId;
+        state.ShiftState = uint8_t(shift);
+        pressFunctionKey(*this, keypad, button);
+        state.KeypadId = saved;
+    }
 
     // DialogHost
     Platform &platform() override { return testPlatform(); }
@@ -210,8 +250,9 @@ public:
         state.AuxDouble = x;
         state.LastX = state.XReg;
         state.ShiftState = uint8_t(shift);
-        engine.setEntering(false);
-        engine.takeX();
+        // Nothing typed or pending: x is loaded from the stack.
+        engine.escape();
+        engine.loadX();
     }
     double x() const { return state.XReg.toDouble(); }
 
@@ -219,7 +260,6 @@ private:
     // CalcView: messages and the values the engine shows are recorded.
     int message(const QString &text, int style, const QString &title) override { return msgBox(text, style, title); }
     void shown(const Value &x, const QString &label) override { entered.push_back({x, label, state.NoAutoFormat}); }
-    void stackKeysEnabled(bool on) override { stackKeys = on; }
     void displayFormatChanged(bool restored) override
     {
         if (!restored)
