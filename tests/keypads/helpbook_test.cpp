@@ -408,21 +408,29 @@ TEST(HelpBook, WorkedExamplesGiveWhatTheKeysGive)
     static const QRegularExpression runLine(QStringLiteral("<!-- run: (.*?) -->"));
     static const QRegularExpression block(QStringLiteral("<(div|table|p|ul)\\b[^>]*>.*?</\\1>"),
                                           QRegularExpression::DotMatchesEverythingOption);
+    static const QString exampleTag = QStringLiteral("<div class=\"example\">");
     int runs = 0;
     for (const HelpEntry &e : helpEntries()) {
         const QString page = rawPage(e.id);
+        std::set<qsizetype> examples, checked; // where each example starts
+        for (qsizetype at = page.indexOf(exampleTag); at >= 0; at = page.indexOf(exampleTag, at + 1))
+            examples.insert(at);
         for (auto m = runLine.globalMatch(page); m.hasNext();) {
             const auto match = m.next();
             // The text the steps check: the block just above them.
             QRegularExpressionMatch above;
             for (auto b = block.globalMatch(page.left(match.capturedStart())); b.hasNext();)
                 above = b.next();
+            checked.insert(above.capturedStart());
             ExampleRun calc;
             calc.example = plain(above.captured());
             const QString steps = match.captured(1);
             EXPECT_TRUE(calc.run(steps)) << e.id << ": " << steps.toStdString() << ": " << calc.why.toStdString();
             ++runs;
         }
+        for (qsizetype at : examples)
+            EXPECT_TRUE(checked.count(at)) << e.id << ": an example without a run line: "
+                                           << plain(page.mid(at, page.indexOf(QStringLiteral("</div>"), at) - at)).toStdString();
     }
     EXPECT_GT(runs, 0);
 }
