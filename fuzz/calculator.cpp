@@ -35,6 +35,7 @@ Calculator::Calculator()
     if (window_->programEnded())
         std::abort();
     startState_ = window_->vp();
+    startStack_ = window_->calc().stack();
     const auto settings = platform_.files().read(startState_.settings.SettingsPath);
     if (!settings)
         std::abort();
@@ -84,9 +85,11 @@ void Calculator::reset()
         w.EndModifier();
     if (v.KeypadId != startState_.KeypadId)
         w.mnuStd_Click();
-    // Then what Reset clears, and the variables only start-up sets: set
-    // directly, since Reset's own way costs a keypad rebuild and a file.
+    // Then what Reset clears, and the variables only start-up sets (the
+    // stack as start-up leaves it): set directly, since Reset's own way costs
+    // a keypad rebuild and a file.
     v = startState_;
+    w.calc().restoreStack(startStack_);
     v.tape.clear();
     for (int i = 0; i < v.TapePadding; ++i)
         v.tape.append(QString());

@@ -30,6 +30,7 @@ private:
     FuzzPlatform platform_;
     std::unique_ptr<frm_Ostrel> window_;
     VarPub startState_;
+    StackState startStack_;
     QByteArray startSettings_;
     std::map<QString, QString> startStore_;
 };

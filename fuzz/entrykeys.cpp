@@ -110,7 +110,7 @@ void entryKeys(const uint8_t *data, size_t size)
             if (action != 0 && !v.ModifierLatched)
                 v.ShiftState = 0; // the key comes up
         }
-        checkInvariants(v);
+        checkInvariants(h.engine);
     }
 }
 

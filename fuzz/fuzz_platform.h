@@ -3,7 +3,7 @@
 // boxes that never wait and never fail a test.
 #include "support/test_platform.h"
 
-#include "core/varpub.h"
+#include "calc/calculator.h"
 
 #include <QApplication>
 #include <deque>
@@ -56,14 +56,15 @@ inline void ensureApplication()
 }
 
 // What must hold after any input: a sane stack and no infinity or NaN on it.
-inline void checkInvariants(const VarPub &v)
+inline void checkInvariants(const Calculator &c)
 {
-    if (v.StackDepth < 1 || size_t(v.StackDepth) > v.Stack.size() + 1) {
-        std::fprintf(stderr, "stack depth %d with %zu slots\n", int(v.StackDepth), v.Stack.size());
+    const StackState &s = c.stack();
+    if (s.depth < 1 || size_t(s.depth) > s.values.size() + 1) {
+        std::fprintf(stderr, "stack depth %d with %zu slots\n", int(s.depth), s.values.size());
         std::abort();
     }
-    for (int16_t i = 1; i < v.StackDepth; ++i) {
-        const Value &e = v.Stack[size_t(i)];
+    for (int16_t i = 1; i < s.depth; ++i) {
+        const Value &e = s.values[size_t(i)];
         if (e.isNumber() && !std::isfinite(e.number())) {
             std::fprintf(stderr, "stack entry %d is not finite\n", int(i));
             std::abort();

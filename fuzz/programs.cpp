@@ -28,11 +28,11 @@ void programRunner(const uint8_t *data, size_t size)
     v.settings.ProgramFile = QStringLiteral("fz.rec");
     v.settings.AutoLoadProgram = true;
     w.mnuProgram_Click();
-    checkInvariants(v);
+    checkInvariants(w.calc());
     // Each program button once, whatever it is named.
     for (int i : {3, 4, 5, 15, 14, 13, 12, 19, 0})
         w.cmdFunctions_Click(i);
-    checkInvariants(v);
+    checkInvariants(w.calc());
     setProgramStepLimit(0);
 }
 

@@ -46,10 +46,11 @@ struct Saved {
                 ++first;
             for (int i = first; i < w.vp().tape.count(); ++i)
                 s.tape.push_back(w.vp().tape.line(i));
-            s.depth = v.StackDepth;
-            s.stack = {carried(v.XReg), carried(v.YReg), carried(v.LastX)};
-            for (int i = 1; i < v.StackDepth; ++i)
-                s.stack.push_back(carried(v.Stack[size_t(i)]));
+            const StackState &stack = w.calc().stack();
+            s.depth = stack.depth;
+            s.stack = {carried(v.XReg), carried(stack.y), carried(stack.lastX)};
+            for (int i = 1; i < stack.depth; ++i)
+                s.stack.push_back(carried(stack.values[size_t(i)]));
         }
         for (int r = 1; r <= 24; ++r)
             s.registers.push_back(carried(v.MemReg[size_t(r)]));
@@ -108,7 +109,7 @@ void saveRoundTrip(const uint8_t *data, size_t size)
             w.optFix_Click(next() % 3);
         }
     }
-    checkInvariants(v);
+    checkInvariants(w.calc());
 
     // The last byte picks the file: the running tape (which carries the
     // registers too) or the register file. It is saved over a file already
@@ -126,10 +127,10 @@ void saveRoundTrip(const uint8_t *data, size_t size)
     if (tapeFile) {
         // Retrieving the tape resets the calculator first; a last x no file
         // can hold shows a retrieve that did nothing.
-        v.LastX = Value(QStringLiteral("not read"));
+        w.calc().setLastX(Value(QStringLiteral("not read")));
         inputs = {name};
         w.mnuTape_Click();
-        checkInvariants(v);
+        checkInvariants(w.calc());
     } else {
         for (int b = 0; b < 24; ++b) {
             v.MemReg[size_t(RegisterOfButton(b))] = Value(0.0);

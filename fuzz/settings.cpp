@@ -14,13 +14,13 @@ void settingsReader(const uint8_t *data, size_t size)
     // that ends the program leaves a calculator that must still be sane.
     w.vp().tape.clear();
     w.Form_Load();
-    checkInvariants(w.vp());
+    checkInvariants(w.calc());
     // The calculator the file started works.
     w.calc().typeDigit(7);
     w.calc().enter();
     w.calc().typeDigit(2);
     w.calc().arithmetic(3);
-    checkInvariants(w.vp());
+    checkInvariants(w.calc());
 }
 
 } // namespace vel::fuzz

@@ -21,7 +21,7 @@ void tapeFileReader(const uint8_t *data, size_t size)
         w.mnuRetMem_Click();
     else
         w.mnuTape_Click();
-    checkInvariants(w.vp());
+    checkInvariants(w.calc());
     // Every line of a retrieved tape recalls without failing.
     const int lines = std::min(w.vp().tape.count(), 64);
     for (int i = 0; i < lines; ++i) {
@@ -30,7 +30,7 @@ void tapeFileReader(const uint8_t *data, size_t size)
     }
     w.calc().typeDigit(2);
     w.calc().arithmetic(1);
-    checkInvariants(w.vp());
+    checkInvariants(w.calc());
 }
 
 } // namespace vel::fuzz

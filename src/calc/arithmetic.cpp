@@ -66,17 +66,17 @@ void Calculator::arithmetic(int index)
         return;
     }
     v.CurrentProc = QStringLiteral("cmdMath");
-    const Value lastXBefore = v.LastX;
-    const int16_t depthBefore = v.StackDepth;
+    const Value lastXBefore = stack_.lastX;
+    const int16_t depthBefore = stack_.depth;
     const Value x = v.XReg;
-    v.LastX = v.XReg;
+    stack_.lastX = v.XReg;
     v.base.ResultBase.clear();
 
     // Leaves the stack as it was before the key and enters nothing.
     auto abandon = [&] {
-        v.StackDepth = depthBefore;
+        stack_.depth = depthBefore;
         v.XReg = x;
-        v.LastX = lastXBefore;
+        stack_.lastX = lastXBefore;
         v.XLabel.clear();
         readoutsChanged();
         xIsSet_ = false;
@@ -92,7 +92,7 @@ void Calculator::arithmetic(int index)
     v.base.EntryBase = x.toString().right(1);
 
     // The two operands the key combines: y and x, or x and a register.
-    Value leftOperand = v.YReg;
+    Value leftOperand = stack_.y;
     Value rightOperand = x;
     if (shift == Mod::Alt) {
         if (index == 0 || index == 2) {
@@ -155,15 +155,15 @@ void Calculator::arithmetic(int index)
         }
         v.XReg = Value(result);
         if (shift == Mod::None)
-            v.StackDepth = int16_t(v.StackDepth - 1);
+            stack_.depth = int16_t(stack_.depth - 1);
     } else try {
         const double dx = x.toDouble();
         double left = 0;
         double right = dx;
         v.XLabel.clear();
         if (shift == Mod::None) {
-            left = v.YReg.toDouble();
-            v.StackDepth = int16_t(v.StackDepth - 1);
+            left = stack_.y.toDouble();
+            stack_.depth = int16_t(stack_.depth - 1);
         } else if (shift == Mod::Alt) {
             v.XLabel = QStringLiteral("m");
             const double reg2 = v.MemReg[2].toDouble();
@@ -213,8 +213,8 @@ void Calculator::arithmetic(int index)
     host_.ClearModifier();
     // With x alone (or nothing) on the stack the result becomes the only
     // entry instead of falling below the empty mark.
-    if (v.StackDepth <= 1) {
-        v.StackDepth = 1;
+    if (stack_.depth <= 1) {
+        stack_.depth = 1;
         resultAbove();
     }
     enter();

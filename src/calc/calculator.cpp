@@ -8,6 +8,7 @@
 #include "platform/platform.h"
 #include "platform/vberror.h"
 
+#include <QScopedValueRollback>
 #include <cmath>
 #include <functional>
 #include <initializer_list>
@@ -17,6 +18,9 @@
 namespace vel {
 
 namespace {
+
+// The 16-bit depth is the stack's only bound.
+constexpr int kMaxDepth = std::numeric_limits<int16_t>::max() - 1;
 
 const QString kOverflowText = QStringLiteral("Number outside of range: \u00b1 1.8e308, & \u00b1 4.9e-324");
 
@@ -137,7 +141,7 @@ void Calculator::changeSign()
     const QString t = entry_;
     if (!expEntered_) {
         if (t.isEmpty()) {
-            if (v.StackDepth != 0) {
+            if (stack_.depth != 0) {
                 try {
                     setEntry(numToText(v.XReg.toDouble() * -1));
                 } catch (const VbError &) {
@@ -251,22 +255,27 @@ void Calculator::resetEntry()
 
 void Calculator::enter()
 {
+    enterAs(v().XLabel, entry_);
+}
+
+void Calculator::enterAs(const QString &label, const QString &typed)
+{
     VarPub &v = this->v();
-    const bool boxEmpty = entry_.isEmpty();
-    // The 16-bit depth is the stack's only bound: refuse a value that would
-    // pass it instead of wrapping the count.
+    label_ = label;
+    const bool boxEmpty = typed.isEmpty();
+    // Refuse a value that would pass the bound instead of wrapping the count.
     const bool grows = pushPending_ || (!xIsSet_ && boxEmpty);
-    if (grows && v.StackDepth >= std::numeric_limits<int16_t>::max() - 1) {
+    if (grows && stack_.depth >= kMaxDepth) {
         v.CurrentProc = QStringLiteral("cmdEnter");
         message(QStringLiteral("The stack is full (%1 entries).\rDrop entries or Reset to make room.")
-                    .arg(v.StackDepth - 1),
+                    .arg(stack_.depth - 1),
                 Mb::Critical, v.CurrentProc + QStringLiteral(" Error!"));
         return;
     }
 
-    v.Stack.resize(size_t(v.StackDepth) + 2);
+    stack_.values.resize(size_t(stack_.depth) + 2);
     v.CurrentProc = QStringLiteral("cmdEnter");
-    const int16_t depthBefore = v.StackDepth;
+    const int16_t depthBefore = stack_.depth;
     bool typedEntry = false;
     Value previousLastX;
     int overwrittenSlot = -1;
@@ -278,7 +287,7 @@ void Calculator::enter()
         if (err == ErrTypeMismatch && v.XReg.isText() && v.XReg.text().endsWith(QLatin1Char('e'))) {
             // An exponent mark without digits means an exponent of 0.
             v.XReg = Value(v.XReg.text() + QLatin1Char('0'));
-            v.Stack[size_t(v.StackDepth - 1)] = v.XReg;
+            stack_.values[size_t(stack_.depth - 1)] = v.XReg;
             try {
                 show(v.XReg);
             } catch (const VbError &e2) {
@@ -300,53 +309,53 @@ void Calculator::enter()
         [&] { baseDigitEntry_ = false; },
         [&] {
             if (v.XReg.isEmptyText())
-                v.XReg = v.StackDepth == 0 ? Value(0.0) : v.LastX;
+                v.XReg = stack_.depth == 0 ? Value(0.0) : stack_.lastX;
         },
         [&] {
             if (!pushPending_) {
-                v.StackDepth = int16_t(v.StackDepth - 1);
-                if (v.StackDepth <= 0)
-                    v.StackDepth = 0;
+                stack_.depth = int16_t(stack_.depth - 1);
+                if (stack_.depth <= 0)
+                    stack_.depth = 0;
             }
         },
         [&] {
             if (xIsSet_) {
                 xIsSet_ = false;
-            } else if (entry_.isEmpty()) {
+            } else if (typed.isEmpty()) {
                 setEntry(v.XReg.toString());
-                v.StackDepth = int16_t(v.StackDepth + 1);
-                v.LastX = v.XReg;
+                stack_.depth = int16_t(stack_.depth + 1);
+                stack_.lastX = v.XReg;
             } else {
                 typedEntry = true;
-                previousLastX = v.LastX;
-                v.LastX = v.XReg;
+                previousLastX = stack_.lastX;
+                stack_.lastX = v.XReg;
                 if (v.KeepFullPrecision && !(v.XReg.isNumber() && v.XReg.number() == 0)) {
                     const double full = textToNum(numToText(v.XReg.toDouble()));
-                    const double shown = textToNum(numToText(textToNum(entry_)));
+                    const double shown = textToNum(numToText(textToNum(typed)));
                     if (full != shown)
-                        v.XReg = Value(entry_);
+                        v.XReg = Value(typed);
                 } else {
-                    v.XReg = Value(entry_);
+                    v.XReg = Value(typed);
                 }
             }
         },
         [&] {
-            overwrittenSlot = v.StackDepth;
-            overwrittenValue = v.Stack[size_t(v.StackDepth)];
-            v.Stack[size_t(v.StackDepth)] = v.XReg;
+            overwrittenSlot = stack_.depth;
+            overwrittenValue = stack_.values[size_t(stack_.depth)];
+            stack_.values[size_t(stack_.depth)] = v.XReg;
         },
         [&] {
-            if (v.StackDepth == 0) {
-                v.YReg = Value(0.0);
+            if (stack_.depth == 0) {
+                stack_.y = Value(0.0);
                 stackKeysUsable(false);
             } else {
-                v.YReg = v.Stack[size_t(v.StackDepth - 1)];
+                stack_.y = stack_.values[size_t(stack_.depth - 1)];
                 if (!v.KeyStepActive)
                     stackKeysUsable(true);
             }
         },
         [&] {
-            v.StackDepth = int16_t(v.StackDepth + 1);
+            stack_.depth = int16_t(stack_.depth + 1);
             pushPending_ = false;
             expEntered_ = false;
         },
@@ -368,17 +377,17 @@ void Calculator::enter()
             if (rejected_ || takeBack) {
                 rejected_ = false;
                 // Put the stack back exactly as it was before this Enter.
-                if (overwrittenSlot >= 0 && size_t(overwrittenSlot) < v.Stack.size())
-                    v.Stack[size_t(overwrittenSlot)] = overwrittenValue;
-                v.StackDepth = depthBefore;
+                if (overwrittenSlot >= 0 && size_t(overwrittenSlot) < stack_.values.size())
+                    stack_.values[size_t(overwrittenSlot)] = overwrittenValue;
+                stack_.depth = depthBefore;
                 if (typedEntry) {
-                    v.XReg = v.LastX;
-                    v.LastX = previousLastX;
+                    v.XReg = stack_.lastX;
+                    stack_.lastX = previousLastX;
                 } else {
-                    v.XReg = v.StackDepth >= 2 ? v.Stack[size_t(v.StackDepth - 1)] : Value(0.0);
+                    v.XReg = stack_.depth >= 2 ? stack_.values[size_t(stack_.depth - 1)] : Value(0.0);
                 }
-                v.YReg = v.StackDepth >= 2 ? v.Stack[size_t(v.StackDepth - 2)] : Value(0.0);
-                if (v.StackDepth <= 1)
+                stack_.y = stack_.depth >= 2 ? stack_.values[size_t(stack_.depth - 2)] : Value(0.0);
+                if (stack_.depth <= 1)
                     stackKeysUsable(false);
                 stackChanged();
             } else {
@@ -400,25 +409,40 @@ void Calculator::enter()
     }, handler);
 }
 
-void Calculator::enterResult()
+void Calculator::pushResult(const Value &value, const QString &label, DisplayHint hint, ResultPlace place)
 {
     VarPub &v = this->v();
-    if (!v.NoAutoFormat)
-        v.XHint = DisplayHint::AutoEng;
-    pushPending_ = true;
-    xIsSet_ = true;
-    enter();
-    xIsSet_ = true;
-    // An Enter that wrote no number leaves no format for the next one.
-    if (v.XHint == DisplayHint::AutoEng)
-        v.XHint = DisplayHint::None;
+    v.XReg = value;
+    if (place == ResultPlace::Above) {
+        if (hint == DisplayHint::AutoEng ? !v.NoAutoFormat : hint != DisplayHint::None)
+            hint_ = hint;
+        pushPending_ = true;
+        xIsSet_ = true;
+        enterAs(label, QString());
+        xIsSet_ = true;
+        // An Enter that wrote no number leaves no format for the next one.
+        if (hint_ == DisplayHint::AutoEng)
+            hint_ = DisplayHint::None;
+        return;
+    }
+    if (hint != DisplayHint::None)
+        hint_ = hint;
+    // A result on an empty stack (or after a key consumed more than the
+    // stack held) becomes the only entry.
+    if (stack_.depth <= 1) {
+        stack_.depth = 1;
+        resultAbove();
+    }
+    // Where x is not set, Enter reads the result as it reads a typed entry.
+    enterAs(label, value.toString());
+    if (hint_ == DisplayHint::AutoEng)
+        hint_ = DisplayHint::None;
 }
 
-void Calculator::pushResult(const Value &value, const QString &label)
+void Calculator::holdHint(DisplayHint hint)
 {
-    v().XReg = value;
-    v().XLabel = label;
-    enterResult();
+    if (hint != DisplayHint::None)
+        hint_ = hint;
 }
 
 void Calculator::enterX()
@@ -464,14 +488,14 @@ void Calculator::loadX()
     VarPub &v = this->v();
     if (pushPending_) {
         enter();
-    } else if (v.StackDepth == 1) {
+    } else if (stack_.depth == 1) {
         if (v.XReg.isEmptyText())
             v.XReg = Value(0.0);
         return;
     } else if (v.BinaryMode) {
         v.XReg = v.tape.recall(v.tape.current(), v.TapePadding);
     } else {
-        v.XReg = v.Stack[size_t(v.StackDepth - 1)];
+        v.XReg = stack_.values[size_t(stack_.depth - 1)];
     }
     xIsSet_ = true;
     skipEnterDisplay_ = false;
@@ -480,14 +504,14 @@ void Calculator::loadX()
 void Calculator::drop()
 {
     VarPub &v = this->v();
-    if (v.ShiftState != 0 || v.StackDepth < 2) {
+    if (v.ShiftState != 0 || stack_.depth < 2) {
         view_.focusEntry();
         return;
     }
-    v.StackDepth = int16_t(v.StackDepth - 2);
-    v.LastX = v.XReg;
-    v.XReg = v.YReg;
-    v.YReg = v.Stack[size_t(v.StackDepth)];
+    stack_.depth = int16_t(stack_.depth - 2);
+    stack_.lastX = v.XReg;
+    v.XReg = stack_.y;
+    stack_.y = stack_.values[size_t(stack_.depth)];
     v.XLabel = QStringLiteral("Drop");
     enterX();
 }
@@ -502,16 +526,16 @@ void Calculator::swap()
     if (!entry_.isEmpty())
         enter();
     // Exchanging needs two entries.
-    if (v.StackDepth < 3) {
+    if (stack_.depth < 3) {
         view_.focusEntry();
         return;
     }
     const Value oldX = v.XReg;
-    v.XReg = v.YReg;
-    v.Stack[size_t(v.StackDepth - 1)] = v.YReg;
-    v.Stack[size_t(v.StackDepth - 2)] = oldX;
-    v.YReg = oldX;
-    v.StackDepth = int16_t(v.StackDepth - 1);
+    v.XReg = stack_.y;
+    stack_.values[size_t(stack_.depth - 1)] = stack_.y;
+    stack_.values[size_t(stack_.depth - 2)] = oldX;
+    stack_.y = oldX;
+    stack_.depth = int16_t(stack_.depth - 1);
     v.XLabel = QStringLiteral("x<>y");
     enterX();
 }
@@ -524,7 +548,7 @@ void Calculator::lastX()
         return;
     }
     keepEntryText_ = true;
-    v.XReg = v.LastX;
+    v.XReg = stack_.lastX;
     v.XLabel = QStringLiteral("Lastx");
     enterX();
 }
@@ -532,8 +556,8 @@ void Calculator::lastX()
 void Calculator::push(const Value &value, const QString &label)
 {
     VarPub &v = this->v();
-    const bool posting = fromWindow_;
-    fromWindow_ = true;
+    // A window pushes: the focus stays with it, also when a step raises.
+    const QScopedValueRollback posting(fromWindow_, true);
     // A typed number is entered first: that Enter writes a line of its own.
     if (!entry_.isEmpty()) {
         v.XReg = value;
@@ -552,7 +576,6 @@ void Calculator::push(const Value &value, const QString &label)
         if (e.number() == ErrTypeMismatch)
             v.XReg = Value(0.0);
     }
-    fromWindow_ = posting;
 }
 
 void Calculator::recallTapeLine()
@@ -604,9 +627,9 @@ void Calculator::recallStackEntry(int entry)
     std::optional<Value> recalled;
     runSteps({
         [&] {
-            if (entry < 0 || entry >= v.StackDepth)
+            if (entry < 0 || entry >= stack_.depth)
                 vel::raise(ErrSubscript);
-            recalled = v.Stack[size_t(entry)];
+            recalled = stack_.values[size_t(entry)];
         },
         [&] {
             if (!entry_.isEmpty())
@@ -631,15 +654,14 @@ void Calculator::recallStackEntry(int entry)
 // stack as it was, not one entry short.
 void Calculator::pushRecalled()
 {
-    VarPub &v = this->v();
-    const int16_t before = v.StackDepth;
-    if (v.StackDepth != 0)
-        v.StackDepth = int16_t(v.StackDepth - 1);
+    const int16_t before = stack_.depth;
+    if (stack_.depth != 0)
+        stack_.depth = int16_t(stack_.depth - 1);
     pushPending_ = true;
     enter();
-    if (v.StackDepth < before) {
-        v.StackDepth = before;
-        v.YReg = before >= 2 ? v.Stack[size_t(before - 2)] : Value(0.0);
+    if (stack_.depth < before) {
+        stack_.depth = before;
+        stack_.y = before >= 2 ? stack_.values[size_t(before - 2)] : Value(0.0);
         stackChanged();
     }
 }
@@ -647,31 +669,75 @@ void Calculator::pushRecalled()
 void Calculator::takeXOff()
 {
     VarPub &v = this->v();
-    if (v.StackDepth <= 1)
+    if (stack_.depth <= 1)
         return;
     // x leaves the stack; x, y, the stack list and the read-outs follow at
     // once, so that they agree with the stack.
-    v.StackDepth = int16_t(v.StackDepth - 1);
-    v.XReg = v.StackDepth > 1 ? v.Stack[size_t(v.StackDepth - 1)] : Value(0.0);
-    v.YReg = v.StackDepth > 2 ? v.Stack[size_t(v.StackDepth - 2)] : Value(0.0);
+    stack_.depth = int16_t(stack_.depth - 1);
+    v.XReg = stack_.depth > 1 ? stack_.values[size_t(stack_.depth - 1)] : Value(0.0);
+    stack_.y = stack_.depth > 2 ? stack_.values[size_t(stack_.depth - 2)] : Value(0.0);
     stackChanged();
-    if (v.StackDepth <= 1)
+    if (stack_.depth <= 1)
         stackKeysUsable(false);
     readoutsChanged();
 }
 
-int firstListedEntry(const VarPub &v)
+int Calculator::firstListedEntry() const
 {
-    const int rows = v.LargeLayout ? 5 : 7;
-    return v.StackDepth > rows + 1 ? v.StackDepth - (rows + 1) : 1;
+    const int rows = host_.vp().LargeLayout ? 5 : 7;
+    return stack_.depth > rows + 1 ? stack_.depth - (rows + 1) : 1;
 }
 
 void Calculator::fillListedEntries()
 {
-    VarPub &v = this->v();
-    for (int i = firstListedEntry(v); i < v.StackDepth && size_t(i) < v.Stack.size(); ++i)
-        if (v.Stack[size_t(i)].isEmptyText())
-            v.Stack[size_t(i)] = Value(0.0);
+    for (int i = firstListedEntry(); i < stack_.depth && size_t(i) < stack_.values.size(); ++i)
+        if (stack_.values[size_t(i)].isEmptyText())
+            stack_.values[size_t(i)] = Value(0.0);
+}
+
+// ---- the stack's state ----
+
+const Value *Calculator::peek(int place) const
+{
+    const int slot = stack_.depth - place;
+    if (slot < 0 || size_t(slot) >= stack_.values.size())
+        return nullptr;
+    return &stack_.values[size_t(slot)];
+}
+
+void Calculator::pop(int entries)
+{
+    stack_.depth = int16_t(stack_.depth - entries);
+}
+
+void Calculator::cutTo(int depth)
+{
+    stack_.depth = int16_t(std::min(depth, kMaxDepth));
+}
+
+void Calculator::replace(int place, const Value &value)
+{
+    const int slot = stack_.depth - place;
+    if (slot >= 0 && size_t(slot) < stack_.values.size())
+        stack_.values[size_t(slot)] = value;
+}
+
+void Calculator::setLastX(const Value &value)
+{
+    stack_.lastX = value;
+}
+
+void Calculator::emptyStack()
+{
+    stack_ = StackState{};
+}
+
+void Calculator::restoreStack(StackState stack)
+{
+    stack.depth = int16_t(std::min<int>(stack.depth, kMaxDepth));
+    if (stack.values.size() < size_t(std::max<int16_t>(stack.depth, 0)))
+        stack.values.resize(size_t(stack.depth));
+    stack_ = std::move(stack);
 }
 
 void Calculator::stackChanged()
@@ -682,9 +748,8 @@ void Calculator::stackChanged()
 
 void Calculator::readoutsChanged()
 {
-    VarPub &v = this->v();
-    if (v.YReg.isEmpty())
-        v.YReg = Value(0.0);
+    if (stack_.y.isEmpty())
+        stack_.y = Value(0.0);
     view_.readoutsChanged();
 }
 
@@ -706,7 +771,7 @@ void Calculator::show(const Value &value)
             hex = hex || (t[i] >= QLatin1Char('A') && t[i] <= QLatin1Char('F'));
         if (hex) {
             const Value h(t + QLatin1Char('h'));
-            v.Stack[size_t(v.StackDepth - 1)] = h;
+            stack_.values[size_t(stack_.depth - 1)] = h;
             show(h);
             return;
         }
@@ -716,14 +781,14 @@ void Calculator::show(const Value &value)
     }
     v.CurrentProc = QStringLiteral("numDisplay");
     DisplayFormat f = displayFormat(v);
-    f.hint = v.XHint;
+    f.hint = hint_;
     if (f.hint == DisplayHint::AutoEng)
         f = autoEngFormat(f, value);
-    const QString text = format(value, f, int(v.XLabel.size()));
+    const QString text = format(value, f, int(label_.size()));
     // The hint is spent by the value it came with, but the plain-text one
     // waits for a value that reaches fixed notation.
     if (f.hint != DisplayHint::Raw || reachesFixed(value, f))
-        v.XHint = DisplayHint::None;
+        hint_ = DisplayHint::None;
     writeTapeText(text);
 }
 
@@ -731,10 +796,10 @@ void Calculator::writeTapeText(const QString &text)
 {
     VarPub &v = this->v();
     v.CurrentProc = QStringLiteral("SetUpDisplay");
-    view_.shown(v.XReg, v.XLabel);
+    view_.shown(v.XReg, label_);
     if (!fromWindow_)
         view_.focusEntry();
-    const QStringList lines = tapeEntryLines(host_, text);
+    const QStringList lines = tapeEntryLines(host_, text, label_);
     for (qsizetype i = 0; i < lines.size(); ++i) {
         if (i > 0)
             trimPadding();
@@ -756,7 +821,11 @@ void Calculator::appendTapeLine(const QString &line)
             v.tape.select(v.tape.count() - 1);
         },
         [&] { stackChanged(); },
-        [&] { v.XLabel.clear(); },
+        [&] {
+            // A label is used once.
+            label_.clear();
+            v.XLabel.clear();
+        },
     }, [&](int err) {
         message(QStringLiteral("Error number %1!").arg(err), Mb::Exclamation, v.CurrentProc + QStringLiteral(" Error!"));
     });
@@ -809,7 +878,7 @@ bool Calculator::digits()
 {
     VarPub &v = this->v();
     const QString typed = entry_;
-    if (typed.isEmpty() && v.StackDepth == 1) {
+    if (typed.isEmpty() && stack_.depth == 1) {
         message(QStringLiteral("Please enter a number."), Mb::Critical, QStringLiteral("Nothing to do!"));
         view_.focusEntry();
         return false;
@@ -847,15 +916,15 @@ bool Calculator::digits()
 void Calculator::clearStack()
 {
     VarPub &v = this->v();
-    v.Stack.resize(size_t(std::max<int16_t>(v.StackDepth, 0)) + 1);
-    std::fill(v.Stack.begin(), v.Stack.end(), Value(0));
-    v.StackDepth = 1;
+    stack_.values.resize(size_t(std::max<int16_t>(stack_.depth, 0)) + 1);
+    std::fill(stack_.values.begin(), stack_.values.end(), Value(0));
+    stack_.depth = 1;
     v.base.BinaryRemainder.clear();
     v.XReg = Value(0);
     v.AuxDouble = 0;
     v.XLabel.clear();
-    v.YReg = Value(0);
-    v.LastX = Value(0);
+    stack_.y = Value(0);
+    stack_.lastX = Value(0);
     v.ShiftState = 0;
     v.tri.TriSide1 = v.tri.TriSide2 = v.tri.TriSide3 = 0;
     v.tri.TriAngle1 = v.tri.TriAngle2 = v.tri.TriAngle3 = 0;

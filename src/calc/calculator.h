@@ -4,11 +4,13 @@
 // format in force. Keys, dialogs and programs call its verbs; the main window
 // forwards its keys and clicks to them and draws what the machine tells it
 // through CalcView.
+#include "core/formatter.h"
 #include "platform/value.h"
 
 #include <QString>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace vel {
 
@@ -69,9 +71,24 @@ struct StackKeys {
     bool operator==(const StackKeys &) const = default;
 };
 
-// The first stack entry the stack list shows: it lists the last seven
-// entries, five on the large layout.
-int firstListedEntry(const VarPub &v);
+// The stack as the engine keeps it; keys and windows read it and change it
+// only through the engine's verbs.
+struct StackState {
+    std::vector<Value> values; // slot 0 lies below the bottom entry
+    int16_t depth = 1;        // slots in use, slot 0 included: 1 is an empty stack
+    Value y = Value(0.0);
+    Value lastX;
+};
+
+// Where a key's result goes.
+enum class ResultPlace : uint8_t {
+    // Pushed above x at once: a result a key enters before its last.
+    Above,
+    // The key's last result, as the dispatcher enters it: in x's place, above
+    // x when the key asked for that (resultAbove), the only entry of an empty
+    // stack.
+    Last,
+};
 
 class Calculator {
 public:
@@ -138,10 +155,14 @@ public:
 
     // ---- Enter and the stack ----
     void enter();
-    // XReg (with XLabel) as a key's result, in ENG for an intermediate value
-    // unless the key asks for the plain format.
-    void enterResult();
-    void pushResult(const Value &value, const QString &label);
+    // A key's result enters the stack and the tape with its label and display
+    // hint (None: the key asks for none; a plain-text hint still waiting
+    // applies). A result pushed Above takes AutoEng unless the key asks for
+    // the plain format (NoAutoFormat).
+    void pushResult(const Value &value, const QString &label, DisplayHint hint = DisplayHint::AutoEng,
+                    ResultPlace place = ResultPlace::Above);
+    // A key that entered nothing leaves its hint for the next value shown.
+    void holdHint(DisplayHint hint);
     // XReg as a key's result in the format in force.
     void enterX();
     // XReg replaces x (a one-operand result).
@@ -164,6 +185,31 @@ public:
     void takeXOff();
     // The entries the stack list shows hold no empty value: an empty one becomes 0.
     void fillListedEntries();
+    // The first stack entry the stack list shows: it lists the last seven
+    // entries, five on the large layout.
+    int firstListedEntry() const;
+
+    // ---- the stack's state ----
+    const StackState &stack() const { return stack_; }
+    int depth() const { return stack_.depth; }
+    // The entry `place` slots down from the top (1: x's slot, 2: y's), or
+    // null where the stack holds no such slot.
+    const Value *peek(int place) const;
+    // A key consumes entries: the depth goes down by `entries`.
+    void pop(int entries = 1);
+    // A key that noted the depth before taking its operands cuts the stack
+    // back to a depth it knew.
+    void cutTo(int depth);
+    // The entry `place` slots down takes `value` without a tape line; a
+    // place the stack does not hold is left alone.
+    void replace(int place, const Value &value);
+    // Last x takes `value` (a key's operand as the key found it).
+    void setLastX(const Value &value);
+    // The stack as a new calculator has it: no entry, y 0, no last x.
+    void emptyStack();
+    // A saved stack put back as a whole (a tape file read back); its depth
+    // is kept within the stack's bound.
+    void restoreStack(StackState stack);
 
     // The arithmetic keys (0 divide, 1 multiply, 2 subtract, 3 add): y and x,
     // or x and register 2 under Alt; under Ctrl the result goes to register 1.
@@ -219,6 +265,9 @@ private:
     void stackKeysUsable(bool on);
 
     void pushRecalled();
+    // Enter with `label` on the tape line, reading `typed` where it reads
+    // the entry box.
+    void enterAs(const QString &label, const QString &typed);
     // The view told after the stack's rules are applied: the listed entries
     // and y (an empty y becomes 0) are values the view only reads.
     void stackChanged();
@@ -228,6 +277,12 @@ private:
 
     Host &host_;
     CalcView &view_;
+    StackState stack_;
+    // The label of the tape line being written; spent by its first line.
+    QString label_;
+    // The display hint waiting for the next value shown: spent by it, but
+    // the plain-text one waits for a value that reaches fixed notation.
+    DisplayHint hint_ = DisplayHint::None;
     QString entry_;
     bool pushPending_ = false;    // a new entry waits to be pushed
     bool xIsSet_ = false;         // XReg holds the value; the box is not read

@@ -92,13 +92,13 @@ std::optional<QString> pastedText(const QString &clip)
     return local;
 }
 
-void copyX(const VarPub &v, Clipboard &clipboard)
+void copyX(const VarPub &v, const Calculator &calc, Clipboard &clipboard)
 {
     clipboard.setText(QString());
     // A key that entered its results itself (a dialog's "Add to Xreg") leaves
     // x on the stack only.
-    const bool onStackOnly = v.XReg.isEmptyText() && v.StackDepth > 1;
-    clipboard.setText((onStackOnly ? v.Stack[size_t(v.StackDepth - 1)] : v.XReg).toString());
+    const Value *top = calc.depth() > 1 ? calc.peek(1) : nullptr;
+    clipboard.setText((v.XReg.isEmptyText() && top ? *top : v.XReg).toString());
 }
 
 void Calculator::paste(const QString &clip)
@@ -113,7 +113,7 @@ void Calculator::paste(const QString &clip)
             return;
         v.XReg = Value(*text);
         v.XLabel = QStringLiteral("Paste");
-        v.StackDepth = int16_t(v.StackDepth - 1);
+        stack_.depth = int16_t(stack_.depth - 1);
         view_.focusEnterKey();
         pushPending_ = true;
         enter();

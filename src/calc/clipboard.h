@@ -6,11 +6,12 @@
 
 namespace vel {
 
+class Calculator;
 class Clipboard;
 struct VarPub;
 
 // Copy: x as plain text, as it is held (a typed entry as typed).
-void copyX(const VarPub &v, Clipboard &clipboard);
+void copyX(const VarPub &v, const Calculator &calc, Clipboard &clipboard);
 
 // The text Paste enters for the clipboard's text, or nothing. A number copied
 // in this locale and one written with "." both read; it is entered in the

@@ -398,23 +398,24 @@ void DataFiles::readRegisterLine(int button, const QByteArray &line, bool tapeFi
 QByteArray DataFiles::runningTapeFile(int kind) const
 {
     const VarPub &v = host_.vp();
+    const StackState &stack = host_.calc().stack();
     // Written straight into the file's bytes: a long tape makes nothing
     // that lives per line. Twice what the tape holds is room for every line
     // and value as text (a number takes 8 bytes there), so the bytes are
     // seldom moved as they grow.
     QByteArray out;
-    out.reserve(qsizetype(2 * v.tape.bytesHeld()) + 32 * qsizetype(v.StackDepth) + 4096);
+    out.reserve(qsizetype(2 * v.tape.bytesHeld()) + 32 * qsizetype(stack.depth) + 4096);
     addLine(out, QByteArray::number(kind));
     if (kind == 1 || kind == 3 || kind == 255)
         for (int i = 0; i < 24; ++i)
             addLine(out, registerLine(i));
     if (kind == 2 || kind == 3 || kind == 255) {
-        addLine(out, valueItem(v.LastX));
-        addLine(out, valueItem(v.YReg));
-        addLine(out, valueItem(Value(int(v.StackDepth))));
+        addLine(out, valueItem(stack.lastX));
+        addLine(out, valueItem(stack.y));
+        addLine(out, valueItem(Value(int(stack.depth))));
         addLine(out, valueItem(v.XReg));
-        for (int i = 1; i < v.StackDepth; ++i)
-            addLine(out, size_t(i) < v.Stack.size() ? valueItem(v.Stack[size_t(i)]) : QByteArray());
+        for (int i = 1; i < stack.depth; ++i)
+            addLine(out, size_t(i) < stack.values.size() ? valueItem(stack.values[size_t(i)]) : QByteArray());
         addLine(out, {});
         const int count = v.tape.count();
         for (int i = 0; i < count; ++i)
@@ -601,16 +602,18 @@ void DataFiles::applyTapeFile(const TapeFile &f)
                 t.replace(QLatin1Char('.'), QChar(ushort(v.DecimalSep)));
             return t;
         };
-        v.LastX = item(f.values[0]);
-        const QString lastXShown = readout(v.LastX);
-        v.YReg = item(f.values[1]);
-        const QString yShown = readout(v.YReg);
+        StackState stack;
+        stack.lastX = item(f.values[0]);
+        const QString lastXShown = readout(stack.lastX);
+        stack.y = item(f.values[1]);
+        const QString yShown = readout(stack.y);
         // A depth of 0 exists only inside Enter: a file holding it has an empty stack.
-        v.StackDepth = int16_t(std::max(1, f.depth));
+        stack.depth = int16_t(std::max(1, f.depth));
         v.XReg = item(f.values[3]);
-        v.Stack.assign(size_t(v.StackDepth) + 1, Value());
+        stack.values.assign(size_t(stack.depth) + 1, Value());
         for (int i = 0; i < f.depth; ++i)
-            v.Stack[size_t(i + 1)] = f.stack[size_t(i)].isEmpty() ? Value() : valueOfItem(f.stack[size_t(i)]);
+            stack.values[size_t(i + 1)] = f.stack[size_t(i)].isEmpty() ? Value() : valueOfItem(f.stack[size_t(i)]);
+        host_.calc().restoreStack(std::move(stack));
 
         const int padding = paddingOf(f.padding);
         auto tapeValue = [](QByteArrayView item) { return item.isEmpty() ? Value() : valueOfItem(item); };
@@ -648,7 +651,7 @@ void DataFiles::applyTapeFile(const TapeFile &f)
     v.RetrieveKind.clear();
     v.TapeSaveKind = 0;
     // The stack keys usable: Drop and x<>y when there are entries.
-    host_.calc().setStackKeys({v.StackDepth > 1, true, true});
+    host_.calc().setStackKeys({host_.calc().depth() > 1, true, true});
     v.RegistersUsed = true;
     v.TapeRestored = true;
     host_.focusEntry();

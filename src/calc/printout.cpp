@@ -1,5 +1,6 @@
 // The printed page of the running tape, the registers and the stack.
 #include "calc/printout.h"
+#include "calc/calculator.h"
 #include "core/host.h"
 #include "core/varpub.h"
 #include "platform/charset.h"
@@ -33,7 +34,7 @@ QString printedValue(const Value &x)
     return x.text();
 }
 
-PrintDocument runningTapePage(const VarPub &v, const QDate &date)
+PrintDocument runningTapePage(const VarPub &v, const StackState &stack, const QDate &date)
 {
     PrintDocument doc;
     const QString arial = QStringLiteral("Arial");
@@ -75,9 +76,9 @@ PrintDocument runningTapePage(const VarPub &v, const QDate &date)
 
     doc.lineBreak();
     doc.column(3);
-    doc.text(QStringLiteral("x-reg: ") + printedValue(v.XReg) + QStringLiteral("  |  y-reg: ") + printedValue(v.YReg) +
-             QStringLiteral("  |  Lastx: ") + printedValue(v.LastX) + QStringLiteral("  |  Bank: ") +
-             QString::number(v.StackDepth - 1));
+    doc.text(QStringLiteral("x-reg: ") + printedValue(v.XReg) + QStringLiteral("  |  y-reg: ") + printedValue(stack.y) +
+             QStringLiteral("  |  Lastx: ") + printedValue(stack.lastX) + QStringLiteral("  |  Bank: ") +
+             QString::number(stack.depth - 1));
     doc.lineBreak();
 
     // Four registers to a row; each row begins with its own line break.
@@ -104,11 +105,11 @@ PrintDocument runningTapePage(const VarPub &v, const QDate &date)
     doc.text(QStringLiteral("Stack Value"));
     doc.lineBreak();
     doc.bold(false);
-    for (int i = 1; i <= v.StackDepth - 1 && size_t(i) < v.Stack.size(); ++i) {
+    for (int i = 1; i <= stack.depth - 1 && size_t(i) < stack.values.size(); ++i) {
         doc.column(4);
         doc.text(printedNumber(i));
         doc.column(17);
-        doc.text(printedValue(v.Stack[size_t(i)]));
+        doc.text(printedValue(stack.values[size_t(i)]));
         doc.lineBreak();
     }
 
@@ -120,7 +121,8 @@ PrintDocument runningTapePage(const VarPub &v, const QDate &date)
 void printRunningTape(Host &host, Platform &platform)
 {
     QString error;
-    if (!platform.printer().print(runningTapePage(host.vp(), platform.clock().now().date()), &error))
+    const PrintDocument page = runningTapePage(host.vp(), host.calc().stack(), platform.clock().now().date());
+    if (!platform.printer().print(page, &error))
         host.msgBox(QStringLiteral("The running tape and stack were not printed.\r") + error, Mb::Exclamation,
                     QStringLiteral("Print"));
 }

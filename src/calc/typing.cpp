@@ -272,7 +272,7 @@ KeyCommand Calculator::halveOrDouble(bool doubling)
         const double r = doubling ? x * 2 : x / 2;
         if (!std::isfinite(r))
             vel::raise(ErrOverflow);
-        v.LastX = v.XReg;
+        stack_.lastX = v.XReg;
         v.XReg = Value(r);
         // The result replaces x alone: doubling is a one-operand operation.
         v.XLabel = doubling ? QStringLiteral("X") : QStringLiteral("\xf6");

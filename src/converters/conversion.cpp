@@ -101,19 +101,14 @@ double convertTemperature(int from, int to, double x)
     }
 }
 
-QString tapeLabel(VarPub &v, const UnitGroup &group, int to)
+QString tapeLabel(const UnitGroup &group, int to)
 {
     QString s = QString::fromUtf8(group.units[size_t(to)].to);
     switch (group.label) {
     case TapeLabel::Plain: break;
-    case TapeLabel::Mapped: {
-        const QString kept = v.XLabel;
-        v.XLabel = s;
-        MapUnitSymbol(v);
-        s = v.XLabel;
-        v.XLabel = kept;
+    case TapeLabel::Mapped:
+        MapUnitSymbol(s);
         break;
-    }
     case TapeLabel::Bullet:
         // The tape's font draws code 0xF9 as a bullet.
         if (s.startsWith(QLatin1Char('A')) && s.size() > 1)
@@ -156,7 +151,7 @@ void ConvertTemp(VarPub &v)
         v.XReg = Value(finiteOrOverflow(conv::convertTemperature(from, to, v.XReg.toDouble())));
         m.FromUnitName = QString::fromUtf8(g.units[size_t(from)].to);
     }
-    v.XLabel = conv::tapeLabel(v, g, to);
+    v.XLabel = conv::tapeLabel(g, to);
 }
 
 uint8_t ConvertFactorKey(Host &h, int16_t &index)

@@ -25,7 +25,7 @@ Conversion convert(const UnitGroup &group, int from, int to, double x);
 double convertTemperature(int from, int to, double x);
 
 // The To symbol of a unit as the tape shows it (code page 437).
-QString tapeLabel(VarPub &v, const UnitGroup &group, int to);
+QString tapeLabel(const UnitGroup &group, int to);
 
 } // namespace conv
 

@@ -271,7 +271,7 @@ void frmConverter::cmdOK_Click()
         } else {
             const conv::Conversion c = conv::convert(group, from, to, v_.XReg.toDouble());
             v_.XReg = Value(c.x);
-            v_.XLabel = conv::tapeLabel(v_, group, to);
+            v_.XLabel = conv::tapeLabel(group, to);
             if (!c.repeatable) {
                 // Entered, but the key keeps the conversion it held.
                 v_.convert.NoConvertMark = true;

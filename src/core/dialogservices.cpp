@@ -11,9 +11,8 @@ void OpenUrl(Platform &platform, const QString &address)
     platform.shell().openUrl(address);
 }
 
-void MapUnitSymbol(VarPub &v)
+void MapUnitSymbol(QString &label)
 {
-    QString &label = v.XLabel;
     QString r;
     qsizetype w = 1;
     const qsizetype n = label.size();

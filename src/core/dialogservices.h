@@ -18,8 +18,8 @@ struct VarPub;
 // Opens an address or document with its default program; failures are silent.
 void OpenUrl(Platform &platform, const QString &address);
 
-// Turns XLabel from the dialog form into the tape form and back, in place.
-void MapUnitSymbol(VarPub &v);
+// Turns a unit label from the dialog form into the tape form and back, in place.
+void MapUnitSymbol(QString &label);
 
 // A typed "." is the decimal separator also where that is a comma, as the
 // numeric keypad's key is; any other key stays as it is.

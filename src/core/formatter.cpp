@@ -212,10 +212,9 @@ void AutoEngDisplay(VarPub &v)
     v.DisplayDigits = uint8_t(f.digits);
 }
 
-QStringList tapeEntryLines(Host &h, const QString &text)
+QStringList tapeEntryLines(Host &h, const QString &text, const QString &label)
 {
     VarPub &v = h.vp();
-    const QString label = v.XLabel;
     QStringList lines;
 
     if (!text.startsWith(QLatin1Char('#'))) {

@@ -12,8 +12,8 @@ namespace vel {
 class Host;
 struct VarPub;
 
-// How a key asks for its result to be shown, carried with the result
-// (beside XLabel) until Enter writes it.
+// How a key asks for its result to be shown, carried with the result until
+// Enter writes it.
 enum class DisplayHint : uint8_t {
     None,
     Hms, // h:mm ss.d in fixed notation
@@ -50,9 +50,9 @@ DisplayFormat autoEngFormat(DisplayFormat f, const Value &x);
 void AutoEngDisplay(VarPub &v);
 
 // The running-tape lines of one entry whose display text is text, labelled
-// with XLabel: a label beside the number, or on a line of its own under a
+// with label: a label beside the number, or on a line of its own under a
 // long number; a base number in digit groups, cut to the word size (which
 // also sets XReg to the cut number) and broken over lines.
-QStringList tapeEntryLines(Host &h, const QString &text);
+QStringList tapeEntryLines(Host &h, const QString &text, const QString &label);
 
 } // namespace vel

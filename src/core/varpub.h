@@ -61,12 +61,9 @@ enum : int { None = 0, Shift = 1, Ctrl = 2, ShiftCtrl = 3, Alt = 4, ShiftAlt = 5
 }
 
 struct VarPub {
-    // Stack and registers.
+    // x as keys read and leave it, the next tape line's label and the
+    // registers (the stack itself is the engine's).
     Value XReg;
-    Value YReg = Value(0.0);
-    Value LastX;
-    std::vector<Value> Stack;   // slot 0 lies below the bottom entry
-    int16_t StackDepth = 1;     // slots in use including slot 0
     QString XLabel;
     QString CurrentProc;
     double AuxDouble = 0;
@@ -85,7 +82,6 @@ struct VarPub {
     int16_t UserDigits = 2;
     int16_t SavedDisplayMode = 0; // the notation saved by SaveDisplay
     bool DisplaySaved = false;
-    DisplayHint XHint = DisplayHint::None; // how the result in XReg asks to be shown; Enter spends it
     int16_t DecimalSep = 46;
 
     // Running tape: its lines and values. TapePadding blank lines lie above

@@ -199,7 +199,12 @@ CalcFrame::Handover CalcFrame::takeHandover()
 
 SolverAnswer CalcFrame::solve(uint8_t code, double x)
 {
-    return spec_.solver(host_, {.code = code, .x = x, .allGiven = allGiven_, .mask = handedMask_, .checked = checked_});
+    SolverAnswer answer =
+        spec_.solver(host_, {.code = code, .x = x, .allGiven = allGiven_, .mask = handedMask_, .checked = checked_});
+    // The dialog returns the unit its solver gave in XLabel.
+    if (!answer.label.isEmpty())
+        vp().XLabel = answer.label;
+    return answer;
 }
 
 void CalcFrame::Form_Activate()
@@ -720,11 +725,10 @@ void CalcFrame::addRows(const std::vector<int> &order)
 
 void CalcFrame::addEntry(const Value &value, const QString &label, bool mapLabel)
 {
-    VarPub &v = vp();
-    v.XLabel = label;
+    QString shown = label;
     if (mapLabel)
-        MapUnitSymbol(v);
-    host_.calc().push(value, v.XLabel);
+        MapUnitSymbol(shown);
+    host_.calc().push(value, shown);
 }
 
 void CalcFrame::cmdDefault_Click()

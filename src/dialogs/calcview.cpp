@@ -747,7 +747,7 @@ void CalcDialogView::keyPressEvent(QKeyEvent *event)
         // Copy copies x here too, as in the main window (a value box with
         // the focus copies its own text).
         if (event->matches(QKeySequence::Copy) && !qobject_cast<QLineEdit *>(focusWidget())) {
-            copyX(host_.vp(), host_.platform().clipboard());
+            copyX(host_.vp(), host_.calc(), host_.platform().clipboard());
             return;
         }
         QDialog::keyPressEvent(event);

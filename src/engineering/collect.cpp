@@ -80,7 +80,7 @@ const Operand *takeOperand(Host &h, const KeyTable &t, Cycle &c)
         }
     }
     if (c.savedDepth == 0)
-        c.savedDepth = v.StackDepth;
+        c.savedDepth = h.calc().depth();
     c.code = op->code;
     v.XLabel = op->labelFor(v);
     c.values[size_t(op->slot)] = inWidth(op->width, x);
@@ -104,13 +104,13 @@ void incomplete(Host &h, const KeyTable &t, Cycle &c)
 {
     if (!t.handBack)
         return;
-    VarPub &v = h.vp();
+    Calculator &calc = h.calc();
     if (c.presses != 0)
-        --v.StackDepth;
-    if (!h.calc().entryActive()) {
-        h.calc().beginEntry();
+        calc.pop();
+    if (!calc.entryActive()) {
+        calc.beginEntry();
         if (c.presses == 0)
-            --v.StackDepth;
+            calc.pop();
     }
     if (c.presses == 255)
         raise(ErrOverflow);
@@ -119,12 +119,9 @@ void incomplete(Host &h, const KeyTable &t, Cycle &c)
 
 void reenter(Host &h, double value, const QString &label, int digits)
 {
-    VarPub &v = h.vp();
-    v.XReg = Value(value);
-    v.XLabel = label;
     if (digits >= 0)
-        v.DisplayDigits = uint8_t(digits);
-    h.calc().enterResult();
+        h.vp().DisplayDigits = uint8_t(digits);
+    h.calc().pushResult(Value(value), label);
 }
 
 void reenter(Host &h, const KeyTable &t, const Cycle &c, int slot)
@@ -137,9 +134,9 @@ void reenter(Host &h, const KeyTable &t, const Cycle &c, int slot)
     }
 }
 
-void dropCycleEntries(VarPub &v, const Cycle &c)
+void dropCycleEntries(Host &h, const Cycle &c)
 {
-    v.StackDepth = int16_t(c.savedDepth - 1);
+    h.calc().cutTo(c.savedDepth - 1);
 }
 
 void endSolve(Host &h, Cycle &c, bool autoEng)
@@ -148,13 +145,13 @@ void endSolve(Host &h, Cycle &c, bool autoEng)
     // The answer is shown in the format it asks for; the user's format stays
     // in force for what follows.
     if (autoEng)
-        h.vp().XHint = DisplayHint::AutoEng;
+        h.calc().holdHint(DisplayHint::AutoEng);
     keys::pushResult(h);
 }
 
 void finishSolve(Host &h, Cycle &c, bool autoEng)
 {
-    dropCycleEntries(h.vp(), c);
+    dropCycleEntries(h, c);
     endSolve(h, c, autoEng);
 }
 

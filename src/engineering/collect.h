@@ -80,7 +80,7 @@ void reenter(Host &h, const KeyTable &t, const Cycle &c, int slot);
 
 // The stack back to below the cycle's first entry, so that what is
 // entered next takes the cycle's place.
-void dropCycleEntries(VarPub &v, const Cycle &c);
+void dropCycleEntries(Host &h, const Cycle &c);
 // The cycle ends and the answer in x is pushed.
 void endSolve(Host &h, Cycle &c, bool autoEng = true);
 // Both: the answer in x takes the place of the cycle's entries.

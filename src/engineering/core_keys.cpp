@@ -284,7 +284,7 @@ void MtlCalc(Host &h)
     try {
         collect::solving(c, [&] {
             c.sum = 0;
-            h.calc().enterResult();
+            h.calc().pushResult(v.XReg, v.XLabel);
             h.calc().saveDisplay(3);
             if (collect::shiftHeld(v)) {
                 for (int slot : {kMtlFirst, kMtlSecond, kMtlHeight})
@@ -395,7 +395,7 @@ void CoreLossKey(Host &h)
             collect::reenter(h, x[kLossB] * 1000, QStringLiteral("g"));
             h.calc().resetDisplay();
         } else {
-            h.calc().enterResult();
+            h.calc().pushResult(v.XReg, v.XLabel);
         }
         h.calc().saveDisplay(2);
         const auto &k = m.coreLossCoef;
@@ -442,7 +442,7 @@ void PermVsBKey(Host &h)
             collect::reenter(h, c.values[kPermBMu], kMu);
             collect::reenter(h, b, QStringLiteral("Gauss"));
         } else {
-            h.calc().enterResult();
+            h.calc().pushResult(v.XReg, v.XLabel);
             h.calc().saveDisplay(1);
         }
         const auto &a = m.permVsBCoef;
@@ -467,8 +467,8 @@ void AeLeKey(Host &h)
     case Mod::Alt:
     case Mod::ShiftAlt: return PermVsBKey(h);
     case Mod::Ctrl:
-        m.aeLeRatio = float(yValue(v));
-        v.XReg = Value(vb::Checked(yValue(v) * 2.92 * std::pow(x, 1.065)));
+        m.aeLeRatio = float(yValue(h));
+        v.XReg = Value(vb::Checked(yValue(h) * 2.92 * std::pow(x, 1.065)));
         if (xValue(v) != 0)
             v.XLabel = QStringLiteral("\u00E6H");
         return;
@@ -518,7 +518,7 @@ void PermVsDCKey(Host &h)
         }
         v.XLabel = QString::fromUtf8(why);
         if (c.sum - o.code == 1)
-            --v.StackDepth;
+            h.calc().pop();
         h.calc().saveDisplay(0);
         return true;
     });
@@ -526,7 +526,7 @@ void PermVsDCKey(Host &h)
         return;
     collect::solving(c, [&] {
         if (!collect::shiftHeld(v))
-            h.calc().enterResult();
+            h.calc().pushResult(v.XReg, v.XLabel);
         const float hf = float(c.values[kDcH]), mu = float(c.values[kDcMu]);
         bool inRange = false;
         float p = 0;
@@ -554,7 +554,7 @@ void PermVsDCKey(Host &h)
             v.XLabel = QStringLiteral("Outside range");
             h.calc().saveDisplay(0);
             c.sum -= c.code;
-            --v.StackDepth;
+            h.calc().pop();
             return;
         }
         h.calc().saveDisplay(0);
@@ -592,7 +592,7 @@ void PowerLossKey(Host &h)
     }
     collect::solving(c, [&] {
         h.calc().saveDisplay(2);
-        h.calc().enterResult();
+        h.calc().pushResult(v.XReg, v.XLabel);
         const float f = float(c.values[kPlF]);
         const FerriteBand *band = nullptr;
         for (const FerriteBand &b : kFerriteBands) {
@@ -604,14 +604,14 @@ void PowerLossKey(Host &h)
         if (!band)
             raise(ErrSubscript);
         if (v.ShiftState == Mod::Shift || v.ShiftState == Mod::ShiftCtrl) {
-            v.StackDepth = int16_t(v.StackDepth - 2);
+            h.calc().pop(2);
             collect::reenter(h, m.FerriteMaterial, QLatin1String(kMaterialLabels[m.FerriteMaterial - 1]));
             if (v.ShiftState == Mod::Shift)
                 collect::reenter(h, c.values[kPlB] * 1000, QStringLiteral("Bm(gausses)"));
             else
                 collect::reenter(h, f, QStringLiteral("F(KHz)"));
         }
-        collect::dropCycleEntries(v, c);
+        collect::dropCycleEntries(h, c);
         setResult(v, band->a * std::pow(double(f), double(band->b)) * std::pow(c.values[kPlB], double(band->c)),
                   QStringLiteral("mW/cm^3"));
         collect::endSolve(h, c);
@@ -645,8 +645,8 @@ void QKey(Host &h)
     collect::solving(c, [&] {
         const auto &x = c.values;
         h.calc().saveDisplay(2);
-        h.calc().enterResult();
-        collect::dropCycleEntries(v, c);
+        h.calc().pushResult(v.XReg, v.XLabel);
+        collect::dropCycleEntries(h, c);
         static const float kFreq[] = {1, 1000, 1000000};
         for (int bit = 27; bit >= 25; --bit)
             if (v.units.QUnits & (1 << bit))
@@ -660,7 +660,7 @@ void QKey(Host &h)
                                              {kQRdc, kQFreq, kQFlux}, {kQRdc, kQInd, kQFreq}};
             for (int slot : kOthers[op->slot])
                 collect::reenter(h, t, c, slot);
-            v.StackDepth = int16_t(v.StackDepth - 4);
+            h.calc().pop(4);
         }
         const double fHz = float(x[kQFreq] * m.qFreqFactor);
         const double lH = float(vb::Div(x[kQInd], m.qIndDivisor));

@@ -244,11 +244,10 @@ void SelectLCFilter(Host &h, uint8_t &m)
     }
     s.lastKind = m;
 
-    v.XLabel = QStringLiteral("g");
-    h.calc().enterResult();
+    h.calc().pushResult(v.XReg, QStringLiteral("g"));
     h.calc().saveDisplay(2);
     // The answers take the place of g.
-    v.StackDepth = int16_t(std::max(1, v.StackDepth - 2));
+    h.calc().cutTo(std::max(1, h.calc().depth() - 2));
     auto answer = [&](double &stored, const QString &unit, bool scaled) {
         v.XLabel.clear();
         const double shown = scaled ? EngPrefix(v, stored) : stored;
@@ -259,7 +258,7 @@ void SelectLCFilter(Host &h, uint8_t &m)
     const QString firstUnit = inductorFirst ? kHy : kFd, secondUnit = inductorFirst ? kFd : kHy;
     answer(first, firstUnit, true);
     if (paired) {
-        h.calc().enterResult();
+        h.calc().pushResult(v.XReg, v.XLabel);
         // The low-pass series element's partner stays in henries.
         answer(second, secondUnit, !(m == Mod::Ctrl && !s.highPass));
     }

@@ -79,7 +79,7 @@ void sumPress(Host &h, const collect::KeyTable &t, collect::Cycle &c, const std:
                 collect::reenter(h, c.values[size_t(r.slot)], t.operands[size_t(r.slot)].label);
             }
         } else {
-            h.calc().enterResult();
+            h.calc().pushResult(v.XReg, v.XLabel);
             h.calc().saveDisplay(2);
         }
         if (s->answerDigits >= 0)
@@ -233,7 +233,7 @@ void FluxTurnsKey(Host &h)
 void VoltSecKey(Host &h)
 {
     VarPub &v = h.vp();
-    const double x = xValue(v), y = yValue(v);
+    const double x = xValue(v), y = yValue(h);
     double r = 0;
     QString label;
     switch (v.ShiftState) {
@@ -246,20 +246,20 @@ void VoltSecKey(Host &h)
     default: noFunction(v); return;
     }
     setResult(v, r, label);
-    consumeBelowX(v, 1);
+    consumeBelowX(h, 1);
 }
 
 void GaussKey(Host &h)
 {
     VarPub &v = h.vp();
-    const double x = xValue(v), y = yValue(v);
+    const double x = xValue(v), y = yValue(h);
     if (v.ShiftState == Mod::None)
         setResult(v, vb::Div(x, 2 * y), QStringLiteral("gauss"));
     else if (v.ShiftState == Mod::Shift)
         setResult(v, 2 * x * y, kFlux);
     else
         return noFunction(v);
-    consumeBelowX(v, 1);
+    consumeBelowX(h, 1);
 }
 
 void AirCoilKey(Host &h)
@@ -348,8 +348,8 @@ void PermFromLKey(Host &h)
     collect::solving(c, [&] {
         const auto &x = c.values;
         h.calc().saveDisplay(2);
-        h.calc().enterResult();
-        collect::dropCycleEntries(v, c);
+        h.calc().pushResult(v.XReg, v.XLabel);
+        collect::dropCycleEntries(h, c);
         const double k = vb::Div(x[kPermLe], x[kPermAe] * 12.56637061435916);
         const bool mu = c.sum == 7 || (c.sum != 11 && op->slot != kPermMu);
         if (mu)

@@ -82,10 +82,10 @@ void ImpedanceKey(Host &h, uint8_t &)
             angle = angle * 10 / 9; // PolarToRect left it in degrees
         }
 
-        h.calc().enterResult();
+        h.calc().pushResult(v.XReg, v.XLabel);
         c.sum = 0;
         h.calc().saveDisplay(2);
-        collect::dropCycleEntries(v, c);
+        collect::dropCycleEntries(h, c);
         collect::reenter(h, angle, angleLabel);
         collect::reenter(h, magnitude, QStringLiteral("(Mag)"));
         collect::reenter(h, im, QStringLiteral("(jy)"));

@@ -1,9 +1,10 @@
 #pragma once
 // The electronics and magnetics key functions of the Engineering, Magnetics
 // and Convert keypads, and the units resolvers that follow their dialogs.
-// Each key function reads XReg, YReg, AuxDouble, ShiftState and StackDepth
-// from the host's state and leaves its result in XReg with its label in
-// XLabel, or "XXX" (no function for this modifier) or "ZZZ" (nothing to enter).
+// Each key function reads XReg, AuxDouble and ShiftState from the host's
+// state and y and the stack's depth from its engine, and leaves its result in
+// XReg with its label in XLabel, or "XXX" (no function for this modifier) or
+// "ZZZ" (nothing to enter).
 #include "platform/value.h"
 
 #include <QString>

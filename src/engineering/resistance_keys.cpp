@@ -78,23 +78,24 @@ void PadKey(Host &h)
 {
     VarPub &v = h.vp();
     EngineeringKeys &e = v.eng;
-    e.padZ1 = yValue(v);
+    e.padZ1 = yValue(h);
     e.padZ2 = xValue(v);
     const double z1 = e.padZ1, z2 = e.padZ2;
     const double r1 = vb::Sqr((z1 - z2) * z1);
     const double r2 = vb::Div(z2 * z1, r1);
     const double ratio = vb::Div(z1, z2);
     const double loss = 20 * MathFunctions::Log10(vb::Sqr(ratio) + vb::Sqr(ratio - 1));
-    if (v.StackDepth < 2)
+    Calculator &c = h.calc();
+    if (c.depth() < 2)
         raise(ErrSubscript);
 
     setResult(v, r1, QStringLiteral("R1"));
-    v.Stack[size_t(v.StackDepth - 2)] = v.XReg;
-    h.calc().enterResult();
-    --v.StackDepth;
+    c.replace(2, v.XReg);
+    c.pushResult(v.XReg, v.XLabel);
+    c.pop();
     setResult(v, r2, QStringLiteral("R2"));
-    v.Stack[size_t(v.StackDepth - 1)] = v.XReg;
-    h.calc().enterResult();
+    c.replace(1, v.XReg);
+    c.pushResult(v.XReg, v.XLabel);
     h.calc().saveDisplay(2);
     setResult(v, loss, QStringLiteral("dB"));
 }
@@ -115,7 +116,7 @@ void RhoKey(Host &h)
             if (v.units.RhoLengthUnit == QLatin1String(f.unit))
                 e.rhoFactor = f.factor;
         const double r = vb::Div(double(e.rhoFactor) * c.values[kRho] * c.values[kLength], c.values[kArea]);
-        h.calc().enterResult();
+        h.calc().pushResult(v.XReg, v.XLabel);
         setResult(v, r, QStringLiteral("R, \u00EA"));
         collect::finishSolve(h, c);
     });
@@ -165,7 +166,7 @@ void ParallelRKey(Host &h)
             for (int slot : solve->inputs)
                 collect::reenter(h, t, c, slot);
         } else {
-            h.calc().enterResult();
+            h.calc().pushResult(v.XReg, v.XLabel);
         }
         h.calc().saveDisplay(2);
         setResult(v, answer, t.operands[size_t(solve->answer)].label);

@@ -217,8 +217,9 @@ SolverAnswer calcGeoMean(Host &h, const SolverCall &call)
     SolverState &s = v.Solvers;
     if (!takeRow<double>(v, ResetBit::GeoMean, s.GeoSum, call,
                          {{1, &s.GeoFo}, {2, &s.GeoBW}, {4, &s.GeoFL}, {8, &s.GeoFU}})) {
-        v.XLabel = QStringLiteral("Reset Fo");
-        return {};
+        SolverAnswer reset;
+        reset.label = QStringLiteral("Reset Fo");
+        return reset;
     }
     if (call.allGiven)
         s.GeoSum = handedSum(call);
@@ -643,10 +644,11 @@ SolverAnswer CalcLNW(Host &h, const SolverCall &call)
         s.LnwElement = false;
         ResolveSRCUnits(h);
         const double f = dbl(x * v.units.FrequencyFactor);
-        v.XLabel = QStringLiteral("F(") + v.units.ResFreqLabel + QLatin1Char(')');
         s.LnwG = s.LnwB = 0;
         s.LnwW = dbl(f * kTwoPi);
-        return {};
+        SolverAnswer frequency;
+        frequency.label = QStringLiteral("F(") + v.units.ResFreqLabel + QLatin1Char(')');
+        return frequency;
     }
     if (code > 5)
         return {};
@@ -722,9 +724,10 @@ SolverAnswer calcC_Core(Host &h, const SolverCall &call)
     static const float toUnit[] = {float(10 * 2.54), 2.54f, 1, float(2.54 / 100)};
     static const char *const aeLabels[] = {"Ae(mm\xfd)", "Ae(cm\xfd)", "Ae(in\xfd)", "Ae(m\xfd)"};
     const int ae = unitsChoice(p, 7, 4);
+    SolverAnswer out;
     if (ae >= 0) {
         s.CcAeFactor = toUnit[ae];
-        v.XLabel = QString::fromLatin1(aeLabels[ae]);
+        out.label = QString::fromLatin1(aeLabels[ae]);
     }
     float Ae = sng(double(s.CcD) * s.CcE);
     float le = sng(2 * (kPi / 2 * s.CcE + s.CcF + s.CcG));
@@ -742,7 +745,6 @@ SolverAnswer calcC_Core(Host &h, const SolverCall &call)
     static const float mtlFactor[] = {30.48f, 12, 1};
     const int wa = unitsChoice(p, 11, 5), mtl = unitsChoice(p, 4, 3);
     const double aeF = s.CcAeFactor;
-    SolverAnswer out;
     auto &dv = out.values;
     dv[0] = Value(dbl(Ae * aeF * aeF));
     dv[1] = Value(double(sng(le * aeF)));

@@ -7,6 +7,7 @@
 // ever stored.
 #include "platform/value.h"
 
+#include <QString>
 #include <array>
 #include <cstdint>
 
@@ -30,6 +31,9 @@ struct SolverCall {
 struct SolverAnswer {
     Value first, second; // the one or two answers
     std::array<Value, 5> values{}; // the circuit and C-core figures
+    // A unit label the solver gives its figures, which the dialog returns as
+    // the next tape line's label; empty: none.
+    QString label{};
 };
 
 // Four rows, two answers: P 1, I 2, E 4, R 8.

@@ -80,21 +80,20 @@ void FilterCapKey(Host &h)
             }
         }
 
-        h.calc().enterResult();
-        collect::dropCycleEntries(v, c);
+        h.calc().pushResult(v.XReg, v.XLabel);
+        collect::dropCycleEntries(h, c);
         if (collect::shiftHeld(v)) {
             for (int slot : kReentryOrder[op.slot])
                 collect::reenter(h, t, c, slot);
             // The three re-entries make way for the answers.
-            v.StackDepth = int16_t(v.StackDepth - 3);
+            h.calc().pop(3);
         }
         if (cap <= 0) {
             h.msgBox(QStringLiteral("Increase Vac, or decrease Vdc!"), Mb::Critical, QStringLiteral("ERROR!"));
             h.SetModifierIndicators(0);
             setResult(v, 0, QStringLiteral("Error"));
         } else {
-            setResult(v, cap, QStringLiteral("C(") + v.units.PwrSupCapCapLabel + QLatin1Char(')'));
-            h.calc().enterResult();
+            enterExtra(h, cap, QStringLiteral("C(") + v.units.PwrSupCapCapLabel + QLatin1Char(')'));
             setResult(v, double(float(ripple)), QStringLiteral("W/\u00EA"));
         }
         collect::endSolve(h, c);

@@ -25,9 +25,10 @@ QString dimensionLabel(const VarPub &v, const char *name)
 }
 
 // Watts per square inch from x watts on y of the chosen area unit.
-double riseFrom(const VarPub &v)
+double riseFrom(Host &h)
 {
-    double p = vb::Div(xValue(v), yValue(v));
+    const VarPub &v = h.vp();
+    double p = vb::Div(xValue(v), yValue(h));
     if (v.units.TempRiseAreaLabel == QStringLiteral("mm\u00B2"))
         p *= 25.4 * 25.4;
     else if (v.units.TempRiseAreaLabel == QStringLiteral("cm\u00B2"))
@@ -85,12 +86,12 @@ void TempRiseKey(Host &h)
     ++s.presses;
     try {
         if (v.ShiftState == Mod::None) {
-            const double rise = riseFrom(v);
+            const double rise = riseFrom(h);
             setResult(v, rise, QStringLiteral("\u00F8") + v.units.TempRiseTempLabel.mid(1));
             s.presses = 0;
             s.entries = 0;
             // The rise takes the place of the area and the power.
-            consumeBelowX(v, 1);
+            consumeBelowX(h, 1);
             return;
         }
         dimension(v, cylinder);
@@ -112,7 +113,7 @@ void TempRiseKey(Host &h)
         return;
     // The area takes the place of the dimensions it was worked out from.
     setResult(v, area, v.units.TempRiseDimLabel + QStringLiteral("\u00FD"));
-    consumeBelowX(v, s.entries - 1);
+    consumeBelowX(h, s.entries - 1);
     s.presses = 0;
     s.entries = 0;
 }

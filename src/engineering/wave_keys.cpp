@@ -16,12 +16,12 @@ namespace {
 constexpr double kLightSpeed = 3e8;
 
 // A stack entry counted from the top (1 is x); outside the stack is error 9.
-double entryFromTop(const VarPub &v, int place)
+double entryFromTop(const Calculator &c, int place)
 {
-    const int index = v.StackDepth - place;
-    if (index < 0 || size_t(index) >= v.Stack.size())
+    const Value *entry = c.peek(place);
+    if (!entry)
         raise(ErrSubscript);
-    return v.Stack[size_t(index)].toDouble();
+    return entry->toDouble();
 }
 
 } // namespace
@@ -60,15 +60,14 @@ void DbwDbvKey(Host &h)
     VarPub &v = h.vp();
     switch (v.ShiftState) {
     case Mod::None: {
-        const double p1 = yValue(v), p2 = xValue(v);
+        const double p1 = yValue(h), p2 = xValue(v);
         const double dBw = 10 * MathFunctions::Log10(vb::Div(p1, p2));
         v.AuxDouble = p1;
         v.NoAutoFormat = true;
-        h.calc().enterResult();
+        h.calc().pushResult(v.XReg, v.XLabel);
         h.calc().saveDisplay(2);
-        v.StackDepth = int16_t(v.StackDepth - 3);
-        setResult(v, dBw, QStringLiteral("dBw"));
-        h.calc().enterResult();
+        h.calc().pop(3);
+        enterExtra(h, dBw, QStringLiteral("dBw"));
         pushResult(h);
         setResult(v, 2 * dBw, QStringLiteral("dBv"));
         break;
@@ -77,12 +76,12 @@ void DbwDbvKey(Host &h)
         // Currents go in the same places, with the impedances exchanged
         // (I1, Z2, I2, Z1): a current's power grows with its impedance where
         // a voltage's falls.
-        const double z2 = xValue(v), e2 = yValue(v);
-        const double z1 = entryFromTop(v, 3), e1 = entryFromTop(v, 4);
+        const double z2 = xValue(v), e2 = yValue(h);
+        const double z1 = entryFromTop(h.calc(), 3), e1 = entryFromTop(h.calc(), 4);
         const double dBv = 20 * MathFunctions::Log10(vb::Div(e1 * vb::Sqr(z2), e2 * vb::Sqr(z1)));
         v.NoAutoFormat = true;
-        h.calc().enterResult();
-        v.StackDepth = int16_t(v.StackDepth - 4);
+        h.calc().pushResult(v.XReg, v.XLabel);
+        h.calc().pop(4);
         setResult(v, dBv, QStringLiteral("dBv"));
         break;
     }

@@ -1,5 +1,6 @@
 #pragma once
 // One press of a function button as the dispatch table sees it.
+#include "core/formatter.h"
 #include "platform/value.h"
 
 #include <cstdint>
@@ -45,6 +46,7 @@ struct KeyPress {
     std::function<void(int)> onError;
     const KeyRoute *route = nullptr; // the row being run
     double arg = -1;                 // what the hook was told
+    DisplayHint hint = DisplayHint::None; // how the key's result asks to be shown
 
     // Runs statements one after another; a failing one is reported and the
     // next one runs.

@@ -164,6 +164,9 @@ void listTable(KeyPress &p, const char *name, void (*show)(DialogHost &))
 // runner handed the test hook in p.arg.
 template <void (*F)(Host &)> void plain(KeyPress &p) { F(p.w); }
 template <void (*F)(Host &, uint8_t)> void selector(KeyPress &p) { F(p.w, uint8_t(p.arg)); }
+// Keys whose result asks for a display form of its own.
+template <DisplayHint (*F)(Host &)> void hinted(KeyPress &p) { p.hint = F(p.w); }
+template <DisplayHint (*F)(Host &, uint8_t)> void hintedSelector(KeyPress &p) { p.hint = F(p.w, uint8_t(p.arg)); }
 template <void (*F)(Host &, uint8_t &)> void modifier(KeyPress &p)
 {
     uint8_t s = uint8_t(p.arg);
@@ -263,7 +266,7 @@ void findDia(KeyPress &p)
 {
     VarPub &v = p.v;
     float d = toSingle(v.XReg);
-    int16_t n = cInt(v.YReg.toDouble());
+    int16_t n = cInt(p.w.calc().stack().y.toDouble());
     if (p.op(n))
         v.XReg = FindDia(p.w, d, n);
 }
@@ -404,12 +407,12 @@ const KeyRoute kRoutes[] = {
     {Standard, 5, Any, "PowerKey", powerKey, A::Own},
     {Standard, 6, Any, "HeatIndexKey", plain<HeatIndexKey>},
     {Standard, 7, Any, "TeachMath", teachMath, A::Own},
-    {Standard, 8, Mod::None, "Calander", selector<Calander>, A::Fixed, 3},
-    {Standard, 8, Mod::Shift, "Calander", selector<Calander>, A::Fixed, 4},
-    {Standard, 8, Mod::Ctrl, "Calander", selector<Calander>, A::Fixed, 5},
-    {Standard, 8, Mod::Alt, "Calander", selector<Calander>, A::Fixed, 6},
-    {Standard, 8, Mod::ShiftCtrl, "Calander", selector<Calander>, A::Fixed, 7},
-    {Standard, 9, Any, "Calander", selector<Calander>, A::Modifier},
+    {Standard, 8, Mod::None, "Calander", hintedSelector<Calander>, A::Fixed, 3},
+    {Standard, 8, Mod::Shift, "Calander", hintedSelector<Calander>, A::Fixed, 4},
+    {Standard, 8, Mod::Ctrl, "Calander", hintedSelector<Calander>, A::Fixed, 5},
+    {Standard, 8, Mod::Alt, "Calander", hintedSelector<Calander>, A::Fixed, 6},
+    {Standard, 8, Mod::ShiftCtrl, "Calander", hintedSelector<Calander>, A::Fixed, 7},
+    {Standard, 9, Any, "Calander", hintedSelector<Calander>, A::Modifier},
     {Standard, 10, Mod::None, "TeachMath", teachMathOperation, A::Fixed, 4},
     {Standard, 10, Mod::Shift, "TeachMath", teachMathOperation, A::Fixed, 5},
     {Standard, 11, Any, "RoundKey", plain<RoundKey>},
@@ -449,7 +452,7 @@ const KeyRoute kRoutes[] = {
     {Engineering, 23, Any, "DbwDbvKey", plain<DbwDbvKey>},
 
     {Trigonometry, 3, Any, "PiConstKey", plain<PiConstKey>},
-    {Trigonometry, 4, Any, "HmsKey", plain<HmsKey>},
+    {Trigonometry, 4, Any, "HmsKey", hinted<HmsKey>},
     {Trigonometry, 5, Any, "TriangleSolver", button<TriangleSolver>, A::Button},
     {Trigonometry, 6, Any, "SinhKey", plain<SinhKey>},
     {Trigonometry, 7, Any, "SecKey", plain<SecKey>},

@@ -95,7 +95,7 @@ void pressFunctionKey(KeyHost &h, int keypad, int index)
         },
         [&] {
             if (!typing)
-                v.LastX = v.XReg;
+                h.calc().setLastX(v.XReg);
         },
         [&] { runDispatchTable(p); },
     });
@@ -152,27 +152,17 @@ void pressFunctionKey(KeyHost &h, int keypad, int index)
             },
             [&] {
                 v.XReg = Value(QString());
-                // Nothing was entered, so no label waits for the next value.
+                // Nothing was entered, so no label waits for the next value;
+                // a plain-text hint still waits for one.
                 v.XLabel.clear();
+                h.calc().holdHint(p.hint);
                 h.focusEntry();
             },
         });
     } else {
         p.steps({
+            [&] { h.calc().pushResult(v.XReg, v.XLabel, p.hint, ResultPlace::Last); },
             [&] {
-                // A result on an empty stack (or after a key consumed more
-                // than the stack held) becomes the only entry.
-                if (v.StackDepth <= 1) {
-                    v.StackDepth = 1;
-                    h.calc().resultAbove();
-                }
-                h.calc().setEntry(v.XReg.toString());
-                h.calc().enter();
-            },
-            [&] {
-                // A result that was not written leaves no format for the next value.
-                if (v.XHint == DisplayHint::AutoEng)
-                    v.XHint = DisplayHint::None;
                 if (!v.BinaryMode && v.BinarySuspended != 99)
                     h.calc().resetDisplay();
             },

@@ -44,7 +44,7 @@ void displayIn(Host &h, const char *name, QChar letter)
         bool onEmptyStack = false;
         try {
             // Nothing on the stack: no tape line to read.
-            if (v.StackDepth <= 1)
+            if (h.calc().depth() <= 1)
                 raise(ErrSubscript);
             h.calc().loadX();
             value = v.XReg.toString();
@@ -83,7 +83,7 @@ QString LogicOp(Host &h, const QString &op)
 {
     VarPub &v = h.vp();
     h.calc().loadX();
-    v.LastX = v.XReg;
+    h.calc().setLastX(v.XReg);
     v.base.ResultBase = QStringLiteral("h");
     QString x = hexDigitsOf(h, v.XReg, &v.base.ResultBase);
     QString y;
@@ -95,7 +95,7 @@ QString LogicOp(Host &h, const QString &op)
             x = x.right(n);
         x = x.rightJustified(n, QLatin1Char('0'));
     } else {
-        y = hexDigitsOf(h, v.YReg, nullptr);
+        y = hexDigitsOf(h, h.calc().stack().y, nullptr);
         n = std::max(x.size(), y.size());
         x = x.rightJustified(n, QLatin1Char('0'));
         y = y.rightJustified(n, QLatin1Char('0'));
@@ -127,7 +127,7 @@ QString RotateShift(Host &h, const QString &op)
     VarPub &v = h.vp();
     h.calc().loadX();
     v.CurrentProc = QStringLiteral("Rotate-Shift");
-    v.LastX = v.XReg;
+    h.calc().setLastX(v.XReg);
     if (!v.XReg.isBaseNumber()) {
         v.AuxDouble = -1;
         return {};

@@ -105,12 +105,11 @@ QString DateS(const QString &m, const QString &d, const QString &y)
     return m + QLatin1Char('/') + d + QLatin1Char('/') + y;
 }
 
-void Calander(Host &h, uint8_t selector)
+DisplayHint Calander(Host &h, uint8_t selector)
 {
     VarPub &v = h.vp();
     if (keys::takeReset(v, ResetBit::Dates))
         v.dates.Date1 = QDate();
-    v.XHint = DisplayHint::Raw;
     bool readingDate2 = false;
     try {
         int digits = -1;
@@ -139,7 +138,7 @@ void Calander(Host &h, uint8_t selector)
         case 4: {
             QDate date1 = v.dates.Date1;
             if (selector == 3)
-                date1 = parseDate(h, v.YReg);
+                date1 = parseDate(h, h.calc().stack().y);
             else if (!date1.isValid())
                 raise(ErrDate1Empty); // no kept date to count from
             readingDate2 = true;
@@ -155,7 +154,7 @@ void Calander(Host &h, uint8_t selector)
         case 6: {
             const bool weeks = selector == 6;
             const double n = wholeDays(v, weeks ? ErrWeeksNotWhole : ErrDaysNotWhole);
-            const QDate d = addDays(parseDate(h, v.YReg), weeks ? n * 7 : n);
+            const QDate d = addDays(parseDate(h, h.calc().stack().y), weeks ? n * 7 : n);
             v.dates.Date1 = d;
             writeDate(v, d);
             v.XLabel += weeks ? QStringLiteral(" w+") : QStringLiteral(" d+");
@@ -168,7 +167,7 @@ void Calander(Host &h, uint8_t selector)
             writeDate(v, v.dates.Date1);
             digits = 6;
             break;
-        default: noFunction(v); return;
+        default: noFunction(v); return DisplayHint::Raw;
         }
         if (digits >= 0)
             h.calc().saveDisplay(digits);
@@ -192,6 +191,7 @@ void Calander(Host &h, uint8_t selector)
             break;
         }
     }
+    return DisplayHint::Raw;
 }
 
 } // namespace vel

@@ -56,7 +56,7 @@ void board(Host &h)
     if (v.board.BoardCodeSum != 14 && v.board.BoardCodeSum != 16)
         raise(ErrInvalidModifier);
     const double divisor = v.board.BoardCodeSum == 14 ? 12 : 144;
-    h.calc().enterResult();
+    h.calc().pushResult(v.XReg, v.XLabel);
     setResult(v, v.board.BoardThickness * v.board.BoardWidth * v.board.BoardLength / divisor, QStringLiteral("bf"));
     v.board.BoardCodeSum = 0;
 }

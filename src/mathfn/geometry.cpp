@@ -19,32 +19,33 @@ void GeoVolume(Host &h, uint8_t &modifier)
         return;
     }
     const double x = xValue(v);
-    const double r = yValue(v) / 2;
+    const double r = yValue(h) / 2;
     switch (modifier) {
     case Mod::None: // cylinder: height x, diameter y
         setResult(v, x * kPi15 * Pow(r, 2), QStringLiteral("V_Cyl"));
-        consumeBelowX(v, 1);
+        consumeBelowX(h, 1);
         break;
     case Mod::Shift: { // frustum of a cone: height x, diameters y and z
-        if (v.StackDepth < 3)
+        const Calculator &c = h.calc();
+        if (c.depth() < 3)
             raise(ErrSubscript);
         // With only x and y on the stack there is no z: it counts as 0, as a
         // missing y does.
-        const int zSlot = v.StackDepth - 3;
-        const double z = zSlot >= 1 && size_t(zSlot) < v.Stack.size() ? v.Stack[size_t(zSlot)].toDouble() : 0.0;
+        const Value *zEntry = c.depth() - 3 >= 1 ? c.peek(3) : nullptr;
+        const double z = zEntry ? zEntry->toDouble() : 0.0;
         const double s = z / 2;
         setResult(v, x * kPi15 * (Pow(s, 2) + (Pow(r, 2) + s * r)) / 3, QStringLiteral("V_Fr"));
-        consumeBelowX(v, 2);
+        consumeBelowX(h, 2);
         break;
     }
     case Mod::Ctrl: // cone
         setResult(v, x * kPi15 * Pow(r, 2) / 3, QStringLiteral("V_Cone"));
-        consumeBelowX(v, 1);
+        consumeBelowX(h, 1);
         break;
     case Mod::ShiftCtrl: // surface of a cone, base included
         setResult(v, (Pow(r, 2) + vb::Sqr(vb::Checked(Pow(x, 2) + Pow(r, 2))) * r) * kPi15,
                   QStringLiteral("A_Cone"));
-        consumeBelowX(v, 1);
+        consumeBelowX(h, 1);
         break;
     case Mod::Alt: // sphere: diameter x
         setResult(v, Pow(x / 2, 3) * kFourPi15 / 3, QStringLiteral("V_Sphr"));

@@ -53,33 +53,32 @@ double HmsConvert(VarPub &v, double h, bool toHours)
     return negative ? -result : result;
 }
 
-double AddHMS(VarPub &v)
+double AddHMS(Host &h)
 {
+    VarPub &v = h.vp();
     const double a = HmsConvert(v, xValue(v), true);
-    const double b = HmsConvert(v, yValue(v), true);
+    const double b = HmsConvert(v, yValue(h), true);
     return HmsConvert(v, a + b, false);
 }
 
-void HmsKey(Host &h)
+DisplayHint HmsKey(Host &h)
 {
     VarPub &v = h.vp();
     switch (v.ShiftState) {
     case Mod::None:
         setResult(v, HmsConvert(v, xValue(v), true), QStringLiteral("h.ddd"));
-        break;
+        return DisplayHint::None;
     case Mod::Shift:
         h.calc().saveDisplay(5);
         setResult(v, HmsConvert(v, xValue(v), false), QStringLiteral("h:mm ss.d"));
-        v.XHint = DisplayHint::Hms;
-        break;
+        return DisplayHint::Hms;
     case Mod::Ctrl:
         h.calc().saveDisplay(5);
-        setResult(v, AddHMS(v), QStringLiteral("h:mm ss.d+"));
-        v.XHint = DisplayHint::Hms;
-        break;
+        setResult(v, AddHMS(h), QStringLiteral("h:mm ss.d+"));
+        return DisplayHint::Hms;
     default:
         noFunction(v);
-        break;
+        return DisplayHint::None;
     }
 }
 

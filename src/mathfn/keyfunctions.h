@@ -1,18 +1,21 @@
 #pragma once
 // The general key functions of the Standard, Trigonometry and Tables keypads.
-// Each reads XReg, YReg, AuxDouble, ShiftState and StackDepth from the host's
-// state and leaves its result in XReg with its label in XLabel, or the
-// result marker "XXX" (no function for this modifier) or "ZZZ" (nothing to
-// enter).
+// Each reads XReg, AuxDouble and ShiftState from the host's state and y and
+// the stack's depth from its engine, and leaves its result in XReg with its
+// label in XLabel, or the result marker "XXX" (no function for this
+// modifier) or "ZZZ" (nothing to enter).
 #include <QString>
 #include <cstdint>
 
 namespace vel {
 
 class Host;
+enum class DisplayHint : uint8_t;
 
 void AngleConvKey(Host &h);
-void Calander(Host &h, uint8_t selector);
+// The dates keep all their digits: the first value that reaches fixed
+// notation is shown as its plain text (the hint returned).
+DisplayHint Calander(Host &h, uint8_t selector);
 // The tape label of a date: m/d/y.
 QString DateS(const QString &m, const QString &d, const QString &y);
 void EConstKey(Host &h);
@@ -20,7 +23,8 @@ void F2DandBF(Host &h);
 void FactorialKey(Host &h);
 void GeoVolume(Host &h, uint8_t &modifier);
 void HeatIndexKey(Host &h);
-void HmsKey(Host &h);
+// The hint returned: h:mm ss.d for a result in hours, minutes and seconds.
+DisplayHint HmsKey(Host &h);
 void LnKey(Host &h);
 void LnOnePlusKey(Host &h);
 void LogKey(Host &h);

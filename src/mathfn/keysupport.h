@@ -27,13 +27,20 @@ inline bool takeReset(VarPub &v, uint32_t bit)
 }
 
 inline double xValue(const VarPub &v) { return v.XReg.toDouble(); }
-inline double yValue(const VarPub &v) { return v.YReg.toDouble(); }
+inline double yValue(Host &h) { return h.calc().stack().y.toDouble(); }
 
 // The result and its tape label; never an infinity.
 inline void setResult(VarPub &v, double value, const QString &label)
 {
     v.XReg = Value(vb::Checked(value) + 0.0);
     v.XLabel = label;
+}
+
+// A result the key enters before its last: pushed above x at once with its
+// tape label; never an infinity.
+inline void enterExtra(Host &h, double value, const QString &label)
+{
+    h.calc().pushResult(Value(vb::Checked(value) + 0.0), label);
 }
 
 // The result is pushed above x.
@@ -45,18 +52,19 @@ inline void pushResult(Host &h)
 // The result replaces the entry `entries` places below x, consuming the
 // entries above it. With fewer entries on the stack there is nothing below x
 // to consume and the result replaces x: the count never passes the empty mark.
-inline void consumeBelowX(VarPub &v, int entries)
+inline void consumeBelowX(Host &h, int entries)
 {
-    if (v.StackDepth >= 2)
-        v.StackDepth = int16_t(std::max(2, v.StackDepth - entries));
+    Calculator &c = h.calc();
+    if (c.depth() >= 2)
+        c.cutTo(std::max(2, c.depth() - entries));
 }
 
 // The same as lowering the depth by two and pushing: the result replaces y,
 // or becomes the only entry when y (or x) is missing.
 inline void replaceYByPush(Host &h)
 {
-    VarPub &v = h.vp();
-    v.StackDepth = int16_t(std::max(1, v.StackDepth - 2));
+    Calculator &c = h.calc();
+    c.cutTo(std::max(1, c.depth() - 2));
     pushResult(h);
 }
 

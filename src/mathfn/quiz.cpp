@@ -46,8 +46,7 @@ void makeQuestion(QuizWindow &w)
 
 void enter(Host &h, double value, const QString &label)
 {
-    setResult(h.vp(), value, label);
-    h.calc().enterResult();
+    enterExtra(h, value, label);
 }
 
 void start(QuizWindow &w, uint8_t operation)
@@ -127,7 +126,7 @@ void quizKey(QuizWindow &w)
         return;
     }
     ++q.counter;
-    --v.StackDepth; // the answer's own entry
+    h.calc().pop(); // the answer's own entry
     const bool right = x == double(q.answer);
     if (right)
         ++q.correct;

@@ -119,33 +119,34 @@ void PercentKey(Host &h)
     VarPub &v = h.vp();
     switch (v.ShiftState) {
     case Mod::None: {
-        const double r = vb::Checked(xValue(v) * yValue(v) / 100);
+        const double r = vb::Checked(xValue(v) * yValue(h) / 100);
         h.calc().saveDisplay(3);
         setResult(v, r, QStringLiteral("x% of y"));
         break;
     }
     case Mod::Shift: {
         const double x = xValue(v);
-        const double y = yValue(v);
+        const double y = yValue(h);
         const double r = vb::Div(vb::Checked(100 * (x - y)), y);
         h.calc().saveDisplay(3);
         setResult(v, r, QStringLiteral("d%"));
-        consumeBelowX(v, 1);
+        consumeBelowX(h, 1);
         break;
     }
     case Mod::Ctrl: {
         const double x = xValue(v);
-        const double y = yValue(v);
+        const double y = yValue(h);
         v.AuxDouble = vb::Checked(x * y / 100);
         const double p = v.AuxDouble;
-        const int ySlot = v.StackDepth - 2;
+        Calculator &c = h.calc();
+        const int ySlot = c.depth() - 2;
         setResult(v, y + p, QStringLiteral("+%"));
         const Value plus = v.XReg;
-        h.calc().enterResult();
+        c.pushResult(plus, v.XLabel);
         // y's own slot takes y + p without a tape line.
-        if (ySlot >= 1 && size_t(ySlot) < v.Stack.size())
-            v.Stack[size_t(ySlot)] = plus;
-        consumeBelowX(v, 1);
+        if (ySlot >= 1)
+            c.replace(c.depth() - ySlot, plus);
+        consumeBelowX(h, 1);
         setResult(v, (y + p) - 2 * p, QStringLiteral("-%"));
         break;
     }
@@ -160,12 +161,12 @@ void PowerKey(Host &h, double entryValue)
     VarPub &v = h.vp();
     switch (v.ShiftState) {
     case Mod::None:
-        setResult(v, vb::Pow(yValue(v), xValue(v)), QStringLiteral("y^x"));
+        setResult(v, vb::Pow(yValue(h), xValue(v)), QStringLiteral("y^x"));
         replaceYByPush(h);
         break;
     case Mod::Shift: {
         const double lx = vb::Log(xValue(v));
-        setResult(v, vb::Div(lx, vb::Log(yValue(v))), QStringLiteral("n(y^)"));
+        setResult(v, vb::Div(lx, vb::Log(yValue(h))), QStringLiteral("n(y^)"));
         break;
     }
     case Mod::Ctrl: {
@@ -190,7 +191,7 @@ void HeatIndexKey(Host &h)
     case Mod::None: {
         // Wind chill: y the wind speed (mph), x the temperature (deg F).
         const double t = xValue(v);
-        v.AuxDouble = vb::Pow(yValue(v), 0.16);
+        v.AuxDouble = vb::Pow(yValue(h), 0.16);
         const double vp = v.AuxDouble;
         const double r = 35.74 + 0.6215 * t - 35.75 * vp + 0.4275 * t * vp;
         h.calc().saveDisplay(1);
@@ -200,7 +201,7 @@ void HeatIndexKey(Host &h)
     case Mod::Shift: {
         // Heat index: y the relative humidity (%), x the temperature (deg F).
         const double t = xValue(v);
-        const double rh = yValue(v);
+        const double rh = yValue(h);
         const double t2 = vb::Pow(t, 2);
         const double r2 = vb::Pow(rh, 2);
         const double r = -42.379 + 2.04901523 * t + 10.14333127 * rh - 0.22475541 * t * rh -
@@ -222,8 +223,8 @@ void RoundKey(Host &h)
     case Mod::None: {
         // Any double is exact with 1100 decimals; more places change nothing.
         const int places = std::min<int32_t>(cLng(xValue(v)), 1100);
-        setResult(v, roundHalfEven(yValue(v), places), QStringLiteral("Rnd"));
-        consumeBelowX(v, 1);
+        setResult(v, roundHalfEven(yValue(h), places), QStringLiteral("Rnd"));
+        consumeBelowX(h, 1);
         break;
     }
     case Mod::Shift:
@@ -325,11 +326,10 @@ void SalesTaxKey(Host &h)
         const double subtotal = xValue(v);
         h.calc().saveDisplay(2);
         const double tax = vb::Checked(roundHalfEven(vb::Checked(subtotal * v.settings.TaxRate / 100), 2));
-        setResult(v, tax, QStringLiteral("tax"));
         v.NoAutoFormat = true;
-        h.calc().enterResult();
-        consumeBelowX(v, 1);
-        v.LastX = Value(tax);
+        enterExtra(h, tax, QStringLiteral("tax"));
+        consumeBelowX(h, 1);
+        h.calc().setLastX(Value(tax));
         setResult(v, subtotal + tax, QStringLiteral("Total"));
         v.NoAutoFormat = false;
         break;

@@ -22,8 +22,7 @@ void clearSums(VarPub &v)
 
 void extra(Host &h, double value, const char16_t *label)
 {
-    setResult(h.vp(), value, QString::fromUtf16(label));
-    h.calc().enterResult();
+    enterExtra(h, value, QString::fromUtf16(label));
 }
 
 // From the exact sums: n Σx² - (Σx)² holds the spread of the points that
@@ -45,7 +44,7 @@ void StatKey(Host &h, uint8_t modifier)
     if (keys::takeReset(v, ResetBit::Stats))
         clearSums(v);
     const double x = xValue(v);
-    const double y = yValue(v);
+    const double y = yValue(h);
     switch (modifier) {
     case Mod::None:
     case Mod::Ctrl: {
@@ -63,10 +62,11 @@ void StatKey(Host &h, uint8_t modifier)
         v.stat = sums;
         const QString count = formatThousands(v.stat.StatCount, numLocale().thousands);
         setResult(v, x, (add ? QStringLiteral("\u00E4+(") : QStringLiteral("\u00E4-(")) + count + QLatin1Char(')'));
-        if (v.StackDepth >= 3)
-            v.StackDepth = int16_t(v.StackDepth - 2);
-        else if (v.StackDepth == 2)
-            v.StackDepth = 1;
+        Calculator &c = h.calc();
+        if (c.depth() >= 3)
+            c.pop(2);
+        else if (c.depth() == 2)
+            c.pop();
         pushResult(h);
         return;
     }

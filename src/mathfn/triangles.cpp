@@ -53,9 +53,9 @@ double toAngleMode(const VarPub &v, double r)
 
 // The stack back to where it stood before the set's first operand; never
 // below the empty mark.
-void dropSet(VarPub &v, int16_t savedDepth)
+void dropSet(Host &h, int16_t savedDepth)
 {
-    v.StackDepth = int16_t(std::max(1, savedDepth - 1));
+    h.calc().cutTo(std::max(1, savedDepth - 1));
 }
 
 // Working parts of the oblique solver's cases.
@@ -228,9 +228,9 @@ void solveTriangle(Host &h, Work &w)
 void enterTriangle(Host &h)
 {
     VarPub &v = h.vp();
-    h.calc().enterResult();
+    h.calc().pushResult(v.XReg, v.XLabel);
     const float keptA3 = float(v.tri.TriAngle3);
-    dropSet(v, v.tri.TriSavedDepth);
+    dropSet(h, v.tri.TriSavedDepth);
     v.tri.TriAngle1 = toAngleMode(v, v.tri.TriAngle1);
     v.tri.TriAngle2 = toAngleMode(v, v.tri.TriAngle2);
     v.tri.TriAngle3 = toAngleMode(v, v.tri.TriAngle3);
@@ -245,8 +245,7 @@ void enterTriangle(Host &h)
     for (const auto &p : parts) {
         if (v.tri.TriCodeSum & p.code)
             continue;
-        setResult(v, p.value, v.tri.TriLabelPrefix + QLatin1String(p.name));
-        h.calc().enterResult();
+        enterExtra(h, p.value, v.tri.TriLabelPrefix + QLatin1String(p.name));
     }
     setResult(v, double(area), v.tri.TriLabelPrefix + QStringLiteral("Area"));
 }
@@ -265,7 +264,7 @@ void TriangleSolver(Host &h, int16_t &button)
         v.tri.TriSavedDepth = 0;
     }
     if (v.tri.TriSavedDepth == 0)
-        v.tri.TriSavedDepth = v.StackDepth;
+        v.tri.TriSavedDepth = h.calc().depth();
     if (v.ShiftState >= 2) {
         noFunction(v);
         return;
@@ -315,7 +314,7 @@ void TriangleSolver(Host &h, int16_t &button)
     }
     enterTriangle(h);
     if (v.tri.TriSecondSolution) {
-        h.calc().enterResult();
+        h.calc().pushResult(v.XReg, v.XLabel);
         v.tri.TriLabelPrefix = QStringLiteral("*");
         h.msgBox(QStringLiteral("There are two solutions, this is the first, the second is followed by asterisks."),
                  Mb::Critical, QStringLiteral("--- IMPORTANT MESSAGE ---"));
@@ -357,7 +356,7 @@ void RtTriangle(Host &h, int16_t &button)
         return;
     }
     if (v.tri.RtSavedDepth == 0)
-        v.tri.RtSavedDepth = v.StackDepth;
+        v.tri.RtSavedDepth = h.calc().depth();
     if (v.ShiftState > 1) {
         noFunction(v);
         return;
@@ -422,8 +421,8 @@ void RtTriangle(Host &h, int16_t &button)
     first = toAngleMode(v, first);
     second = toAngleMode(v, second);
 
-    h.calc().enterResult();
-    dropSet(v, v.tri.RtSavedDepth);
+    h.calc().pushResult(v.XReg, v.XLabel);
+    dropSet(h, v.tri.RtSavedDepth);
     h.calc().saveDisplay(3);
     const struct {
         int sums[6];
@@ -437,8 +436,7 @@ void RtTriangle(Host &h, int16_t &button)
     for (const auto &p : parts) {
         if (std::find(std::begin(p.sums), std::end(p.sums), sum) == std::end(p.sums))
             continue;
-        setResult(v, p.value, QString::fromUtf16(p.label));
-        h.calc().enterResult();
+        enterExtra(h, p.value, QString::fromUtf16(p.label));
     }
     setResult(v, xs * 0.5 * ys, QStringLiteral("Area"));
     AutoEngDisplay(h.vp());

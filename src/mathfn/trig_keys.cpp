@@ -238,21 +238,20 @@ void PolarRectKey(Host &h)
     switch (v.ShiftState) {
     case Mod::None: {
         const double r = xValue(v);
-        double angle = yValue(v);
+        double angle = yValue(h);
         const double xPart = vb::Checked(PolarToRect(v, r, angle));
         const double yPart = vb::Checked(v.AuxDouble);
         // Both operands leave the stack (never below the empty mark).
-        v.StackDepth = int16_t(std::max(1, v.StackDepth - 2));
-        setResult(v, yPart, QStringLiteral("P>R(jy)"));
+        h.calc().cutTo(std::max(1, h.calc().depth() - 2));
         v.NoAutoFormat = true;
-        h.calc().enterResult();
+        enterExtra(h, yPart, QStringLiteral("P>R(jy)"));
         v.NoAutoFormat = false;
         pushResult(h);
         setResult(v, xPart, QStringLiteral("P>R(x)"));
         break;
     }
     case Mod::Shift: {
-        const double magnitude = RectToPolar(v, xValue(v), yValue(v));
+        const double magnitude = RectToPolar(v, xValue(v), yValue(h));
         const double angle = v.AuxDouble;
         QString label;
         switch (angleMode(v)) {
@@ -260,9 +259,8 @@ void PolarRectKey(Host &h)
         case Angle::Deg: label = QStringLiteral("R>P(é)"); break;
         case Angle::Grad: label = QStringLiteral("R>P(Grad)"); break;
         }
-        v.StackDepth = int16_t(std::max(1, v.StackDepth - 2));
-        setResult(v, angle, label);
-        h.calc().enterResult();
+        h.calc().cutTo(std::max(1, h.calc().depth() - 2));
+        enterExtra(h, angle, label);
         pushResult(h);
         setResult(v, magnitude, QStringLiteral("R>P(r)"));
         break;

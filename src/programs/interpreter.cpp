@@ -547,7 +547,7 @@ void Run::dispatchWord(QString w, int reg)
     if (w == QLatin1String("x")) {
         h.pushNumber(xNumber());
     } else if (w == QLatin1String("y")) {
-        const Value &y = v.YReg;
+        const Value &y = h.calc().stack().y;
         h.pushNumber(y.isNumber() ? y.number() : y.toDouble());
     } else if (w == QLatin1String("seed")) {
         const QTime t = h.platform().clock().now().time();
@@ -581,9 +581,10 @@ void Run::normaliseX()
 {
     const Value x(QString::number(xNumber(), 'g', 15).toDouble());
     v.XReg = x;
-    const size_t top = size_t(v.StackDepth - 1);
-    if (v.StackDepth > 1 && top < v.Stack.size() && v.Stack[top].isNumber())
-        v.Stack[top] = x;
+    Calculator &c = h.calc();
+    const Value *top = c.peek(1);
+    if (c.depth() > 1 && top && top->isNumber())
+        c.replace(1, x);
 }
 
 void Run::programCmd(const QString &w, int reg)
@@ -667,7 +668,7 @@ void Run::message()
     const qsizetype open = text.indexOf(QLatin1Char('{'));
     if (open >= 0) {
         QString after = text.mid(open + 1);
-        after.replace(QLatin1Char('}'), h.numDisplay(v.YReg));
+        after.replace(QLatin1Char('}'), h.numDisplay(h.calc().stack().y));
         text = text.left(open) + h.numDisplay(v.XReg) + after;
     }
     text.replace(QLatin1Char('\\'), QLatin1Char('\r'));

@@ -10,6 +10,7 @@
 #include "programs/programstate.h"
 
 #include <utility>
+#include <QScopeGuard>
 
 namespace vel {
 
@@ -108,15 +109,16 @@ void pressProgramKey(KeyHost &h, int keypad, int index)
 {
     VarPub &v = h.vp();
     // The key runs as a key, not as a program button; program mode is left as
-    // it was found, and the program keypad stays on screen.
-    const bool wasOn = v.ProgramModeOn;
-    const int before = v.KeypadId;
+    // it was found, and the program keypad stays on screen, also when the
+    // press raises.
+    const auto restore = qScopeGuard([&v, wasOn = v.ProgramModeOn, before = v.KeypadId] {
+        v.KeypadId = before;
+        v.ProgramModeOn = wasOn;
+        v.KeyStepActive = false;
+    });
     v.ProgramModeOn = false;
     v.KeyStepActive = true;
     pressFunctionKey(h, keypad, index);
-    v.KeypadId = before;
-    v.ProgramModeOn = wasOn;
-    v.KeyStepActive = false;
 }
 
 void switchProgramMode(VarPub &v, ProgramState &s, bool on)

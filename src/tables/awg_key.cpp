@@ -81,12 +81,12 @@ float asSingle(double d)
 
 } // namespace
 
-float CMAbare(Host &h, float awg)
+float CMAbare(Host &h, float awg, double &diameter)
 {
     VarPub &v = h.vp();
     v.CurrentProc = QStringLiteral("CMAbare");
     const double d = 0.005 * std::pow(1.1229322, 36 - double(awg));
-    v.YReg = Value(d);
+    diameter = d;
     int digits = 0;
     if (awg > 20) digits = 1;
     if (awg > 30) digits = 2;
@@ -119,13 +119,14 @@ void AwgBuildKey(Host &h)
         break;
     }
     case Mod::Ctrl: {
-        const float area = CMAbare(h, asSingle(v.AuxDouble));
+        double diameter = 0;
+        const float area = CMAbare(h, asSingle(v.AuxDouble), diameter);
         // The diameter replaces the gauge in x and the area is pushed above
         // it; the entry below x stays.
-        if (v.StackDepth >= 2)
-            --v.StackDepth;
-        v.XReg = v.YReg;
-        h.calc().enterResult();
+        Calculator &c = h.calc();
+        if (c.depth() >= 2)
+            c.pop();
+        c.pushResult(Value(diameter), v.XLabel);
         keys::pushResult(h);
         v.XReg = singleValue(area);
         v.XLabel = QStringLiteral("CMAb(") + numToText(roundHalfEven(v.AuxDouble)) + QLatin1Char(')');

@@ -85,7 +85,7 @@ Value FindDia(Host &h, float &d, int16_t &n)
         return Value::badModifier();
     }
     const double r = BundleFactor(n) * w;
-    keys::consumeBelowX(v, 1);
+    keys::consumeBelowX(h, 1);
     if (std::fabs(r) > double(FLT_MAX))
         raise(ErrOverflow);
     return singleValue(float(r));

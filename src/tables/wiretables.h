@@ -30,8 +30,8 @@ float AwgHeavyFit(Host &h, float x);
 float AwgTripleFit(Host &h, float x);
 float AwgQuadFit(Host &h, float x);
 
-// Bare copper: area of a gauge (its diameter goes to YReg), weight of 1000 ft.
-float CMAbare(Host &h, float awg);
+// Bare copper: area of a gauge (its diameter in `diameter`), weight of 1000 ft.
+float CMAbare(Host &h, float awg, double &diameter);
 float WireWt(Host &h, const int16_t &n);
 
 // Bundle diameter over wire diameter for n wires (0 outside 1 to 1000).

@@ -11,7 +11,7 @@ void frm_Ostrel::mnuCopy_Click()
 {
     SetModifierIndicators(0);
     RestoreKeypad();
-    copyX(vp_, platform_.clipboard());
+    copyX(vp_, calc_, platform_.clipboard());
 }
 
 void frm_Ostrel::mnuPaste_Click() { pasteText(platform_.clipboard().text()); }

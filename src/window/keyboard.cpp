@@ -3,6 +3,8 @@
 // means for the entry and the stack is the engine's (calc/typing.cpp).
 #include "window/frm_ostrel.h"
 
+#include <QScopedValueRollback>
+
 namespace vel {
 
 void frm_Ostrel::optKey_Click(int index)
@@ -25,11 +27,10 @@ void frm_Ostrel::optKey_Click(int index)
 void frm_Ostrel::pressOnKeypad(int keypad, int button, int shift)
 {
     VarPub &v = vp_;
-    const int saved = v.KeypadId;
-    v.KeypadId = keypad;
+    // The keypad in force comes back also when the press raises.
+    const QScopedValueRollback keypadInForce(v.KeypadId, keypad);
     v.ShiftState = uint8_t(shift);
     cmdFunctions_Click(button);
-    v.KeypadId = saved;
 }
 
 void frm_Ostrel::txtXreg_KeyDown(int key, int shift)
@@ -107,11 +108,14 @@ void frm_Ostrel::pressPi(int shift)
 {
     VarPub &v = vp_;
     if (v.BinaryMode) {
+        // Base numbers are suspended for the one key, also when it raises.
+        const auto resume = qScopeGuard([&v] {
+            v.BinaryMode = true;
+            v.BinarySuspended = 0;
+        });
         v.BinarySuspended = 99;
         v.BinaryMode = false;
         pressOnKeypad(Keypad::Standard, 3, shift);
-        v.BinaryMode = true;
-        v.BinarySuspended = 0;
     } else {
         pressOnKeypad(Keypad::Standard, 3, shift);
     }

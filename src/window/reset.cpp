@@ -108,7 +108,7 @@ void frm_Ostrel::initializeCalculator(int mode)
         lblStkReg[size_t(k)]->hide();
     calc_.setEntry(QString());
     focusEntry();
-    txtLastx->setText(v.LastX.toString());
+    txtLastx->setText(calc_.stack().lastX.toString());
 }
 
 } // namespace vel

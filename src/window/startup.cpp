@@ -253,10 +253,7 @@ void frm_Ostrel::Form_Load()
         }
         v.TapePadding = uint8_t(padding);
     });
-    step([&] {
-        v.StackDepth = 1;
-        v.YReg = Value(0.0);
-    });
+    step([&] { calc_.emptyStack(); });
     step([&] {
         cmdDigits->setToolTip(QStringLiteral(" Click: Change Display Digits | Ctrl+Click: Toggle Ht "));
         cmdSTO->setToolTip(

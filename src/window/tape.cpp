@@ -58,8 +58,9 @@ void frm_Ostrel::redrawStackList()
         return;
     }
     const VarPub &v = vp_;
-    const int first = firstListedEntry(v);
-    const int listed = std::max(0, int(v.StackDepth) - first);
+    const StackState &stack = calc_.stack();
+    const int first = calc_.firstListedEntry();
+    const int listed = std::max(0, int(stack.depth) - first);
     stackListFirst_ = first;
     // The rows are rewritten in place: at most eight, whatever the depth.
     while (lstStack->count() > listed)
@@ -68,7 +69,7 @@ void frm_Ostrel::redrawStackList()
         lstStack->addItem(new QListWidgetItem);
     for (int r = 0; r < listed; ++r) {
         const int i = first + r;
-        const Value &entry = v.Stack[size_t(i)];
+        const Value &entry = stack.values[size_t(i)];
         QString line = QString::number(i);
         double number = 0;
         // A text that is no number (a base number, or whatever a file held)
@@ -126,8 +127,8 @@ void frm_Ostrel::ShowLastXY()
         return sciText(value, 3, v.DecimalSep);
     };
     try {
-        txtLastx->setText(readout(v.LastX));
-        txty_Reg->setText(readout(v.YReg));
+        txtLastx->setText(readout(calc_.stack().lastX));
+        txty_Reg->setText(readout(calc_.stack().y));
     } catch (const VbError &) {
         // The read-outs are a courtesy; a value they cannot show is left out.
     }

@@ -8,7 +8,7 @@ namespace {
 class ClipboardTest : public DataTest {
 protected:
     QString &clip() { return platform.clipboard_.content; }
-    void copy() { copyX(v, platform.clipboard_); }
+    void copy() { copyX(v, calc, platform.clipboard_); }
     void paste() { calc.paste(clip()); }
 };
 
@@ -57,8 +57,8 @@ TEST_F(ClipboardTest, PasteEntersANumberOrBaseNumberLabelledPaste)
         clip() = QString::fromLatin1(c.clip);
         paste();
         EXPECT_EQ(entries(), before + 1);
-        EXPECT_EQ(v.Stack[size_t(v.StackDepth - 1)], Value(QString::fromLatin1(c.entered)));
-        EXPECT_EQ(v.LastX, Value(QString::fromLatin1(c.entered)));
+        EXPECT_EQ(calc.stack().values[size_t(calc.depth() - 1)], Value(QString::fromLatin1(c.entered)));
+        EXPECT_EQ(calc.stack().lastX, Value(QString::fromLatin1(c.entered)));
         EXPECT_TRUE(lastLine().startsWith(QStringLiteral("Paste"))) << lastLine().toStdString();
         EXPECT_TRUE(entry().isEmpty());
     }
@@ -111,7 +111,7 @@ TEST_F(ClipboardTest, PasteRefusesBaseNumbersBeyond64Bits)
         SCOPED_TRACE(t.toStdString());
         clip() = t;
         paste();
-        EXPECT_EQ(v.LastX, Value(t));
+        EXPECT_EQ(calc.stack().lastX, Value(t));
     }
 }
 

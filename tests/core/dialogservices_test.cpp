@@ -26,10 +26,9 @@ TEST(DialogServicesTest, MapUnitSymbolTurnsLabelsBothWays)
         {u"Hz", u"Hz"},
     };
     for (const auto &c : cases) {
-        VarPub v;
-        v.XLabel = QString::fromUtf16(c.from);
-        vel::MapUnitSymbol(v);
-        EXPECT_EQ(v.XLabel, QString::fromUtf16(c.to)) << QString::fromUtf16(c.from).toStdString();
+        QString label = QString::fromUtf16(c.from);
+        vel::MapUnitSymbol(label);
+        EXPECT_EQ(label, QString::fromUtf16(c.to)) << QString::fromUtf16(c.from).toStdString();
     }
 }
 

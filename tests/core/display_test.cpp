@@ -120,28 +120,37 @@ TEST(Format, AutoEngFormatForIntermediateResults)
     }
 }
 
-// Enter spends a result's hint on the value it came with; the plain-text
-// hint waits while its value falls back to scientific notation.
-TEST_F(EngineTest, EnterSpendsTheResultsDisplayHint)
+// A result's display hint is spent on the value it came with; a plain-text
+// hint left by a key that entered nothing waits while the values entered
+// fall back to scientific notation.
+TEST_F(EngineTest, AResultsDisplayHintIsSpentOnIt)
 {
     v.DisplayDigits = 5;
-    v.XHint = DisplayHint::Hms;
-    enter(QStringLiteral("1.30255"));
-    EXPECT_EQ(lastLine().trimmed(), QStringLiteral("1:30 25.5"));
-    EXPECT_EQ(v.XHint, DisplayHint::None);
+    calc.pushResult(Value(1.30255), QStringLiteral("h:mm ss.d"), DisplayHint::Hms, ResultPlace::Last);
+    EXPECT_EQ(lastLine().trimmed(), QStringLiteral("h:mm ss.d     1:30 25.5"));
     enter(QStringLiteral("1.30255"));
     EXPECT_EQ(lastLine().trimmed(), QStringLiteral("1.302 55"));
 
     v.DisplayDigits = 2;
-    v.XHint = DisplayHint::Raw;
+    calc.holdHint(DisplayHint::Raw);
     enter(QStringLiteral("0.001"));
     EXPECT_EQ(lastLine().trimmed(), QStringLiteral("1.00e-03"));
-    EXPECT_EQ(v.XHint, DisplayHint::Raw);
     enter(QStringLiteral("12.252024"));
     EXPECT_EQ(lastLine().trimmed(), QStringLiteral("12.252024"));
-    EXPECT_EQ(v.XHint, DisplayHint::None);
+    enter(QStringLiteral("12.252024"));
+    EXPECT_EQ(lastLine().trimmed(), QStringLiteral("12.25"));
     EXPECT_EQ(v.DisplayMode, 0);
     EXPECT_EQ(v.DisplayDigits, 2);
+
+    // An extra result takes the intermediate ENG format, unless the key asks
+    // for the plain one; the format in force stays.
+    calc.pushResult(Value(123456.0), QStringLiteral("R1"));
+    EXPECT_EQ(lastLine(), QStringLiteral("R1          123.456e+03"));
+    v.NoAutoFormat = true;
+    calc.pushResult(Value(123456.0), QStringLiteral("R2"));
+    EXPECT_EQ(lastLine(), QStringLiteral("R2           123,456.00"));
+    v.NoAutoFormat = false;
+    EXPECT_EQ(v.DisplayMode, 0);
 }
 
 // Seconds that round to 60.0 carry into the minutes, and 60 minutes into

@@ -136,7 +136,7 @@ TEST_F(EngineTest, KeyboardDoublesAndHalvesX)
     type(QStringLiteral("<"));
     EXPECT_EQ(x(), 6);
     EXPECT_EQ(y(), 9);
-    EXPECT_EQ(v.LastX.toDouble(), 3);
+    EXPECT_EQ(calc.stack().lastX.toDouble(), 3);
     type(QStringLiteral(">"));
     EXPECT_EQ(x(), 3);
     EXPECT_EQ(lastLine().left(1), QStringLiteral("\xf6"));
@@ -257,7 +257,7 @@ TEST_F(EngineTest, BaseNumbersTypedOnTheBinaryKeypad)
     type(QStringLiteral("7e.#"));
     EXPECT_EQ(entry(), QStringLiteral("#101b")) << "a closed base number takes no more";
     type(QStringLiteral("+"));
-    EXPECT_EQ(v.Stack[size_t(v.StackDepth - 1)].toString(), QStringLiteral("#1000b"));
+    EXPECT_EQ(calc.peek(1)->toString(), QStringLiteral("#1000b"));
 
     // Hexadecimal digits in capitals, a second "#" refused.
     type(QStringLiteral("#F#A0h"));
@@ -278,7 +278,7 @@ TEST_F(EngineTest, ModKeyOnBinaryKeypadEntersTheRemainder)
 {
     v.BinaryMode = true;
     calc.changeSign();
-    EXPECT_EQ(v.Stack[size_t(v.StackDepth - 1)].toString(), QStringLiteral("0"));
+    EXPECT_EQ(calc.stack().values[size_t(calc.depth() - 1)].toString(), QStringLiteral("0"));
     EXPECT_TRUE(lastLine().startsWith(QStringLiteral("Mod")));
 }
 

@@ -72,14 +72,14 @@ TEST_F(CalcTest, CtrlArithmeticWorksOnRegisterOne)
         enter(QStringLiteral("8"));
         enter(QStringLiteral("2"));
         const int lines = w.vp().tape.count();
-        const Value lastX = v.LastX;
+        const Value lastX = w.calc().stack().lastX;
         v.ShiftState = Mod::Ctrl;
         w.calc().arithmetic(key);
         EXPECT_EQ(v.MemReg[1].toDouble(), expected[key]) << key;
         EXPECT_EQ(x(), 2);
         EXPECT_EQ(y(), 8);
         EXPECT_EQ(w.vp().tape.count(), lines);
-        EXPECT_EQ(v.LastX, lastX);
+        EXPECT_EQ(w.calc().stack().lastX, lastX);
     }
 }
 
@@ -113,14 +113,14 @@ TEST_F(CalcTest, InvalidModifierIgnoresTheKeyAndLastX)
 {
     enter(QStringLiteral("7"));
     enter(QStringLiteral("3"));
-    const Value lastX = v.LastX;
+    const Value lastX = w.calc().stack().lastX;
     const int lines = w.vp().tape.count();
     for (int shift : {Mod::Shift, Mod::ShiftCtrl}) {
         v.ShiftState = uint8_t(shift);
         w.calc().arithmetic(3);
         EXPECT_EQ(entries(), 2);
         EXPECT_EQ(x(), 3);
-        EXPECT_EQ(v.LastX, lastX);
+        EXPECT_EQ(w.calc().stack().lastX, lastX);
         EXPECT_EQ(w.vp().tape.count(), lines);
     }
 }

@@ -33,9 +33,9 @@ protected:
     QString entry() const { return w.txtXreg->text(); }
     // The newest tape line, and the one above it.
     QString lastLine(int back = 0) const { return v.tape.line(v.tape.count() - 1 - back); }
-    double x() const { return v.Stack[size_t(v.StackDepth - 1)].toDouble(); }
-    double y() const { return v.Stack[size_t(v.StackDepth - 2)].toDouble(); }
-    int entries() const { return v.StackDepth - 1; }
+    double x() { return w.calc().peek(1)->toDouble(); }
+    double y() { return w.calc().peek(2)->toDouble(); }
+    int entries() { return w.calc().depth() - 1; }
     // Expects exactly one message box since the last call; returns it.
     Message takeMessage() { return platform.ui_.takeMessage(); }
     void expectMessage() { platform.ui_.answers.push_back(Mb::OK); }

@@ -85,7 +85,7 @@ TEST(FullDiskTest, SavesOnAFullFileSystemFailAndKeepTheOldFiles)
         p.ui_.answers = {Mb::OK};
         w.cmdReset_Click();
         ASSERT_EQ(p.ui_.messages.size(), 1u);
-        EXPECT_EQ(v.StackDepth, 4);
+        EXPECT_EQ(w.calc().depth(), 4);
 
         p.ui_.messages.clear();
         p.ui_.answers = {Mb::OK};

@@ -42,6 +42,7 @@ TEST_F(PrintTest, PageListsTapeRegistersAndStack)
     v.MemReg[8] = Value(-1e300);
     v.MemReg[24] = Value(QStringLiteral("#FFh"));
     const VarPub before = v;
+    const StackState stackBefore = calc.stack();
     print();
     ASSERT_EQ(platform.printer_.jobs, 1);
     const QStringList lines = printedLines();
@@ -63,9 +64,9 @@ TEST_F(PrintTest, PageListsTapeRegistersAndStack)
     EXPECT_EQ(lines[head + 1], QStringLiteral("1 1.250e+01"));
     EXPECT_EQ(lines[head + 2], QStringLiteral("2 3.000e+00"));
     // Printing changes nothing.
-    EXPECT_EQ(v.StackDepth, before.StackDepth);
+    EXPECT_EQ(calc.depth(), stackBefore.depth);
     EXPECT_EQ(v.XReg, before.XReg);
-    EXPECT_EQ(v.LastX, before.LastX);
+    EXPECT_EQ(calc.stack().lastX, stackBefore.lastX);
 }
 
 TEST_F(PrintTest, EmptyStackPrintsTheHeadingAlone)

@@ -61,7 +61,7 @@ TEST_F(Registers, RecallByNumberEntersTheRegisterLabelledRcl)
 TEST_F(Registers, AnEmptyRegisterRecallsZeroNotLastX)
 {
     enter(QStringLiteral("9"));
-    v.LastX = Value(9.0);
+    calc.setLastX(Value(9.0));
     reg(QStringLiteral("8"), Mod::None);
     EXPECT_EQ(x(), 0.0);
     EXPECT_EQ(entries(), 2);
@@ -222,7 +222,7 @@ TEST_F(Registers, ArraySaveOfXTakesItOffAndKeepsXAndYInStep)
     EXPECT_EQ(v.MemReg[1].toDouble(), 3.0);
     EXPECT_EQ(entries(), 2);
     EXPECT_EQ(v.XReg.toDouble(), 2.0);
-    EXPECT_EQ(v.YReg.toDouble(), 1.0);
+    EXPECT_EQ(calc.stack().y.toDouble(), 1.0);
     // Enter with nothing typed now copies the 2, not the used 3.
     calc.enter();
     EXPECT_EQ(x(), 2.0);

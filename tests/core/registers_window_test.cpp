@@ -82,7 +82,7 @@ TEST_F(RegistersWindow, UsingXTakesItOffAndKeepsXYAndTheListInStep)
         take();
         EXPECT_EQ(entries(), 2);
         EXPECT_EQ(v.XReg.toDouble(), 2.0);
-        EXPECT_EQ(v.YReg.toDouble(), 1.0);
+        EXPECT_EQ(w.calc().stack().y.toDouble(), 1.0);
         EXPECT_EQ(w.lstStack->count(), 2);
         // Enter with nothing typed now copies the 2, not the used 3.
         w.calc().enter();
@@ -146,12 +146,12 @@ TEST_F(ResetTest, InitializeEmptiesStackAndTapeAndTheUndoBringsThemBack)
 {
     fill();
     const auto tapeBefore = tape();
-    const auto lastX = v.LastX;
+    const auto lastX = w.calc().stack().lastX;
     reset(Mod::None);
     EXPECT_EQ(entries(), 0);
     EXPECT_EQ(w.vp().tape.count(), 7);
     EXPECT_EQ(v.XReg.toDouble(), 0.0);
-    EXPECT_EQ(v.YReg.toDouble(), 0.0);
+    EXPECT_EQ(w.calc().stack().y.toDouble(), 0.0);
     EXPECT_FALSE(w.cmdDown->isEnabled());
     EXPECT_EQ(v.MemReg[1].toDouble(), 7.0);
     EXPECT_TRUE(snapshot().startsWith("2\r\n"));
@@ -160,8 +160,8 @@ TEST_F(ResetTest, InitializeEmptiesStackAndTapeAndTheUndoBringsThemBack)
     EXPECT_EQ(entries(), 3);
     EXPECT_EQ(x(), 4.0);
     EXPECT_EQ(y(), 2.5);
-    EXPECT_EQ(v.YReg.toDouble(), 2.5);
-    EXPECT_EQ(v.LastX.toDouble(), lastX.toDouble());
+    EXPECT_EQ(w.calc().stack().y.toDouble(), 2.5);
+    EXPECT_EQ(w.calc().stack().lastX.toDouble(), lastX.toDouble());
     EXPECT_EQ(tape(), tapeBefore);
     EXPECT_EQ(v.MemReg[1].toDouble(), 7.0);
     EXPECT_TRUE(w.cmdDown->isEnabled());

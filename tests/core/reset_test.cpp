@@ -41,8 +41,8 @@ TEST_F(Reset, InitializeEmptiesTheStackTheTapeAndTheEntryAndKeepsTheRegisters)
         EXPECT_EQ(v.tape.line(i), QString());
     EXPECT_EQ(v.TapePadding, 7);
     EXPECT_EQ(v.XReg.toDouble(), 0.0);
-    EXPECT_EQ(v.YReg.toDouble(), 0.0);
-    EXPECT_EQ(v.LastX.toDouble(), 0.0);
+    EXPECT_EQ(calc.stack().y.toDouble(), 0.0);
+    EXPECT_EQ(calc.stack().lastX.toDouble(), 0.0);
     EXPECT_TRUE(v.XLabel.isEmpty());
     EXPECT_EQ(entry(), QString());
     EXPECT_FALSE(calc.entering());

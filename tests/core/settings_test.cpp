@@ -1058,7 +1058,7 @@ TEST(StartUpTest, RegisterNamesAndStackStartEmpty)
     frm_Ostrel w(p);
     EXPECT_EQ(w.vp().MemRegName[3], QStringLiteral("12  "));
     EXPECT_EQ(w.vp().MemRegName[0], QStringLiteral("23  "));
-    EXPECT_EQ(w.vp().StackDepth, 1);
+    EXPECT_EQ(w.calc().depth(), 1);
     EXPECT_FALSE(w.cmdDown->isEnabled());
     EXPECT_FALSE(w.cmdXchgY->isEnabled());
     EXPECT_FALSE(w.cmdLastx->isEnabled());

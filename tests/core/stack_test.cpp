@@ -16,8 +16,8 @@ TEST_F(EngineTest, TypedNumberEntersAndEnterDuplicates)
     EXPECT_EQ(entries(), 2);
     EXPECT_EQ(x(), 5);
     EXPECT_EQ(y(), 5);
-    EXPECT_EQ(v.YReg.toDouble(), 5);
-    EXPECT_EQ(v.LastX.toDouble(), 5);
+    EXPECT_EQ(calc.stack().y.toDouble(), 5);
+    EXPECT_EQ(calc.stack().lastX.toDouble(), 5);
     EXPECT_TRUE(calc.stackKeys().dropSwap);
 }
 
@@ -52,7 +52,7 @@ TEST_F(EngineTest, BaseNumberWithoutLetterIsRefusedOrTakenAsHex)
     v.BinaryMode = true; // where "#" starts a base number
     enter(QStringLiteral("4"));
     enter(QStringLiteral("#1F"));
-    EXPECT_EQ(v.Stack[size_t(v.StackDepth - 1)].toString(), QStringLiteral("#1Fh"));
+    EXPECT_EQ(calc.stack().values[size_t(calc.depth() - 1)].toString(), QStringLiteral("#1Fh"));
     EXPECT_EQ(lastLine(), QStringLiteral("#1Fh"));
 
     enter(QStringLiteral("#123"));
@@ -60,7 +60,7 @@ TEST_F(EngineTest, BaseNumberWithoutLetterIsRefusedOrTakenAsHex)
     EXPECT_EQ(h.messages[0].text, QStringLiteral("Binary indicator (b, d, h, o) required"));
     EXPECT_EQ(h.messages[0].title, QStringLiteral("Error!"));
     EXPECT_EQ(entries(), 2);
-    EXPECT_EQ(v.YReg.toDouble(), 4);
+    EXPECT_EQ(calc.stack().y.toDouble(), 4);
 }
 
 TEST_F(EngineTest, EnterAfterEntryDeletedPushesXOnce)
@@ -71,18 +71,17 @@ TEST_F(EngineTest, EnterAfterEntryDeletedPushesXOnce)
     calc.backspace();
     calc.enter();
     EXPECT_EQ(stack(), (Stack{7, 8, 8}));
-    EXPECT_EQ(v.YReg.toDouble(), 8);
+    EXPECT_EQ(calc.stack().y.toDouble(), 8);
 }
 
 TEST_F(EngineTest, EnterOnAFullStackSaysTheStackIsFull)
 {
-    v.StackDepth = std::numeric_limits<int16_t>::max() - 1;
-    v.Stack.resize(size_t(v.StackDepth) + 2);
+    h.editStack([](StackState &s) { s.depth = std::numeric_limits<int16_t>::max() - 1; });
     enter(QStringLiteral("1"));
     ASSERT_EQ(h.messages.size(), 1u);
     EXPECT_EQ(h.messages[0].text, QStringLiteral("The stack is full (32765 entries).\rDrop entries or Reset to make room."));
     EXPECT_EQ(h.messages[0].title, QStringLiteral("cmdEnter Error!"));
-    EXPECT_EQ(v.StackDepth, std::numeric_limits<int16_t>::max() - 1);
+    EXPECT_EQ(calc.depth(), std::numeric_limits<int16_t>::max() - 1);
     EXPECT_EQ(entry(), QStringLiteral("1")); // the typed number is not lost
 }
 
@@ -104,7 +103,7 @@ TEST_F(EngineTest, DropRemovesXAndEmptiesTheStack)
     enter(QStringLiteral("6"));
     calc.drop();
     EXPECT_EQ(stack(), (Stack{4}));
-    EXPECT_EQ(v.LastX.toDouble(), 6);
+    EXPECT_EQ(calc.stack().lastX.toDouble(), 6);
     EXPECT_TRUE(lastLine().startsWith(QStringLiteral("Drop")));
     calc.drop();
     EXPECT_EQ(entries(), 0);
@@ -121,7 +120,7 @@ TEST_F(EngineTest, ExchangeEntersTypedNumberFirst)
     type(QStringLiteral("3"));
     calc.swap();
     EXPECT_EQ(stack(), (Stack{1, 3, 2}));
-    EXPECT_EQ(v.YReg.toDouble(), 3);
+    EXPECT_EQ(calc.stack().y.toDouble(), 3);
     EXPECT_TRUE(lastLine().startsWith(QStringLiteral("x<>y")));
 }
 

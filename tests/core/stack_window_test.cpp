@@ -29,7 +29,7 @@ TEST_P(RefusedEntry, LeavesTheStackAsItWas)
     EXPECT_EQ(takeMessage().text.toStdString(), GetParam().message);
     EXPECT_EQ(entries(), 2);
     EXPECT_EQ(x(), 3);
-    EXPECT_EQ(v.YReg.toDouble(), 7);
+    EXPECT_EQ(w.calc().stack().y.toDouble(), 7);
     EXPECT_EQ(v.XReg.toDouble(), 3);
     EXPECT_EQ(w.vp().tape.count(), lines);
     EXPECT_EQ(w.lstStack->item(w.lstStack->count() - 1)->text(), stackRows);
@@ -54,7 +54,7 @@ TEST_F(CalcTest, EnterAfterEntryDeletedByTheBoxPushesXOnce)
     EXPECT_EQ(entries(), 3);
     EXPECT_EQ(x(), 8);
     EXPECT_EQ(y(), 8);
-    EXPECT_EQ(v.YReg.toDouble(), 8);
+    EXPECT_EQ(w.calc().stack().y.toDouble(), 8);
 }
 
 TEST_F(CalcTest, DigitTypedAfterDeletingStartsANewEntry)
@@ -102,7 +102,6 @@ TEST_F(CalcTest, EveryPathThatEmptiesTheBoxEndsTheEntry)
         SCOPED_TRACE(c.name);
         TestPlatform p;
         frm_Ostrel win(p);
-        VarPub &vv = win.vp();
         for (const char *n : {"1", "5"}) {
             QTest::keyClicks(win.txtXreg, QLatin1String(n));
             win.calc().enter();
@@ -117,11 +116,11 @@ TEST_F(CalcTest, EveryPathThatEmptiesTheBoxEndsTheEntry)
         EXPECT_FALSE(win.calc().entryActive());
         win.calc().enter();
         std::vector<double> stack;
-        for (int i = 1; i < vv.StackDepth; ++i)
-            stack.push_back(vv.Stack[size_t(i)].toDouble());
+        for (int i = 1; i < win.calc().depth(); ++i)
+            stack.push_back(win.calc().stack().values[size_t(i)].toDouble());
         EXPECT_EQ(stack, (std::vector<double>{1, 5, 5}));
         win.calc().arithmetic(3);
-        EXPECT_EQ(vv.Stack[size_t(vv.StackDepth - 1)].toDouble(), 10);
+        EXPECT_EQ(win.calc().stack().values[size_t(win.calc().depth() - 1)].toDouble(), 10);
     }
 }
 
@@ -134,15 +133,14 @@ TEST_F(CalcTest, ArithmeticWithASingleEntryKeepsTheResultAsTheOnlyEntry)
         SCOPED_TRACE(key);
         TestPlatform p;
         frm_Ostrel win(p);
-        VarPub &vv = win.vp();
         QTest::keyClicks(win.txtXreg, QStringLiteral("5"));
         win.calc().arithmetic(key);
-        ASSERT_EQ(vv.StackDepth, 2);
-        EXPECT_EQ(vv.Stack[1].toDouble(), want[key]);
+        ASSERT_EQ(win.calc().depth(), 2);
+        EXPECT_EQ(win.calc().stack().values[1].toDouble(), want[key]);
         EXPECT_EQ(win.lstStack->count(), 1);
         EXPECT_TRUE(win.cmdDown->isEnabled());
         win.calc().drop();
-        EXPECT_EQ(vv.StackDepth, 1);
+        EXPECT_EQ(win.calc().depth(), 1);
     }
     enter(QStringLiteral("5"));
     w.calc().arithmetic(2);

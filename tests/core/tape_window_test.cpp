@@ -52,8 +52,10 @@ TEST_F(CalcTest, StackListShowsTheTopRowsWithMarkers)
 
 TEST_F(CalcTest, StackListFormatsLargeEntryNumbers)
 {
-    v.Stack.assign(1002, Value(1234.5));
-    v.StackDepth = 1001;
+    StackState s;
+    s.values.assign(1002, Value(1234.5));
+    s.depth = 1001;
+    w.calc().restoreStack(s);
     enter(QStringLiteral("1"));
     EXPECT_EQ(w.lstStack->item(6)->text(), QStringLiteral("1000 1.2e+03"));
 }

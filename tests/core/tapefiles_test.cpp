@@ -270,9 +270,9 @@ TEST_F(TapeFiles, AnEmptyListedEntryOfAFileReadsAsZero)
     writeFile(QStringLiteral("blank"), lines.join('\n'));
     retrieveTape(QStringLiteral("blank"));
     ASSERT_EQ(entries(), 2);
-    EXPECT_EQ(v.Stack[1], Value(0.0));
-    EXPECT_EQ(v.Stack[2].toDouble(), 3.0);
-    EXPECT_TRUE(v.Stack[3].isEmpty());
+    EXPECT_EQ(calc.stack().values[1], Value(0.0));
+    EXPECT_EQ(calc.stack().values[2].toDouble(), 3.0);
+    EXPECT_TRUE(calc.stack().values[3].isEmpty());
 }
 
 TEST_F(TapeFiles, FilesOfTheOldFormWithoutTheNewestValueStillRead)
@@ -522,7 +522,7 @@ TEST_F(TapeFiles, ANameWithALineBreakNeverReachesTheFile)
     saveTape(QStringLiteral("broken tape"));
     v.MemRegName[size_t(nine)] = QStringLiteral("abc ");
     v.MemReg[5] = Value(55.0);
-    const int depth = v.StackDepth;
+    const int depth = calc.depth();
     platform.ui_.inputs = {QStringLiteral("broken regs"), std::nullopt};
     platform.ui_.answers = {Mb::Yes};
     expectMessage();
@@ -532,7 +532,7 @@ TEST_F(TapeFiles, ANameWithALineBreakNeverReachesTheFile)
     EXPECT_EQ(retrieveRefused(QStringLiteral("broken tape")).text, QStringLiteral("File error #13"));
     EXPECT_EQ(v.MemReg[5].toDouble(), 55.0);
     EXPECT_EQ(v.MemRegName[size_t(nine)], QStringLiteral("abc "));
-    EXPECT_EQ(v.StackDepth, depth);
+    EXPECT_EQ(calc.depth(), depth);
 }
 
 TEST_F(TapeFiles, ExistingFileAsksAndTheDefaultNameIsRemembered)
@@ -634,7 +634,7 @@ TEST_F(TapeFiles, FilesCutOffAtEveryLineChangeNothingOrReadWhole)
         for (int k = 0; k < lines.size(); ++k) {
             SCOPED_TRACE(std::string(source) + " cut after " + std::to_string(k) + " lines");
             writeFile(QStringLiteral("cut"), lines.mid(0, k).join('\n'));
-            const int depth = v.StackDepth;
+            const int depth = calc.depth();
             const double top = x();
             const double reg5 = v.MemReg[5].toDouble();
             platform.ui_.messages.clear();
@@ -644,12 +644,12 @@ TEST_F(TapeFiles, FilesCutOffAtEveryLineChangeNothingOrReadWhole)
                 files.retrieveTape();
             else
                 files.retrieveRegisters();
-            ASSERT_GE(v.StackDepth, 1);
+            ASSERT_GE(calc.depth(), 1);
             const bool refused = std::any_of(platform.ui_.messages.begin(), platform.ui_.messages.end(),
                                              [](const Message &m) { return m.title.endsWith(QStringLiteral("Error!")); });
             if (refused) {
                 ++refusedCount;
-                EXPECT_EQ(v.StackDepth, depth);
+                EXPECT_EQ(calc.depth(), depth);
                 EXPECT_EQ(x(), top);
                 EXPECT_EQ(v.MemReg[5].toDouble(), reg5);
             }

@@ -41,7 +41,7 @@ TEST(CalculatorDialogs, OhmsLawFromItsKeyWithCtrlPrefill)
     ASSERT_GE(f.entries(), 4);
     const double expected[] = {10, 2, 5, 2.5};
     for (int i = 0; i < 4; ++i)
-        EXPECT_DOUBLE_EQ(f.v.Stack[size_t(f.v.StackDepth - 4 + i)].toDouble(), expected[i]);
+        EXPECT_DOUBLE_EQ(f.calc().stack().values[size_t(f.calc().depth() - 4 + i)].toDouble(), expected[i]);
     const auto tape = f.tapeText();
     const char *labels[] = {"W", "A", "V", "Ohms"};
     for (int i = 0; i < 4; ++i)
@@ -67,7 +67,7 @@ TEST(CalculatorDialogs, ExponentSignTypedInARow)
     ASSERT_GE(f.entries(), 4);
     const double expected[] = {1e-5, 0.002, 0.005, 2.5};
     for (int i = 0; i < 4; ++i)
-        EXPECT_DOUBLE_EQ(f.v.Stack[size_t(f.v.StackDepth - 4 + i)].toDouble(), expected[i]);
+        EXPECT_DOUBLE_EQ(f.calc().stack().values[size_t(f.calc().depth() - 4 + i)].toDouble(), expected[i]);
 }
 
 // Pasted over the keys' filter, "1,5" is taken as 15 and shown so.
@@ -87,7 +87,7 @@ TEST(CalculatorDialogs, PastedRowShowsTheNumberTaken)
     };
     f.open(Keypad::Engineering, 7, Mod::None, 0);
     ASSERT_GE(f.entries(), 4);
-    EXPECT_EQ(f.v.Stack[size_t(f.v.StackDepth - 4)].toDouble(), 15);
+    EXPECT_EQ(f.calc().stack().values[size_t(f.calc().depth() - 4)].toDouble(), 15);
     EXPECT_EQ(f.x().toDouble(), 15.0 / 9); // R = P / I²
 }
 
@@ -331,7 +331,7 @@ TEST(CalculatorDialogs, CommaLocaleRowsTakeTheFullStop)
         d.cmdCalc->click();
     };
     f.open(Keypad::Engineering, 7, Mod::None, 0);
-    EXPECT_DOUBLE_EQ(f.v.Stack[size_t(f.v.StackDepth - 4)].toDouble(), 2.5);
+    EXPECT_DOUBLE_EQ(f.calc().stack().values[size_t(f.calc().depth() - 4)].toDouble(), 2.5);
 }
 
 TEST(CalculatorDialogs, GeometricMeanAndMagnetizingForceFromTheirKeys)

@@ -100,6 +100,29 @@ TEST(DialogFrame, EveryDialogSolvesItsExample)
     }
 }
 
+// A unit label a solver gives (the ladder's frequency, the C core's area)
+// is returned to the calculator as the next tape line's label.
+TEST(DialogFrame, SolversUnitLabelIsReturned)
+{
+    const struct {
+        size_t example;
+        std::vector<std::pair<int, const char *>> given;
+        const char *label;
+    } cases[] = {
+        {11, {{0, "1000"}}, "F(Hz)"},
+        {7, {{0, "1"}, {1, "1"}, {2, "2"}, {3, "3"}}, "Ae(in\xfd)"},
+    };
+    for (const auto &c : cases) {
+        const Example &e = examples()[c.example];
+        SCOPED_TRACE(e.spec->objectName);
+        Frame d(e);
+        d.v.XLabel.clear();
+        for (const auto &[row, text] : c.given)
+            enterRow(*d, row, QString::fromLatin1(text));
+        EXPECT_EQ(d.v.XLabel, QString::fromLatin1(c.label));
+    }
+}
+
 TEST(DialogFrame, RowKeysAndTheCharacterLimit)
 {
     for (const Example &e : examples()) {

@@ -20,11 +20,12 @@ struct EngKeysOn : Base {
         this->press(keypad, button, shift);
     }
     // The stack from the bottom.
-    std::vector<double> stack() const
+    std::vector<double> stack()
     {
         std::vector<double> s;
-        for (int i = 1; i < this->v.StackDepth; ++i)
-            s.push_back(this->v.Stack[size_t(i)].toDouble());
+        const StackState &stack = this->calc().stack();
+        for (int i = 1; i < stack.depth; ++i)
+            s.push_back(stack.values[size_t(i)].toDouble());
         return s;
     }
     // The last n tape lines, oldest first.

@@ -158,8 +158,7 @@ TEST(DialogSolvers, OneRowGivesNoAnswerAndZeroStartsOver)
     calcOhms(f.w, {.code = 2, .x = 0});
     EXPECT_EQ(f.v.Solvers.OhmsSum, 0);
 
-    pass(f, calcGeoMean, Feed::TwoAnswers, {});
-    EXPECT_EQ(f.v.XLabel, QStringLiteral("Reset Fo"));
+    EXPECT_EQ(calcGeoMean(f.w, {}).label, QStringLiteral("Reset Fo"));
 }
 
 TEST(DialogSolvers, ResetsPendingBitOnce)
@@ -305,12 +304,12 @@ TEST(CircuitSolvers, LadderElementByElement)
 
     // A new frequency empties the ladder: a series element is refused.
     f.messages.clear();
-    a = rows(f, CalcLNW, {{6, 1000}, {1, 5}});
+    EXPECT_EQ(CalcLNW(f.w, {.code = 6, .x = 1000}).label, QStringLiteral("F(Hz)"));
+    a = rows(f, CalcLNW, {{1, 5}});
     ASSERT_EQ(f.messages.size(), 1u);
     EXPECT_EQ(f.messages[0].text, QStringLiteral("First element must be parallel!"));
     EXPECT_EQ(f.messages[0].title, QStringLiteral("Redo!"));
     EXPECT_TRUE(a.second.isEmpty());
-    EXPECT_EQ(f.v.XLabel, QStringLiteral("F(Hz)"));
 
     // Parallel L then C: the susceptances add; at resonance they cancel and
     // the step fails, leaving the ladder as it was.
@@ -341,6 +340,7 @@ TEST(CircuitSolvers, CcoreFiveFigures)
         {bits({2, 6, 9, 11, 16}), {1, 1, 2, 3}, {1, 13.14159, 3.627, 4572000, 0.85838}, {1e-6, 1e-4, 1e-3, 1, 1e-4}},
         {bits({0, 4, 8, 12, 17}), {25.4, 25.4, 50.8, 76.2}, {6.4516, 33.38, 1.6452, 2316.6, 26.163}, {1e-4, 1e-2, 1e-3, 0.1, 1e-3}},
     };
+    QString aeLabel;
     for (const Core &c : cores) {
         f.v.settings.UnitsF3_3 = c.units;
         ResolveF3_3Units(f.w);
@@ -349,8 +349,9 @@ TEST(CircuitSolvers, CcoreFiveFigures)
         const SolverAnswer a = rows(f, calcC_Core, {{8, c.dims[3]}});
         for (int i = 0; i < 5; ++i)
             EXPECT_NEAR(dv(a, i), c.answers[i], c.tolerance[i]) << i;
+        aeLabel = a.label;
     }
-    EXPECT_EQ(f.v.XLabel, QStringLiteral("Ae(cm\xfd)"));
+    EXPECT_EQ(aeLabel, QStringLiteral("Ae(cm\xfd)"));
 }
 
 TEST(CircuitSolvers, TemperatureCoefficientBothForms)

@@ -45,7 +45,7 @@ TEST_P(FunctionKeyError, ReportsAndEntersNoData)
     EXPECT_EQ(f.entries(), 2);
     EXPECT_EQ(f.x().toDouble(), 0.0);
     EXPECT_TRUE(f.lastTapeLine().startsWith(kNoData)) << f.lastTapeLine().toStdString();
-    EXPECT_EQ(f.v.Stack[1].toDouble(), 7.0);
+    EXPECT_EQ(f.calc().stack().values[1].toDouble(), 7.0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -107,7 +107,7 @@ TEST(FunctionKeyErrors, InvalidModifierEntersNothingAndLeavesNoLabel)
     EXPECT_EQ(f.x().toDouble(), 6.0);
     EXPECT_EQ(f.tapeText().size(), linesBefore + 1);
     EXPECT_TRUE(f.h.entry().isEmpty());
-    EXPECT_EQ(f.v.LastX.toDouble(), 6.0);
+    EXPECT_EQ(f.calc().stack().lastX.toDouble(), 6.0);
     // The next value is entered without the rejected key's label.
     EXPECT_TRUE(f.v.XLabel.isEmpty());
     f.enter(QStringLiteral("8"));
@@ -226,8 +226,8 @@ TEST_P(InlineKey, ReplacesXWithItsLabel)
     EXPECT_TRUE(f.p.ui_.messages.empty());
     EXPECT_EQ(f.entries(), 2);
     EXPECT_DOUBLE_EQ(f.x().toDouble(), c.result);
-    EXPECT_EQ(f.v.Stack[1].toDouble(), 3.0);
-    EXPECT_EQ(f.v.LastX.toDouble(), c.typed.toDouble());
+    EXPECT_EQ(f.calc().stack().values[1].toDouble(), 3.0);
+    EXPECT_EQ(f.calc().stack().lastX.toDouble(), c.typed.toDouble());
     EXPECT_EQ(f.lastTapeLine(), EngineKeys::line(c.label, c.shown));
 }
 

@@ -1,5 +1,6 @@
 // Modifiers around a function key, and the quiet commit.
 #include "keypad_fixture.h"
+#include "programs/programhost.h"
 
 #include <QRadioButton>
 
@@ -93,6 +94,42 @@ TEST(KeyStep, KeepsFocusAndCaptions)
     f.w.cmdFunctions[5]->setText(QStringLiteral("quiz"));
     f.press(Keypad::Standard, 1);
     EXPECT_EQ(f.w.cmdFunctions[5]->text(), QStringLiteral("quiz"));
+}
+
+// A key pressed for another (a keyboard shortcut, a program's key step, pi
+// with base numbers suspended) puts back what it set for the press, also
+// when the press raises.
+TEST(KeyForAnother, ARaisingPressLeavesNothingSet)
+{
+    struct Stop {};
+    auto stop = [](const QString &, double) -> bool { throw Stop{}; };
+    {
+        KeypadFixture f;
+        f.w.mnuEngNormal_Click();
+        f.w.keyOperationHook = stop;
+        EXPECT_THROW(f.w.txtXreg_KeyDown(Qt::Key_6, Mod::Ctrl), Stop); // y^x on the Standard keypad
+        EXPECT_EQ(f.v.KeypadId, Keypad::Engineering);
+    }
+    {
+        KeypadFixture f;
+        f.w.mnuEngBinary_Click();
+        ASSERT_TRUE(f.v.BinaryMode);
+        f.w.keyOperationHook = stop;
+        EXPECT_THROW(f.w.txtXreg_KeyPress('p'), Stop);
+        EXPECT_EQ(f.v.KeypadId, Keypad::Binary);
+        EXPECT_TRUE(f.v.BinaryMode);
+        EXPECT_EQ(f.v.BinarySuspended, 0);
+    }
+    {
+        KeypadFixture f;
+        f.v.ProgramModeOn = true;
+        f.v.KeypadId = Keypad::Program;
+        f.w.keyOperationHook = stop;
+        EXPECT_THROW(pressProgramKey(f.w, Keypad::Standard, 3), Stop);
+        EXPECT_TRUE(f.v.ProgramModeOn);
+        EXPECT_EQ(f.v.KeypadId, Keypad::Program);
+        EXPECT_FALSE(f.v.KeyStepActive);
+    }
 }
 
 } // namespace

@@ -24,7 +24,7 @@ struct TablesFixture : EngineKeys, TableRowPick {
         row = name;
         press(keypad, button, shift);
     }
-    Value y() const { return v.Stack[size_t(v.StackDepth - 2)]; }
+    Value y() { return calc().stack().values[size_t(calc().depth() - 2)]; }
 };
 
 TEST(ReferenceTables, ConstantIsPushedAndBecomesTheKeysFactor)

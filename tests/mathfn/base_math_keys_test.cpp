@@ -20,7 +20,7 @@ protected:
         v.BinaryMode = true;
         v.KeypadId = Keypad::Binary;
     }
-    QString top(int below = 0) const { return v.Stack[size_t(v.StackDepth - 1 - below)].toString(); }
+    QString top(int below = 0) const { return calc.stack().values[size_t(calc.depth() - 1 - below)].toString(); }
     void press(int index, int shift = Mod::None)
     {
         v.ShiftState = uint8_t(shift);

@@ -36,9 +36,9 @@ protected:
     QString entry() { return f->calc().entry(); }
     int entries() { return f->entries(); }
     double x() { return f->x().toDouble(); }
-    double y() { return v().Stack[size_t(v().StackDepth - 2)].toDouble(); }
+    double y() { return f->calc().stack().values[size_t(f->calc().depth() - 2)].toDouble(); }
     QString lastLine() { return f->lastTapeLine(); }
-    QString top(int below = 0) { return v().Stack[size_t(v().StackDepth - 1 - below)].toString(); }
+    QString top(int below = 0) { return f->calc().stack().values[size_t(f->calc().depth() - 1 - below)].toString(); }
     void press(int button, int shift = Mod::None) { f->press(Keypad::Binary, button, shift); }
     void startWith(float wordSize, std::initializer_list<const char *> values)
     {
@@ -225,7 +225,7 @@ TEST_F(BinaryKeys, NegativeNumberHasNoBaseForm)
         // x is read from the selected tape line.
         ASSERT_GE(v().tape.current() + 1 - v().TapePadding, 0);
         v().tape.setValue(v().tape.current(), Value(-5.0));
-        v().Stack[1] = Value(-5.0);
+        f->h.editStack([](StackState &s) { s.values[1] = Value(-5.0); });
         expectMessage();
         press(6, shift);
         EXPECT_EQ(takeMessage().text, QStringLiteral("Error number 5"));

@@ -20,9 +20,11 @@ Presses dateKey(int sel, const Value &y, const Value &x, QDate date1 = {})
 {
     Presses p;
     p.state.dates.Date1 = date1;
-    ++p.state.StackDepth;
-    p.state.YReg = y;
-    p.press([sel](Host &h) { Calander(h, uint8_t(sel)); }, x);
+    p.editStack([&](StackState &s) {
+        ++s.depth;
+        s.y = y;
+    });
+    p.press([sel, &p](Host &h) { p.hint = Calander(h, uint8_t(sel)); }, x);
     return p;
 }
 
@@ -62,8 +64,8 @@ TEST(Calander, Results)
             EXPECT_NEAR(p.x(), c.want.toDouble(), 1e-12);
         EXPECT_EQ(p.state.XLabel, c.label);
         EXPECT_EQ(p.formats, std::vector<int>{c.digits});
-        EXPECT_EQ(p.state.XHint, DisplayHint::Raw);
-        EXPECT_EQ(p.state.StackDepth, 4); // a new entry above x
+        EXPECT_EQ(p.hint, DisplayHint::Raw);
+        EXPECT_EQ(p.engine.depth(), 4); // a new entry above x
     }
 }
 
@@ -119,8 +121,10 @@ TEST(Calander, MessagesLeaveXToBeEnteredAgain)
         Presses p;
         p.state.dates.Date1 = c.date1;
         p.state.PendingReset = c.pendingReset;
-        ++p.state.StackDepth;
-        p.state.YReg = c.y;
+        p.editStack([&](StackState &s) {
+            ++s.depth;
+            s.y = c.y;
+        });
         p.press([&](Host &h) { Calander(h, uint8_t(c.sel)); }, c.x);
         ASSERT_EQ(p.messages.size(), 1u);
         EXPECT_EQ(p.messages[0].text, c.message);

@@ -122,10 +122,10 @@ TEST(Hms, Conversions)
     for (const Case &c : cases) {
         FakeHost h;
         h.load(c.x, c.y, c.shift);
-        HmsKey(h);
+        const DisplayHint hint = HmsKey(h);
         EXPECT_EQ(numToText(h.x()), QLatin1String(c.want)) << c.x;
         EXPECT_EQ(h.state.XLabel, QLatin1String(c.label)) << c.x;
-        EXPECT_EQ(h.state.XHint == DisplayHint::Hms, c.shift != 0) << c.x;
+        EXPECT_EQ(hint == DisplayHint::Hms, c.shift != 0) << c.x;
         EXPECT_EQ(h.formats, c.shift ? std::vector<int>{5} : std::vector<int>{}) << c.x;
     }
     for (int s = 3; s < 8; ++s) {
@@ -159,13 +159,15 @@ TEST(GeoVolume, EachSelection)
     for (const Case &c : cases) {
         FakeHost h;
         h.load(c.x, c.y);
-        h.state.Stack = {Value(), Value(c.z), Value(c.y), Value(c.x), Value()};
-        h.state.StackDepth = 4;
+        h.editStack([&](StackState &s) {
+            s.values = {Value(), Value(c.z), Value(c.y), Value(c.x), Value()};
+            s.depth = 4;
+        });
         uint8_t sel = c.selector;
         GeoVolume(h, sel);
         EXPECT_EQ(h.x(), c.want) << c.label;
         EXPECT_EQ(h.state.XLabel, QLatin1String(c.label));
-        EXPECT_EQ(h.state.StackDepth, c.depthAfter) << c.label;
+        EXPECT_EQ(h.engine.depth(), c.depthAfter) << c.label;
     }
 }
 
@@ -173,7 +175,7 @@ TEST(GeoVolume, FrustumWithoutEnoughEntries)
 {
     FakeHost h;
     h.load(3);
-    h.state.StackDepth = 2; // x alone
+    h.editStack([](StackState &s) { s.depth = 2; }); // x alone
     uint8_t sel = 1;
     int err = 0;
     try {
@@ -185,8 +187,8 @@ TEST(GeoVolume, FrustumWithoutEnoughEntries)
 
     // x and y only: the missing diameter is 0, not whatever lies below the stack.
     h.load(3, 4);
-    h.state.Stack[0] = Value(100.0);
+    h.editStack([](StackState &s) { s.values[0] = Value(100.0); });
     GeoVolume(h, sel);
     EXPECT_EQ(h.x(), 3 * 3.14159265358979 * 4 / 3);
-    EXPECT_EQ(h.state.StackDepth, 2);
+    EXPECT_EQ(h.engine.depth(), 2);
 }

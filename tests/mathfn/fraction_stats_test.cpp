@@ -80,7 +80,7 @@ TEST(F2DandBF, BoardFeet)
         EXPECT_EQ(p.state.XLabel, "bf");
         EXPECT_EQ(p.state.board.BoardCodeSum, 0);
         // The operands stay below the answer.
-        EXPECT_EQ(p.state.StackDepth, 1 + 4);
+        EXPECT_EQ(p.engine.depth(), 1 + 4);
     }
 }
 
@@ -121,8 +121,10 @@ namespace {
 
 void point(Presses &p, double y, double x, int sel = 0)
 {
-    ++p.state.StackDepth; // y
-    p.state.YReg = Value(y);
+    p.editStack([y](StackState &s) {
+        ++s.depth; // y
+        s.y = Value(y);
+    });
     p.press([sel](Host &h) { StatKey(h, uint8_t(sel)); }, Value(x), sel);
 }
 
@@ -142,7 +144,7 @@ TEST(StatKey, SumsMeansAndDeviations)
     point(p, 3, 6);
     EXPECT_EQ(p.x(), 6);
     EXPECT_EQ(p.state.XLabel, QStringLiteral("\u00E4+(3)"));
-    EXPECT_EQ(p.state.StackDepth, 1 + 3); // each point left its x
+    EXPECT_EQ(p.engine.depth(), 1 + 3); // each point left its x
 
     const struct {
         int sel;
@@ -223,7 +225,7 @@ TEST(StatKey, XAloneIsReplacedByTheCountedX)
 {
     Presses p;
     p.press([](Host &h) { StatKey(h, 0); }, Value(5));
-    EXPECT_EQ(p.state.StackDepth, 2);
+    EXPECT_EQ(p.engine.depth(), 2);
     EXPECT_EQ(p.state.XLabel, QStringLiteral("\u00E4+(1)"));
 }
 

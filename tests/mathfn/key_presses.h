@@ -8,14 +8,15 @@
 namespace vel::test {
 
 struct Presses : FakeHost {
-    Presses() { state.StackDepth = 1; }
-
+    DisplayHint hint = DisplayHint::None; // the display hint a key returned
     void press(const std::function<void(Host &)> &key, const Value &x, int shift = 0)
     {
         VarPub &v = state;
-        ++v.StackDepth;
-        v.Stack.resize(size_t(v.StackDepth) + 1);
-        v.Stack[size_t(v.StackDepth - 1)] = x;
+        editStack([&](StackState &s) {
+            ++s.depth;
+            s.values.resize(size_t(s.depth) + 1);
+            s.values[size_t(s.depth - 1)] = x;
+        });
         v.AuxDouble = x.toDouble();
         v.ShiftState = uint8_t(shift);
         v.XLabel.clear();
@@ -26,7 +27,7 @@ struct Presses : FakeHost {
             return;
         // A result pushed above x is counted here instead of entered.
         if (engine.entering())
-            ++v.StackDepth;
+            editStack([](StackState &s) { ++s.depth; });
         engine.escape();
     }
 };

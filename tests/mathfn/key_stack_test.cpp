@@ -4,6 +4,7 @@
 #include "support/engine_fixture.h"
 
 #include <functional>
+#include <type_traits>
 
 using namespace vel;
 
@@ -20,13 +21,17 @@ protected:
     }
 
     // x made current, the key, then its result entered and the format restored.
-    void press(const std::function<void(Host &)> &key, int shift)
+    template <class Key> void press(Key key, int shift)
     {
         v.ShiftState = uint8_t(shift);
         calc.loadX();
         v.AuxDouble = v.XReg.toDouble();
-        v.LastX = v.XReg;
-        key(h);
+        calc.setLastX(v.XReg);
+        // A key that asks for a format for its result hands it over.
+        if constexpr (std::is_same_v<std::invoke_result_t<Key, Host &>, DisplayHint>)
+            calc.holdHint(key(h));
+        else
+            key(h);
         v.ShiftState = 0;
         if (v.XReg.is("XXX") || v.XReg.is("ZZZ")) {
             calc.noResult();
@@ -79,7 +84,7 @@ TEST_F(KeyStack, SalesTaxEntersTaxThenTotal)
     press(SalesTaxKey, 0);
     EXPECT_EQ(stack(), (std::vector<double>{107.25}));
     EXPECT_EQ(tail(2), (Lines{QStringLiteral("tax 7.25"), QStringLiteral("Total 107.25")}));
-    EXPECT_EQ(v.LastX.toDouble(), 7.25);
+    EXPECT_EQ(calc.stack().lastX.toDouble(), 7.25);
     EXPECT_FALSE(v.NoAutoFormat);
 }
 
@@ -159,8 +164,8 @@ TEST_F(KeyStack, KeysConsumingYNeverEmptyTheStack)
         vv.AuxDouble = vv.XReg.toDouble();
         c.key(host);
         host.engine.enter();
-        ASSERT_EQ(vv.StackDepth, 2) << c.name;
-        EXPECT_NEAR(vv.Stack[1].toDouble(), c.want, 1e-12) << c.name;
+        ASSERT_EQ(host.engine.depth(), 2) << c.name;
+        EXPECT_NEAR(host.engine.stack().values[1].toDouble(), c.want, 1e-12) << c.name;
     }
 }
 

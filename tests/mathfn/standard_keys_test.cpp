@@ -268,7 +268,7 @@ TEST(StandardKeys, UnservedModifiersGiveXXX)
             k.key(h);
             EXPECT_TRUE(h.state.XReg.is("XXX")) << k.name << " shift " << s;
             EXPECT_EQ(h.state.XLabel, QStringLiteral("kept")) << k.name << " shift " << s;
-            EXPECT_EQ(h.state.StackDepth, 3) << k.name << " shift " << s;
+            EXPECT_EQ(h.engine.depth(), 3) << k.name << " shift " << s;
             EXPECT_FALSE(h.state.DisplaySaved) << k.name << " shift " << s;
             EXPECT_TRUE(h.messages.empty() && h.entered.empty() && h.taxRates.empty()) << k.name;
         }
@@ -297,8 +297,8 @@ TEST(SalesTax, TaxIsEnteredThenTheTotalReplacesTheSubtotal)
     EXPECT_EQ(h.formats, std::vector<int>{2});
     EXPECT_EQ(h.x(), 107.25);
     EXPECT_EQ(h.state.XLabel, QStringLiteral("Total"));
-    EXPECT_EQ(h.state.LastX, Value(7.25));
-    EXPECT_EQ(h.state.StackDepth, 3); // pushed, then lowered: the total replaces x
+    EXPECT_EQ(h.engine.stack().lastX, Value(7.25));
+    EXPECT_EQ(h.engine.depth(), 3); // pushed, then lowered: the total replaces x
     EXPECT_TRUE(h.taxRates.empty());
 
     h.load(1.5, 0, 1);

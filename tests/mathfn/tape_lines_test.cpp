@@ -6,7 +6,7 @@
 using namespace vel;
 using vel::test::FakeHost;
 
-// The running-tape layout of one entry, from its display text and XLabel.
+// The running-tape layout of one entry, from its display text and label.
 TEST(TapeEntryLines, LabelBesideOrUnderTheNumber)
 {
     struct Case {
@@ -24,8 +24,7 @@ TEST(TapeEntryLines, LabelBesideOrUnderTheNumber)
     };
     for (const Case &c : cases) {
         FakeHost h;
-        h.state.XLabel = QString::fromLatin1(c.label);
-        EXPECT_EQ(tapeEntryLines(h, QString::fromLatin1(c.text)), c.lines) << c.text;
+        EXPECT_EQ(tapeEntryLines(h, QString::fromLatin1(c.text), QString::fromLatin1(c.label)), c.lines) << c.text;
     }
 }
 
@@ -40,8 +39,8 @@ TEST(TapeEntryLines, DialogRowsPostedThroughTheHost)
     // A window's value is written in the user's format, as a recalled line is.
     EXPECT_EQ(h.tape.line(0), QStringLiteral("Hz            1,500.000"));
     EXPECT_EQ(h.tape.line(1), QStringLiteral("uF                0.047"));
-    EXPECT_EQ(h.state.StackDepth, 3);
+    EXPECT_EQ(h.engine.depth(), 3);
     EXPECT_EQ(h.state.XReg.toDouble(), 0.047);
-    EXPECT_EQ(h.state.YReg.toDouble(), 1500.0);
+    EXPECT_EQ(h.engine.stack().y.toDouble(), 1500.0);
     EXPECT_EQ(h.state.DisplayMode, 0);
 }

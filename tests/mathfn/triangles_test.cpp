@@ -79,7 +79,7 @@ TEST(RtTriangle, SolvesFromAnyTwoPartsInEachAngleMode)
         EXPECT_FALSE(p.state.tri.RtAngleKeyDisabled);
         EXPECT_EQ(p.formats, std::vector<int>{3});
         // The set's two operands make way for the parts computed and the area.
-        EXPECT_EQ(p.state.StackDepth, 1 + 3 + 1);
+        EXPECT_EQ(p.engine.depth(), 1 + 3 + 1);
     }
 }
 

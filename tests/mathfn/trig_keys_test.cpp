@@ -187,7 +187,7 @@ TEST(TrigKeys, UnservedModifiersGiveXXX)
             k.key(h);
             EXPECT_TRUE(h.state.XReg.is("XXX")) << k.name << " shift " << s;
             EXPECT_EQ(h.state.XLabel, QStringLiteral("kept")) << k.name << " shift " << s;
-            EXPECT_EQ(h.state.StackDepth, 3) << k.name;
+            EXPECT_EQ(h.engine.depth(), 3) << k.name;
             EXPECT_TRUE(h.entered.empty()) << k.name;
         }
 }

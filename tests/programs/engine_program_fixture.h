@@ -37,9 +37,9 @@ protected:
     QString captionOf(int button) override { return host.captions[size_t(button)]; }
 
     void enter(const QString &number) { keys.enter(number); }
-    double x() const { return v.Stack[size_t(v.StackDepth - 1)].toDouble(); }
-    double y() const { return v.Stack[size_t(v.StackDepth - 2)].toDouble(); }
-    int entries() const { return v.StackDepth - 1; }
+    double x() { return host.calc().peek(1)->toDouble(); }
+    double y() { return host.calc().peek(2)->toDouble(); }
+    int entries() { return host.calc().depth() - 1; }
 };
 
 } // namespace vel::test

@@ -58,7 +58,7 @@ TEST_F(ProgramEngineTest, ARunWritesTheTapeLinesOfTheSameKeysPressedByHand)
         byHand.enter(QString::fromLatin1(n));
     byHand.calc().arithmetic(3); // +
     EXPECT_EQ(program, byHand.tapeText());
-    EXPECT_EQ(v.LastX.toDouble(), byHand.v.LastX.toDouble());
+    EXPECT_EQ(host.calc().stack().lastX.toDouble(), byHand.calc().stack().lastX.toDouble());
 }
 
 TEST_F(ProgramEngineTest, IfFlagsSubroutinesAndMessages)

@@ -188,12 +188,12 @@ TEST_F(StopTest, AccessibilityPressesDuringARunAreRefused)
     // Esc may come between any two steps of "n = n 1 +": the count, then 1, on the stack.
     ASSERT_GE(entries(), 1);
     ASSERT_LE(entries(), 3);
-    EXPECT_EQ(v.Stack[1].toDouble(), 42.0);
+    EXPECT_EQ(w.calc().stack().values[1].toDouble(), 42.0);
     if (entries() == 2) {
         EXPECT_EQ(x(), n);
     }
     if (entries() == 3) {
-        EXPECT_GT(v.Stack[2].toDouble(), 0);
+        EXPECT_GT(w.calc().stack().values[2].toDouble(), 0);
         EXPECT_EQ(x(), 1.0);
     }
     EXPECT_TRUE(entry().isEmpty());

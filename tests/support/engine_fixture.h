@@ -26,14 +26,14 @@ protected:
     const QString &entry() const { return calc.entry(); }
     // The newest tape line, and the ones above it.
     QString lastLine(int back = 0) const { return v.tape.line(v.tape.count() - 1 - back); }
-    double x() const { return v.Stack[size_t(v.StackDepth - 1)].toDouble(); }
-    double y() const { return v.Stack[size_t(v.StackDepth - 2)].toDouble(); }
-    int entries() const { return v.StackDepth - 1; }
+    double x() const { return calc.peek(1)->toDouble(); }
+    double y() const { return calc.peek(2)->toDouble(); }
+    int entries() const { return calc.depth() - 1; }
     std::vector<double> stack() const
     {
         std::vector<double> out;
-        for (int i = 1; i < v.StackDepth; ++i)
-            out.push_back(v.Stack[size_t(i)].toDouble());
+        for (int i = 1; i < calc.depth(); ++i)
+            out.push_back(calc.stack().values[size_t(i)].toDouble());
         return out;
     }
 };

@@ -45,8 +45,8 @@ struct KeyFixtureBase {
         self().calc().enter();
     }
     // The entry at the top of the stack, and the number of entries.
-    Value x() const { return state().Stack[size_t(state().StackDepth - 1)]; }
-    int entries() const { return state().StackDepth - 1; }
+    Value x() { return *self().calc().peek(1); }
+    int entries() { return self().calc().depth() - 1; }
     QString lastTapeLine() const { return state().tape.line(state().tape.count() - 1); }
     // The tape lines that carry text (the window pads the top with blanks).
     std::vector<QString> tapeText() const

@@ -147,7 +147,7 @@ public:
                 pressOnKeypad(Keypad::Standard, 3, c.shift);
             }
             break;
-        case Kind::Copy: copyX(state, testPlatform().clipboard()); break;
+        case Kind::Copy: copyX(state, engine, testPlatform().clipboard()); break;
         case Kind::Paste: engine.paste(testPlatform().clipboard().text()); break;
         }
     }
@@ -240,15 +240,27 @@ public:
     }
     FakeQuizWindow &quiz() { return static_cast<FakeQuizWindow &>(quizWindow()); }
 
+    // The engine's stack changed as a test sets it up.
+    template <class Change>
+    void editStack(Change change)
+    {
+        StackState s = engine.stack();
+        change(s);
+        engine.restoreStack(std::move(s));
+    }
+    const StackState &stack() const { return engine.stack(); }
+
     // x on top of y, as the dispatcher hands them to a key.
     void load(double x, double y = 0, int shift = 0)
     {
-        state.Stack = {Value(), Value(y), Value(x), Value(), Value()};
-        state.StackDepth = 3;
+        editStack([&](StackState &s) {
+            s.values = {Value(), Value(y), Value(x), Value(), Value()};
+            s.depth = 3;
+            s.y = Value(y);
+            s.lastX = Value(x);
+        });
         state.XReg = Value(x);
-        state.YReg = Value(y);
         state.AuxDouble = x;
-        state.LastX = state.XReg;
         state.ShiftState = uint8_t(shift);
         // Nothing typed or pending: x is loaded from the stack.
         engine.escape();

@@ -173,7 +173,7 @@ TEST(FindDia, BundleOfWires)
         const Value r = FindDia(h, d, n);
         EXPECT_NEAR(r.toDouble(), c.value, 1e-6 * std::max(1.0, c.value)) << c.n;
         EXPECT_EQ(h.state.XLabel, QString::fromLatin1(c.label));
-        EXPECT_EQ(h.state.StackDepth, 2); // y consumed
+        EXPECT_EQ(h.engine.depth(), 2); // y consumed
         EXPECT_TRUE(h.messages.empty());
         EXPECT_FALSE(h.state.DisplaySaved); // the gauge table's format is cancelled
     }
@@ -186,7 +186,7 @@ TEST(FindDia, BundleOfWires)
     FakeHost alt;
     alt.load(1, 3, Mod::Alt);
     EXPECT_TRUE(FindDia(alt, d, n).is("XXX"));
-    EXPECT_EQ(alt.state.StackDepth, 3);
+    EXPECT_EQ(alt.engine.depth(), 3);
 }
 
 TEST(SheetGauges, Thickness)
@@ -284,7 +284,7 @@ TEST(DrillsAndScrews, TapDrills)
         TapDrillMS(h);
         EXPECT_NEAR(h.x(), g.value, 1e-12) << g.x;
         EXPECT_EQ(h.state.XLabel, drillLabel + QStringLiteral(" #") + QString::number(g.drill)) << g.x;
-        EXPECT_EQ(h.state.YReg.toDouble(), 5.0); // y is still y
+        EXPECT_EQ(h.engine.stack().y.toDouble(), 5.0); // y is still y
         EXPECT_TRUE(h.messages.empty()) << g.x;
     }
     struct Bad {
@@ -301,7 +301,7 @@ TEST(DrillsAndScrews, TapDrills)
         TapDrillMS(h);
         EXPECT_TRUE(h.state.XReg.is("ZZZ")) << b.x;
         EXPECT_TRUE(h.state.XLabel.isEmpty());
-        EXPECT_EQ(h.state.YReg.toDouble(), 5.0);
+        EXPECT_EQ(h.engine.stack().y.toDouble(), 5.0);
         expectOneMessage(h, b.text, Mb::Exclamation, "Machine Screw Tap Size Error!");
     }
 }

@@ -219,7 +219,7 @@ TEST(AwgBuildKey, BareAreaEntersTheDiameterInPlaceOfTheGauge)
     AwgBuildKey(h);
     ASSERT_EQ(h.entered.size(), 1u);
     EXPECT_NEAR(h.entered[0].x.toDouble(), 0.005, 1e-12);
-    EXPECT_EQ(h.state.StackDepth, 3); // y's slot kept, the diameter above it
+    EXPECT_EQ(h.engine.depth(), 3); // y's slot kept, the diameter above it
     EXPECT_TRUE(h.calc().entering());
     EXPECT_NEAR(h.x(), 25, 1e-4);
     EXPECT_EQ(h.state.XLabel, QStringLiteral("CMAb(36)"));

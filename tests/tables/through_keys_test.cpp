@@ -42,7 +42,7 @@ TEST(TablesThroughKeys, BundleDiameterConsumesY)
     f.press(Keypad::Magnetics, 19);
     EXPECT_EQ(f.entries(), 2);
     EXPECT_NEAR(f.x().toDouble(), 0.1075, 1e-9);
-    EXPECT_EQ(f.v.Stack[1].toDouble(), 1.0);
+    EXPECT_EQ(f.calc().stack().values[1].toDouble(), 1.0);
 }
 
 TEST(TablesThroughKeys, BareAreaKeepsTheEntryBelowTheGauge)
@@ -52,8 +52,8 @@ TEST(TablesThroughKeys, BareAreaKeepsTheEntryBelowTheGauge)
     f.enter(QStringLiteral("36"));
     f.press(Keypad::Magnetics, 15, Mod::Ctrl);
     ASSERT_EQ(f.entries(), 3);
-    EXPECT_EQ(f.v.Stack[1].toDouble(), 7.0);
-    EXPECT_NEAR(f.v.Stack[2].toDouble(), 0.005, 1e-12);
+    EXPECT_EQ(f.calc().stack().values[1].toDouble(), 7.0);
+    EXPECT_NEAR(f.calc().stack().values[2].toDouble(), 0.005, 1e-12);
     EXPECT_NEAR(f.x().toDouble(), 25, 1e-4);
     EXPECT_TRUE(f.lastTapeLine().startsWith(QStringLiteral("CMAb(36)")));
 
@@ -62,7 +62,7 @@ TEST(TablesThroughKeys, BareAreaKeepsTheEntryBelowTheGauge)
     g.enter(QStringLiteral("36"));
     g.press(Keypad::Magnetics, 15, Mod::Ctrl);
     ASSERT_EQ(g.entries(), 2);
-    EXPECT_NEAR(g.v.Stack[1].toDouble(), 0.005, 1e-12);
+    EXPECT_NEAR(g.calc().stack().values[1].toDouble(), 0.005, 1e-12);
 }
 
 TEST(TablesThroughKeys, RefusedTapDrillLeavesYForTheNextKey)
@@ -74,7 +74,7 @@ TEST(TablesThroughKeys, RefusedTapDrillLeavesYForTheNextKey)
     f.press(Keypad::Tables, 10);
     EXPECT_EQ(f.takeMessage().text, QStringLiteral("For MS #8 use 8.33, 8.36 or 8.40"));
     EXPECT_EQ(f.entries(), 2);
-    EXPECT_EQ(f.v.YReg.toDouble(), 3.0);
+    EXPECT_EQ(f.calc().stack().y.toDouble(), 3.0);
 }
 
 } // namespace

@@ -92,15 +92,16 @@ QString describe(const Key &k)
 QString state(frm_Ostrel &w)
 {
     const VarPub &v = w.vp();
+    const StackState &stack = w.calc().stack();
     QString s = QStringLiteral("  entry [%1] box [%2] depth %3 x %4 lastx %5 fmt %6/%7\n")
                     .arg(w.calc().entry(), w.txtXreg->text())
-                    .arg(v.StackDepth)
-                    .arg(v.XReg.toString(), v.LastX.toString())
+                    .arg(stack.depth)
+                    .arg(v.XReg.toString(), stack.lastX.toString())
                     .arg(v.DisplayMode)
                     .arg(v.DisplayDigits);
     s += QStringLiteral("  stack");
-    for (int i = 1; i < v.StackDepth && size_t(i) < v.Stack.size(); ++i)
-        s += QLatin1Char(' ') + v.Stack[size_t(i)].toString();
+    for (int i = 1; i < stack.depth && size_t(i) < stack.values.size(); ++i)
+        s += QLatin1Char(' ') + stack.values[size_t(i)].toString();
     s += QStringLiteral("\n  list");
     for (int i = 0; i < w.lstStack->count(); ++i)
         s += QStringLiteral(" [") + w.lstStack->item(i)->text() + QLatin1Char(']');
