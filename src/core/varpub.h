@@ -16,7 +16,7 @@
 #include "core/state/solverstate.h"
 #include "core/state/tipmemory.h"
 #include "core/state/units.h"
-#include "calc/tapemodel.h"
+#include "core/tapemodel.h"
 #include "platform/value.h"
 
 #include <QDate>

@@ -3,7 +3,7 @@
 // stored (code page 437) text, shown as Unicode, and selects the line
 // clicked. Drawing, scrolling and following the model cost the same however
 // long the tape is, which a list view over an item model does not give.
-#include "calc/tapemodel.h"
+#include "core/tapemodel.h"
 
 #include <QAbstractScrollArea>
 #include <QString>

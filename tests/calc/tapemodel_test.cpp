@@ -1,6 +1,6 @@
 // The running tape's model without a window: lines with their values, the
 // front trimmed, the selection, the recall rule, and what a line costs.
-#include "calc/tapemodel.h"
+#include "core/tapemodel.h"
 #include "platform/vberror.h"
 
 #include <gtest/gtest.h>

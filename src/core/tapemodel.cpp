@@ -1,4 +1,4 @@
-#include "calc/tapemodel.h"
+#include "core/tapemodel.h"
 
 #include "platform/vberror.h"
 
