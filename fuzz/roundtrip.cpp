@@ -1,6 +1,6 @@
 #include "targets.h"
 
-#include "calculator.h"
+#include "sharedwindow.h"
 #include "platform/numtext.h"
 
 #include <QLineEdit>
@@ -71,9 +71,9 @@ void fail(const char *what)
 
 void saveRoundTrip(const uint8_t *data, size_t size)
 {
-    frm_Ostrel &w = Calculator::fresh();
+    frm_Ostrel &w = SharedWindow::fresh();
     VarPub &v = w.vp();
-    auto &inputs = Calculator::platform().permissive_.inputs;
+    auto &inputs = SharedWindow::platform().permissive_.inputs;
     size_t at = 0;
     auto next = [&]() -> int { return at < size ? data[at++] : 0; };
     while (at < size) {
@@ -116,7 +116,7 @@ void saveRoundTrip(const uint8_t *data, size_t size)
     // there, so that no default name is offered.
     const bool tapeFile = size > 0 && (data[size - 1] & 1) == 0;
     const QString name = tapeFile ? QStringLiteral("rt") : QStringLiteral("rr");
-    Calculator::writeDataFile(name, {});
+    SharedWindow::writeDataFile(name, {});
     inputs = {name};
     if (tapeFile)
         w.mnuSaveTape_Click();

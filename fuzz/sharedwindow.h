@@ -1,5 +1,5 @@
 #pragma once
-// The calculator the window targets share: one main window per process, put
+// The main window the window targets share: one per process, put
 // back to its start-up state before each input, since building the window
 // costs far more than any input.
 #include "window/frm_ostrel.h"
@@ -11,9 +11,9 @@
 
 namespace vel::fuzz {
 
-class Calculator {
+class SharedWindow {
 public:
-    // The process's calculator, reset to the state right after start-up.
+    // The process's window, reset to the state right after start-up.
     static frm_Ostrel &fresh();
     static FuzzPlatform &platform();
     // Writes a file of the data folder.
@@ -22,8 +22,8 @@ public:
     static QByteArray readDataFile(const QString &name);
 
 private:
-    Calculator();
-    static Calculator &instance();
+    SharedWindow();
+    static SharedWindow &instance();
     void reset();
 
     QTemporaryDir folder_; // declared first: the platform's files live in it

@@ -1,4 +1,4 @@
-#include "calculator.h"
+#include "sharedwindow.h"
 
 #include <QApplication>
 #include <QDir>
@@ -26,7 +26,7 @@ QString folderTemplate()
 
 } // namespace
 
-Calculator::Calculator()
+SharedWindow::SharedWindow()
     : folder_(folderTemplate().isEmpty() ? QTemporaryDir() : QTemporaryDir(folderTemplate())),
       platform_(folder_.path() + QLatin1Char('/'))
 {
@@ -43,35 +43,35 @@ Calculator::Calculator()
     startStore_ = platform_.settings_.values;
 }
 
-Calculator &Calculator::instance()
+SharedWindow &SharedWindow::instance()
 {
-    static Calculator *c = new Calculator; // lives until the process ends
+    static SharedWindow *c = new SharedWindow; // lives until the process ends
     return *c;
 }
 
-frm_Ostrel &Calculator::fresh()
+frm_Ostrel &SharedWindow::fresh()
 {
-    Calculator &c = instance();
+    SharedWindow &c = instance();
     c.reset();
     return *c.window_;
 }
 
-FuzzPlatform &Calculator::platform() { return instance().platform_; }
+FuzzPlatform &SharedWindow::platform() { return instance().platform_; }
 
-void Calculator::writeDataFile(const QString &name, const QByteArray &data)
+void SharedWindow::writeDataFile(const QString &name, const QByteArray &data)
 {
     QFile f(instance().startState_.DataFolder + name);
     if (!f.open(QIODevice::WriteOnly) || f.write(data) != data.size())
         std::abort();
 }
 
-QByteArray Calculator::readDataFile(const QString &name)
+QByteArray SharedWindow::readDataFile(const QString &name)
 {
     const auto data = instance().platform_.files().read(instance().startState_.DataFolder + name);
     return data ? *data : QByteArray();
 }
 
-void Calculator::reset()
+void SharedWindow::reset()
 {
     frm_Ostrel &w = *window_;
     VarPub &v = w.vp();

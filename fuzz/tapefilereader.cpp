@@ -1,6 +1,6 @@
 #include "targets.h"
 
-#include "calculator.h"
+#include "sharedwindow.h"
 
 namespace vel::fuzz {
 
@@ -8,14 +8,14 @@ void tapeFileReader(const uint8_t *data, size_t size)
 {
     if (size == 0)
         return;
-    frm_Ostrel &w = Calculator::fresh();
+    frm_Ostrel &w = SharedWindow::fresh();
     // Something on the stack and in the registers to lose.
     w.calc().typeDigit(4);
     w.calc().enter();
     w.vp().MemReg[3] = Value(3.0);
 
-    Calculator::writeDataFile(QStringLiteral("fz"), QByteArray(reinterpret_cast<const char *>(data + 1), qsizetype(size - 1)));
-    Calculator::platform().permissive_.inputs = {QStringLiteral("fz")};
+    SharedWindow::writeDataFile(QStringLiteral("fz"), QByteArray(reinterpret_cast<const char *>(data + 1), qsizetype(size - 1)));
+    SharedWindow::platform().permissive_.inputs = {QStringLiteral("fz")};
     // The first byte picks the reader: the running tape or the registers.
     if (data[0] & 1)
         w.mnuRetMem_Click();
