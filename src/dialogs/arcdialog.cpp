@@ -170,13 +170,13 @@ void ArcFrame::showArc(uint8_t pair)
     focusOn(FocusRequest::XregButton);
 }
 
-void ArcFrame::txtVal_GotFocus(int i)
+void ArcFrame::rowFocused(int i)
 {
     if (i < kInputs && rows_[0].calcVisible && selectedCalc_ == kKeepNone)
-        optCalc_Click(i);
+        selectCalc(i);
 }
 
-void ArcFrame::optCalc_Click(int i)
+void ArcFrame::selectCalc(int i)
 {
     if (i < 0 || i >= kInputs) {
         selectedCalc_ = kKeepNone;

@@ -12,8 +12,8 @@ public:
     explicit ArcFrame(DialogHost &host);
 
     void Form_Load() override;
-    void txtVal_GotFocus(int i) override;
-    void optCalc_Click(int i) override;
+    void rowFocused(int i) override;
+    void selectCalc(int i) override;
     void Clear() override;
 
     uint8_t rowMask() const { return rowMask_; }

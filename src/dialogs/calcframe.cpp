@@ -217,10 +217,10 @@ void CalcFrame::Form_Activate()
     else
         focusRow(spec_.firstRow);
     if (prefillRow_ >= 0)
-        txtVal_KeyPress(prefillRow_, 13);
+        typeInRow(prefillRow_, 13);
 }
 
-int CalcFrame::txtVal_KeyPress(int i, int key)
+int CalcFrame::typeInRow(int i, int key)
 {
     if (i < 0 || i >= rowCount())
         return 0;
@@ -263,7 +263,7 @@ int CalcFrame::txtVal_KeyPress(int i, int key)
         if (spec_.keys == KeyRule::Signed && tryTextToNum(r.text, &number))
             r.text = numToText(-number);
         if (spec_.chsEnters && !r.text.isEmpty())
-            txtVal_KeyPress(i, 13);
+            typeInRow(i, 13);
         return 0;
     }
     return answer.toInt();
@@ -527,11 +527,11 @@ void CalcFrame::NextField(int i)
     currentRow_ = i + 1;
 }
 
-void CalcFrame::txtVal_GotFocus(int i)
+void CalcFrame::rowFocused(int i)
 {
     if (rows_.empty() || !rows_[0].calcVisible || selectedCalc_ != rowCount())
         return;
-    optCalc_Click(i);
+    selectCalc(i);
     if (spec_.column == ColumnKind::Use)
         NextField(i);
     else
@@ -544,7 +544,7 @@ void CalcFrame::txtVal_LostFocus(int)
     vp().ExpSignEntered = false;
 }
 
-void CalcFrame::optCalc_Click(int i)
+void CalcFrame::selectCalc(int i)
 {
     const int n = rowCount();
     if (i < 0 || i >= n) {
@@ -658,7 +658,7 @@ void CalcFrame::cmdCalc_Click()
     }
     // With no row to act on, the button does nothing.
     if (currentRow_ >= 0 && currentRow_ < rowCount())
-        txtVal_KeyPress(currentRow_, 13);
+        typeInRow(currentRow_, 13);
 }
 
 void CalcFrame::cmdXreg_Click()

@@ -183,12 +183,16 @@ public:
     void Form_Unload() { Clear(); }
     // A key typed in row i: answers the key code the box is to take (8 for
     // Backspace), 0 when the key is dropped.
-    virtual int txtVal_KeyPress(int i, int key);
+    virtual int typeInRow(int i, int key);
     // The box's text after it took a key or a paste.
     void setRowText(int i, const QString &text);
-    virtual void txtVal_GotFocus(int i);
+    // Row i took the focus: while no row is chosen in the Use/Calc column,
+    // it becomes the chosen one.
+    virtual void rowFocused(int i);
     void txtVal_LostFocus(int i);
-    virtual void optCalc_Click(int i);
+    // Chooses row i in the Use/Calc column (Use: kept, Calc: solved for); an
+    // index outside the rows chooses none.
+    virtual void selectCalc(int i);
     // A unit option: its bits, its rows' unit labels and a new start. In a
     // dialog without a units word only onUnitOption runs.
     void unitOption_Click(int group, int k);
@@ -200,7 +204,7 @@ public:
     virtual void Clear();
     // The check box and the extra button of the dialogs that have them.
     void check_Click(bool on) { checked_ = on; }
-    virtual void extra_Click() {}
+    virtual void pressExtra() {}
 
     struct Row {
         QString text;

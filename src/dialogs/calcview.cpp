@@ -173,7 +173,7 @@ CalcDialogView::CalcDialogView(CalcFrame &frame, DialogHost &host)
         optCalc.push_back(opt);
         connect(opt, &QRadioButton::toggled, this, [this, i](bool on) {
             if (on && !refreshing_) {
-                frame_.optCalc_Click(i);
+                frame_.selectCalc(i);
                 after();
             }
         });
@@ -294,7 +294,7 @@ CalcDialogView::CalcDialogView(CalcFrame &frame, DialogHost &host)
         const QString caption = QString::fromUtf8(spec.extraCaption);
         extra = named(new QPushButton(caption, this), QLatin1String(spec.extraName), plainCaption(caption));
         extra->setToolTip(QString::fromUtf8(spec.extraTip));
-        connect(extra, &QPushButton::clicked, this, [this] { frame_.extra_Click(); after(); });
+        connect(extra, &QPushButton::clicked, this, [this] { frame_.pressExtra(); after(); });
         all.insert(all.begin(), extra);
     }
     for (QPushButton *b : all) {
@@ -617,7 +617,7 @@ bool CalcDialogView::eventFilter(QObject *watched, QEvent *event)
         const int key = rowKeyCode(e);
         if (key == 0 || (key == 9 && !frame_.spec().tabAccepts))
             return false;
-        const int take = frame_.txtVal_KeyPress(row, key);
+        const int take = frame_.typeInRow(row, key);
         // The key may have changed the row's text first (a marker typed over).
         if (take > 0 && box->text() != frame_.row(row).text)
             box->setText(frame_.row(row).text);
@@ -632,7 +632,7 @@ bool CalcDialogView::eventFilter(QObject *watched, QEvent *event)
     }
     case QEvent::FocusIn:
         if (!refreshing_ && editable) {
-            frame_.txtVal_GotFocus(row);
+            frame_.rowFocused(row);
             after();
         }
         break;

@@ -159,15 +159,15 @@ public:
         currentRow_ = kRp;
     }
 
-    int txtVal_KeyPress(int i, int key) override
+    int typeInRow(int i, int key) override
     {
         // A key typed over the no-Rp marker replaces it.
         if (i == kRp && key != 9 && key != 13 && rows_[kRp].text == kNoRp)
             rows_[kRp].text.clear();
-        return CalcFrame::txtVal_KeyPress(i, key);
+        return CalcFrame::typeInRow(i, key);
     }
 
-    void optCalc_Click(int i) override
+    void selectCalc(int i) override
     {
         if (i < 0 || i > kFreq) {
             selectedCalc_ = rowCount();
@@ -241,7 +241,7 @@ public:
 
     ParaResFrame(const CalcDialogSpec &spec, DialogHost &host) : CircuitFrame(spec, host, kFreq) {}
 
-    void optCalc_Click(int i) override
+    void selectCalc(int i) override
     {
         if (i < 0 || i > kFreq) {
             selectedCalc_ = rowCount();
@@ -350,7 +350,7 @@ public:
         rows_[kAngle].unit = angleLabel(vp(), true);
     }
 
-    int txtVal_KeyPress(int i, int key) override
+    int typeInRow(int i, int key) override
     {
         if (i < 0 || i >= kElements)
             return 0;
@@ -367,7 +367,7 @@ public:
             return 0;
         }
         if (key != 13)
-            return CalcFrame::txtVal_KeyPress(i, key);
+            return CalcFrame::typeInRow(i, key);
         cmdDefault_ = {kClearCaption, kResetTip};
         if (!rows_[size_t(i)].text.isEmpty())
             takeRow(i);
@@ -377,7 +377,7 @@ public:
     }
 
     // Every element is typed afresh.
-    void txtVal_GotFocus(int i) override
+    void rowFocused(int i) override
     {
         if (i != kFreq && i < kElements)
             rows_[size_t(i)].text.clear();

@@ -66,7 +66,7 @@ public:
             rows_[size_t(j)].calcVisible = false;
     }
 
-    void optCalc_Click(int i) override
+    void selectCalc(int i) override
     {
         if (i < 0 || i >= kDimensions) {
             selectedCalc_ = rowCount();
@@ -119,7 +119,7 @@ public:
         showTable = show::frmRhoValues;
     }
 
-    void extra_Click() override
+    void pressExtra() override
     {
         if (!extraEnabled_)
             return;
@@ -135,7 +135,7 @@ public:
             return;
         rows_[0].text = numToText(valOf(chosen));
         typicalTaken_ = true;
-        txtVal_KeyPress(0, 13);
+        typeInRow(0, 13);
     }
 
     void enterKey(int i) override
@@ -147,10 +147,10 @@ public:
     }
 
     // A row reached with text starts afresh, once no typical value was taken.
-    void txtVal_GotFocus(int i) override
+    void rowFocused(int i) override
     {
         if (rows_[0].calcVisible && selectedCalc_ == rowCount()) {
-            CalcFrame::txtVal_GotFocus(i);
+            CalcFrame::rowFocused(i);
             return;
         }
         Row &r = rows_[size_t(i)];
@@ -158,9 +158,9 @@ public:
             r.text.clear();
     }
 
-    void optCalc_Click(int i) override
+    void selectCalc(int i) override
     {
-        CalcFrame::optCalc_Click(i);
+        CalcFrame::selectCalc(i);
         offerTable();
     }
 

@@ -364,15 +364,15 @@ void LoanFrame::showLoanResults()
     focusOn(FocusRequest::XregButton);
 }
 
-void LoanFrame::txtVal_GotFocus(int i)
+void LoanFrame::rowFocused(int i)
 {
     if (!rows_[size_t(i)].enabled)
         return;
     if (rows_[Amount].calcVisible && selectedCalc_ == Hidden && (i == Amount || i == Apr || i == Payment))
-        optCalc_Click(i);
+        selectCalc(i);
 }
 
-void LoanFrame::optCalc_Click(int i)
+void LoanFrame::selectCalc(int i)
 {
     if (i != Amount && i != Apr && i != Payment) {
         selectedCalc_ = Hidden;

@@ -14,8 +14,8 @@ public:
     explicit LoanFrame(DialogHost &host);
 
     void Form_Load() override;
-    void txtVal_GotFocus(int i) override;
-    void optCalc_Click(int i) override;
+    void rowFocused(int i) override;
+    void selectCalc(int i) override;
     void Clear() override;
     // Refuses an empty row that the coming solve needs; true when refused.
     bool CheckUsed(int i);

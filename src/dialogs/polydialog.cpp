@@ -115,7 +115,7 @@ void PolyFrame::OptX_Click(int k)
     focusRow(0);
 }
 
-void PolyFrame::txtVal_GotFocus(int i)
+void PolyFrame::rowFocused(int i)
 {
     if (i == kX) {
         if (sideHeading_ == QLatin1String("Roots"))

@@ -15,7 +15,7 @@ public:
     explicit PolyFrame(DialogHost &host);
 
     void Form_Load() override {}
-    void txtVal_GotFocus(int i) override;
+    void rowFocused(int i) override;
     void Clear() override;
 
     void OptX_Click(int k);

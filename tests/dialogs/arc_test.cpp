@@ -208,7 +208,7 @@ TEST(ArcDialog, TwoRowsGiveTheArcAndAKeptRowStartsTheNext)
     EXPECT_NEAR(a.host.entered[6].x.toDouble(), 1.04719755120, 1e-11); // x ends as the second computed
 
     // Keep the radius: the others empty, an angle makes a new arc from it.
-    a.frame.txtVal_GotFocus(1);
+    a.frame.rowFocused(1);
     EXPECT_EQ(a.frame.row(1).text, QStringLiteral("1")); // as typed
     EXPECT_TRUE(a.frame.row(0).text.isEmpty());
     EXPECT_TRUE(a.frame.row(3).text.isEmpty());

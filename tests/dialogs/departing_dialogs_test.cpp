@@ -72,7 +72,7 @@ TEST(SeriesResonance, AnswersLabelsAndTheFrequencyMode)
     EXPECT_EQ(d.labels(), resonance);
 
     // The frequency row, given 4000 Hz: below Fr, a negative angle.
-    d->optCalc_Click(4);
+    d->selectCalc(4);
     EXPECT_FALSE(d->row(0).calcVisible);
     enterRow(*d, 4, QStringLiteral("4000"));
     EXPECT_EQ(d->row(5).name, QStringLiteral("Angle"));
@@ -88,7 +88,7 @@ TEST(SeriesResonance, AnswersLabelsAndTheFrequencyMode)
 TEST(SeriesResonance, RpComponentsMissingAndTheImpedanceInOhms)
 {
     Dialog d(seriesResSpec(), bits({2, 6, 10, 12})); // kiloOhms
-    d->txtVal_KeyPress(0, 13);
+    d->typeInRow(0, 13);
     ASSERT_EQ(d.host.messages.size(), 1u);
     EXPECT_EQ(d.host.messages[0].text, QStringLiteral("Rs is required!"));
     EXPECT_EQ(d.host.messages[0].title, QStringLiteral("Missing Parameter!"));
@@ -96,7 +96,7 @@ TEST(SeriesResonance, RpComponentsMissingAndTheImpedanceInOhms)
     typeInto(*d, 3, QStringLiteral("1")); // typed over the marker
     EXPECT_EQ(d->row(3).text, QStringLiteral("1"));
     typeInto(*d, 3, QStringLiteral("000"));
-    d->txtVal_KeyPress(3, 13);
+    d->typeInRow(3, 13);
     enterRow(*d, 1, QStringLiteral("1"));
     enterRow(*d, 2, QStringLiteral("1"));
     // Zin is in ohms whatever the resistance unit, and says so.
@@ -110,7 +110,7 @@ TEST(SeriesResonance, RpComponentsMissingAndTheImpedanceInOhms)
 
     // Rp chosen again solves at once with Rs, C and L kept.
     const double fr = d->row(4).value.number();
-    d->optCalc_Click(3);
+    d->selectCalc(3);
     enterRow(*d, 3, QStringLiteral("500"));
     EXPECT_NEAR(d->row(4).value.number(), fr, 1e-6);
     EXPECT_TRUE(d->row(6).value.number() < 500);
@@ -124,7 +124,7 @@ TEST(SeriesResonance, TheNoRpMarkerInACommaLocale)
     } comma;
     Dialog d(seriesResSpec(), kResonance);
     d.v.DecimalSep = 44;
-    d->txtVal_KeyPress(3, 13); // the marker, accepted as "no Rp"
+    d->typeInRow(3, 13); // the marker, accepted as "no Rp"
     enterRow(*d, 0, QStringLiteral("10"));
     enterRow(*d, 1, QStringLiteral("1"));
     enterRow(*d, 2, QStringLiteral("1"));
@@ -139,7 +139,7 @@ TEST(ParallelResonance, AnswersLabelsAndTheFrequencyMode)
     Dialog d(paraResSpec(), kResonance);
     enterRow(*d, 0, QStringLiteral("10"));
     enterRow(*d, 1, QStringLiteral("1"));
-    d->txtVal_KeyPress(2, 13);
+    d->typeInRow(2, 13);
     EXPECT_EQ(d.host.messages.back().text, QStringLiteral("C is required!"));
     EXPECT_EQ(d->takeFocus().index, 2);
     enterRow(*d, 2, QStringLiteral("1"));
@@ -154,7 +154,7 @@ TEST(ParallelResonance, AnswersLabelsAndTheFrequencyMode)
     EXPECT_EQ(d.labels(), twice);
 
     d.host.entered.clear();
-    d->optCalc_Click(3);
+    d->selectCalc(3);
     EXPECT_EQ(d->row(3).name, QStringLiteral("Fz"));
     EXPECT_FALSE(d->row(4).visible);
     enterRow(*d, 3, QStringLiteral("4000"));
@@ -225,7 +225,7 @@ TEST(Ladder, RefusedElementsChangeNothing)
     const double c = 1 / (w * w * 0.001) * 1e6; // µF, at resonance with 1 mH
     d.host.messages.clear();
     d->setRowText(5, QString::number(c, 'g', 17));
-    d->txtVal_KeyPress(5, 13);
+    d->typeInRow(5, 13);
     EXPECT_TRUE(d.host.messages.empty()); // G of the resistor keeps |Y| above 0
     d->cmdXreg_Click();
     EXPECT_EQ(d.values()[1], 123.456);
@@ -235,7 +235,7 @@ TEST(Ladder, RefusedElementsChangeNothing)
     enterRow(*cancel, 0, QStringLiteral("1000"));
     enterRow(*cancel, 3, QStringLiteral("1"));
     cancel->setRowText(5, QString::number(c, 'g', 17));
-    cancel->txtVal_KeyPress(5, 13);
+    cancel->typeInRow(5, 13);
     ASSERT_EQ(cancel.host.messages.size(), 1u);
     EXPECT_EQ(cancel.host.messages[0].text, QStringLiteral("Division by zero - be sure all variables are defined!"));
     EXPECT_EQ(cancel->list().size(), 2u);
@@ -266,14 +266,14 @@ TEST(FluxDensity, SineSquareAndTheTurnsRow)
     EXPECT_EQ(d.labels().back(), QStringLiteral("turns"));
 
     // Calc for E: the chosen row stays closed; Enter moves to open rows only.
-    d->optCalc_Click(1);
+    d->selectCalc(1);
     EXPECT_FALSE(d->row(1).enabled);
     d->takeFocus();
-    d->txtVal_KeyPress(0, 13);
+    d->typeInRow(0, 13);
     const FocusRequest f = d->takeFocus();
     EXPECT_NE(f.kind == FocusRequest::Row ? f.index : -1, 1);
     for (int row : {0, 2, 3, 4})
-        d->txtVal_KeyPress(row, 13);
+        d->typeInRow(row, 13);
     EXPECT_NEAR(d->row(1).value.number(), 10, 1e-3);
 }
 
@@ -291,7 +291,7 @@ TEST(InductanceFactor, OneAnswerInTheEmptyRow)
     d->F1();
     EXPECT_TRUE(d.host.helpShown().empty());
     // Kept n, a new L solves Lo again.
-    d->optCalc_Click(2);
+    d->selectCalc(2);
     enterRow(*d, 1, QStringLiteral("1000"));
     EXPECT_NEAR(d->row(0).value.number(), 40, 1e-4);
 }
@@ -304,8 +304,8 @@ TEST(Ccore, FiguresAtFullPrecisionAndSmallOnesShown)
     EXPECT_EQ(d->takeFocus().index, 0);
     typeInto(*d, 0, QStringLiteral("1e-"));
     EXPECT_EQ(d->row(0).text, QStringLiteral("1"));
-    d->txtVal_KeyPress(0, 27);
-    d->txtVal_KeyPress(2, 13);
+    d->typeInRow(0, 27);
+    d->typeInRow(2, 13);
     EXPECT_EQ(d.host.messages.back().text, QStringLiteral("Dimension \"F\" is required"));
     enterRow(*d, 0, QStringLiteral("40"));
     enterRow(*d, 2, QStringLiteral("50"));
@@ -322,7 +322,7 @@ TEST(Ccore, FiguresAtFullPrecisionAndSmallOnesShown)
     EXPECT_EQ(d.labels()[4], QStringLiteral("m\xfd"));
     // Use for G: a new G gives five new figures at once.
     const double le = d->row(5).value.number();
-    d->optCalc_Click(3);
+    d->selectCalc(3);
     EXPECT_FALSE(d->row(4).visible);
     enterRow(*d, 3, QStringLiteral("40"));
     EXPECT_NEAR(d->row(5).value.number(), le + 0.02, 1e-6);
@@ -360,9 +360,9 @@ TEST(TemperatureCoefficient, SolvesSignsAndTypicalValues)
     EXPECT_TRUE(d->row(2).text.startsWith(QStringLiteral("119.65")));
 
     // T2 shown to two decimals, entered whole, labelled in the tape's font.
-    d->optCalc_Click(4);
+    d->selectCalc(4);
     d->setRowText(2, QStringLiteral("120"));
-    d->txtVal_KeyPress(2, 13); // the first row entered again solves
+    d->typeInRow(2, 13); // the first row entered again solves
     const double t2 = 20 + 20 / (0.00393f * 100.0);
     EXPECT_EQ(d->row(4).text, numToText(roundHalfEven(t2, 2)));
     d->cmdXreg_Click();
@@ -373,7 +373,7 @@ TEST(TemperatureCoefficient, SolvesSignsAndTypicalValues)
     // A row reached with text starts afresh.
     d->cmdDefault_Click();
     typeInto(*d, 1, QStringLiteral("5"));
-    d->txtVal_GotFocus(1);
+    d->rowFocused(1);
     EXPECT_TRUE(d->row(1).text.isEmpty());
 
     // A leading minus, and "\" negating a number; a row without one stays.
@@ -411,17 +411,17 @@ TEST(TemperatureCoefficient, TypicalValueFromTheTable)
             return std::nullopt;
         return TableChoice{Value(pick), QStringLiteral("\u00e0")};
     };
-    rt->extra_Click();
+    rt->pressExtra();
     EXPECT_TRUE(d->row(0).text.isEmpty()); // cancelled: nothing changes
     EXPECT_TRUE(d->extraEnabled());
     pick = QStringLiteral("0.00393");
-    rt->extra_Click();
+    rt->pressExtra();
     EXPECT_EQ(modes, (std::vector<int16_t>{0, 0}));
     EXPECT_EQ(d->row(0).accepted, QStringLiteral("0.00393")); // entered at once
     EXPECT_EQ(d->takeFocus().index, 1);
     EXPECT_FALSE(d->extraEnabled());
     EXPECT_EQ(d->row(0).value, Value(0.00393)); // the number the solver took
-    d->optCalc_Click(2);
+    d->selectCalc(2);
     EXPECT_FALSE(d->extraEnabled()); // alpha still holds its value
     d->cmdDefault_Click();
     EXPECT_TRUE(d->extraEnabled());
@@ -451,11 +451,11 @@ TEST(TemperatureCoefficient, TypicalValueThroughTheTableWindow)
             table->cmdOK->click();
             return w->result();
         };
-        rt->extra_Click();
+        rt->pressExtra();
         EXPECT_EQ(caption, QStringLiteral("Alpha Values"));
         EXPECT_TRUE(d->row(0).text.isEmpty());
         pick = QStringLiteral("Copper (Cu)");
-        rt->extra_Click();
+        rt->pressExtra();
         const QString accepted = d->row(0).accepted;
         setNumLocale({});
         EXPECT_EQ(accepted, QStringLiteral("0") + sep + QStringLiteral("00393"));

@@ -46,7 +46,7 @@ public:
 inline void typeInto(CalcFrame &frame, int row, const QString &text)
 {
     for (QChar c : text) {
-        const int take = frame.txtVal_KeyPress(row, c.unicode());
+        const int take = frame.typeInRow(row, c.unicode());
         QString t = frame.row(row).text;
         if (take == 8)
             t.chop(1);
@@ -59,7 +59,7 @@ inline void typeInto(CalcFrame &frame, int row, const QString &text)
 inline void enterRow(CalcFrame &frame, int row, const QString &text)
 {
     typeInto(frame, row, text);
-    frame.txtVal_KeyPress(row, 13);
+    frame.typeInRow(row, 13);
 }
 
 } // namespace vel::test

@@ -194,7 +194,7 @@ TEST(DialogFrame, ANumberBeyondTheRangeOfADoubleIsCalledOutOfRange)
             Frame d(e);
             d->takeFocus();
             d->setRowText(1, QString::fromLatin1(text));
-            d->txtVal_KeyPress(1, 13);
+            d->typeInRow(1, 13);
             ASSERT_EQ(d.messages().size(), 1u);
             EXPECT_EQ(d.messages()[0].title, QStringLiteral("Invalid Entry!"));
             EXPECT_EQ(d.messages()[0].text, QString::fromUtf8(e.spec->rows[1].name) +
@@ -219,7 +219,7 @@ TEST(DialogFrame, ARowShowsTheNumberItWasTakenAs)
             SCOPED_TRACE(std::string(e.spec->objectName) + " " + c.text);
             Frame d(e);
             d->setRowText(1, QString::fromLatin1(c.text));
-            d->txtVal_KeyPress(1, 13);
+            d->typeInRow(1, 13);
             EXPECT_TRUE(d.messages().empty());
             EXPECT_EQ(d->row(1).text, QLatin1String(c.shown));
             if (e.spec == &ladderSpec())
@@ -231,7 +231,7 @@ TEST(DialogFrame, ARowShowsTheNumberItWasTakenAs)
     Frame d(examples()[0]);
     CommaLocale comma(d.host); // there the full stop groups thousands
     d->setRowText(1, QStringLiteral("1.5"));
-    d->txtVal_KeyPress(1, 13);
+    d->typeInRow(1, 13);
     EXPECT_EQ(d->row(1).text, QStringLiteral("15"));
 }
 
@@ -243,7 +243,7 @@ TEST(DialogFrame, EnterMovesToTheNextEmptyRowAndWraps)
             Frame d(e);
             const int last = d->rowCount() - 1;
             d->takeFocus();
-            d->txtVal_KeyPress(last, 13); // empty: skipped without a message
+            d->typeInRow(last, 13); // empty: skipped without a message
             FocusRequest focus = d->takeFocus();
             EXPECT_EQ(focus.kind, FocusRequest::Row);
             EXPECT_EQ(focus.index, 0);
@@ -350,7 +350,7 @@ TEST(DialogFrame, RowsFollowTheLocalesDecimalComma)
     EXPECT_FALSE(d->row(0).accepted.isEmpty());
     typeInto(*d, 1, QStringLiteral("0.5,.")); // "." types the comma, once
     EXPECT_EQ(d->row(1).text, QStringLiteral("0,5"));
-    d->txtVal_KeyPress(1, 13);
+    d->typeInRow(1, 13);
     EXPECT_DOUBLE_EQ(d->row(2).value.number(), 5);
     EXPECT_DOUBLE_EQ(d->row(3).value.number(), 10);
 }
@@ -368,7 +368,7 @@ TEST(DialogFrame, SolverFailureShowsTheErrorAndNoAnswer)
     EXPECT_FALSE(d->headingVisible());
     // Corrected, the row solves with the first row kept.
     d->setRowText(1, QStringLiteral("2"));
-    d->txtVal_KeyPress(1, 13);
+    d->typeInRow(1, 13);
     EXPECT_NEAR(d->row(2).value.toDouble(), 5e299, 1e285);
 }
 
@@ -378,7 +378,7 @@ TEST(DialogFrame, KeptRowSolvesAgainAtFullPrecision)
     enterRow(*d, 1, QStringLiteral("1"));
     enterRow(*d, 2, QStringLiteral("1"));
     const double f = d->row(3).value.number();
-    d->optCalc_Click(3); // keep F
+    d->selectCalc(3); // keep F
     EXPECT_TRUE(d->row(0).text.isEmpty());
     EXPECT_EQ(d->cmdXreg().caption, QStringLiteral("&Exit"));
     enterRow(*d, 1, QStringLiteral("1")); // C again: L and X from the kept F
@@ -391,15 +391,15 @@ TEST(DialogFrame, CalcColumnSolvesForTheChosenRow)
     Frame d(examples()[3]); // L from permeability
     for (const auto &[row, text] : examples()[3].given)
         enterRow(*d, row, QString::fromLatin1(text));
-    d->optCalc_Click(1); // solve for n
+    d->selectCalc(1); // solve for n
     EXPECT_TRUE(d->row(1).text.isEmpty());
     d->setRowText(4, QStringLiteral("7957.747"));
-    d->txtVal_KeyPress(4, 13);
+    d->typeInRow(4, 13);
     EXPECT_EQ(d->row(1).text, QStringLiteral("10"));
     // An answer for the turns row is rounded to one decimal.
-    d->optCalc_Click(1);
+    d->selectCalc(1);
     d->setRowText(4, QStringLiteral("2000"));
-    d->txtVal_KeyPress(4, 13);
+    d->typeInRow(4, 13);
     EXPECT_EQ(d->row(1).text, QStringLiteral("19.9"));
 }
 

@@ -185,14 +185,14 @@ TEST(LoanDialog, MendedFaults)
         Loan l;
         for (const auto &[row, text] : std::vector<std::pair<int, const char *>>{{0, "10000"}, {1, "5"}, {2, "12"}, {4, "6"}})
             l.enter(row, text);
-        l.frame.optCalc_Click(6);
+        l.frame.selectCalc(6);
         EXPECT_TRUE(l.text(6).isEmpty());
         EXPECT_EQ(l.frame.takeFocus().index, 4);
         l.enter(4);
         EXPECT_TRUE(l.host.messages.empty());
         EXPECT_EQ(l.text(6), QStringLiteral("$193.33"));
         // A new APR gives a new payment.
-        l.frame.optCalc_Click(6);
+        l.frame.selectCalc(6);
         l.frame.setRowText(4, QString());
         l.enter(4, "12");
         EXPECT_EQ(l.text(6), QStringLiteral("$222.44"));
