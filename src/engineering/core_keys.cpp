@@ -60,9 +60,12 @@ const collect::KeyTable &coreLossTable()
         .sumLimit = 255,
         .operands =
             {
-                {mods({Mod::None, Mod::Shift}), 1, kLossB, Width::Single, QStringLiteral("B(g)")},
-                {mods({Mod::Ctrl, Mod::ShiftCtrl}), 2, kLossF, Width::Single, QStringLiteral("F(KHz)")},
-                {mods({Mod::Alt, Mod::ShiftAlt}), 4, kLossMu, Width::Single, kMu},
+                {.modifiers = mods({Mod::None, Mod::Shift}), .code = 1, .slot = kLossB, .width = Width::Single,
+                 .label = QStringLiteral("B(g)")},
+                {.modifiers = mods({Mod::Ctrl, Mod::ShiftCtrl}), .code = 2, .slot = kLossF, .width = Width::Single,
+                 .label = QStringLiteral("F(KHz)")},
+                {.modifiers = mods({Mod::Alt, Mod::ShiftAlt}), .code = 4, .slot = kLossMu, .width = Width::Single,
+                 .label = kMu},
             },
     };
     return t;
@@ -92,8 +95,10 @@ const collect::KeyTable &permVsBTable()
         .sumLimit = 255,
         .operands =
             {
-                {mods({Mod::None, Mod::Shift}), 1, kPermB, Width::Single, QStringLiteral("Gauss")},
-                {mods({Mod::Alt, Mod::ShiftAlt}), 2, kPermBMu, Width::Single, kMu},
+                {.modifiers = mods({Mod::None, Mod::Shift}), .code = 1, .slot = kPermB, .width = Width::Single,
+                 .label = QStringLiteral("Gauss")},
+                {.modifiers = mods({Mod::Alt, Mod::ShiftAlt}), .code = 2, .slot = kPermBMu, .width = Width::Single,
+                 .label = kMu},
             },
     };
     return t;
@@ -128,8 +133,10 @@ const collect::KeyTable &permVsDCTable()
         .sumLimit = 255,
         .operands =
             {
-                {mods({Mod::None, Mod::Shift}), 1, kDcH, Width::Single, QStringLiteral("H")},
-                {mods({Mod::Ctrl, Mod::ShiftCtrl}), 2, kDcMu, Width::Single, kMu},
+                {.modifiers = mods({Mod::None, Mod::Shift}), .code = 1, .slot = kDcH, .width = Width::Single,
+                 .label = QStringLiteral("H")},
+                {.modifiers = mods({Mod::Ctrl, Mod::ShiftCtrl}), .code = 2, .slot = kDcMu, .width = Width::Single,
+                 .label = kMu},
             },
     };
     return t;
@@ -155,8 +162,10 @@ const collect::KeyTable &powerLossTable()
         .sumLimit = 32767,
         .operands =
             {
-                {mods({Mod::Ctrl, Mod::ShiftCtrl}), 1, kPlF, Width::Single, QStringLiteral("F(KHz)")},
-                {mods({Mod::None, Mod::Shift}), 2, kPlB, Width::Single, QStringLiteral("B(gausses)")},
+                {.modifiers = mods({Mod::Ctrl, Mod::ShiftCtrl}), .code = 1, .slot = kPlF, .width = Width::Single,
+                 .label = QStringLiteral("F(KHz)")},
+                {.modifiers = mods({Mod::None, Mod::Shift}), .code = 2, .slot = kPlB, .width = Width::Single,
+                 .label = QStringLiteral("B(gausses)")},
             },
     };
     return t;
@@ -208,10 +217,14 @@ const collect::KeyTable &qTable()
         .sumLimit = 255,
         .operands =
             {
-                {mods({Mod::None, Mod::Shift}), 1, kQFreq, Width::Single, QString(), -1, nullptr, qFreqLabel},
-                {mods({Mod::Ctrl, Mod::ShiftCtrl}), 2, kQRdc, Width::Single, QStringLiteral("\u00EA")},
-                {mods({Mod::Alt, Mod::ShiftAlt}), 4, kQInd, Width::Single, QString(), -1, nullptr, qIndLabel},
-                {mods({Mod::CtrlAlt, Mod::ShiftCtrlAlt}), 6, kQFlux, Width::Single, QStringLiteral("gausses")},
+                {.modifiers = mods({Mod::None, Mod::Shift}), .code = 1, .slot = kQFreq, .width = Width::Single,
+                 .label = QString(), .unitLabel = qFreqLabel},
+                {.modifiers = mods({Mod::Ctrl, Mod::ShiftCtrl}), .code = 2, .slot = kQRdc, .width = Width::Single,
+                 .label = QStringLiteral("\u00EA")},
+                {.modifiers = mods({Mod::Alt, Mod::ShiftAlt}), .code = 4, .slot = kQInd, .width = Width::Single,
+                 .label = QString(), .unitLabel = qIndLabel},
+                {.modifiers = mods({Mod::CtrlAlt, Mod::ShiftCtrlAlt}), .code = 6, .slot = kQFlux,
+                 .width = Width::Single, .label = QStringLiteral("gausses")},
             },
     };
     return t;
@@ -244,9 +257,12 @@ const collect::KeyTable &mtlTable()
         .sumLimit = 255,
         .operands =
             {
-                {mods({Mod::None, Mod::Shift}), 1, kMtlFirst, Width::Single, QString()},
-                {mods({Mod::Ctrl, Mod::ShiftCtrl}), 2, kMtlSecond, Width::Single, QString()},
-                {mods({Mod::Alt, Mod::ShiftAlt}), 4, kMtlHeight, Width::Single, QString()},
+                {.modifiers = mods({Mod::None, Mod::Shift}), .code = 1, .slot = kMtlFirst, .width = Width::Single,
+                 .label = QString()},
+                {.modifiers = mods({Mod::Ctrl, Mod::ShiftCtrl}), .code = 2, .slot = kMtlSecond, .width = Width::Single,
+                 .label = QString()},
+                {.modifiers = mods({Mod::Alt, Mod::ShiftAlt}), .code = 4, .slot = kMtlHeight, .width = Width::Single,
+                 .label = QString()},
             },
     };
     return t;

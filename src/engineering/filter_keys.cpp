@@ -33,8 +33,10 @@ const collect::KeyTable &butterworthTable()
         .sumLimit = 32767,
         .operands =
             {
-                {mods({Mod::None, Mod::Shift}), 2, kBwRatio, Width::Single, QStringLiteral("f/fc"), 3},
-                {mods({Mod::Ctrl, Mod::ShiftCtrl}), 1, kBwN, Width::Single, QStringLiteral("n"), 0},
+                {.modifiers = mods({Mod::None, Mod::Shift}), .code = 2, .slot = kBwRatio, .width = Width::Single,
+                 .label = QStringLiteral("f/fc"), .digits = 3},
+                {.modifiers = mods({Mod::Ctrl, Mod::ShiftCtrl}), .code = 1, .slot = kBwN, .width = Width::Single,
+                 .label = QStringLiteral("n"), .digits = 0},
             },
         .slotsClearedByReset = 0b11,
     };
@@ -65,9 +67,12 @@ const collect::KeyTable &chebyshevTable()
         .sumLimit = 255,
         .operands =
             {
-                {mods({Mod::Ctrl, Mod::ShiftCtrl}), 1, kChN, Width::Byte, QStringLiteral("n"), 0, refuseOrder},
-                {mods({Mod::Alt, Mod::ShiftAlt}), 2, kChRipple, Width::Single, QStringLiteral("\u00EE"), 3, refuseRipple},
-                {mods({Mod::None, Mod::Shift}), 4, kChRatio, Width::Double, QStringLiteral("\u00E0"), 3},
+                {.modifiers = mods({Mod::Ctrl, Mod::ShiftCtrl}), .code = 1, .slot = kChN, .width = Width::Byte,
+                 .label = QStringLiteral("n"), .digits = 0, .refuse = refuseOrder},
+                {.modifiers = mods({Mod::Alt, Mod::ShiftAlt}), .code = 2, .slot = kChRipple, .width = Width::Single,
+                 .label = QStringLiteral("\u00EE"), .digits = 3, .refuse = refuseRipple},
+                {.modifiers = mods({Mod::None, Mod::Shift}), .code = 4, .slot = kChRatio, .width = Width::Double,
+                 .label = QStringLiteral("\u00E0"), .digits = 3},
             },
         .slotsClearedByReset = 0b011,
     };

@@ -103,10 +103,14 @@ const collect::KeyTable &fluxCapTable()
         .sumLimit = 255,
         .operands =
             {
-                {mods({Mod::None, Mod::Shift}), 1, kCapFlux, Width::Single, kFlux},
-                {mods({Mod::Ctrl, Mod::ShiftCtrl}), 2, kCapTurns, Width::Single, kTurns},
-                {mods({Mod::Alt, Mod::ShiftAlt}), 4, kCapFreq, Width::Single, QStringLiteral("F(Hz)")},
-                {mods({Mod::CtrlAlt, Mod::ShiftCtrlAlt}), 8, kCapVolts, Width::Single, QStringLiteral("E(v)")},
+                {.modifiers = mods({Mod::None, Mod::Shift}), .code = 1, .slot = kCapFlux, .width = Width::Single,
+                 .label = kFlux},
+                {.modifiers = mods({Mod::Ctrl, Mod::ShiftCtrl}), .code = 2, .slot = kCapTurns, .width = Width::Single,
+                 .label = kTurns},
+                {.modifiers = mods({Mod::Alt, Mod::ShiftAlt}), .code = 4, .slot = kCapFreq, .width = Width::Single,
+                 .label = QStringLiteral("F(Hz)")},
+                {.modifiers = mods({Mod::CtrlAlt, Mod::ShiftCtrlAlt}), .code = 8, .slot = kCapVolts,
+                 .width = Width::Single, .label = QStringLiteral("E(v)")},
             },
     };
     return t;
@@ -136,9 +140,12 @@ const collect::KeyTable &fluxTurnsTable()
         .sumLimit = 255,
         .operands =
             {
-                {mods({Mod::None, Mod::Shift}), 1, kTurnsFlux, Width::Single, kFlux},
-                {mods({Mod::Ctrl, Mod::ShiftCtrl}), 2, kTurnsTurns, Width::Single, kTurns},
-                {mods({Mod::Alt, Mod::ShiftAlt}), 4, kTurnsVs, Width::Single, QStringLiteral("V-S")},
+                {.modifiers = mods({Mod::None, Mod::Shift}), .code = 1, .slot = kTurnsFlux, .width = Width::Single,
+                 .label = kFlux},
+                {.modifiers = mods({Mod::Ctrl, Mod::ShiftCtrl}), .code = 2, .slot = kTurnsTurns, .width = Width::Single,
+                 .label = kTurns},
+                {.modifiers = mods({Mod::Alt, Mod::ShiftAlt}), .code = 4, .slot = kTurnsVs, .width = Width::Single,
+                 .label = QStringLiteral("V-S")},
             },
     };
     return t;
@@ -169,10 +176,14 @@ const collect::KeyTable &airCoilTable()
         .sumLimit = 255,
         .operands =
             {
-                {mods({Mod::None, Mod::Shift}), 1, kCoilL, Width::Single, kMicrohenries},
-                {mods({Mod::Ctrl, Mod::ShiftCtrl}), 2, kCoilTurns, Width::Single, kTurns},
-                {mods({Mod::Alt, Mod::ShiftAlt}), 4, kCoilRadius, Width::Single, QStringLiteral("radius")},
-                {mods({Mod::CtrlAlt, Mod::ShiftCtrlAlt}), 8, kCoilLength, Width::Single, QStringLiteral("length")},
+                {.modifiers = mods({Mod::None, Mod::Shift}), .code = 1, .slot = kCoilL, .width = Width::Single,
+                 .label = kMicrohenries},
+                {.modifiers = mods({Mod::Ctrl, Mod::ShiftCtrl}), .code = 2, .slot = kCoilTurns, .width = Width::Single,
+                 .label = kTurns},
+                {.modifiers = mods({Mod::Alt, Mod::ShiftAlt}), .code = 4, .slot = kCoilRadius, .width = Width::Single,
+                 .label = QStringLiteral("radius")},
+                {.modifiers = mods({Mod::CtrlAlt, Mod::ShiftCtrlAlt}), .code = 8, .slot = kCoilLength,
+                 .width = Width::Single, .label = QStringLiteral("length")},
             },
     };
     return t;
@@ -191,10 +202,14 @@ const collect::KeyTable &permFromLTable()
         .sumLimit = 255,
         .operands =
             {
-                {mods({Mod::None, Mod::Shift}), 4, kPermLo, Width::Double, QStringLiteral("Lo")},
-                {mods({Mod::Ctrl, Mod::ShiftCtrl}), 1, kPermLe, Width::Double, QStringLiteral("le")},
-                {mods({Mod::Alt, Mod::ShiftAlt}), 2, kPermAe, Width::Double, QStringLiteral("Ae")},
-                {mods({Mod::CtrlAlt, Mod::ShiftCtrlAlt}), 8, kPermMu, Width::Double, QStringLiteral("\u00E6e")},
+                {.modifiers = mods({Mod::None, Mod::Shift}), .code = 4, .slot = kPermLo, .width = Width::Double,
+                 .label = QStringLiteral("Lo")},
+                {.modifiers = mods({Mod::Ctrl, Mod::ShiftCtrl}), .code = 1, .slot = kPermLe, .width = Width::Double,
+                 .label = QStringLiteral("le")},
+                {.modifiers = mods({Mod::Alt, Mod::ShiftAlt}), .code = 2, .slot = kPermAe, .width = Width::Double,
+                 .label = QStringLiteral("Ae")},
+                {.modifiers = mods({Mod::CtrlAlt, Mod::ShiftCtrlAlt}), .code = 8, .slot = kPermMu,
+                 .width = Width::Double, .label = QStringLiteral("\u00E6e")},
             },
         .slotsClearedByReset = (1u << kPermLo) | (1u << kPermLe) | (1u << kPermAe),
     };

@@ -32,14 +32,14 @@ const collect::KeyTable &impedanceTable()
         .sumLimit = 255,
         .operands =
             {
-                {mods({Mod::None}), 1, kXb, Width::Double, xb},
-                {mods({Mod::Shift}), 2, kXb, Width::Double, xb},
-                {mods({Mod::Ctrl}), 2, kYb, Width::Double, yb},
-                {mods({Mod::ShiftCtrl}), 3, kYb, Width::Double, yb},
-                {mods({Mod::Alt}), 4, kXa, Width::Double, xa},
-                {mods({Mod::ShiftAlt}), 5, kXa, Width::Double, xa},
-                {mods({Mod::CtrlAlt}), 6, kYa, Width::Double, ya},
-                {mods({Mod::ShiftCtrlAlt}), 7, kYa, Width::Double, ya},
+                {.modifiers = mods({Mod::None}), .code = 1, .slot = kXb, .width = Width::Double, .label = xb},
+                {.modifiers = mods({Mod::Shift}), .code = 2, .slot = kXb, .width = Width::Double, .label = xb},
+                {.modifiers = mods({Mod::Ctrl}), .code = 2, .slot = kYb, .width = Width::Double, .label = yb},
+                {.modifiers = mods({Mod::ShiftCtrl}), .code = 3, .slot = kYb, .width = Width::Double, .label = yb},
+                {.modifiers = mods({Mod::Alt}), .code = 4, .slot = kXa, .width = Width::Double, .label = xa},
+                {.modifiers = mods({Mod::ShiftAlt}), .code = 5, .slot = kXa, .width = Width::Double, .label = xa},
+                {.modifiers = mods({Mod::CtrlAlt}), .code = 6, .slot = kYa, .width = Width::Double, .label = ya},
+                {.modifiers = mods({Mod::ShiftCtrlAlt}), .code = 7, .slot = kYa, .width = Width::Double, .label = ya},
             },
     };
     return t;

@@ -32,9 +32,12 @@ const collect::KeyTable &rhoTable()
         .sumLimit = 255,
         .operands =
             {
-                {mods({Mod::None, Mod::Shift}), 1, kRho, Width::Double, QStringLiteral("rho")},
-                {mods({Mod::Ctrl, Mod::ShiftCtrl}), 2, kLength, Width::Double, QString(), -1, nullptr, lengthLabel},
-                {mods({Mod::Alt, Mod::ShiftAlt}), 4, kArea, Width::Double, QString(), -1, nullptr, areaLabel},
+                {.modifiers = mods({Mod::None, Mod::Shift}), .code = 1, .slot = kRho, .width = Width::Double,
+                 .label = QStringLiteral("rho")},
+                {.modifiers = mods({Mod::Ctrl, Mod::ShiftCtrl}), .code = 2, .slot = kLength, .width = Width::Double,
+                 .label = QString(), .unitLabel = lengthLabel},
+                {.modifiers = mods({Mod::Alt, Mod::ShiftAlt}), .code = 4, .slot = kArea, .width = Width::Double,
+                 .label = QString(), .unitLabel = areaLabel},
             },
     };
     return t;
@@ -53,9 +56,12 @@ const collect::KeyTable &parallelTable()
         .sumLimit = 255,
         .operands =
             {
-                {mods({Mod::None, Mod::Shift}), 1, kRT, Width::Double, QStringLiteral("RT")},
-                {mods({Mod::Ctrl, Mod::ShiftCtrl}), 2, kR1, Width::Double, QStringLiteral("R1")},
-                {mods({Mod::Alt, Mod::ShiftAlt}), 4, kR2, Width::Double, QStringLiteral("R2")},
+                {.modifiers = mods({Mod::None, Mod::Shift}), .code = 1, .slot = kRT, .width = Width::Double,
+                 .label = QStringLiteral("RT")},
+                {.modifiers = mods({Mod::Ctrl, Mod::ShiftCtrl}), .code = 2, .slot = kR1, .width = Width::Double,
+                 .label = QStringLiteral("R1")},
+                {.modifiers = mods({Mod::Alt, Mod::ShiftAlt}), .code = 4, .slot = kR2, .width = Width::Double,
+                 .label = QStringLiteral("R2")},
             },
     };
     return t;

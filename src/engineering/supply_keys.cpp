@@ -34,11 +34,14 @@ const collect::KeyTable &filterCapTable()
         .sumLimit = 255,
         .operands =
             {
-                {mods({Mod::None, Mod::Shift}), 1, kVac, Width::Single, QStringLiteral("Vac")},
-                {mods({Mod::Ctrl, Mod::ShiftCtrl}), 2, kVdc, Width::Single, QStringLiteral("Vdc")},
-                {mods({Mod::Alt, Mod::ShiftAlt}), 4, kAmps, Width::Single, QStringLiteral("Amps")},
-                {mods({Mod::CtrlAlt, Mod::ShiftCtrlAlt}), 6, kFreq, Width::Single, QString(), -1, nullptr,
-                 frequencyLabel},
+                {.modifiers = mods({Mod::None, Mod::Shift}), .code = 1, .slot = kVac, .width = Width::Single,
+                 .label = QStringLiteral("Vac")},
+                {.modifiers = mods({Mod::Ctrl, Mod::ShiftCtrl}), .code = 2, .slot = kVdc, .width = Width::Single,
+                 .label = QStringLiteral("Vdc")},
+                {.modifiers = mods({Mod::Alt, Mod::ShiftAlt}), .code = 4, .slot = kAmps, .width = Width::Single,
+                 .label = QStringLiteral("Amps")},
+                {.modifiers = mods({Mod::CtrlAlt, Mod::ShiftCtrlAlt}), .code = 6, .slot = kFreq, .width = Width::Single,
+                 .label = QString(), .unitLabel = frequencyLabel},
             },
     };
     return t;

@@ -66,7 +66,7 @@ void pressFunctionKey(KeyHost &h, int keypad, int index)
     VarPub &v = h.vp();
     v.KeypadId = keypad;
     v.CurrentProc = v.ProgramRunning ? QStringLiteral("Program ") : QStringLiteral("cmdFunctions");
-    KeyPress p{h, v, int16_t(index), Value(0), 0, false, false, {}, nullptr, -1};
+    KeyPress p{.w = h, .v = v, .index = int16_t(index), .entryValue = Value(0), .onError = {}};
     p.onError = [&h, &p, index](int err) {
         if (reportKeyError(h, index, err) && err != ErrInvalidModifier)
             p.failed = true;
