@@ -4,18 +4,18 @@
 // calculator's own state is here; a subsystem's working values sit in a
 // small struct of its own (core/state/), held here by one member.
 #include "core/formatter.h"
-#include "core/state/basenum.h"
+#include "core/state/basestate.h"
 #include "core/state/convertmemory.h"
 #include "core/state/dialogexchange.h"
 #include "core/state/dialogmemory.h"
 #include "core/state/engkeys.h"
 #include "core/state/magkeys.h"
-#include "core/state/quiz.h"
+#include "core/state/quizstate.h"
 #include "core/state/scikeys.h"
 #include "core/state/settings.h"
 #include "core/state/solverstate.h"
 #include "core/state/tipmemory.h"
-#include "core/state/units.h"
+#include "core/state/unitsstate.h"
 #include "core/tapemodel.h"
 #include "platform/value.h"
 

@@ -8,7 +8,7 @@
 #include "core/dialoghost.h"
 #include "core/state/dialogmemory.h"
 #include "core/state/settings.h"
-#include "core/state/units.h"
+#include "core/state/unitsstate.h"
 #include "engineering/solvers.h"
 #include "platform/value.h"
 

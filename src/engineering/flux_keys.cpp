@@ -4,7 +4,7 @@
 #include "core/host.h"
 #include "core/varpub.h"
 #include "engineering/collect.h"
-#include "engineering/keyfunctions.h"
+#include "engineering/engineeringkeys.h"
 #include "mathfn/keysupport.h"
 #include "mathfn/mathfunctions.h"
 #include "platform/platform.h"

@@ -2,7 +2,7 @@
 // dimensions, and the rise of its temperature from the power it dissipates.
 #include "core/host.h"
 #include "core/varpub.h"
-#include "engineering/keyfunctions.h"
+#include "engineering/engineeringkeys.h"
 #include "mathfn/keysupport.h"
 #include "mathfn/mathfunctions.h"
 #include "platform/platform.h"

@@ -2,7 +2,7 @@
 // The five units words: each group of bits holds one chosen option; the
 // resolvers turn a word into its owners' parts, unit labels, factors and
 // the tooltips (and one caption) of the keys that use them.
-#include "engineering/keyfunctions.h"
+#include "engineering/engineeringkeys.h"
 
 #include <cstdint>
 
@@ -12,7 +12,7 @@ namespace vel {
 // or -1 when none is.
 int unitsChoice(int32_t word, int first, int count);
 
-// The resolvers proper are declared in keyfunctions.h; the main window's
+// The resolvers proper are declared in engineeringkeys.h; the main window's
 // procedures of the same names run them and lay the results on the keys of
 // the keypad on show.
 

@@ -2,7 +2,7 @@
 // inductors (significant digits, then the count of zeros) to values and back.
 #include "core/host.h"
 #include "core/varpub.h"
-#include "engineering/keyfunctions.h"
+#include "engineering/engineeringkeys.h"
 #include "mathfn/keysupport.h"
 #include "platform/platform.h"
 #include "platform/vberror.h"

@@ -2,7 +2,7 @@
 // powers or from two voltages across two impedances.
 #include "core/host.h"
 #include "core/varpub.h"
-#include "engineering/keyfunctions.h"
+#include "engineering/engineeringkeys.h"
 #include "mathfn/keysupport.h"
 #include "mathfn/mathfunctions.h"
 #include "platform/vberror.h"

@@ -7,12 +7,12 @@
 #include "core/keyhost.h"
 #include "core/varpub.h"
 #include "dialogs/calcdialogs.h"
-#include "engineering/keyfunctions.h"
-#include "mathfn/keyfunctions.h"
+#include "engineering/engineeringkeys.h"
+#include "mathfn/generalkeys.h"
 #include "mathfn/quiz.h"
 #include "platform/numtext.h"
 #include "platform/vberror.h"
-#include "tables/keyfunctions.h"
+#include "tables/tablekeys.h"
 
 #include <cfloat>
 #include <cmath>

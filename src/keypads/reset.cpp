@@ -5,7 +5,7 @@
 #include "converters/converters.h"
 #include "core/keyhost.h"
 #include "core/varpub.h"
-#include "engineering/keyfunctions.h"
+#include "engineering/engineeringkeys.h"
 #include "engineering/solvers.h"
 #include "mathfn/quiz.h"
 #include "platform/numtext.h"

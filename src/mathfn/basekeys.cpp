@@ -5,7 +5,7 @@
 #include "core/host.h"
 #include "core/varpub.h"
 #include "core/basenum.h"
-#include "mathfn/keyfunctions.h"
+#include "mathfn/generalkeys.h"
 #include "mathfn/keysupport.h"
 #include "platform/numtext.h"
 #include "platform/platform.h"

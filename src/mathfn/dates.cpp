@@ -2,7 +2,7 @@
 // dates plus days or weeks. Dates are written mm.ddyyyy.
 #include "core/host.h"
 #include "core/varpub.h"
-#include "mathfn/keyfunctions.h"
+#include "mathfn/generalkeys.h"
 #include "mathfn/keysupport.h"
 #include "platform/numtext.h"
 #include "platform/platform.h"

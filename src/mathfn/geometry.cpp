@@ -1,7 +1,7 @@
 // Volumes and areas of solids and circles; diameters are entered.
 #include "core/host.h"
 #include "core/varpub.h"
-#include "mathfn/keyfunctions.h"
+#include "mathfn/generalkeys.h"
 #include "mathfn/keysupport.h"
 #include "mathfn/mathfunctions.h"
 #include "platform/vberror.h"

@@ -2,7 +2,7 @@
 
 #include "core/host.h"
 #include "core/varpub.h"
-#include "mathfn/keyfunctions.h"
+#include "mathfn/generalkeys.h"
 #include "mathfn/keysupport.h"
 #include "platform/numtext.h"
 

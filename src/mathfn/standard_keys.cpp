@@ -2,7 +2,7 @@
 // powers, logarithms, rounding, wind chill and heat index, sales tax.
 #include "core/host.h"
 #include "core/varpub.h"
-#include "mathfn/keyfunctions.h"
+#include "mathfn/generalkeys.h"
 #include "mathfn/keysupport.h"
 #include "mathfn/mathfunctions.h"
 #include "platform/numtext.h"

@@ -3,7 +3,7 @@
 // parts given fix the triangle.
 #include "core/host.h"
 #include "core/varpub.h"
-#include "mathfn/keyfunctions.h"
+#include "mathfn/generalkeys.h"
 #include "mathfn/keysupport.h"
 #include "platform/platform.h"
 #include "mathfn/mathfunctions.h"

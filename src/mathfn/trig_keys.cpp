@@ -2,7 +2,7 @@
 // polar/rectangular key.
 #include "core/host.h"
 #include "core/varpub.h"
-#include "mathfn/keyfunctions.h"
+#include "mathfn/generalkeys.h"
 #include "mathfn/keysupport.h"
 #include "mathfn/mathfunctions.h"
 #include "platform/vberror.h"

@@ -5,7 +5,7 @@
 #include "mathfn/keysupport.h"
 #include "platform/numtext.h"
 #include "platform/platform.h"
-#include "tables/keyfunctions.h"
+#include "tables/tablekeys.h"
 #include "tables/wiretables.h"
 
 #include <cmath>

@@ -5,7 +5,7 @@
 #include "platform/platform.h"
 #include "platform/vberror.h"
 #include "tables/drillsizes.h"
-#include "tables/keyfunctions.h"
+#include "tables/tablekeys.h"
 
 #include <QRegularExpression>
 

@@ -3,7 +3,7 @@
 #include "core/varpub.h"
 #include "platform/numtext.h"
 #include "platform/platform.h"
-#include "tables/keyfunctions.h"
+#include "tables/tablekeys.h"
 
 #include <cmath>
 

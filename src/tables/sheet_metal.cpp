@@ -2,7 +2,7 @@
 #include "core/host.h"
 #include "core/varpub.h"
 #include "platform/platform.h"
-#include "tables/keyfunctions.h"
+#include "tables/tablekeys.h"
 
 #include <cmath>
 

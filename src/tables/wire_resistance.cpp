@@ -6,7 +6,7 @@
 #include "platform/numtext.h"
 #include "platform/platform.h"
 #include "platform/vberror.h"
-#include "tables/keyfunctions.h"
+#include "tables/tablekeys.h"
 #include "tables/wiretables.h"
 
 #include <cmath>

@@ -3,7 +3,7 @@
 // from a script, the units resolvers really run, and what the dialog enters,
 // saves and opens is recorded.
 #include "dialogs/calcspecs.h"
-#include "engineering/keyfunctions.h"
+#include "engineering/engineeringkeys.h"
 #include "support/fake_host.h"
 
 #include <deque>

@@ -1,6 +1,6 @@
 // The public solvers of the engineering dialogs, fed as their dialogs feed them.
 #include "support/unit_bits.h"
-#include "engineering/keyfunctions.h"
+#include "engineering/engineeringkeys.h"
 #include "engineering/solvers.h"
 #include "support/fake_host.h"
 #include "platform/vberror.h"

@@ -1,5 +1,5 @@
 #include "key_presses.h"
-#include "mathfn/keyfunctions.h"
+#include "mathfn/generalkeys.h"
 #include "mathfn/poly.h"
 #include "platform/numtext.h"
 #include "platform/vberror.h"

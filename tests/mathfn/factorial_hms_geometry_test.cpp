@@ -1,6 +1,6 @@
 #include "support/fake_host.h"
 #include "mathfn/hms.h"
-#include "mathfn/keyfunctions.h"
+#include "mathfn/generalkeys.h"
 #include "platform/numtext.h"
 #include "platform/vberror.h"
 

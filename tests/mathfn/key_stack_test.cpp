@@ -1,6 +1,6 @@
 // Stack effects and tape lines of the keys on the engine, pressed the way the
 // dispatcher presses them.
-#include "mathfn/keyfunctions.h"
+#include "mathfn/generalkeys.h"
 #include "support/engine_fixture.h"
 
 #include <functional>

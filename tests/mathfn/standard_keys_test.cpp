@@ -1,5 +1,5 @@
 #include "support/fake_host.h"
-#include "mathfn/keyfunctions.h"
+#include "mathfn/generalkeys.h"
 #include "platform/vberror.h"
 
 #include <gtest/gtest.h>

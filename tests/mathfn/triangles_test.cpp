@@ -1,5 +1,5 @@
 #include "key_presses.h"
-#include "mathfn/keyfunctions.h"
+#include "mathfn/generalkeys.h"
 #include "platform/vberror.h"
 
 #include <gtest/gtest.h>

@@ -11,7 +11,7 @@
 #include "core/keyhost.h"
 #include "core/runrefusal.h"
 #include "core/varpub.h"
-#include "engineering/keyfunctions.h"
+#include "engineering/engineeringkeys.h"
 #include "keypads/dispatch.h"
 #include "mathfn/quiz.h"
 #include "platform/vberror.h"

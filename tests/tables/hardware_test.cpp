@@ -1,7 +1,7 @@
 // Resistance, half sizes, bundles, sheet gauges, drills and screws on a bare host.
 #include "support/fake_host.h"
 #include "platform/vberror.h"
-#include "tables/keyfunctions.h"
+#include "tables/tablekeys.h"
 #include "tables/wiretables.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // Magnet-wire tables, searches, area fits and the AWG key on a bare host.
 #include "support/fake_host.h"
 #include "platform/numtext.h"
-#include "tables/keyfunctions.h"
+#include "tables/tablekeys.h"
 #include "tables/wiretables.h"
 
 #include <gtest/gtest.h>
