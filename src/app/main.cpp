@@ -7,10 +7,16 @@
 
 #include <QApplication>
 #include <QFont>
+#include <fontconfig/fontconfig.h>
+#include <thread>
 
 int main(int argc, char *argv[])
 {
+    // The system's font configuration loads while the application connects
+    // to the display; the window's first font would wait for it otherwise.
+    std::thread fontConfig([] { FcInit(); });
     QApplication app(argc, argv);
+    fontConfig.join();
     QApplication::setApplicationName(QStringLiteral("Veltrane"));
     QApplication::setOrganizationName(QStringLiteral("Draxholm"));
     vel::installFontSubstitutions();
