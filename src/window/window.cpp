@@ -316,7 +316,11 @@ void frm_Ostrel::buildUi()
         auto *l = named(new QLabel(text, central), name, QString());
         l->setAlignment(Qt::AlignCenter);
         l->setFixedSize(34, 16);
-        l->setFont(uiFont(7, true));
+        // Its own style hint, not the entry box's typewriter one: each hint
+        // costs start-up two font fallback lookups of the system's.
+        QFont f = uiFont(7, true);
+        f.setStyleHint(QFont::AnyStyle);
+        l->setFont(f);
         // A palette, not a style sheet: a style sheet brings the style-sheet
         // engine and the image plugins into start-up.
         QPalette p = l->palette();
