@@ -31,8 +31,8 @@ export QT_XCB_GL_INTEGRATION=none XDG_DATA_HOME=$data XDG_CONFIG_HOME=$data
 
 # One launch: prints "milliseconds kilobytes libraries cpu-milliseconds" (the
 # processor time of start-up, which the machine's load changes less than the
-# wall time) and leaves the list
-# of libraries in $data/libs-<name>.
+# wall time; of every thread, ended ones too, so to the clock tick) and leaves
+# the list of libraries in $data/libs-<name>.
 launch() {
   local bin=$1 name=$2 start shown pid
   start=$(date +%s%N)
@@ -55,7 +55,7 @@ launch() {
   xdotool getwindowgeometry "$(xdotool search --onlyvisible --pid "$pid" | head -1)" |
     awk '/Geometry/ {sub("x", " ", $2); print $2}' > "$data/size"
   echo "$(( (shown - start) / 1000000 )) $(awk '/VmRSS/ {print $2}' /proc/$pid/status) $(wc -l < "$data/libs-$name")" \
-    "$(awk '{print int($1 / 1000000)}' /proc/$pid/schedstat)"
+    "$(awk -v tick="$(getconf CLK_TCK)" '{sub(/.*\) /, ""); print int(($12 + $13) * 1000 / tick)}' /proc/$pid/stat)"
   kill $pid
   wait $pid 2>/dev/null || true
 }
