@@ -53,7 +53,7 @@ ArcFrame::ArcFrame(DialogHost &host) : CalcFrame(arcSpec(), host)
     notes_.push_back({"Label2", QStringLiteral("  Input any two values."), true, 0});
 }
 
-void ArcFrame::Form_Load()
+void ArcFrame::prepare()
 {
     const VarPub &v = vp();
     for (int i = kInputs; i < rowCount(); ++i)

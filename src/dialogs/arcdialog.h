@@ -11,7 +11,7 @@ class ArcFrame : public CalcFrame {
 public:
     explicit ArcFrame(DialogHost &host);
 
-    void Form_Load() override;
+    void prepare() override;
     void rowFocused(int i) override;
     void selectCalc(int i) override;
     void Clear() override;

@@ -124,7 +124,7 @@ FocusRequest CalcFrame::takeFocus()
     return f;
 }
 
-void CalcFrame::Form_Load()
+void CalcFrame::prepare()
 {
     VarPub &v = vp();
     loadingUnits_ = 255;

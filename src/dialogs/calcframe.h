@@ -174,8 +174,10 @@ public:
     const CalcDialogSpec &spec() const { return spec_; }
     int rowCount() const { return int(spec_.rows.size()); }
 
+    // Before the dialog shows: the unit options chosen as the settings say
+    // (a dialog may fill its rows too).
+    virtual void prepare();
     // Events, named as the dialog's procedures.
-    virtual void Form_Load();
     // Activation comes again after every message box: the first one places
     // the focus and enters the pre-filled row.
     void Form_Activate();

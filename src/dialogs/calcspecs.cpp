@@ -193,7 +193,7 @@ void runCalcDialog(const CalcDialogSpec &spec, DialogHost &host)
 
 void runFrame(CalcFrame &frame, DialogHost &host)
 {
-    frame.Form_Load();
+    frame.prepare();
     CalcDialogView view(frame, host);
     host.platform().ui().showModal(&view);
     view.unload();

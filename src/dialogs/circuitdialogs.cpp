@@ -151,9 +151,9 @@ public:
 
     SeriesResFrame(const CalcDialogSpec &spec, DialogHost &host) : CircuitFrame(spec, host, kFreq) {}
 
-    void Form_Load() override
+    void prepare() override
     {
-        CalcFrame::Form_Load();
+        CalcFrame::prepare();
         if (rows_[kRp].text.isEmpty())
             rows_[kRp].text = rows_[kRp].accepted = kNoRp;
         currentRow_ = kRp;
@@ -344,9 +344,9 @@ public:
 
     using CalcFrame::CalcFrame;
 
-    void Form_Load() override
+    void prepare() override
     {
-        CalcFrame::Form_Load();
+        CalcFrame::prepare();
         rows_[kAngle].unit = angleLabel(vp(), true);
     }
 

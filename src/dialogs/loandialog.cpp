@@ -65,7 +65,7 @@ bool LoanFrame::has(int k) const { return !values_[size_t(k)].isEmpty(); }
 double LoanFrame::value(int k) const { return values_[size_t(k)].toDouble(); }
 LoanTerms LoanFrame::terms() const { return {value(Periods), value(Rate), value(Amount), value(Payment)}; }
 
-void LoanFrame::Form_Load()
+void LoanFrame::prepare()
 {
     const Handover handed = takeHandover();
     if (handed.modifier == 0) {

@@ -13,7 +13,7 @@ class LoanFrame : public CalcFrame {
 public:
     explicit LoanFrame(DialogHost &host);
 
-    void Form_Load() override;
+    void prepare() override;
     void rowFocused(int i) override;
     void selectCalc(int i) override;
     void Clear() override;

@@ -14,7 +14,7 @@ class PolyFrame : public CalcFrame {
 public:
     explicit PolyFrame(DialogHost &host);
 
-    void Form_Load() override {}
+    void prepare() override {}
     void rowFocused(int i) override;
     void Clear() override;
 

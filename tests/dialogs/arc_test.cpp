@@ -172,7 +172,7 @@ struct Arc {
         setNumLocale({});
         v.DisplayDigits = 4;
         v.dialog.DialogState = 2; // a modifier pre-fills nothing here
-        frame.Form_Load();
+        frame.prepare();
         frame.Form_Activate();
         frame.takeFocus();
     }

@@ -28,7 +28,7 @@ struct Dialog {
         v.dialog.DialogResult1 = x;
         v.DisplayDigits = 2;
         frame = makeCalcFrame(spec, host);
-        frame->Form_Load();
+        frame->prepare();
         frame->Form_Activate();
     }
     CalcFrame &operator*() { return *frame; }

@@ -108,7 +108,7 @@ TEST(CalculatorDialogs, EveryRowIsNamedWithItsUnitInWords)
     for (const std::unique_ptr<CalcFrame> &frame : frames) {
         const CalcDialogSpec *spec = &frame->spec();
         SCOPED_TRACE(spec->objectName);
-        frame->Form_Load();
+        frame->prepare();
         CalcDialogView d(*frame, f.host());
         auto check = [&] {
             for (size_t i = 0; i < d.txtVal.size(); ++i) {

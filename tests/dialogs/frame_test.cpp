@@ -60,7 +60,7 @@ struct Frame {
         v.dialog.DialogState = state;
         v.dialog.DialogResult1 = x;
         frame = makeCalcFrame(*e.spec, host);
-        frame->Form_Load();
+        frame->prepare();
         frame->Form_Activate();
     }
     CalcFrame &operator*() { return *frame; }

@@ -17,7 +17,7 @@ struct Loan {
         setNumLocale({});
         v.dialog.DialogState = state;
         v.dialog.DialogResult1 = x;
-        frame.Form_Load();
+        frame.prepare();
         frame.Form_Activate();
         frame.takeFocus();
     }

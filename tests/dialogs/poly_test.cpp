@@ -16,7 +16,7 @@ struct Poly {
     {
         setNumLocale({});
         v.DisplayDigits = 4;
-        frame.Form_Load();
+        frame.prepare();
         frame.Form_Activate();
         if (degree)
             frame.unitOption_Click(0, degree - 1);
