@@ -3,7 +3,7 @@
 // Ctrl+Alt, Shift+Ctrl+Alt). Captions are stored as their font draws them:
 // in the Symbol font "p" is pi, "Ö" the root sign; in Terminal "û" is the
 // root sign and "â" Gamma.
-#include "keypads/skins.h"
+#include "keypads/skins_tables.h"
 #include "core/varpub.h"
 
 namespace vel {

@@ -1,7 +1,7 @@
 // Showing a modifier combination's skin over the plain keypad, ending a
 // modifier, and suspending the skins while program mode or the memory array
 // is on.
-#include "keypads/skins.h"
+#include "keypads/skins_tables.h"
 #include "window/frm_ostrel.h"
 
 #include <QFont>
