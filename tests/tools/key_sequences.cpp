@@ -32,33 +32,13 @@ QString shown(const Value &v)
     return QStringLiteral("t:\"") + v.text() + QLatin1Char('"');
 }
 
-// The stack wherever the build keeps it.
-template <class W>
-QString stackText(W &w)
+QString stackText(frm_Ostrel &w)
 {
-    auto &v = w.vp();
-    QString out;
-    if constexpr (requires { v.StackDepth; }) {
-        out += QStringLiteral("depth %1 y %2 lastx %3\n").arg(v.StackDepth).arg(shown(v.YReg), shown(v.LastX));
-        for (int i = 1; i < v.StackDepth && size_t(i) < v.Stack.size(); ++i)
-            out += QStringLiteral("  [%1] %2\n").arg(i).arg(shown(v.Stack[size_t(i)]));
-    } else {
-        const auto &s = w.calc().stack();
-        out += QStringLiteral("depth %1 y %2 lastx %3\n").arg(s.depth).arg(shown(s.y), shown(s.lastX));
-        for (int i = 1; i < s.depth && size_t(i) < s.values.size(); ++i)
-            out += QStringLiteral("  [%1] %2\n").arg(i).arg(shown(s.values[size_t(i)]));
-    }
+    const StackState &s = w.calc().stack();
+    QString out = QStringLiteral("depth %1 y %2 lastx %3\n").arg(s.depth).arg(shown(s.y), shown(s.lastX));
+    for (int i = 1; i < s.depth && size_t(i) < s.values.size(); ++i)
+        out += QStringLiteral("  [%1] %2\n").arg(i).arg(shown(s.values[size_t(i)]));
     return out;
-}
-
-template <class W>
-int depthOf(W &w)
-{
-    auto &v = w.vp();
-    if constexpr (requires { v.StackDepth; })
-        return v.StackDepth;
-    else
-        return w.calc().stack().depth;
 }
 
 void key(frm_Ostrel &w, int k, Qt::KeyboardModifiers mods, const QString &text)
@@ -228,7 +208,7 @@ int main(int argc, char **argv)
         for (int k = 0; k < keys; ++k) {
             const QString name = act(w, p, rng);
             QCoreApplication::sendPostedEvents();
-            out << k << ' ' << name << ": depth " << depthOf(w) << " x " << shown(w.vp().XReg) << " entry \""
+            out << k << ' ' << name << ": depth " << w.calc().depth() << " x " << shown(w.vp().XReg) << " entry \""
                 << w.calc().entry() << "\" tape " << w.vp().tape.count() << " messages " << p.ui_.messages.size()
                 << '\n';
         }
