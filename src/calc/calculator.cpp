@@ -8,6 +8,7 @@
 #include "platform/platform.h"
 #include "platform/vberror.h"
 
+#include <QScopeGuard>
 #include <QScopedValueRollback>
 #include <cmath>
 #include <functional>
@@ -420,21 +421,19 @@ void Calculator::pushResult(const Value &value, const QString &label, DisplayHin
         xIsSet_ = true;
         enterAs(label, QString());
         xIsSet_ = true;
-        // An Enter that wrote no number leaves no format for the next one.
-        if (hint_ == DisplayHint::AutoEng)
-            hint_ = DisplayHint::None;
-        return;
+    } else {
+        if (hint != DisplayHint::None)
+            hint_ = hint;
+        // A result on an empty stack (or after a key consumed more than the
+        // stack held) becomes the only entry.
+        if (stack_.depth <= 1) {
+            stack_.depth = 1;
+            resultAbove();
+        }
+        // Where x is not set, Enter reads the result as it reads a typed entry.
+        enterAs(label, value.toString());
     }
-    if (hint != DisplayHint::None)
-        hint_ = hint;
-    // A result on an empty stack (or after a key consumed more than the
-    // stack held) becomes the only entry.
-    if (stack_.depth <= 1) {
-        stack_.depth = 1;
-        resultAbove();
-    }
-    // Where x is not set, Enter reads the result as it reads a typed entry.
-    enterAs(label, value.toString());
+    // An Enter that wrote no number leaves no format for the next one.
     if (hint_ == DisplayHint::AutoEng)
         hint_ = DisplayHint::None;
 }
@@ -467,13 +466,9 @@ void Calculator::noResult()
 void Calculator::loadX(bool quietly)
 {
     skipEnterDisplay_ = quietly;
-    try {
-        loadX();
-    } catch (...) {
-        skipEnterDisplay_ = false;
-        throw;
-    }
-    skipEnterDisplay_ = false;
+    // Quiet for this commit only, also when it raises.
+    const auto done = qScopeGuard([this] { skipEnterDisplay_ = false; });
+    loadX();
 }
 
 void Calculator::replaceX()

@@ -9,6 +9,7 @@
 #include "platform/platform.h"
 #include "platform/vberror.h"
 
+#include <QScopeGuard>
 #include <QtGlobal>
 #include <cmath>
 
@@ -342,10 +343,7 @@ void Calculator::typeBaseKey(const QString &typed)
     QString c = typed;
     // The dispatcher does not look at XReg after a typing key: Enter must
     // not take it for x.
-    struct ForgetX {
-        bool &xIsSet;
-        ~ForgetX() { xIsSet = false; }
-    } forget{xIsSet_};
+    const auto forgetX = qScopeGuard([this] { xIsSet_ = false; });
     if (t.isEmpty()) {
         if (c == QLatin1String("#")) {
             baseDigitEntry_ = true;

@@ -252,7 +252,7 @@ void SelectLCFilter(Host &h, uint8_t &m)
     h.calc().pushResult(v.XReg, QStringLiteral("g"));
     h.calc().saveDisplay(2);
     // The answers take the place of g.
-    h.calc().cutTo(std::max(1, h.calc().depth() - 2));
+    keys::dropOperands(h, 2);
     auto answer = [&](double &stored, const QString &unit, bool scaled) {
         v.XLabel.clear();
         const double shown = scaled ? EngPrefix(v, stored) : stored;

@@ -59,12 +59,19 @@ inline void consumeBelowX(Host &h, int entries)
         c.cutTo(std::max(2, c.depth() - entries));
 }
 
+// The key's operands leave the stack, `entries` of them at most: the count
+// never passes the empty mark.
+inline void dropOperands(Host &h, int entries)
+{
+    Calculator &c = h.calc();
+    c.cutTo(std::max(1, c.depth() - entries));
+}
+
 // The same as lowering the depth by two and pushing: the result replaces y,
 // or becomes the only entry when y (or x) is missing.
 inline void replaceYByPush(Host &h)
 {
-    Calculator &c = h.calc();
-    c.cutTo(std::max(1, c.depth() - 2));
+    dropOperands(h, 2);
     pushResult(h);
 }
 

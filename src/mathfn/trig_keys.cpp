@@ -241,8 +241,7 @@ void PolarRectKey(Host &h)
         double angle = yValue(h);
         const double xPart = vb::Checked(PolarToRect(v, r, angle));
         const double yPart = vb::Checked(v.AuxDouble);
-        // Both operands leave the stack (never below the empty mark).
-        h.calc().cutTo(std::max(1, h.calc().depth() - 2));
+        dropOperands(h, 2);
         v.NoAutoFormat = true;
         enterExtra(h, yPart, QStringLiteral("P>R(jy)"));
         v.NoAutoFormat = false;
@@ -259,7 +258,7 @@ void PolarRectKey(Host &h)
         case Angle::Deg: label = QStringLiteral("R>P(é)"); break;
         case Angle::Grad: label = QStringLiteral("R>P(Grad)"); break;
         }
-        h.calc().cutTo(std::max(1, h.calc().depth() - 2));
+        dropOperands(h, 2);
         enterExtra(h, angle, label);
         pushResult(h);
         setResult(v, magnitude, QStringLiteral("R>P(r)"));

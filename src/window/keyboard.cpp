@@ -3,6 +3,7 @@
 // means for the entry and the stack is the engine's (calc/typing.cpp).
 #include "window/frm_ostrel.h"
 
+#include <QScopeGuard>
 #include <QScopedValueRollback>
 
 namespace vel {
