@@ -35,6 +35,12 @@ QString operandBits(Host &h, const Value &value)
     return n == 0 ? QStringLiteral("0") : Hex2Bin(h, Dec2Hex(h, n));
 }
 
+QString withoutLeadingZeros(const QString &bits)
+{
+    const qsizetype first = bits.indexOf(QLatin1Char('1'));
+    return first < 0 ? QStringLiteral("0") : bits.mid(first);
+}
+
 // Binary digits in the base of the result; an empty text when the value is
 // past 64 bits (Bin2Dec has said so).
 QString bitsInBase(Host &h, const QString &bits, const QString &base)
@@ -121,7 +127,19 @@ void Calculator::arithmetic(int index)
             QString bits;
             switch (index) {
             case 0: bits = BinaryDivide(host_, leftBits, rightBits); break;
-            case 1: bits = MultiHex(host_, leftBits, rightBits); break;
+            case 1:
+                try {
+                    // Leading zeros of a typed binary operand are no columns of the product.
+                    bits = MultiHex(host_, withoutLeadingZeros(leftBits), withoutLeadingZeros(rightBits));
+                } catch (const VbError &e) {
+                    if (e.number() != ErrSubscript)
+                        throw;
+                    // A product past 18 hexadecimal columns is past 64 bits.
+                    outOfRangeMessage(host_);
+                    abandon();
+                    return;
+                }
+                break;
             case 2: bits = SubBinNumbers(host_, leftBits, rightBits); break;
             default: bits = AddBinaryNumbers(host_, leftBits, rightBits); break;
             }
@@ -205,7 +223,7 @@ void Calculator::arithmetic(int index)
 
     if (shift == Mod::Ctrl) {
         // The result goes to register 1; the stack stays as it was.
-        v.MemReg[1] = v.XReg;
+        v.MemReg[1] = v.XReg.isBaseNumber() ? Value(cutToWordSize(host_, v.XReg.text())) : v.XReg;
         view_.registerChanged(1);
         abandon();
         return;

@@ -1,5 +1,6 @@
 // Enter, the stack keys, the number entry and the running tape's writer.
 #include "calc/calculator.h"
+#include "core/basenum.h"
 #include "core/formatter.h"
 #include "core/host.h"
 #include "core/state/resetbits.h"
@@ -343,6 +344,10 @@ void Calculator::enterAs(const QString &label, const QString &typed)
         [&] {
             overwrittenSlot = stack_.depth;
             overwrittenValue = stack_.values[size_t(stack_.depth)];
+            // A base number enters as the word holds it, so that the stack,
+            // the tape and every later key work on the one cut value.
+            if (v.XReg.isBaseNumber())
+                v.XReg = Value(cutToWordSize(host_, v.XReg.text()));
             stack_.values[size_t(stack_.depth)] = v.XReg;
         },
         [&] {
@@ -765,7 +770,7 @@ void Calculator::show(const Value &value)
         for (qsizetype i = 1; i < t.size(); ++i)
             hex = hex || (t[i] >= QLatin1Char('A') && t[i] <= QLatin1Char('F'));
         if (hex) {
-            const Value h(t + QLatin1Char('h'));
+            const Value h(cutToWordSize(host_, t + QLatin1Char('h')));
             stack_.values[size_t(stack_.depth - 1)] = h;
             show(h);
             return;

@@ -160,16 +160,20 @@ QString Bin2Dec(Host &h, const QString &s)
             raise(ErrSubscript);
         return bigToDecimal(Hex2Dec(h, Bin2Hex(h, s)));
     } catch (const VbError &e) {
-        const QString title = vp.CurrentProc + QStringLiteral(" Error!");
-        if (e.number() == ErrSubscript) {
-            h.msgBox(QStringLiteral("Number outside of range (#0b to #1111.... (64 TOTAL) ....1111b)"),
-                     Mb::Critical, title);
-            h.SetModifierIndicators(0);
-        } else {
-            h.msgBox(QStringLiteral("Error number %1!").arg(e.number()), Mb::OKOnly, title);
-        }
+        if (e.number() == ErrSubscript)
+            outOfRangeMessage(h);
+        else
+            h.msgBox(QStringLiteral("Error number %1!").arg(e.number()), Mb::OKOnly,
+                     vp.CurrentProc + QStringLiteral(" Error!"));
         return {};
     }
+}
+
+void outOfRangeMessage(Host &h)
+{
+    h.msgBox(QStringLiteral("Number outside of range (#0b to #1111.... (64 TOTAL) ....1111b)"), Mb::Critical,
+             h.vp().CurrentProc + QStringLiteral(" Error!"));
+    h.SetModifierIndicators(0);
 }
 
 QString Oct2Dec(Host &h, const QString &s)
@@ -290,6 +294,44 @@ QString Real2Bin(Host &h, const QString &text)
     if (base == QLatin1String("o"))
         return Dec2Oct(h, s);
     return {};
+}
+
+QString cutToWordSize(Host &h, const QString &text)
+{
+    const float ws = h.vp().WordSize;
+    const int wordSize = ws > 0 ? int(ws) : 64;
+    if (wordSize == 64 || text.size() < 2 || text.front() != QLatin1Char('#') ||
+        !QStringLiteral("bdho").contains(text.back()))
+        return text;
+    const QChar letter = text.back();
+    const QString digits = text.mid(1, text.size() - 2);
+    QString bits;
+    switch (letter.unicode()) {
+    case 'b': bits = digits; break;
+    case 'h': bits = Hex2Bin(h, digits); break;
+    case 'o': bits = Oct2Bin(digits); break;
+    default: bits = Hex2Bin(h, Dec2Hex(h, decimalToBig(digits))); break;
+    }
+    if (bits.size() > wordSize) {
+        bits = bits.right(wordSize);
+        qsizetype z = 0;
+        while (z < bits.size() && bits[z] == QLatin1Char('0'))
+            ++z;
+        bits = bits.mid(z);
+    }
+    // A word with no bit set is 0, not an empty text the conversions refuse.
+    if (bits.isEmpty())
+        bits = QStringLiteral("0");
+    QString out;
+    switch (letter.unicode()) {
+    case 'b': out = bits; break;
+    case 'h': out = Bin2Hex(h, bits); break;
+    case 'd': out = Bin2Dec(h, bits); break;
+    default: out = Dec2Oct(h, Bin2Dec(h, bits)); break;
+    }
+    if (out.isEmpty())
+        out = QStringLiteral("0");
+    return QLatin1Char('#') + out + letter;
 }
 
 bool CheckBaseSyntax(Host &h, const QString &s)

@@ -33,4 +33,11 @@ bool ExceedsWord64(const QString &s);
 bool isBaseNumberText(const QString &s);
 bool CheckBaseSyntax(Host &h, const QString &s);
 
+// A base number (letter b, d, h or o) as it stands under the word size: its
+// low WordSize bits in its own base, without leading zeros, "0" when no bit is
+// set. At 64 bits (or unset), and for any other text, the text unchanged.
+QString cutToWordSize(Host &h, const QString &text);
+// The message of a value past 64 bits, titled after the procedure in CurrentProc.
+void outOfRangeMessage(Host &h);
+
 } // namespace vel

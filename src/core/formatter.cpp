@@ -230,31 +230,9 @@ QStringList tapeEntryLines(Host &h, const QString &text, const QString &label)
     }
 
     const QChar letter = text.back();
-    QString digits = text.mid(1, text.size() - 2);
-    // An unset word size means the full 64 bits, never zero digits.
-    const int wordSize = v.WordSize > 0 ? int(v.WordSize) : 64;
-    if (wordSize != 64) {
-        QString bits;
-        switch (letter.unicode()) {
-        case 'b': bits = digits; break;
-        case 'h': bits = Hex2Bin(h, digits); break;
-        case 'o': bits = Oct2Bin(digits); break;
-        default: bits = Hex2Bin(h, Dec2Hex(h, decimalToBig(digits))); break;
-        }
-        if (bits.size() > wordSize) {
-            bits = bits.right(wordSize);
-            qsizetype z = 0;
-            while (z < bits.size() && bits[z] == QLatin1Char('0'))
-                ++z;
-            bits = bits.mid(z);
-        }
-        switch (letter.unicode()) {
-        case 'b': digits = bits; break;
-        case 'h': digits = Bin2Hex(h, bits); break;
-        case 'd': digits = Bin2Dec(h, bits); break;
-        default: digits = Dec2Oct(h, Bin2Dec(h, bits)); break;
-        }
-    }
+    // Cut to the word size; the caller's value is the cut one already.
+    const QString cut = cutToWordSize(h, text);
+    QString digits = cut.mid(1, cut.size() - 2);
     if (digits.isEmpty())
         digits = QStringLiteral("0");
     v.XReg = Value(QLatin1Char('#') + digits + letter);

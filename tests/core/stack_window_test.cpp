@@ -149,5 +149,30 @@ TEST_F(CalcTest, ArithmeticWithASingleEntryKeepsTheResultAsTheOnlyEntry)
     EXPECT_EQ(x(), -5);
 }
 
+// On the Binary keypad a result wider than the word is listed, copied and
+// used by the next key as the tape shows it: cut to the word.
+TEST_F(CalcTest, BaseResultCutToTheWordEverywhere)
+{
+    w.mnuEngBinary_Click();
+    v.WordSize = 8;
+    for (const char *typed : {"#FFh", "#1h"}) {
+        type(QString::fromLatin1(typed));
+        QTest::mouseClick(w.cmdEnter, Qt::LeftButton);
+    }
+    QTest::mouseClick(w.cmdMath[3], Qt::LeftButton);
+    ASSERT_EQ(entries(), 1);
+    EXPECT_TRUE(lastLine().endsWith(QStringLiteral(" #0h"))) << lastLine().toStdString();
+    EXPECT_TRUE(w.lstStack->item(w.lstStack->count() - 1)->text().endsWith(QStringLiteral(" #0h")));
+    w.mnuCopy_Click();
+    EXPECT_EQ(platform.clipboard_.content, QStringLiteral("#0h"));
+
+    type(QStringLiteral("#1h"));
+    QTest::mouseClick(w.cmdEnter, Qt::LeftButton);
+    expectMessage();
+    QTest::mouseClick(w.cmdMath[2], Qt::LeftButton);
+    EXPECT_EQ(takeMessage().text, QStringLiteral("Subtrahend is greater than the minuend!"));
+    EXPECT_EQ(entries(), 2);
+}
+
 } // namespace
 } // namespace vel::test

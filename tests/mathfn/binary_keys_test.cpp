@@ -141,7 +141,8 @@ TEST_F(BinaryKeys, LogicalOperationsShiftsAndRotates)
 {
     const OpCase cases[] = {
         {"NOT word 8", 8, {"#0Fh"}, 4, "#F0h", 1},
-        {"NOT word 6 uses 2 digits", 6, {"#0Fh"}, 4, "#F0h", 1},
+        // NOT works on 2 digits (F0), and the result enters cut to the word's 6 bits.
+        {"NOT word 6 uses 2 digits", 6, {"#0Fh"}, 4, "#30h", 1},
         {"NOT keeps the low digits", 9, {"#1FFh"}, 4, "#0h", 1},
         {"NOT keeps binary", 8, {"#1b"}, 4, "#11111110b", 1},
         {"AND", 64, {"#1100b", "#1010b"}, 11, "#1000b", 1},
