@@ -115,10 +115,14 @@ QByteArrayView registerField(QByteArrayView line)
     return line.size() > 4 ? line.sliced(4, comma >= 4 ? comma - 4 : line.size() - 4) : QByteArrayView();
 }
 
-// A value that begins with "#" is a base number and nothing more: anything
-// else marks a damaged file (error 13).
+// A value is one line of number text, and one that begins with "#" is a base
+// number and nothing more: anything else marks a damaged file (error 13). No
+// version wrote a control character into a value, and dropping one would read
+// another number than the one saved.
 void checkValueItem(QByteArrayView item)
 {
+    if (std::any_of(item.begin(), item.end(), isControl))
+        vel::raise(ErrTypeMismatch);
     if (!item.contains('#'))
         return;
     const QString text = readableText(item).trimmed();

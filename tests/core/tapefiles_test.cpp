@@ -324,6 +324,7 @@ TEST_F(TapeFiles, RetrieveChecksTheFileBeforeItResetsAnything)
         "2\r\n 0 \r\n 0 \r\n x \r\n1\r\n",                  // depth no number
         // Values that are no base number though they begin with "#".
         "2\r\n 0 \r\n 0 \r\n 2 \r\n#1\r\n#1\r\n\r\nOSTREL\r\n 7 \r\n",
+        "2\r\n 0 \r\n 0 \r\n 2 \r\n1\r\n#1\x0b" "2h\r\n\r\nOSTREL\r\n 7 \r\n",
         "2\r\n 0 \r\n 0 \r\n 1 \r\n1\r\n\r\nOSTREL\r\n 7 \r\n#12 34h\r\n",
     };
     for (const QByteArray &data : cut) {
@@ -499,7 +500,7 @@ TEST_F(TapeFiles, OldFilesWithControlCharactersInANameReadBackAndABrokenRecordCh
         {"a bare CR in the name", "ab\rc 12 ,tip 12", "abc ", "12", "tip 12"},
         {"a bare CR last in the name", "abc\r 12 ,tip 12", "abc ", "12", "tip 12"},
         {"a record without its comma", "abcd 12 ", "abcd", "12", ""},
-        {"a control character in a base number", "abcd#1\x01" "2h,tip 12", "abcd", "#12h", "tip 12"},
+        {"a control character in a value", "abcd#1\x01" "2h,tip 12", nullptr, "", ""},
         {"a line break inside the name", "ab\r\nc 12 ,tip 12", nullptr, "", ""},
         {"a line feed inside the name", "abc\n 12 ,tip 12", nullptr, "", ""},
         {"a line break first in the name", "\r\nabc 12 ,tip 12", nullptr, "", ""},
