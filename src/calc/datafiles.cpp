@@ -61,11 +61,31 @@ QByteArray valueItem(const Value &value)
     return {};
 }
 
+bool isControl(char c)
+{
+    return uchar(c) < 0x20 || uchar(c) == 0x7F;
+}
+
+// An item's text without its control characters: earlier versions kept tabs,
+// zero bytes and the like in register names and wrote them to the files,
+// where they stand inside the record and show as nothing.
+QString readableText(QByteArrayView item)
+{
+    if (std::none_of(item.begin(), item.end(), isControl))
+        return QString::fromLatin1(item);
+    QString text;
+    text.reserve(item.size());
+    for (const char c : item)
+        if (!isControl(c))
+            text += QLatin1Char(c);
+    return text;
+}
+
 // A value read back from a file: a number text without its blanks, any
 // other text as it stands.
 Value valueOfItem(QByteArrayView item)
 {
-    const QString text = QString::fromLatin1(item);
+    const QString text = readableText(item);
     const QString trimmed = text.trimmed();
     double d = 0;
     if (!trimmed.isEmpty() && tryTextToNum(trimmed, &d))
@@ -95,32 +115,30 @@ QByteArrayView registerField(QByteArrayView line)
     return line.size() > 4 ? line.sliced(4, comma >= 4 ? comma - 4 : line.size() - 4) : QByteArrayView();
 }
 
-bool isControl(char c)
-{
-    return uchar(c) < 0x20 || uchar(c) == 0x7F;
-}
-
-// Values are one line of text, and one that begins with "#" is a base number
-// and nothing more: anything else marks a damaged file (error 13).
+// A value is one line of number text, and one that begins with "#" is a base
+// number and nothing more: anything else marks a damaged file (error 13). No
+// version wrote a control character into a value, and dropping one would read
+// another number than the one saved.
 void checkValueItem(QByteArrayView item)
 {
     if (std::any_of(item.begin(), item.end(), isControl))
         vel::raise(ErrTypeMismatch);
     if (!item.contains('#'))
         return;
-    const QString text = QString::fromLatin1(item).trimmed();
+    const QString text = readableText(item).trimmed();
     if (text.startsWith(QLatin1Char('#')) && !isBaseNumberText(text))
         vel::raise(ErrTypeMismatch);
 }
 
-// Every register line is one record as the writer writes it: a name of four
-// characters, a value and a comma, all on one line. A line that is not (the
-// halves of a name broken in two, a line of another kind) would shift every
-// register after it.
+// Every register record begins with its four-character name. A line too short
+// to hold one is the first half of a record broken by a line break (a name an
+// earlier version kept with one): its halves would shift every register
+// after it, so the file is refused (error 13). A record without its comma is
+// read as a value without a tooltip.
 void checkRegisterLines(const std::vector<QByteArrayView> &lines)
 {
     for (QByteArrayView line : lines) {
-        if (line.size() < 5 || line.lastIndexOf(',') < 4 || std::any_of(line.begin(), line.end(), isControl))
+        if (line.size() < 4)
             vel::raise(ErrTypeMismatch);
         checkValueItem(registerField(line));
     }
@@ -373,7 +391,7 @@ void DataFiles::readRegisterLine(int button, const QByteArray &line, bool tapeFi
 {
     VarPub &v = host_.vp();
     const int r = RegisterOfButton(button);
-    v.MemRegName[size_t(button)] = QString::fromLatin1(line.left(4)).leftJustified(4, QLatin1Char(' '));
+    v.MemRegName[size_t(button)] = readableText(line.left(4)).leftJustified(4, QLatin1Char(' '));
     const qsizetype comma = line.lastIndexOf(',');
     const bool hasComma = comma >= 4;
     const Value value = valueOfItem(registerField(line));

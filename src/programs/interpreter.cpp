@@ -909,7 +909,23 @@ QString programFileEncodingProblem(const QByteArray &file)
     // No text line holds a zero byte; UTF-16 without its mark and binary files do.
     if (file.contains('\0'))
         return QStringLiteral("it holds zero bytes, as UTF-16 text or a binary file does");
-    return {};
+    if (file.isValidUtf8())
+        return {};
+    // Bytes that are no UTF-8: an editor's single-byte code page. The line
+    // (counted as programLines counts them) tells the user where to look.
+    int line = 1;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < file.size(); ++i) {
+        if (file[i] != '\n' && file[i] != '\r')
+            continue;
+        if (!QByteArrayView(file).sliced(start, i - start).isValidUtf8())
+            break;
+        if (file[i] == '\r' && i + 1 < file.size() && file[i + 1] == '\n')
+            ++i;
+        ++line;
+        start = i + 1;
+    }
+    return QStringLiteral("it is Latin-1 or Windows-1252 text (line %1 holds bytes that are not UTF-8)").arg(line);
 }
 
 QString notUtf8Message(const QString &fileName, const QString &problem)

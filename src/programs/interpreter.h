@@ -31,7 +31,7 @@ std::optional<double> programNumber(const QString &word, bool *mismatch = nullpt
 // The file's lines: UTF-8, CR LF, LF or CR line ends.
 QStringList programLines(const QByteArray &file);
 
-// Why a program file cannot be read as UTF-8 text ("UTF-16", ...), or empty
+// Why a program file cannot be read as UTF-8 text (UTF-16, Latin-1, ...), or empty
 // when it can.
 QString programFileEncodingProblem(const QByteArray &file);
 // The message for such a file.

@@ -8,7 +8,6 @@
 #include "programs/programstate.h"
 
 #include <QDir>
-#include <functional>
 #include <optional>
 
 namespace vel {
@@ -115,19 +114,11 @@ std::optional<Loaded> refusal(ProgramHost &h, const QString &name, const std::op
     return Loaded::AskAgain;
 }
 
-// Steps from the open on: the declaration, the initialisation runs and the
-// checks. Errors other than the declaration's own send the user back to the
-// file name.
-Loaded readProgram(ProgramHost &h, ProgramState &s, const QString &folder, const QString &name,
-                   const std::function<void()> &accepted = {})
+// Steps from the open on, for a file refusal() let through: the declaration,
+// the initialisation runs and the checks.
+void readProgram(ProgramHost &h, ProgramState &s, const QString &folder, const QString &name, const QByteArray &file)
 {
     VarPub &v = h.vp();
-    const auto file = h.platform().files().read(folder + name);
-    if (const auto refused = refusal(h, name, file))
-        return *refused;
-    // Only now is the program replaced.
-    if (accepted)
-        accepted();
     v.settings.ProgramFile = name;
     s.LoadedName = name;
     s.Folder = folder;
@@ -138,7 +129,7 @@ Loaded readProgram(ProgramHost &h, ProgramState &s, const QString &folder, const
     if (!v.ProgramModeOn)
         h.programMode();
 
-    const QStringList lines = programLines(*file);
+    const QStringList lines = programLines(file);
     bool declared = false;
     for (qsizetype i = 0; i < lines.size(); ++i) {
         if (declared) {
@@ -146,7 +137,7 @@ Loaded readProgram(ProgramHost &h, ProgramState &s, const QString &folder, const
             runProgramButton(h, s, 19);
             if (s.LoadAbort) {
                 s.LoadAbort = false;
-                return Loaded::Done;
+                return;
             }
         }
         const QStringList words = programTokens(lines[i]);
@@ -160,7 +151,6 @@ Loaded readProgram(ProgramHost &h, ProgramState &s, const QString &folder, const
         declared = true;
     }
     h.focusEntry();
-    return Loaded::Done;
 }
 
 } // namespace
@@ -187,11 +177,13 @@ void loadProgram(ProgramHost &h, ProgramState &s)
         }
         if (leadsOutside(h, folder, name))
             return;
-        readProgram(h, s, folder, name);
+        const auto file = files.read(folder + name);
+        if (!refusal(h, name, file))
+            readProgram(h, s, folder, name, *file);
         return;
     }
-    if (v.ProgramModeOn)
-        h.pressF11();
+    // Program mode is left for a program read only: a refused file, or a load
+    // given up, leaves the mode and the program of before as they were.
     bool startup = v.settings.AutoLoadProgram;
     v.settings.AutoLoadProgram = false;
     const QString folder = v.DataFolder + QStringLiteral("programs/");
@@ -233,6 +225,13 @@ void loadProgram(ProgramHost &h, ProgramState &s)
                      QStringLiteral("Illegal File Extension!"));
             return;
         }
+        // The file is checked before the user is asked anything about it.
+        const auto file = files.read(folder + name);
+        if (const auto refused = refusal(h, name, file)) {
+            if (*refused == Loaded::Done)
+                return;
+            continue;
+        }
         if (s.Loaded && h.msgBox(QStringLiteral("This will overwrite your current program, continue?"),
                                  int(Mb::YesNo) + Mb::Information, QStringLiteral("Overwrite?")) != Mb::Yes)
             return;
@@ -247,14 +246,13 @@ void loadProgram(ProgramHost &h, ProgramState &s)
             }
             makeDefault = true;
         }
-        // A refused file becomes neither the program nor the default.
-        const auto accepted = [&] {
-            s.TraceStarted = false;
-            if (makeDefault)
-                h.saveDefaultProgram(name);
-        };
-        if (readProgram(h, s, folder, name, accepted) == Loaded::Done)
-            return;
+        if (v.ProgramModeOn)
+            h.pressF11();
+        s.TraceStarted = false;
+        if (makeDefault)
+            h.saveDefaultProgram(name);
+        readProgram(h, s, folder, name, *file);
+        return;
     }
 }
 

@@ -440,14 +440,11 @@ TEST_F(TapeFiles, ShortOrDamagedRegisterFileChangesNoRegister)
     };
     const Case cases[] = {
         {"short", "abcd 1 ,tip\r\n", "File error #62"},
-        {"control character", withFourth("r   #1\x01" "2h,tip"), "File error #13"},
         {"not a base number", withFourth("r   #1OSTREL2h,tip"), "File error #13"},
         {"lower-case digits", withFourth("r   #ffh,tip"), "File error #13"},
         // Records that do not line up with the registers.
         {"a name broken in two", withFourth("a\r\nbc   5 ,tip"), "File error #13"},
-        {"a record without its comma", withFourth("r    5 tip"), "File error #13"},
         {"a record shorter than a name", withFourth("r"), "File error #13"},
-        {"a control character in a name", withFourth("r\x01  5 ,tip"), "File error #13"},
         {"a record too many", withFourth("r    5 ,tip") + "r    5 ,tip\r\n", "File error #13"},
         {"a running-tape file", "255\r\n" + withFourth("r    5 ,tip"), "File error #13"},
     };
@@ -467,6 +464,121 @@ TEST_F(TapeFiles, ShortOrDamagedRegisterFileChangesNoRegister)
         EXPECT_EQ(m.text, QString::fromLatin1(c.message));
         EXPECT_EQ(v.MemReg[23].toDouble(), 4.0);
         EXPECT_EQ(v.MemRegName[0], QStringLiteral("23  "));
+    }
+}
+
+// Files that earlier versions wrote and read back still read back: a name
+// holding a tab, a zero byte, SOH or a bare CR (the control characters are
+// dropped as the name is read), a record without its comma (its value read,
+// no tooltip). A line break inside a record would shift every register after
+// it: that file changes nothing. The same for a register file, a running tape
+// and Reset's undo.
+TEST_F(TapeFiles, OldFilesWithControlCharactersInANameReadBackAndABrokenRecordChangesNothing)
+{
+    // The 24 records with register 12's (the fourth line) as given; every other
+    // button's record is named and valued by its register.
+    auto records = [](const QByteArray &fourth) {
+        QByteArray out;
+        for (int i = 0; i < 24; ++i) {
+            const QByteArray r = QByteArray::number(RegisterOfButton(i));
+            out += i == 3 ? fourth : QByteArray(r.leftJustified(4, ' ') + ' ' + r + " ,tip " + r);
+            out += "\r\n";
+        }
+        return out;
+    };
+    struct Case {
+        const char *what;
+        QByteArray record;
+        const char *name; // nullptr: the file is refused
+        const char *value;
+        const char *tip;
+    };
+    const Case cases[] = {
+        {"a tab in the name", "a\tbc 12 ,tip 12", "abc ", "12", "tip 12"},
+        {"a zero byte in the name", QByteArray("ab\0c 12 ,tip 12", 15), "abc ", "12", "tip 12"},
+        {"SOH first in the name", "\x01" "abc 12 ,tip 12", "abc ", "12", "tip 12"},
+        {"a bare CR in the name", "ab\rc 12 ,tip 12", "abc ", "12", "tip 12"},
+        {"a bare CR last in the name", "abc\r 12 ,tip 12", "abc ", "12", "tip 12"},
+        {"a record without its comma", "abcd 12 ", "abcd", "12", ""},
+        {"a control character in a value", "abcd#1\x01" "2h,tip 12", nullptr, "", ""},
+        {"a line break inside the name", "ab\r\nc 12 ,tip 12", nullptr, "", ""},
+        {"a line feed inside the name", "abc\n 12 ,tip 12", nullptr, "", ""},
+        {"a line break first in the name", "\r\nabc 12 ,tip 12", nullptr, "", ""},
+    };
+    // The stack and tape section of a running-tape file: entries 1.5 and 2.5.
+    enter(QStringLiteral("1.5"));
+    enter(QStringLiteral("2.5"));
+    saveTape(QStringLiteral("saved"));
+    const QList<QByteArray> saved = fileOf(QStringLiteral("saved")).split('\n');
+    const QByteArray stackAndTape = saved.mid(25).join('\n');
+    enum Reader { RegisterFile, TapeFile, Undo };
+    for (const Case &c : cases) {
+        for (Reader reader : {RegisterFile, TapeFile, Undo}) {
+            SCOPED_TRACE(std::string(c.what) + (reader == RegisterFile ? " in a register file"
+                                                : reader == TapeFile   ? " in a running tape"
+                                                                       : " in undo.rec"));
+            reset();
+            enter(QStringLiteral("7"));
+            for (int i = 0; i < 24; ++i) {
+                v.MemReg[size_t(RegisterOfButton(i))] = Value(-1.0);
+                v.MemRegName[size_t(i)] = QStringLiteral("old ");
+            }
+            platform.ui_.messages.clear();
+            bool refusedWithMessage = false;
+            if (reader == RegisterFile) {
+                writeFile(QStringLiteral("old regs"), records(c.record));
+                platform.ui_.inputs = {QStringLiteral("old regs"), std::nullopt};
+                platform.ui_.answers = {Mb::Yes};
+                if (!c.name)
+                    expectMessage();
+                files.retrieveRegisters();
+                refusedWithMessage = platform.ui_.messages.size() == 2;
+            } else if (reader == TapeFile) {
+                writeFile(QStringLiteral("old tape"), "255\r\n" + records(c.record) + stackAndTape);
+                platform.ui_.inputs = {QStringLiteral("old tape"), std::nullopt};
+                platform.ui_.answers = {Mb::Yes};
+                if (!c.name)
+                    expectMessage();
+                files.retrieveTape();
+                refusedWithMessage = platform.ui_.messages.size() == 2;
+            } else {
+                writeFile(QStringLiteral("undo.rec"), "3\r\n" + records(c.record) + stackAndTape);
+                v.ShiftState = Mod::ShiftCtrlAlt;
+                view.reset();
+                EXPECT_TRUE(platform.ui_.messages.empty()); // the undo never reports
+            }
+            if (!c.name) {
+                if (reader != Undo) {
+                    ASSERT_TRUE(refusedWithMessage);
+                    EXPECT_EQ(platform.ui_.messages.back().text, QStringLiteral("File error #13"));
+                }
+                for (int i = 0; i < 24; ++i) {
+                    EXPECT_EQ(v.MemReg[size_t(RegisterOfButton(i))].toDouble(), -1.0) << i;
+                    EXPECT_EQ(v.MemRegName[size_t(i)], QStringLiteral("old ")) << i;
+                }
+                EXPECT_EQ(entries(), 1);
+                EXPECT_EQ(x(), 7.0);
+                continue;
+            }
+            EXPECT_FALSE(refusedWithMessage);
+            EXPECT_EQ(v.MemRegName[3], QString::fromLatin1(c.name));
+            EXPECT_EQ(v.MemReg[12], Value(QString::fromLatin1(c.value)));
+            EXPECT_EQ(v.MemRegTip[12], QString::fromLatin1(c.tip));
+            for (int i = 0; i < 24; ++i) {
+                if (i == 3)
+                    continue;
+                const int r = RegisterOfButton(i);
+                EXPECT_EQ(v.MemReg[size_t(r)].toDouble(), double(r)) << i;
+                EXPECT_EQ(v.MemRegName[size_t(i)], QString::number(r).leftJustified(4, QLatin1Char(' '))) << i;
+                EXPECT_EQ(v.MemRegTip[size_t(r)], QStringLiteral("tip ") + QString::number(r)) << i;
+            }
+            if (reader == RegisterFile) {
+                EXPECT_EQ(entries(), 1);
+            } else {
+                EXPECT_EQ(entries(), 2);
+                EXPECT_EQ(x(), 2.5);
+            }
+        }
     }
 }
 

@@ -116,6 +116,33 @@ TEST_F(TapeFilesWindow, RetrievedRegistersAreDrawnAndRecalledThroughTheArray)
     EXPECT_EQ(x(), 0.0);
 }
 
+// An undo snapshot as an earlier version wrote it, a register's name holding
+// a tab and a bare CR: the undo brings everything back, the name without them.
+TEST_F(TapeFilesWindow, TheUndoReadsANameHoldingControlCharacters)
+{
+    enter(QStringLiteral("4"));
+    v.MemReg[1] = Value(7.0);
+    v.MemRegName[15] = QStringLiteral("seve");
+    v.ShiftState = Mod::Alt;
+    w.cmdReset_Click();
+    ASSERT_EQ(entries(), 0);
+    QByteArray undo = fileOf(QStringLiteral("undo.rec"));
+    ASSERT_TRUE(undo.contains("\nseve 7 ,"));
+    undo.replace("\nseve 7 ,", "\ns\tv\r 7 ,");
+    {
+        QFile f(path(QStringLiteral("undo.rec")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(undo);
+    }
+    v.ShiftState = Mod::ShiftCtrlAlt;
+    w.cmdReset_Click();
+    EXPECT_EQ(entries(), 1);
+    EXPECT_EQ(x(), 4.0);
+    EXPECT_EQ(v.MemReg[1].toDouble(), 7.0);
+    EXPECT_EQ(w.txtReg_m[0]->text(), QStringLiteral("7.0e+00"));
+    EXPECT_EQ(v.MemRegName[15], QStringLiteral("sv  "));
+}
+
 // The settings file behind a link in the data folder is not written.
 TEST_F(TapeFilesWindow, TheSettingsFileBehindALinkIsNotWritten)
 {

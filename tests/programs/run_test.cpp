@@ -178,7 +178,8 @@ TEST_F(ProgramEngineTest, CancelOrNoAtOverwriteKeepsTheCurrentProgram)
     platform.ui_.inputs = {QStringLiteral("other.rec")};
     platform.ui_.answers = {Mb::No};
     retrieve();
-    host.pressF11();
+    // Program mode as it was, the earlier program on its keys.
+    EXPECT_TRUE(v.ProgramModeOn);
     messageTexts();
     press("go");
     EXPECT_TRUE(messageTexts().empty());
@@ -307,7 +308,12 @@ TEST_F(ProgramEngineTest, EndOfFileAndOtherFilesGetTheirOwnDescriptions)
                              QByteArray(reinterpret_cast<const char *>(u"# a\nlbl init\nend\n"), 2 * 17);
     for (const Case &c : {Case{"# a\n", "Error 62 (Input past end of file)"},
                           Case{utf16, "The program file \"u.rec\" is not UTF-8 text: it is UTF-16 text. Save it as "
-                                      "UTF-8 (or plain ASCII) text in your editor and retrieve it again."}}) {
+                                      "UTF-8 (or plain ASCII) text in your editor and retrieve it again."},
+                          // An "é" in Latin-1 on line 4 (CR LF, LF and CR line ends before it).
+                          Case{"# a\r\nlbl init\nend\r\xe9t\xe9\r\n",
+                               "The program file \"u.rec\" is not UTF-8 text: it is Latin-1 or Windows-1252 text "
+                               "(line 4 holds bytes that are not UTF-8). Save it as UTF-8 (or plain ASCII) text in "
+                               "your editor and retrieve it again."}}) {
         writeProgram("u.rec", c.file);
         platform.ui_.inputs = {QStringLiteral("u"), std::nullopt};
         platform.ui_.prompts.clear();
@@ -449,15 +455,17 @@ TEST_F(ProgramEngineTest, ARefusedProgramLeavesTheEarlierOneLoaded)
                              QByteArray(reinterpret_cast<const char *>(u"# a\nlbl init\nend\n"), 2 * 17);
     for (const QByteArray &refused :
          {QByteArray("# r _a\nlbl init\nname a bad\nend\nlbl bad\n"), QByteArray("# q\n# x\nlbl init\nend\n"),
-          QByteArray("free text\nlbl init\nname a bad\nend\n"), QByteArray("# q\nno routine\n"), utf16}) {
+          QByteArray("free text\nlbl init\nname a bad\nend\n"), QByteArray("# q\nno routine\n"), utf16,
+          QByteArray("# r\nlbl init\nname a caf\xe9\nend\n")}) {
         writeProgram("bad.rec", refused);
-        // The name again after the errors that ask for it; Yes to Overwrite? and Replace file?.
+        // The name again after the errors that ask for it. The file is checked
+        // before Overwrite? and Replace file? are asked.
         platform.ui_.inputs = {QStringLiteral("bad"), std::nullopt};
-        platform.ui_.answers = {Mb::Yes, Mb::Yes};
         retrieve();
-        ASSERT_TRUE(platform.ui_.answers.empty()) << refused.constData();
+        ASSERT_EQ(platform.ui_.messages.size(), 1u) << refused.constData();
         EXPECT_EQ(platform.ui_.messages.back().title, QStringLiteral("Program Error!")) << refused.constData();
         messageTexts();
+        EXPECT_TRUE(v.ProgramModeOn);
         EXPECT_EQ(programs.LoadedName, before.LoadedName);
         EXPECT_EQ(programs.VarNames, before.VarNames);
         EXPECT_EQ(programs.VarValues, before.VarValues);
@@ -466,8 +474,6 @@ TEST_F(ProgramEngineTest, ARefusedProgramLeavesTheEarlierOneLoaded)
         EXPECT_EQ(v.settings.ProgramFile, defaultName);
         EXPECT_TRUE(host.savedDefaults.empty());
         // The earlier program runs as before.
-        if (!v.ProgramModeOn)
-            host.pressF11();
         press("go");
         EXPECT_TRUE(messageTexts().empty());
         EXPECT_NEAR(x(), 4 * M_PI, 1e-12);

@@ -30,6 +30,59 @@ TEST_F(ProgramTest, LoadingLaysTheProgramKeypadAndF11LeavesIt)
     EXPECT_EQ(v.KeypadId, Keypad::Trigonometry);
 }
 
+// A file the loader refuses is refused before any question about it
+// (Overwrite?, Replace file?) and leaves program mode, the keypad on show and
+// the program of before as they were; a Latin-1 file is refused as the other
+// files that are not UTF-8 are.
+TEST_F(ProgramTest, ARefusedFileLeavesTheModeAndTheProgramAsTheyWere)
+{
+    struct Case {
+        const char *what;
+        QByteArray file;
+        const char *message;
+    };
+    const Case cases[] = {
+        {"Latin-1", "# r area\nlbl init\nname a caf\xe9\nend\nlbl caf\xe9\n5\nend\n",
+         "The program file \"bad.rec\" is not UTF-8 text: it is Latin-1 or Windows-1252 text (line 3 holds bytes "
+         "that are not UTF-8). Save it as UTF-8 (or plain ASCII) text in your editor and retrieve it again."},
+        {"no routine", "# q\nno routine\n", "Error 62 (Input past end of file)"},
+        {"a bad declaration", "# x\nlbl init\nend\n", "Letter Variables must be 2 characters long!"},
+    };
+    w.mnuTrig_Click();
+    load(kArea);
+    press("go");
+    for (const bool programMode : {true, false}) {
+        for (const Case &c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (programMode ? " in program mode" : " outside program mode"));
+            if (v.ProgramModeOn != programMode)
+                QTest::mouseClick(w.cmdF11, Qt::LeftButton);
+            ASSERT_EQ(v.ProgramModeOn, programMode);
+            writeProgram(QStringLiteral("bad.rec"), c.file);
+            messageTexts();
+            platform.ui_.inputs = {QStringLiteral("bad"), std::nullopt};
+            w.mnuProgramItem->trigger();
+            platform.ui_.inputs.clear();
+            // The refusal is the one box: nothing was asked before it.
+            ASSERT_EQ(platform.ui_.messages.size(), 1u);
+            EXPECT_EQ(platform.ui_.messages[0].title, QStringLiteral("Program Error!"));
+            EXPECT_EQ(platform.ui_.messages[0].text, QString::fromLatin1(c.message));
+            messageTexts();
+            EXPECT_EQ(v.ProgramModeOn, programMode);
+            EXPECT_EQ(v.KeypadId, programMode ? Keypad::Program : Keypad::Trigonometry);
+            EXPECT_EQ(v.settings.ProgramFile, QStringLiteral("t.rec"));
+            EXPECT_EQ(w.programState().LoadedName, QStringLiteral("t.rec"));
+            // The earlier program, on its keys.
+            if (!programMode)
+                QTest::mouseClick(w.cmdF11, Qt::LeftButton);
+            EXPECT_EQ(w.lblName->text(), QStringLiteral("t.rec"));
+            ASSERT_EQ(storedCaption(w.cmdFunctions[15]), QStringLiteral("go"));
+            QTest::mouseClick(w.cmdFunctions[15], Qt::LeftButton);
+            EXPECT_TRUE(messageTexts().empty());
+            EXPECT_NEAR(x(), 4 * M_PI, 1e-12);
+        }
+    }
+}
+
 // The stack list and the y and last x read-outs are drawn once after a run;
 // they must show what the same keys pressed by hand show.
 TEST_F(ProgramTest, AfterARunTheStackListAndReadOutsShowTheFinalStack)
