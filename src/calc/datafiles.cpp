@@ -148,7 +148,7 @@ void checkRegisterLines(const std::vector<QByteArrayView> &lines)
 // its work files (temporary files of writes, the settings file's lock) included.
 bool isProgramFileName(const QString &name)
 {
-    static const char *const own[] = {kSettingsFileName, "undo.rec", "Board feet.rec", "programs", "Traces"};
+    static const char *const own[] = {kSettingsFileName, "undo.rec", "Board feet.rec", "programs", "Traces", kWorkFolderName};
     if (name.startsWith(QLatin1String(kWorkFileMark)))
         return true;
     return std::any_of(std::begin(own), std::end(own), [&](const char *o) {

@@ -152,6 +152,56 @@ int32_t unitsOwnerMask(int record, int which, int32_t bits)
     return bits;
 }
 
+QByteArray changedFields(int n, const QByteArray &base, const QByteArray &wanted)
+{
+    QByteArray taken(kSettingsDataLen, char(0xFF));
+    if (base.size() != kSettingsDataLen || wanted.size() != kSettingsDataLen)
+        return taken;
+    taken.fill('\0');
+    const auto differs = [&](qsizetype at, qsizetype count) {
+        return base.mid(at, count) != wanted.mid(at, count);
+    };
+    const auto take = [&](qsizetype at, qsizetype count) { taken.replace(at, count, QByteArray(count, char(0xFF))); };
+
+    // The texts character by character, the currency whole.
+    constexpr qsizetype textsAt = 4, currencyAt = 108;
+    for (qsizetype at = textsAt; at < currencyAt; ++at)
+        if (base[at] != wanted[at])
+            take(at, 1);
+    if (differs(currencyAt, 8))
+        take(currencyAt, 8);
+    // The text fields of more than one character.
+    struct TextField {
+        int record;
+        int text; // 0 A, 1 B
+        int first;
+        int count;
+    };
+    static constexpr TextField fields[] = {
+        {1, 0, 29, 2}, {1, 1, 3, 25}, {1, 1, 28, 25}, {2, 0, 41, 12}, {2, 1, 48, 5},
+        {3, 0, 1, 40}, {3, 0, 42, 2}, {3, 1, 1, 12},
+    };
+    for (const TextField &f : fields) {
+        const qsizetype at = textsAt + f.text * kSettingsTextLen + f.first - 1;
+        if (f.record == n && differs(at, f.count))
+            take(at, f.count);
+    }
+    // The two words bit by bit, the option word's groups whole.
+    static constexpr uint32_t optionGroups[] = {0x7u << 0, 0x1FFFu << 3, 0x3u << 17, 0x3Fu << 21};
+    for (const qsizetype at : {qsizetype(0), qsizetype(116)}) {
+        const uint32_t diff = intAt<uint32_t>(base, at) ^ intAt<uint32_t>(wanted, at);
+        uint32_t mask = diff;
+        if (n == 2 && at == 116)
+            for (const uint32_t group : optionGroups)
+                if (diff & group)
+                    mask |= group;
+        QByteArray bytes;
+        appendInt<uint32_t>(bytes, mask);
+        taken.replace(at, 4, bytes);
+    }
+    return taken;
+}
+
 double taxRateOf(const QString &text)
 {
     QString t = text.trimmed();

@@ -67,6 +67,14 @@ QByteArray firstRunSettings(QChar decimalSep);
 // for the units word kept in record / field selector (1 L2, 2 L1, 3 C).
 int32_t unitsOwnerMask(int record, int which, int32_t bits);
 
+// The bits of record n (its 120 data bytes) that a writer who read base and
+// wants wanted writes: every field it changed, whole. A field is an option
+// group of the option word, a text field (a name, the word size, the tax
+// rate, the position), a single character elsewhere, the currency, or a bit
+// of a units word (their groups are written under the file's lock by
+// SaveUnitsDefault). Without a base, everything.
+QByteArray changedFields(int n, const QByteArray &base, const QByteArray &wanted);
+
 // The sales-tax rate stored as text: "." or "," as the separator, blanks
 // around. Raises 13 for a text that is no plain number.
 double taxRateOf(const QString &text);
@@ -78,7 +86,7 @@ public:
     SettingsRecords(Host &host, Platform &platform) : host_(host), platform_(platform) {}
     bool get(int n, SettingsRecord &record);
     // Another running calculator may have written the file since the record
-    // was read: only the bits this writer changed replace the file's.
+    // was read: only the fields this writer changed replace the file's.
     bool put(int n, const SettingsRecord &record);
 
     // The file as this calculator read it at start-up, which its settings
@@ -88,8 +96,9 @@ public:
     // start-up with every change it has written since (the file's record now
     // when nothing was read yet).
     bool known(int n, SettingsRecord &record);
-    // Writes the bits where record differs from known(n): what this calculator
-    // changed. What another running calculator wrote meanwhile stays.
+    // Writes the fields where record differs from known(n): what this
+    // calculator changed. What another running calculator wrote meanwhile
+    // stays; of a field both changed, the last writer's value.
     bool putChanges(int n, const SettingsRecord &record);
 
     // Sets or clears one bit of the option word at once.
@@ -97,7 +106,7 @@ public:
 
 private:
     bool readImage(QByteArray &image, QString *error);
-    // Writes the bits where wanted differs from base over the file's record n.
+    // Writes the fields where wanted differs from base over the file's record n.
     bool merge(int n, const QByteArray &base, const QByteArray &wanted);
     Host &host_;
     Platform &platform_;

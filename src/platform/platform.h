@@ -49,10 +49,17 @@ public:
     virtual void endBoxes() {}
 };
 
-// The program's own work files in a folder (a write's temporary file, the
-// settings file's lock) begin with this mark: to every file-name prompt the
-// program ever had, a second character ':' is a drive, so no file a user
-// saved bears it; the leading '.' keeps them out of sight.
+// The data folder, under the application-data folder.
+inline constexpr const char *kDataFolderPath = "Draxholm/Veltrane/";
+// The folder of the program's own inside the data folder that holds the work
+// files of writes to files in the data folder (a write's temporary file, the
+// settings file's lock): on the same disk, so that the last step of a write
+// stays one rename, and with names every file system takes (FAT and exFAT
+// refuse ':', '*', '?', '"', '<', '>', '|' and the backslash).
+inline constexpr const char *kWorkFolderName = ".work";
+// What earlier versions named their work files in the data folder with: to
+// every file-name prompt the program ever had, a second character ':' is a
+// drive, so no file a user saved bears it.
 inline constexpr const char *kWorkFileMark = ".:";
 
 class Files {
@@ -65,10 +72,10 @@ public:
     virtual bool exists(const QString &path) = 0;
     virtual bool makeFolder(const QString &path) = 0;
     virtual std::optional<QByteArray> read(const QString &path) = 0;
-    // Writes the whole file through a temporary file in the same folder (a
-    // work file, named with kWorkFileMark) and a rename, so that a failed write
-    // never leaves a truncated file in its place. On failure answers false and
-    // the reason the system gives in *error.
+    // Writes the whole file through a temporary file (in the work folder for
+    // a file in the data folder, else beside the file) and a rename, so that a
+    // failed write never leaves a truncated file in its place. On failure
+    // answers false and the reason the system gives in *error.
     virtual bool writeAtomic(const QString &path, const QByteArray &data, QString *error) = 0;
     // Adds data at the end of a plain file, making it when missing; never
     // through a symbolic link. A failed write takes back what it added. On
@@ -89,7 +96,8 @@ public:
     // lost. On failure answers false and a reason in *error.
     virtual bool update(const QString &path, const std::function<void(QByteArray &)> &change, QString *error) = 0;
     // Removes the temporary files that writes killed midway left in the
-    // folder; no other file.
+    // work folder of the data folder given (and those of earlier versions in
+    // the data folder itself); no other file.
     virtual void removeLeftovers(const QString &folder) = 0;
 };
 

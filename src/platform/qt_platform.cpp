@@ -51,15 +51,8 @@ namespace vel {
 
 namespace {
 
-// A work file beside the file at path: the mark, the file's name and what
-// tells its role. A write's temporary file ends with ".part-" and six
-// characters, the settings file's lock with ".lock".
-QString workFile(const QString &path, const QString &role)
-{
-    const QFileInfo file(path);
-    return file.path() + QLatin1Char('/') + QLatin1String(kWorkFileMark) + file.fileName() + role;
-}
 const QString kPartRole = QStringLiteral(".part-");
+const QString kLockRole = QStringLiteral(".lock");
 constexpr int kLockWaitMs = 10000;
 
 QString reasonOf(int code)
@@ -130,6 +123,27 @@ std::optional<QByteArray> DiskFiles::read(const QString &path)
     return f.readAll();
 }
 
+QString DiskFiles::workFile(const QString &path, const QString &role, bool inWorkFolder)
+{
+    const QFileInfo file(path);
+    if (inWorkFolder) {
+        const QString data = QDir::cleanPath(appDataFolder() + QLatin1String(kDataFolderPath));
+        const QString folder = QDir::cleanPath(file.absolutePath());
+        if (folder == data || folder.startsWith(data + QLatin1Char('/'))) {
+            // Made at the first write; a link or a user's file of that name
+            // is never used or replaced.
+            const QString work = data + QLatin1Char('/') + QLatin1String(kWorkFolderName);
+            if (!QFileInfo(work).isSymLink() && !QFileInfo::exists(work))
+                QDir().mkdir(work);
+            const QFileInfo made(work);
+            if (made.isDir() && !made.isSymLink())
+                return work + QLatin1Char('/') + file.fileName() + role;
+        }
+    }
+    // Beside the file, hidden, with no character a file system refuses.
+    return file.path() + QStringLiteral("/.") + file.fileName() + role;
+}
+
 bool DiskFiles::writeAtomic(const QString &path, const QByteArray &data, QString *error)
 {
     const auto fail = [error](const QString &why) {
@@ -138,28 +152,66 @@ bool DiskFiles::writeAtomic(const QString &path, const QByteArray &data, QString
         return false;
     };
     // A link could lead the file out of its folder: nothing is written through one.
-    const QFileInfo target(path);
-    if (target.isSymLink())
+    const QByteArray target = QFile::encodeName(path);
+    struct stat old {};
+    if (::lstat(target.constData(), &old) == 0 && S_ISLNK(old.st_mode))
         return fail(QDir::toNativeSeparators(path) +
                     QStringLiteral(" is a symbolic link, and the calculator writes no file through a link: "
                                    "remove the link or choose another name"));
-    // The content goes whole to the disk in a file beside the old one, which
-    // it then replaces: a failed or killed write leaves the old file as it was.
-    QTemporaryFile part(workFile(path, kPartRole + QStringLiteral("XXXXXX")));
-    if (!part.open())
-        return fail(part.errorString());
-    if (part.write(data) != data.size() || !part.flush())
-        return fail(part.errorString());
-    if (::fsync(part.handle()) != 0)
-        return fail(reasonOf(errno));
-    part.setPermissions(target.exists() ? target.permissions()
-                                        : QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser |
-                                              QFileDevice::WriteUser | QFileDevice::ReadGroup | QFileDevice::ReadOther);
-    part.close();
-    if (std::rename(QFile::encodeName(part.fileName()).constData(), QFile::encodeName(path).constData()) != 0)
-        return fail(reasonOf(errno));
-    part.setAutoRemove(false);
-    return true;
+    const bool replacing = ::stat(target.constData(), &old) == 0;
+    // The content goes whole to the disk in a temporary file, which then
+    // replaces the old one: a failed or killed write leaves the old file as
+    // it was. A folder of the data folder on another disk (where no rename
+    // reaches) gets its temporary file beside the file instead.
+    for (const bool inWorkFolder : {true, false}) {
+        const QString stem = workFile(path, kPartRole, inWorkFolder);
+        QByteArray part;
+        int fd = -1;
+        int made = EEXIST;
+        for (int tries = 0; fd < 0 && made == EEXIST && tries < 100; ++tries) {
+            static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+            QString name = stem;
+            for (int i = 0; i < 6; ++i)
+                name += QLatin1Char(letters[QRandomGenerator::global()->bounded(int(sizeof letters) - 1)]);
+            part = QFile::encodeName(name);
+            fd = ::open(part.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+            made = fd < 0 ? errno : 0;
+        }
+        if (fd < 0)
+            return fail(QStringLiteral("The temporary file %1 could not be made: %2")
+                            .arg(QDir::toNativeSeparators(QFile::decodeName(part)), reasonOf(made)));
+        const auto drop = [&](int code) {
+            if (fd >= 0)
+                ::close(fd);
+            ::unlink(part.constData());
+            return fail(reasonOf(code));
+        };
+        const char *p = data.constData();
+        for (qsizetype left = data.size(); left > 0;) {
+            const ssize_t n = ::write(fd, p, size_t(left));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                return drop(n < 0 ? errno : ENOSPC);
+            p += n;
+            left -= n;
+        }
+        if (::fsync(fd) != 0)
+            return drop(errno);
+        // Some file systems (FAT) keep no such modes: that is no failure.
+        [[maybe_unused]] const int moded = ::fchmod(fd, replacing ? old.st_mode & 0777 : 0644);
+        const int closed = ::close(fd);
+        fd = -1;
+        if (closed != 0)
+            return drop(errno);
+        if (std::rename(part.constData(), target.constData()) == 0)
+            return true;
+        const int code = errno;
+        drop(code);
+        if (code != EXDEV || !inWorkFolder)
+            return fail(reasonOf(code));
+    }
+    return false;
 }
 
 bool DiskFiles::append(const QString &path, const QByteArray &data, QString *error)
@@ -251,20 +303,24 @@ bool DiskFiles::update(const QString &path, const std::function<void(QByteArray 
             if (fd >= 0)
                 ::close(fd);
         }
-    } lock{::open(QFile::encodeName(workFile(path, QStringLiteral(".lock"))).constData(),
-                  O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644)};
+    } lock{-1};
+    const QString lockPath = workFile(path, kLockRole, true);
+    lock.fd = ::open(QFile::encodeName(lockPath).constData(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC,
+                     0644);
     if (lock.fd < 0) {
         const int code = errno;
-        return fail(code == EACCES || code == EPERM || code == EROFS
-                        ? QStringLiteral("The folder of %1 does not let the calculator write.")
-                              .arg(QDir::toNativeSeparators(path))
-                        : reasonOf(code));
+        return fail(QStringLiteral("The lock file %1 could not be made: %2")
+                        .arg(QDir::toNativeSeparators(lockPath), reasonOf(code)));
     }
     const QDeadlineTimer deadline(kLockWaitMs);
     while (::flock(lock.fd, LOCK_EX | LOCK_NB) != 0) {
         const int code = errno;
         if (code == EINTR)
             continue;
+        // A file system that keeps no locks (some network shares) still
+        // takes the write.
+        if (code == ENOLCK || code == EOPNOTSUPP || code == ENOSYS)
+            break;
         if (code != EWOULDBLOCK)
             return fail(reasonOf(code));
         if (deadline.hasExpired())
@@ -282,13 +338,18 @@ bool DiskFiles::update(const QString &path, const std::function<void(QByteArray 
 
 void DiskFiles::removeLeftovers(const QString &folder)
 {
-    // Only names the program's writes give their temporary files: no save of
-    // the user's can bear one. Younger ones may belong to a write another
-    // running copy is making now.
+    // Only names the program's writes give their temporary files, in its own
+    // folder (and, from earlier versions, with a mark no save of the user's
+    // can bear). Younger ones may belong to a write another running copy is
+    // making now.
     const QDateTime settled = QDateTime::currentDateTime().addSecs(-60);
-    const QFileInfoList parts = filesMatching(folder, QLatin1String(kWorkFileMark) + QStringLiteral("*") + kPartRole +
-                                                          QStringLiteral("??????"),
-                                              QDir::Files | QDir::Hidden | QDir::System);
+    const QString work = QDir(folder).filePath(QLatin1String(kWorkFolderName));
+    QFileInfoList parts;
+    if (!QFileInfo(work).isSymLink())
+        parts = filesMatching(work, QStringLiteral("*") + kPartRole + QStringLiteral("??????"),
+                              QDir::Files | QDir::Hidden | QDir::System);
+    parts += filesMatching(folder, QLatin1String(kWorkFileMark) + QStringLiteral("*") + kPartRole + QStringLiteral("??????"),
+                           QDir::Files | QDir::Hidden | QDir::System);
     for (const QFileInfo &f : parts)
         if (!f.isSymLink() && f.lastModified() < settled)
             QFile::remove(f.absoluteFilePath());

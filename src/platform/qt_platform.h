@@ -49,6 +49,10 @@ public:
     void removeLeftovers(const QString &folder) override;
 
 private:
+    // Where a work file (role: a write's temporary file or the lock) of the
+    // file at path goes: the data folder's work folder for a file in the data
+    // folder when asked for, else beside the file.
+    QString workFile(const QString &path, const QString &role, bool inWorkFolder);
     QString appData_;
 };
 

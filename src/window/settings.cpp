@@ -93,11 +93,8 @@ bool SettingsRecords::putChanges(int n, const SettingsRecord &record)
 
 bool SettingsRecords::merge(int n, const QByteArray &base, const QByteArray &wanted)
 {
-    // The bits this writer changed; all of them without a base.
-    QByteArray changed(wanted.size(), char(0xFF));
-    if (base.size() == wanted.size())
-        for (qsizetype i = 0; i < wanted.size(); ++i)
-            changed[i] = char(base[i] ^ wanted[i]);
+    // The fields this writer changed; all of them without a base.
+    const QByteArray changed = changedFields(n, base, wanted);
     const auto over = [&](QByteArray &bytes) {
         for (qsizetype i = 0; i < bytes.size(); ++i)
             bytes[i] = char((bytes[i] & ~changed[i]) | (wanted[i] & changed[i]));
@@ -233,8 +230,9 @@ void frm_Ostrel::mnuSave_Click()
             if (settingsFile_.putChanges(2, r2)) {
                 SettingsRecord r3;
                 const double ws = v.WordSize;
-                // Two characters hold the word size; another value leaves them.
-                if (ws == std::floor(ws) && ws >= 0 && ws <= 99 && settingsFile_.known(3, r3)) {
+                // Only a size the Binary keypad works in: a calculator that
+                // never had one does not write over another's.
+                if (ws == std::floor(ws) && ws >= 4 && ws <= 64 && settingsFile_.known(3, r3)) {
                     SettingsRecord::setMid(r3.A, 42, 2, QStringLiteral("%1").arg(int(ws), 2, 10, QLatin1Char('0')));
                     settingsFile_.putChanges(3, r3);
                 }

@@ -279,7 +279,7 @@ void frm_Ostrel::Form_Load()
         return;
     }
     step([&] {
-        v.DataFolder = appData + QStringLiteral("Draxholm/Veltrane/");
+        v.DataFolder = appData + QString::fromLatin1(kDataFolderPath);
         v.settings.SettingsPath = v.DataFolder + QString::fromLatin1(kSettingsFileName);
         Files &files = platform_.files();
         const QString settingsFile = QDir::toNativeSeparators(v.settings.SettingsPath);
@@ -416,9 +416,14 @@ void frm_Ostrel::Form_Load()
         StartUp::placeOnScreen(*this, left, top);
     });
     step([&] {
-        // Only a word size the Binary keypad can work in is taken.
-        const double ws = textToNum(SettingsRecord::mid(r3.A, 42, 2));
-        if (ws != std::floor(ws) || (ws != 0 && (ws < 4 || ws > 64)))
+        // Only a word size the Binary keypad can work in is taken; anything
+        // else is read as a blank one.
+        const QString text = SettingsRecord::mid(r3.A, 42, 2).trimmed();
+        const bool digits = !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) {
+            return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+        });
+        const int ws = digits ? text.toInt() : 0;
+        if (ws < 4 || ws > 64)
             vel::raise(ErrTypeMismatch);
         v.WordSize = float(ws);
     });

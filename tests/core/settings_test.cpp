@@ -622,43 +622,60 @@ TEST(SettingsFileTest, StartUpFailuresNameTheFileAtFaultAndWhatToDo)
     }
 }
 
-// What writes killed midway left is removed at start-up: files of the names
-// the program gives its temporary files, which no save of the user's can
-// take. The user's files stay, whatever they look like (earlier versions'
-// temporary files looked like the first ones here), and so does a write
-// another running calculator is making now.
+// What writes killed midway left is removed at start-up: temporary files in
+// the calculator's own work folder, and files of the names earlier versions
+// gave theirs beside the files, which no save of the user's can take. The
+// user's files stay, whatever they look like, and so does a write another
+// running calculator is making now.
 TEST(SettingsFileTest, StartUpRemovesOnlyTheTemporaryFilesOfKilledWrites)
 {
     TestPlatform p;
     writeFile(p, vel::firstRunSettings(QLatin1Char('.')));
+    const QString work = folderOf(p) + QLatin1String(vel::kWorkFolderName) + QLatin1Char('/');
+    QDir().mkpath(work);
     const QDateTime old = QDateTime::currentDateTime().addSecs(-3600);
-    auto make = [&](const QString &name, const QDateTime &when) {
-        QFile f(folderOf(p) + name);
+    auto make = [&](const QString &path, const QDateTime &when) {
+        QFile f(path);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("part");
         f.flush();
         ASSERT_TRUE(f.setFileTime(when, QFileDevice::FileModificationTime));
     };
-    const QStringList gone = {QStringLiteral(".:Settings.dat.part-aB12cD"), QStringLiteral(".:my tape.part-ZZ9zz9")};
+    const QStringList gone = {work + QStringLiteral("Settings.dat.part-aB12cD"), work + QStringLiteral("my tape.part-ZZ9zz9"),
+                              folderOf(p) + QStringLiteral(".:Settings.dat.part-aB12cD"),
+                              folderOf(p) + QStringLiteral(".:my tape.part-ZZ9zz9")};
     const QStringList kept = {QStringLiteral("Settings.dat.backup"), QStringLiteral("undo.rec.abc123"),
                               QStringLiteral("t.vel-part-abcdef"), QStringLiteral("Settings.dat.Ab3xYz"),
                               QStringLiteral("Settings.dat.lock"), QStringLiteral("work.backup"),
+                              QStringLiteral("Settings.dat.part-aB12cD"), QStringLiteral(".Settings.dat.part-aB12cD"),
                               QStringLiteral(".:Settings.dat.part-1234567"), QStringLiteral(".:Settings.dat.lock")};
-    for (const QString &name : gone + kept)
-        make(name, old);
-    const QString young = QStringLiteral(".:Settings.dat.part-Now123");
+    const QStringList keptInWork = {QStringLiteral("notes.txt"), QStringLiteral("Settings.dat.part-1234567"),
+                                    QStringLiteral("Settings.dat.partXaB12cD")};
+    for (const QString &path : gone)
+        make(path, old);
+    for (const QString &name : kept)
+        make(folderOf(p) + name, old);
+    for (const QString &name : keptInWork)
+        make(work + name, old);
+    const QString young = work + QStringLiteral("Settings.dat.part-Now123");
     make(young, QDateTime::currentDateTime());
     frm_Ostrel w(p);
     EXPECT_FALSE(w.programEnded());
-    for (const QString &name : gone)
-        EXPECT_FALSE(QFile::exists(folderOf(p) + name)) << name.toStdString();
-    for (const QString &name : kept + QStringList{young})
+    for (const QString &path : gone)
+        EXPECT_FALSE(QFile::exists(path)) << path.toStdString();
+    for (const QString &name : kept)
         EXPECT_TRUE(QFile::exists(folderOf(p) + name)) << name.toStdString();
+    for (const QString &name : keptInWork)
+        EXPECT_TRUE(QFile::exists(work + name)) << name.toStdString();
+    EXPECT_TRUE(QFile::exists(young));
     // A save leaves no temporary file of its own behind.
     w.mnuLoad_Click();
     EXPECT_TRUE(p.ui_.messages.empty());
-    EXPECT_EQ(QDir(folderOf(p)).entryList({QStringLiteral(".:*.part-*")}, QDir::Files | QDir::Hidden, QDir::Name),
-              QStringList({QStringLiteral(".:Settings.dat.part-1234567"), young}));
+    EXPECT_EQ(QDir(work).entryList({QStringLiteral("*.part-*")}, QDir::Files | QDir::Hidden, QDir::Name),
+              QStringList({QStringLiteral("Settings.dat.part-1234567"), QStringLiteral("Settings.dat.part-Now123")}));
+    EXPECT_EQ(QDir(folderOf(p)).entryList({QStringLiteral("*.part-*")}, QDir::Files | QDir::Hidden, QDir::Name),
+              QStringList({QStringLiteral(".:Settings.dat.part-1234567"), QStringLiteral(".Settings.dat.part-aB12cD"),
+                           QStringLiteral("Settings.dat.part-aB12cD")}));
 }
 
 // Tapes saved under names that look like temporary files, the settings
@@ -804,6 +821,137 @@ TEST(SettingsFileTest, SaveSettingsInTwoCalculatorsKeepsBothChanges)
             EXPECT_TRUE(mine.saved(file));
             EXPECT_TRUE(theirs.saved(file));
         }
+    }
+}
+
+// Two running calculators change the same settings and save in turn: of a
+// field both changed the last saver's value stays whole, a field only the
+// first changed keeps its value, and the next start reads what they chose.
+TEST(SettingsFileTest, SaveSettingsInTwoCalculatorsEndsWithTheLastSaversFields)
+{
+    using Make = std::function<void(vel::VarPub &)>;
+    const auto format = [](int mode) { return [=](vel::VarPub &v) { v.DisplayMode = int16_t(mode); }; };
+    const auto digits = [](int n) {
+        return [=](vel::VarPub &v) {
+            v.DisplayDigits = uint8_t(n);
+            v.UserDigits = int16_t(n);
+        };
+    };
+    const auto angle = [](bool deg, bool grad) {
+        return [=](vel::VarPub &v) {
+            v.DegMode = deg;
+            v.GradMode = grad;
+        };
+    };
+    const auto keypad = [](int id) { return [=](vel::VarPub &v) { v.KeypadId = id; }; };
+    const auto wordSize = [](float n) { return [=](vel::VarPub &v) { v.WordSize = n; }; };
+    const auto both = [](Make a, Make b) {
+        return [=](vel::VarPub &v) {
+            a(v);
+            b(v);
+        };
+    };
+    struct Expected {
+        int displayMode = 0, digits = 2;
+        bool deg = true, grad = false, extended = false;
+        int keypad = vel::Keypad::Standard;
+        bool tall = false, yReg = false, lastX = false;
+        float wordSize = 64;
+    };
+    struct Case {
+        const char *what;
+        Make first, second; // the first saves first
+        Expected next;
+        const char *storedWordSize = "64";
+    };
+    // First-run settings: FIX, 2 digits, degrees, compact view, Standard, word size 64.
+    const Case cases[] = {
+        {"SCI then ENG", format(1), format(2), {.displayMode = 2}},
+        {"ENG then SCI", format(2), format(1), {.displayMode = 1}},
+        {"4 digits then 7", digits(4), digits(7), {.digits = 7}},
+        {"grads then radians", angle(true, true), angle(false, false), {.deg = false}},
+        {"radians then grads", angle(false, false), angle(true, true), {.grad = true}},
+        {"Trigonometry then Binary", keypad(vel::Keypad::Trigonometry), keypad(vel::Keypad::Binary),
+         {.keypad = vel::Keypad::Binary}},
+        {"Binary then Trigonometry", keypad(vel::Keypad::Binary), keypad(vel::Keypad::Trigonometry),
+         {.keypad = vel::Keypad::Trigonometry}},
+        {"word size 32 then 16", wordSize(32), wordSize(16), {.wordSize = 16}},
+        {"word size 8 then 16", wordSize(8), wordSize(16), {.wordSize = 16}},
+        {"word size 16 then 8", wordSize(16), wordSize(8), {.wordSize = 8}},
+        {"extended view and tall window then y read-out",
+         [](vel::VarPub &v) {
+             v.ExtendedView = true;
+             v.TallWindow = true;
+         },
+         [](vel::VarPub &v) { v.YRegBox = true; }, {.extended = true, .tall = true, .yReg = true}},
+        {"last-x read-out then extended view", [](vel::VarPub &v) { v.LastXBox = true; },
+         [](vel::VarPub &v) { v.ExtendedView = true; }, {.extended = true, .lastX = true}},
+        {"SCI and word size 32 then 4 digits", both(format(1), wordSize(32)), digits(4),
+         {.displayMode = 1, .digits = 4, .wordSize = 32}},
+        {"ENG and grads then SCI and Convert", both(format(2), angle(true, true)),
+         both(format(1), keypad(vel::Keypad::Convert)), {.displayMode = 1, .grad = true, .keypad = vel::Keypad::Convert}},
+        // A calculator that read no word size it could use has none to write
+        // over the other's.
+        {"word size 16 then ENG, from an unreadable size", wordSize(16), format(2), {.displayMode = 2, .wordSize = 16},
+         "1:"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        TestPlatform p;
+        writeFile(p, patched(vel::firstRunSettings(QLatin1Char('.')), 2 * kRec + kA + 41, c.storedWordSize));
+        {
+            frm_Ostrel first(p);
+            frm_Ostrel second(p);
+            c.first(first.vp());
+            c.second(second.vp());
+            for (frm_Ostrel *w : {&first, &second}) {
+                p.ui_.answers = {vel::Mb::Yes};
+                w->mnuSave_Click();
+            }
+            EXPECT_EQ(p.ui_.messages.size(), 2u); // the two questions
+        }
+        const QByteArray file = fileOf(p);
+        expectOneBitEach(i32At(file, kRec + kL2), kOptionGroups);
+        EXPECT_EQ(textAt(file, 3, kA, 42, 2), QByteArray::number(int(c.next.wordSize)).rightJustified(2, '0'));
+
+        TestPlatform again(p.dataRoot());
+        frm_Ostrel third(again);
+        ASSERT_FALSE(third.programEnded());
+        const vel::VarPub &v = third.vp();
+        const Expected &e = c.next;
+        EXPECT_EQ(v.BinaryMode ? v.SavedDisplayMode : v.DisplayMode, e.displayMode);
+        EXPECT_EQ(v.UserDigits, e.digits);
+        EXPECT_EQ(v.DegMode, e.deg);
+        EXPECT_EQ(v.GradMode, e.grad);
+        EXPECT_EQ(v.ExtendedView, e.extended);
+        EXPECT_EQ(v.KeypadId, e.keypad);
+        EXPECT_EQ(v.TallWindow, e.tall);
+        EXPECT_EQ(v.YRegBox, e.yReg);
+        EXPECT_EQ(v.LastXBox, e.lastX);
+        EXPECT_EQ(v.WordSize, e.wordSize);
+    }
+}
+
+// A word size in the file that is not a number from 4 to 64 is read as a
+// blank one: the calculator keeps the size it has (none at start, which the
+// Binary keypad takes as 64).
+TEST(SettingsFileTest, AnUnreadableWordSizeLeavesTheSizeAsItWas)
+{
+    const std::pair<const char *, float> cases[] = {
+        {"12", 12}, {"08", 8}, {" 8", 8}, {"64", 64}, {"04", 4}, {"1:", 0}, {"6:", 0}, {"  ", 0},
+        {"3 ", 0},  {"03", 0}, {"65", 0}, {"99", 0}, {"ab", 0}, {"00", 0}, {"-8", 0},
+    };
+    for (const auto &[stored, size] : cases) {
+        SCOPED_TRACE(stored);
+        TestPlatform p;
+        QByteArray file = patched(vel::firstRunSettings(QLatin1Char('.')), 2 * kRec + kA + 41, stored);
+        file.replace(kRec + kL2, 4, le32((vel::FirstRunUnits::Options & ~(0x3F << 21)) | (1 << 24)));
+        writeFile(p, file);
+        frm_Ostrel w(p);
+        ASSERT_FALSE(w.programEnded());
+        EXPECT_TRUE(p.ui_.messages.empty());
+        EXPECT_EQ(w.vp().KeypadId, vel::Keypad::Binary);
+        EXPECT_EQ(w.cmdDigits->text(), QStringLiteral("wrdsze(%1)").arg(size == 0 ? 64 : size));
     }
 }
 

@@ -157,9 +157,10 @@ TEST_F(TapeFiles, NoSaveTakesTheNameOfAFileTheProgramKeeps)
     v.TapeSaveKind = 2;
     ASSERT_TRUE(files.writeSnapshot({}));
     platform.ui_.messages.clear();
-    QStringList own = QDir(v.DataFolder).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
+    QStringList own = QDir(v.DataFolder).entryList(QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
     own.removeOne(QStringLiteral("mine"));
-    EXPECT_TRUE(own.contains(QStringLiteral(".:Settings.dat.lock"))) << own.join(QLatin1Char(' ')).toStdString();
+    // The work folder holds the settings file's lock.
+    EXPECT_TRUE(own.contains(QLatin1String(kWorkFolderName))) << own.join(QLatin1Char(' ')).toStdString();
     for (Command action : {saveTapeCmd, saveRegistersCmd}) {
         for (const QString &name : own) {
             SCOPED_TRACE(name.toStdString());

@@ -1,0 +1,229 @@
+// Where saves put their temporary files and the settings file's lock: every
+// save works on a folder whose file system refuses ':' in names (FAT, exFAT,
+// many network shares), and leaves no work file behind. The FAT test runs on
+// a FAT image that tests/fat_disk.sh mounts and names in VEL_FAT_DIR;
+// elsewhere it is skipped.
+#include "fixture.h"
+#include "core/captions.h"
+
+#include <QDir>
+#include <QFile>
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <map>
+#include <sys/inotify.h>
+#include <unistd.h>
+
+namespace vel::test {
+namespace {
+
+const QByteArray kTraced = "# r area\n"
+                           "lbl init\n"
+                           "name a go\n"
+                           "end\n"
+                           "lbl go\n"
+                           "trac\n"
+                           "r = 3\n"
+                           "area = r r *\n"
+                           "trac\n"
+                           "end\n";
+
+QByteArray readFile(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QString workFolder(const VarPub &v) { return v.DataFolder + QLatin1String(kWorkFolderName); }
+
+// Every kind of file a user's saves write: the switches and Save Settings,
+// a tape and the registers remembered as defaults, Reset's undo file, a
+// program made the default and, when traced, its trace. Fails the test on
+// any box but the questions the saves ask.
+void saveEverything(frm_Ostrel &w, TestPlatform &p, bool traced = true)
+{
+    VarPub &v = w.vp();
+    p.ui_.messages.clear();
+    w.mnuLoad_Click();
+    w.mnuPosition_Click();
+    w.mnuSkins_Click();
+    v.DisplayMode = 1;
+    v.WordSize = 16;
+    p.ui_.answers = {Mb::Yes};
+    w.mnuSave_Click();
+    for (const char *n : {"1", "2", "3"}) {
+        QTest::keyClicks(w.txtXreg, QString::fromLatin1(n));
+        w.calc().enter();
+    }
+    v.MemReg[1] = Value(2.5);
+    p.ui_.inputs = {QStringLiteral("tape.txt")};
+    p.ui_.answers = {Mb::Yes};
+    w.mnuSaveTape_Click();
+    p.ui_.inputs = {QStringLiteral("regs.txt")};
+    p.ui_.answers = {Mb::Yes};
+    w.mnuSaveMem_Click();
+    w.cmdReset_Click();
+    QDir().mkpath(v.DataFolder + QStringLiteral("programs"));
+    QFile program(v.DataFolder + QStringLiteral("programs/t.rec"));
+    ASSERT_TRUE(program.open(QIODevice::WriteOnly));
+    program.write(kTraced);
+    program.close();
+    p.ui_.inputs = {QStringLiteral("t")};
+    p.ui_.answers = {Mb::Yes};
+    p.ui_.allowUnexpected = true; // the program keypad's first-use tips
+    w.mnuProgram_Click();
+    p.ui_.allowUnexpected = false;
+    int go = -1;
+    for (int i = 0; i < 24; ++i)
+        if (storedCaption(w.cmdFunctions[size_t(i)]) == QLatin1String("go"))
+            go = i;
+    ASSERT_GE(go, 0);
+    if (traced)
+        w.cmdFunctions_Click(go);
+    for (const Message &m : p.ui_.messages)
+        EXPECT_FALSE(m.title == QLatin1String("Settings not saved!") || m.text.contains(QLatin1String("Error")) ||
+                     m.text.contains(QLatin1String("could not")))
+            << m.title.toStdString() << ": " << m.text.toStdString();
+    EXPECT_EQ(v.settings.ProgramFile, QStringLiteral("t.rec"));
+    EXPECT_EQ(readFile(v.DataFolder + QStringLiteral("Traces/Traced.txt")).isEmpty(), !traced);
+    EXPECT_FALSE(readFile(v.DataFolder + QStringLiteral("tape.txt")).isEmpty());
+}
+
+// The names FAT and exFAT refuse: control characters and these.
+bool fatSafe(const QString &name)
+{
+    for (const QChar c : name)
+        if (c.unicode() < 0x20 || QStringLiteral("\"*/:<>?\\|").contains(c))
+            return false;
+    return !name.isEmpty() && !name.endsWith(QLatin1Char(' ')) && !name.endsWith(QLatin1Char('.'));
+}
+
+// What the saves left: the data folder's files and folders, the work folder's files.
+QStringList leftIn(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+TEST(WorkFilesTest, EverySaveNamesItsFilesAsEveryFileSystemAllowsAndLeavesNoneBehind)
+{
+    TestPlatform p;
+    frm_Ostrel w(p);
+    ASSERT_FALSE(w.programEnded());
+    const VarPub &v = w.vp();
+    const QStringList folders = {v.DataFolder, workFolder(v), v.DataFolder + QStringLiteral("programs"),
+                                 v.DataFolder + QStringLiteral("Traces")};
+    // Every file made in these folders, as the system saw it made.
+    const int watcher = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(watcher, 0) << std::strerror(errno);
+    std::map<int, QString> watched;
+    for (const QString &folder : folders) {
+        QDir().mkpath(folder);
+        const int wd = inotify_add_watch(watcher, QFile::encodeName(folder).constData(), IN_CREATE | IN_MOVED_TO);
+        ASSERT_GE(wd, 0) << std::strerror(errno);
+        watched[wd] = folder;
+    }
+    saveEverything(w, p);
+    QStringList made;
+    alignas(inotify_event) char buffer[65536];
+    for (ssize_t n; (n = ::read(watcher, buffer, sizeof buffer)) > 0;)
+        for (char *at = buffer; at < buffer + n;) {
+            const auto *e = reinterpret_cast<const inotify_event *>(at);
+            if (e->len > 0)
+                made << watched[e->wd] + QLatin1Char('/') + QFile::decodeName(e->name);
+            at += sizeof(inotify_event) + e->len;
+        }
+    ::close(watcher);
+    for (const QString &path : made)
+        EXPECT_TRUE(fatSafe(QFileInfo(path).fileName())) << path.toStdString();
+    // The writes were seen: temporary files and the lock in the work folder.
+    const QString work = workFolder(v) + QLatin1Char('/');
+    EXPECT_TRUE(made.contains(work + QStringLiteral("Settings.dat.lock"))) << made.join(QLatin1Char(' ')).toStdString();
+    for (const char *file : {"Settings.dat", "tape.txt", "regs.txt", "undo.rec"})
+        EXPECT_TRUE(std::any_of(made.begin(), made.end(), [&](const QString &path) {
+            return path.startsWith(work + QLatin1String(file) + QStringLiteral(".part-"));
+        })) << file;
+    EXPECT_EQ(leftIn(workFolder(v)), QStringList{QStringLiteral("Settings.dat.lock")});
+    EXPECT_EQ(leftIn(v.DataFolder), QStringList({QStringLiteral(".work"), QStringLiteral("Settings.dat"),
+                                                  QStringLiteral("Traces"), QStringLiteral("programs"),
+                                                  QStringLiteral("regs.txt"), QStringLiteral("tape.txt"),
+                                                  QStringLiteral("undo.rec")}));
+}
+
+// A save that cannot make its work file says which file and why, in the
+// system's words, and changes nothing.
+TEST(WorkFilesTest, ASaveThatCannotMakeItsWorkFileSaysWhichAndWhy)
+{
+    TestPlatform p;
+    frm_Ostrel w(p);
+    const VarPub &v = w.vp();
+    const QByteArray before = readFile(v.settings.SettingsPath);
+    const QString lock = workFolder(v) + QStringLiteral("/Settings.dat.lock");
+    QFile::remove(lock);
+    ASSERT_TRUE(QDir().mkpath(lock));
+    p.ui_.answers = {Mb::OK};
+    w.mnuLoad_Click();
+    const Message m = p.ui_.takeMessage();
+    EXPECT_EQ(m.title, QStringLiteral("Settings not saved!"));
+    EXPECT_EQ(m.text, QStringLiteral("The settings could not be saved.\rThe lock file ") +
+                          QDir::toNativeSeparators(lock) + QStringLiteral(" could not be made: ") +
+                          QString::fromLocal8Bit(std::strerror(EISDIR)));
+    EXPECT_EQ(readFile(v.settings.SettingsPath), before);
+}
+
+// A user's file where the work folder would be is neither used nor
+// replaced: the saves work beside their files, with names FAT takes.
+TEST(WorkFilesTest, AFileWhereTheWorkFolderWouldBeStaysAndSavesStillWork)
+{
+    TestPlatform p;
+    const QString data = p.dataRoot() + QLatin1String(kDataFolderPath);
+    QDir().mkpath(data);
+    QFile mine(data + QLatin1String(kWorkFolderName));
+    ASSERT_TRUE(mine.open(QIODevice::WriteOnly));
+    mine.write("my notes");
+    mine.close();
+    frm_Ostrel w(p);
+    ASSERT_FALSE(w.programEnded());
+    EXPECT_TRUE(p.ui_.messages.empty());
+    saveEverything(w, p);
+    EXPECT_EQ(readFile(data + QLatin1String(kWorkFolderName)), "my notes");
+    for (const QString &name : leftIn(data))
+        EXPECT_TRUE(fatSafe(name) && !name.contains(QStringLiteral(".part-"))) << name.toStdString();
+}
+
+// Every save on a real FAT file system, and the next start reads the settings.
+TEST(FatDiskTest, EverySaveWorksOnAFatDisk)
+{
+    const QString mount = qEnvironmentVariable("VEL_FAT_DIR");
+    if (mount.isEmpty())
+        GTEST_SKIP() << "run by tests/fat_disk.sh on a FAT image mounted with fusefat";
+    const QString root = QDir(mount).absolutePath() + QLatin1Char('/');
+    {
+        TestPlatform p(root);
+        frm_Ostrel w(p);
+        ASSERT_FALSE(w.programEnded());
+        EXPECT_TRUE(p.ui_.messages.empty());
+        // Traces are added to in place, which needs no work file; the FUSE
+        // driver refuses writes past the end of a file (the kernel's does not).
+        saveEverything(w, p, false);
+        p.ui_.messages.clear();
+        w.close();
+        EXPECT_TRUE(p.ui_.messages.empty());
+    }
+    TestPlatform again(root);
+    frm_Ostrel w(again);
+    ASSERT_FALSE(w.programEnded());
+    EXPECT_TRUE(again.ui_.messages.empty());
+    const VarPub &v = w.vp();
+    EXPECT_EQ(v.DisplayMode, 1);
+    EXPECT_EQ(v.WordSize, 16);
+    EXPECT_TRUE(v.SkinsOff);
+    EXPECT_TRUE(v.settings.AutoLoadProgram);
+    EXPECT_EQ(v.settings.DefaultTapeName, QStringLiteral("tape.txt"));
+    EXPECT_EQ(v.settings.DefaultRegisterName, QStringLiteral("regs.txt"));
+    EXPECT_EQ(v.settings.ProgramFile, QStringLiteral("t.rec"));
+    EXPECT_EQ(leftIn(workFolder(v)), QStringList{QStringLiteral("Settings.dat.lock")});
+}
+
+} // namespace
+} // namespace vel::test
