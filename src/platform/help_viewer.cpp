@@ -208,7 +208,8 @@ HelpViewer::HelpViewer(QWidget *parent) : QWidget(parent, Qt::Window)
 
 void HelpViewer::showTopic(int id, const char *topic)
 {
-    if (currentTopic() != id || browser->source().isEmpty() || topic)
+    // Without a topic the page opens at its top, also from one of its topics.
+    if (currentTopic() != id || browser->source().isEmpty() || topic || browser->source().hasFragment())
         browser->setSource(topicUrl(id, topic));
     markInContents(browser->source());
 }

@@ -149,10 +149,11 @@ TEST(HelpBook, ALinkOpensItsPage)
 TEST(HelpBook, SearchFindsEveryPageByItsWords)
 {
     HelpViewer viewer;
+    // A line of the page's in view (a shared page has one per topic).
     auto visible = [&](int id) {
         for (int i = 0; i < viewer.contents->count(); ++i)
-            if (viewer.contents->item(i)->data(Qt::UserRole).toInt() == id)
-                return !viewer.contents->item(i)->isHidden();
+            if (viewer.contents->item(i)->data(Qt::UserRole).toInt() == id && !viewer.contents->item(i)->isHidden())
+                return true;
         return false;
     };
     for (const HelpEntry &e : helpEntries()) {
@@ -267,6 +268,15 @@ QRegularExpression whole(const QString &text)
                                   .arg(QRegularExpression::escape(text)));
 }
 
+// A value the user types: after "type" or "enter", or after the comma,
+// semicolon or "and" of a list of them ("type 10, Alt+click; 5, Ctrl+click",
+// "type 300 in FL and 3000 in FU"), not the same number in the problem the
+// example states ("a box 10 × 5 × 4").
+QRegularExpression typed(const QString &value)
+{
+    return QRegularExpression(QStringLiteral("(?:\\b(?:[Tt]ype|[Ee]nter|and)\\s+|[,;]\\s*)") + whole(value).pattern());
+}
+
 // The worked examples: each page's "run" lines, pressed on a fresh calculator.
 // A run line checks the text just above it: an example, a table or a
 // paragraph. Every step must be one that text tells the user: its keys by
@@ -285,6 +295,11 @@ struct ExampleRun : KeypadFixture {
     std::vector<double> seen; // x after each key
 
     const QString &said() const { return setup ? page : example; }
+    void sawX()
+    {
+        if (const auto *x = w.calc().peek(1))
+            seen.push_back(x->toDouble());
+    }
 
     // The text says `re`: at or after the steps read so far when ordered,
     // anywhere in it otherwise (and anywhere on the page for set-up).
@@ -455,7 +470,7 @@ struct ExampleRun : KeypadFixture {
             return false;
         }
         if (a[0] == QLatin1String("row") && a.size() <= 3) {
-            if (!states(spaced(a[1]), false) || (a.size() == 3 && !states(a[2], true)))
+            if (!states(spaced(a[1]), false) || (a.size() == 3 && !states(typed(a[2]), a[2], true)))
                 return false;
             QTest::keyClicks(edit, a.value(2));
             QTest::keyClick(edit, Qt::Key_Return);
@@ -523,9 +538,9 @@ struct ExampleRun : KeypadFixture {
         static const QRegularExpression enterKey(QStringLiteral("\\b[Ee]nter\\b"));
         const QString &k = a[0];
         if (k == QLatin1String("enter"))
-            return states(a[1], true) && states(enterKey, QStringLiteral("Enter"), false);
+            return states(typed(a[1]), a[1], true) && states(enterKey, QStringLiteral("Enter"), false);
         if (k == QLatin1String("type") || k == QLatin1String("keys"))
-            return states(a[1], true);
+            return states(typed(a[1]), a[1], true);
         if (k == QLatin1String("press"))
             return statesKey(a[1].toInt(), a[2].toInt(), a[3].toInt()) && statesModifiers(a[3].toInt());
         if (k == QLatin1String("math"))
@@ -602,7 +617,7 @@ struct ExampleRun : KeypadFixture {
             return false;
         }
         if (a[0] != QLatin1String("type") && a[0] != QLatin1String("keys"))
-            seen.push_back(x().toDouble());
+            sawX();
         return true;
     }
 
@@ -626,7 +641,7 @@ struct ExampleRun : KeypadFixture {
                     inDialog.append(list[k]);
                 if (!openDialog(a, inDialog))
                     return false;
-                seen.push_back(x().toDouble());
+                sawX();
                 i = k;
             } else if (!step(a)) {
                 return false;
@@ -748,6 +763,7 @@ TEST(HelpBook, TheExampleCheckerRefusesStepsTheExampleDoesNotGive)
             .arg(QString::fromUtf8(text), QString::fromUtf8(run));
     };
     const char *ri = "type 100; press 1 5 2; type 100; press 1 5 4; shows 50.00";
+    const char *pad = "enter 600; type 50; press 1 5 6; shows 16.63";
     const char *rootPi = "press 0 22 2; shows 2.51";
     const char *box = "options 1 22; choose Cuboid; close; type 10; press 1 22 4; type 5; press 1 22 6; type 4; "
                       "press 1 22 2; type 22; press 1 22 0; shows 14.79";
@@ -762,6 +778,10 @@ TEST(HelpBook, TheExampleCheckerRefusesStepsTheExampleDoesNotGive)
         {"none", example("type 100, Ctrl+click Ri; type 100, Alt+click Ri: RT = 50.00 Ω.", ri), true},
         {"a wrong modifier", example("type 100, Ctrl+click Ri; type 100, Shift+Alt+click Ri: RT = 50.00 Ω.", ri), false},
         {"a wrong input", example("type 100, Ctrl+click Ri; type 10, Alt+click Ri: RT = 50.00 Ω.", ri), false},
+        {"none", example("600 Ω to 50 Ω: type 600, press Enter, type 50 and Ctrl+Alt+click Ri: a loss of 16.63 dB.", pad),
+         true},
+        {"an input only the problem states",
+         example("600 Ω to 50 Ω: type 600, press Enter, type 5 and Ctrl+Alt+click Ri: a loss of 16.63 dB.", pad), false},
         {"another key named", example("type 100, Ctrl+click Fr; type 100, Alt+click Fr: RT = 50.00 Ω.", ri), false},
         {"none", example("Ctrl+click √π: 2.506628274631 is entered; the tape shows 2.51.", rootPi), true},
         {"a wrong value entered", example("Ctrl+click √π: 2.506628274632 is entered; the tape shows 2.51.", rootPi), false},
