@@ -769,40 +769,52 @@ TEST(HelpBook, TheExampleCheckerRefusesStepsTheExampleDoesNotGive)
                       "press 1 22 2; type 22; press 1 22 0; shows 14.79";
     const char *boxText = "Ctrl+right-click ΔT, choose Cuboid and click OK; type 10, Alt+click ΔT; 5, Ctrl+Alt+click; "
                           "4, Ctrl+click; type 22 and click ΔT: 14.79 °C.";
+    // A case without a fault passes; each fault fails with its own reason.
     struct Case {
-        const char *fault;
+        const char *fault; // the reason the checker gives, or "" for none
         QString page;
-        bool passes;
     };
+    const QString hiddenBox =
+        example("type 10, Alt+click ΔT; 5, Ctrl+Alt+click; 4, Ctrl+click; type 22 and click ΔT: 14.79 °C.",
+                "type 10; press 1 22 4; type 5; press 1 22 6; type 4; press 1 22 2; type 22; press 1 22 0; "
+                "shows 14.79");
     const Case cases[] = {
-        {"none", example("type 100, Ctrl+click Ri; type 100, Alt+click Ri: RT = 50.00 Ω.", ri), true},
-        {"a wrong modifier", example("type 100, Ctrl+click Ri; type 100, Shift+Alt+click Ri: RT = 50.00 Ω.", ri), false},
-        {"a wrong input", example("type 100, Ctrl+click Ri; type 10, Alt+click Ri: RT = 50.00 Ω.", ri), false},
-        {"none", example("600 Ω to 50 Ω: type 600, press Enter, type 50 and Ctrl+Alt+click Ri: a loss of 16.63 dB.", pad),
-         true},
-        {"an input only the problem states",
-         example("600 Ω to 50 Ω: type 600, press Enter, type 5 and Ctrl+Alt+click Ri: a loss of 16.63 dB.", pad), false},
-        {"another key named", example("type 100, Ctrl+click Fr; type 100, Alt+click Fr: RT = 50.00 Ω.", ri), false},
-        {"none", example("Ctrl+click √π: 2.506628274631 is entered; the tape shows 2.51.", rootPi), true},
-        {"a wrong value entered", example("Ctrl+click √π: 2.506628274632 is entered; the tape shows 2.51.", rootPi), false},
-        {"a wrong value in x", example("Ctrl+click √π: x holds 2.5067; the tape shows 2.51.", rootPi), false},
-        {"none", example(boxText, box), true},
-        {"an option the example does not choose",
-         example("type 10, Alt+click ΔT; 5, Ctrl+Alt+click; 4, Ctrl+click; type 22 and click ΔT: 14.79 °C.", box), false},
-        {"a key hidden under its modifiers",
-         example("type 10, Alt+click ΔT; 5, Ctrl+Alt+click; 4, Ctrl+click; type 22 and click ΔT: 14.79 °C.",
-                 "type 10; press 1 22 4; type 5; press 1 22 6; type 4; press 1 22 2; type 22; press 1 22 0; shows 14.79"),
-         false},
-        {"set-up the page does not state", example("type 30 and click sin: 0.50.", "setup deg; type 30; press 2 22 0; shows 0.50"),
-         false},
-        {"none", example("in Deg mode, type 30 and click sin: 0.50.", "deg; type 30; press 2 22 0; shows 0.50"), true},
-        {"none", example("type 30 and click sin: 0.50.", "setup deg; type 30; press 2 22 0; shows 0.50")
-                     .replace(QStringLiteral("<body>"), QStringLiteral("<body><p>Angles are in Deg.</p>")),
-         true},
+        {"", example("type 100, Ctrl+click Ri; type 100, Alt+click Ri: RT = 50.00 Ω.", ri)},
+        {"does not tell the user Alt+click",
+         example("type 100, Ctrl+click Ri; type 100, Shift+Alt+click Ri: RT = 50.00 Ω.", ri)},
+        {"does not tell the user 100", example("type 100, Ctrl+click Ri; type 10, Alt+click Ri: RT = 50.00 Ω.", ri)},
+        {"", example("600 Ω to 50 Ω: type 600, press Enter, type 50 and Ctrl+Alt+click Ri: a loss of 16.63 dB.", pad)},
+        {"does not tell the user 50",
+         example("600 Ω to 50 Ω: type 600, press Enter, type 5 and Ctrl+Alt+click Ri: a loss of 16.63 dB.", pad)},
+        {"does not name the key", example("type 100, Ctrl+click Fr; type 100, Alt+click Fr: RT = 50.00 Ω.", ri)},
+        {"", example("Ctrl+click √π: 2.506628274631 is entered; the tape shows 2.51.", rootPi)},
+        {"says 2.506628274632 is entered",
+         example("Ctrl+click √π: 2.506628274632 is entered; the tape shows 2.51.", rootPi)},
+        {"says 2.5067 is entered", example("Ctrl+click √π: x holds 2.5067; the tape shows 2.51.", rootPi)},
+        {"", example(boxText, box)},
+        {"does not tell the user Ctrl+right-click",
+         example("type 10, Alt+click ΔT; 5, Ctrl+Alt+click; 4, Ctrl+click; type 22 and click ΔT: 14.79 °C.", box)},
+        {"does not tell the user Cuboid",
+         example("Ctrl+right-click ΔT and click OK; type 10, Alt+click ΔT; 5, Ctrl+Alt+click; 4, Ctrl+click; type 22 "
+                 "and click ΔT: 14.79 °C.",
+                 box)},
+        {"is hidden while its modifiers", hiddenBox},
+        {"the page does not tell the user Deg",
+         example("type 30 and click sin: 0.50.", "setup deg; type 30; press 2 22 0; shows 0.50")},
+        {"", example("in Deg mode, type 30 and click sin: 0.50.", "deg; type 30; press 2 22 0; shows 0.50")},
+        {"", example("type 30 and click sin: 0.50.", "setup deg; type 30; press 2 22 0; shows 0.50")
+                 .replace(QStringLiteral("<body>"), QStringLiteral("<body><p>Angles are in Deg.</p>"))},
+        {"unknown step set", example("type 30 and click sin: 0.50.", "set qpermeability 125; type 30; press 2 22 0; "
+                                                                      "shows 0.50")},
     };
     for (const Case &c : cases) {
         const std::vector<std::string> faults = exampleFaults(c.page);
-        EXPECT_EQ(faults.empty(), c.passes) << c.fault << ": " << (faults.empty() ? std::string() : faults.front());
+        if (!*c.fault) {
+            EXPECT_TRUE(faults.empty()) << faults.front();
+            continue;
+        }
+        ASSERT_FALSE(faults.empty()) << c.fault;
+        EXPECT_NE(faults.front().find(c.fault), std::string::npos) << c.fault << ": " << faults.front();
     }
 }
 
