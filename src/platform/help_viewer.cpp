@@ -24,6 +24,8 @@ namespace vel {
 
 namespace {
 const QString kScheme = QStringLiteral("help");
+// A contents line's topic on its page: its anchor, empty for the page's top.
+constexpr int kAnchorRole = Qt::UserRole + 1;
 
 QUrl topicUrl(int id, const char *topic = nullptr)
 {
@@ -105,11 +107,26 @@ QString helpPageHtml(int id)
 QString helpContentsHtml()
 {
     QString html = QStringLiteral("<html><body><h1>Contents</h1><ul class=\"contents\">");
-    for (const HelpEntry &e : helpEntries())
-        html += QStringLiteral("<li><a href=\"help:%1\">%2</a></li>")
-                    .arg(e.id)
-                    .arg(QString::fromUtf8(e.title).toHtmlEscaped());
+    for (const HelpContentsLine &l : helpContentsLines())
+        html += QStringLiteral("<li><a href=\"%1\">%2</a></li>")
+                    .arg(topicUrl(l.id, l.anchor).toString(), l.title.toHtmlEscaped());
     return html + QStringLiteral("</ul></body></html>");
+}
+
+std::vector<HelpContentsLine> helpContentsLines()
+{
+    std::vector<HelpContentsLine> lines;
+    for (const HelpEntry &e : helpEntries()) {
+        if (e.sections.size() < 2) {
+            lines.push_back({e.id, nullptr, QString::fromUtf8(e.title)});
+            continue;
+        }
+        // A shared page: each of its topics has a line of its own, the first
+        // opening the page at its top.
+        for (const HelpSection &s : e.sections)
+            lines.push_back({e.id, &s == &e.sections.front() ? nullptr : s.anchor, QString::fromUtf8(s.title)});
+    }
+    return lines;
 }
 
 QVariant HelpBrowser::loadResource(int type, const QUrl &url)
@@ -146,9 +163,10 @@ HelpViewer::HelpViewer(QWidget *parent) : QWidget(parent, Qt::Window)
     contents->setTextElideMode(Qt::ElideNone);
     contents->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     contents->setSpacing(1);
-    for (int id : helpTopicIds()) {
-        auto *item = new QListWidgetItem(helpTopicTitle(id), contents);
-        item->setData(Qt::UserRole, id);
+    for (const HelpContentsLine &l : helpContentsLines()) {
+        auto *item = new QListWidgetItem(l.title, contents);
+        item->setData(Qt::UserRole, l.id);
+        item->setData(kAnchorRole, l.anchor ? QString::fromUtf8(l.anchor) : QString());
     }
     browser = new HelpBrowser(split);
     browser->setOpenLinks(true);
@@ -170,17 +188,19 @@ HelpViewer::HelpViewer(QWidget *parent) : QWidget(parent, Qt::Window)
     connect(browser, &QTextBrowser::backwardAvailable, back, &QPushButton::setEnabled);
     connect(browser, &QTextBrowser::forwardAvailable, forward, &QPushButton::setEnabled);
     // The page's own URL: the browser's source is not yet the new one here.
-    connect(browser, &QTextBrowser::sourceChanged, this,
-            [this](const QUrl &u) { markInContents(u.scheme() == kScheme ? u.path().toInt() : 0); });
-    connect(contents, &QListWidget::itemActivated, this,
-            [this](QListWidgetItem *it) { showTopic(it->data(Qt::UserRole).toInt()); });
-    connect(contents, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem *it) { showTopic(it->data(Qt::UserRole).toInt()); });
+    connect(browser, &QTextBrowser::sourceChanged, this, [this](const QUrl &u) { markInContents(u); });
+    auto open = [this](QListWidgetItem *it) {
+        const QByteArray anchor = it->data(kAnchorRole).toString().toUtf8();
+        showTopic(it->data(Qt::UserRole).toInt(), anchor.isEmpty() ? nullptr : anchor.constData());
+    };
+    connect(contents, &QListWidget::itemActivated, this, open);
+    connect(contents, &QListWidget::itemClicked, this, open);
     connect(search, &QLineEdit::textChanged, this, [this](const QString &t) { filterContents(t); });
     connect(search, &QLineEdit::returnPressed, this, [this] {
         for (int i = 0; i < contents->count(); ++i)
             if (!contents->item(i)->isHidden()) {
-                showTopic(contents->item(i)->data(Qt::UserRole).toInt());
+                const QByteArray anchor = contents->item(i)->data(kAnchorRole).toString().toUtf8();
+                showTopic(contents->item(i)->data(Qt::UserRole).toInt(), anchor.isEmpty() ? nullptr : anchor.constData());
                 return;
             }
     });
@@ -188,9 +208,10 @@ HelpViewer::HelpViewer(QWidget *parent) : QWidget(parent, Qt::Window)
 
 void HelpViewer::showTopic(int id, const char *topic)
 {
-    if (currentTopic() != id || browser->source().isEmpty() || topic)
+    // Without a topic the page opens at its top, also from one of its topics.
+    if (currentTopic() != id || browser->source().isEmpty() || topic || browser->source().hasFragment())
         browser->setSource(topicUrl(id, topic));
-    markInContents(currentTopic());
+    markInContents(browser->source());
 }
 
 void HelpViewer::applyPalette()
@@ -254,15 +275,21 @@ bool HelpViewer::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
-void HelpViewer::markInContents(int id)
+void HelpViewer::markInContents(const QUrl &page)
 {
-    // An id whose page is the contents marks no title.
+    // An id whose page is the contents marks no title; a page opened at one
+    // of its topics marks that topic's line, otherwise its first line.
+    const int id = page.scheme() == kScheme ? page.path().toInt() : 0;
     const bool hasPage = helpEntry(id) && QFile::exists(helpPagePath(id));
     const QSignalBlocker block(contents);
     contents->setCurrentRow(-1);
-    for (int i = 0; hasPage && i < contents->count(); ++i)
-        if (contents->item(i)->data(Qt::UserRole).toInt() == id)
+    for (int i = 0; hasPage && i < contents->count(); ++i) {
+        const QListWidgetItem *it = contents->item(i);
+        if (it->data(Qt::UserRole).toInt() != id)
+            continue;
+        if (contents->currentRow() < 0 || it->data(kAnchorRole).toString() == page.fragment())
             contents->setCurrentRow(i);
+    }
 }
 
 int HelpViewer::currentTopic() const
@@ -274,19 +301,32 @@ int HelpViewer::currentTopic() const
 void HelpViewer::filterContents(const QString &text)
 {
     const QString t = text.trimmed();
-    if (!t.isEmpty() && pageText_.isEmpty()) {
-        // The pages' words, read once at the first search.
+    if (!t.isEmpty() && lineText_.isEmpty()) {
+        // The words of each line's topic, read once at the first search: a
+        // topic of a shared page is its section, from its heading to the next.
         QTextDocument doc;
-        for (const HelpEntry &e : helpEntries()) {
-            doc.setHtml(helpPageHtml(e.id));
-            pageText_.insert(e.id, doc.toPlainText());
+        for (int i = 0; i < contents->count(); ++i) {
+            const QListWidgetItem *it = contents->item(i);
+            const int id = it->data(Qt::UserRole).toInt();
+            QString html = helpPageHtml(id);
+            const std::vector<HelpSection> &sections = helpEntry(id)->sections;
+            if (sections.size() > 1) {
+                const QString anchor = it->data(kAnchorRole).toString();
+                const QString own = anchor.isEmpty() ? QString::fromUtf8(sections.front().anchor) : anchor;
+                const qsizetype at = html.indexOf(QStringLiteral("<a name=\"%1\">").arg(own));
+                const qsizetype from = at < 0 ? -1 : html.lastIndexOf(QStringLiteral("<h2"), at);
+                if (from >= 0)
+                    html = html.mid(from, html.indexOf(QStringLiteral("<h2"), at) - from);
+            }
+            doc.setHtml(html);
+            lineText_.append(doc.toPlainText());
         }
     }
     for (int i = 0; i < contents->count(); ++i) {
         QListWidgetItem *it = contents->item(i);
         const int id = it->data(Qt::UserRole).toInt();
         const bool found = it->text().contains(t, Qt::CaseInsensitive) || QString::number(id) == t ||
-                           pageText_.value(id).contains(t, Qt::CaseInsensitive);
+                           lineText_.value(i).contains(t, Qt::CaseInsensitive);
         it->setHidden(!t.isEmpty() && !found);
     }
 }

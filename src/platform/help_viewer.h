@@ -3,10 +3,11 @@
 // Forward and a search box; a context id opens its topic's page.
 #include "platform/platform.h"
 
-#include <QHash>
+#include <QStringList>
 #include <QPointer>
 #include <QTextBrowser>
 #include <QWidget>
+#include <vector>
 
 class QLineEdit;
 class QListWidget;
@@ -22,7 +23,16 @@ public:
 
 // The page of one context id; the contents for an id without a page.
 QString helpPageHtml(int id);
-// The contents: every title, each a link to its page.
+// A line of the contents: a page, or one topic of a page shared by several.
+struct HelpContentsLine {
+    int id;
+    const char *anchor; // the topic's section; null for the page's top
+    QString title;
+};
+// The contents' lines in the table's order: a page's title, or for a page
+// shared by several topics a line for each topic.
+std::vector<HelpContentsLine> helpContentsLines();
+// The contents: every line, each a link to its page or topic.
 QString helpContentsHtml();
 // The book's stylesheet with its colours taken from a palette, so that the
 // pages read as well on a dark palette as on a light one.
@@ -53,10 +63,10 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    QHash<int, QString> pageText_;
+    QStringList lineText_; // each contents line's words, for the search
     QPointer<QWidget> modal_;
     void filterContents(const QString &text);
-    void markInContents(int id);
+    void markInContents(const QUrl &page);
     void applyPalette();
 };
 
