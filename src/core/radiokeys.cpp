@@ -1,10 +1,13 @@
 #include "core/radiokeys.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QRadioButton>
 
 namespace vel {
@@ -89,12 +92,89 @@ protected:
     }
 };
 
+// An option button as the toolkit shows it to assistive technology, except
+// that Toggle clicks it: the toolkit's toggle only checks the button, which
+// tells nothing to a procedure that runs on a click.
+class OptionAccessible : public QAccessibleWidget {
+public:
+    explicit OptionAccessible(QRadioButton *b) : QAccessibleWidget(b, QAccessible::RadioButton)
+    {
+        addControllingSignal(QStringLiteral("toggled(bool)"));
+    }
+    QString text(QAccessible::Text t) const override
+    {
+        QString s;
+        if (t == QAccessible::Name) {
+            s = widget()->accessibleName();
+            if (s.isEmpty())
+                s = withoutMnemonic(button()->text());
+        } else if (t == QAccessible::Accelerator) {
+            s = QKeySequence::mnemonic(button()->text()).toString(QKeySequence::NativeText);
+        }
+        return s.isEmpty() ? QAccessibleWidget::text(t) : s;
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.checkable = true;
+        s.checked = button()->isChecked();
+        s.pressed = button()->isDown();
+        return s;
+    }
+    QStringList actionNames() const override
+    {
+        QStringList names;
+        if (widget()->isEnabled())
+            names << toggleAction();
+        return names + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString &action) override
+    {
+        if (!widget()->isEnabled())
+            return;
+        if (action == toggleAction() || action == pressAction())
+            button()->click();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+
+private:
+    QRadioButton *button() const { return static_cast<QRadioButton *>(widget()); }
+    static QString withoutMnemonic(QString text)
+    {
+        for (qsizetype i = text.indexOf(QLatin1Char('&')); i >= 0 && i < text.size();
+             i = text.indexOf(QLatin1Char('&'), i + 1))
+            text.remove(i, 1); // "&&" keeps one
+        return text;
+    }
+};
+
+QAccessibleInterface *optionFactory(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("QRadioButton") && object && object->isWidgetType())
+        return new OptionAccessible(static_cast<QRadioButton *>(object));
+    return nullptr;
+}
+
 } // namespace
+
+void toggleOptionsByClick(QWidget *window)
+{
+    static const bool installed = (QAccessible::installFactory(optionFactory), true);
+    Q_UNUSED(installed);
+    // Naming a button makes its interface: one made before gives way.
+    for (QRadioButton *r : window->findChildren<QRadioButton *>()) {
+        QAccessibleInterface *made = QAccessible::queryAccessibleInterface(r);
+        if (made && !dynamic_cast<OptionAccessible *>(made))
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+    }
+}
 
 bool choosingWithArrowKey() { return arrowChoosing; }
 
 void keyboardOptionGroups(QWidget *window)
 {
+    toggleOptionsByClick(window);
     auto *keys = new OptionGroupKeys(window);
     const QList<QRadioButton *> options = window->findChildren<QRadioButton *>();
     for (QRadioButton *r : options) {

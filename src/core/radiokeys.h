@@ -10,6 +10,12 @@ namespace vel {
 // checked, enabled, shown or hidden later.
 void keyboardOptionGroups(QWidget *window);
 
+// A screen reader's Toggle action on an option button clicks it, so that the
+// procedure a click runs (they listen to clicks) runs once, as for a click.
+// Applies to the window's option buttons made before the call and to every one
+// made after it; keyboardOptionGroups calls it.
+void toggleOptionsByClick(QWidget *window);
+
 // True while an arrow key moves the choice of an option group: a window that
 // sends the focus on after a chosen option leaves it on the option then, so
 // the next arrow still walks the same group.

@@ -3,6 +3,7 @@
 // that comes back after a message box or dialog, clicks that carry their
 // modifiers, and long tooltips wrapped to a readable width.
 #include "window/frm_ostrel.h"
+#include "core/radiokeys.h"
 
 #include <QApplication>
 #include <QHelpEvent>
@@ -167,9 +168,15 @@ QString frm_Ostrel::wrapTip(const QString &tip, int columns)
 
 void frm_Ostrel::setUpFocus()
 {
-    // The Tab chain follows the screen: the entry box and Enter, the stack
-    // keys, the number pad row by row, the keypad, then the option buttons.
-    QList<QWidget *> chain{txtXreg, cmdEnter, cmdDown, cmdXchgY, cmdLastx, cmdEsc, cmdReset, cmdView};
+    // The Tab chain follows the screen, top to bottom and left to right: the
+    // tape, the stack list and the options beside them; the entry box and
+    // Enter; the stack keys and the number pad row by row; then the keypad
+    // at the right, its rows and the modifier buttons below them.
+    QList<QWidget *> chain{lstDisplayReg, lstStack};
+    for (QRadioButton *o : optFix)
+        chain << o;
+    chain << cmdDigits << optDeg << optRad << optGrad;
+    chain << txtXreg << cmdEnter << cmdDown << cmdXchgY << cmdLastx << cmdEsc << cmdReset << cmdView;
     const int padRows[4][3] = {{7, 8, 9}, {4, 5, 6}, {1, 2, 3}, {0, 10, -1}};
     for (int r = 0; r < 4; ++r) {
         for (int k : padRows[r])
@@ -179,9 +186,6 @@ void frm_Ostrel::setUpFocus()
     chain << cmdEex << cmdBackSpace << cmdSTO << cmdF11 << cmdF12;
     for (QPushButton *b : cmdFunctions)
         chain << b;
-    for (QRadioButton *o : optFix)
-        chain << o;
-    chain << cmdDigits << optDeg << optRad << optGrad;
     for (int i = 0; i < 7; ++i)
         chain << optKey[size_t(i)];
     for (qsizetype i = 1; i < chain.size(); ++i)
@@ -199,6 +203,8 @@ void frm_Ostrel::setUpFocus()
     for (QAction *a : items)
         if (!a->menu() && !a->isSeparator())
             connect(a, &QAction::triggered, this, unlessRunning([this] { endHeldModifier(false); }));
+
+    toggleOptionsByClick(this);
 
     auto *clicks = new ClickModifiers(*this);
     for (QPushButton *b : {cmdDigits, cmdReset, cmdView, cmdSTO})

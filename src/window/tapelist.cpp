@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
@@ -16,6 +17,18 @@
 namespace vel {
 
 namespace {
+
+TapeList::Announcements announcementSink = nullptr;
+
+bool announcing() { return announcementSink || QAccessible::isActive(); }
+
+void tell(QAccessibleEvent *event)
+{
+    if (announcementSink)
+        announcementSink(event);
+    else
+        QAccessible::updateAccessibility(event);
+}
 
 // The tape as assistive technology sees it: a list whose items are its lines
 // as shown, like the stack list beside it.
@@ -146,12 +159,29 @@ void TapeList::announce(int row, int what)
     // Inside a batch a line at a time would cost a retrieve of a million
     // lines four times its time and five times its memory (an interface per
     // line): the batch's end tells it once.
-    if (!QAccessible::isActive() || (model_ && model_->inBatch()))
+    if (!announcing() || (model_ && model_->inBatch()))
         return;
     QAccessibleEvent event(this, QAccessible::Event(what));
     if (row >= 0)
         event.setChild(row);
-    QAccessible::updateAccessibility(&event);
+    tell(&event);
+}
+
+void TapeList::setAnnouncementSink(Announcements sink)
+{
+    announcementSink = sink;
+}
+
+void TapeList::announceReset()
+{
+    // Lines went or many came: the list is told that its lines are new, as
+    // a list view is at a reset of its model. A reorder would reach a screen
+    // reader as one message per line (the bridge describes every child),
+    // which freezes the window for a long tape.
+    if (!announcing() || (model_ && model_->inBatch()))
+        return;
+    QAccessibleTableModelChangeEvent event(this, QAccessibleTableModelChangeEvent::ModelReset);
+    tell(&event);
 }
 
 QString TapeList::drawn(int i) const
@@ -183,10 +213,10 @@ void TapeList::tapeChanged(TapeModel::Change change, int row)
     case TapeModel::Change::RemovedFirst:
     case TapeModel::Change::Cleared:
         rangeChanged();
-        announce(-1, QAccessible::ObjectReorder);
+        announceReset();
         return;
     case TapeModel::Change::BatchEnded:
-        announce(-1, QAccessible::ObjectReorder);
+        announceReset();
         if (row >= 0)
             announce(row, QAccessible::Selection);
         return;
@@ -287,6 +317,52 @@ void TapeList::paintEvent(QPaintEvent *)
         }
         p.drawText(rect.adjusted(3, 0, -2, 0), Qt::AlignLeft | Qt::AlignVCenter, drawn(i));
     }
+    p.end();
+    if (hasFocus())
+        paintFocusFrame(viewport());
+}
+
+void TapeList::paintFocusFrame(QWidget *viewport)
+{
+    QPainter p(viewport);
+    QPen pen(viewport->palette().color(QPalette::Highlight), 2);
+    pen.setJoinStyle(Qt::MiterJoin);
+    p.setPen(pen);
+    p.drawRect(QRectF(viewport->rect()).adjusted(1, 1, -1, -1));
+}
+
+void TapeList::focusInEvent(QFocusEvent *event)
+{
+    QAbstractScrollArea::focusInEvent(event);
+    viewport()->update();
+}
+
+void TapeList::focusOutEvent(QFocusEvent *event)
+{
+    QAbstractScrollArea::focusOutEvent(event);
+    viewport()->update();
+}
+
+void TapeList::keyPressEvent(QKeyEvent *event)
+{
+    // Reached by Tab, the arrows walk the lines as a list's do, and a screen
+    // reader reads each line selected.
+    const int last = count() - 1;
+    const int row = currentRow() >= 0 ? currentRow() : last;
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    int to = -1;
+    switch (plain ? event->key() : 0) {
+    case Qt::Key_Up: to = row - 1; break;
+    case Qt::Key_Down: to = row + 1; break;
+    case Qt::Key_PageUp: to = row - visibleRows(); break;
+    case Qt::Key_PageDown: to = row + visibleRows(); break;
+    case Qt::Key_Home: to = 0; break;
+    case Qt::Key_End: to = last; break;
+    default: QAbstractScrollArea::keyPressEvent(event); return;
+    }
+    if (last >= 0)
+        select(std::clamp(to, 0, last));
+    event->accept();
 }
 
 void TapeList::resizeEvent(QResizeEvent *event)

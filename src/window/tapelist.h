@@ -8,6 +8,8 @@
 #include <QAbstractScrollArea>
 #include <QString>
 
+class QAccessibleEvent;
+
 namespace vel {
 
 class TapeList : public QAbstractScrollArea, private TapeModel::Observer {
@@ -35,11 +37,23 @@ public:
 signals:
     void rowDoubleClicked(int row);
 
+public:
+    // The frame a list reached by Tab draws inside its viewport while it has
+    // the focus (the stack list draws it too).
+    static void paintFocusFrame(QWidget *viewport);
+    // Test seam: receives what the list tells assistive technology instead
+    // of the platform, which may have it off (the offscreen one always has).
+    using Announcements = void (*)(QAccessibleEvent *event);
+    static void setAnnouncementSink(Announcements sink);
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
     void changeEvent(QEvent *event) override;
     bool viewportEvent(QEvent *event) override;
 
@@ -55,6 +69,7 @@ private:
     int firstShown() const;
     int topOffset() const;
     void announce(int row, int what);
+    void announceReset();
 
     TapeModel *model_ = nullptr;
     bool rangeStale_ = false; // lines came or went since the bar's range was set

@@ -68,6 +68,30 @@ QLineEdit *makeReadout(QWidget *parent, const QString &name, const QString &tip)
     return e;
 }
 
+// The stack list shows that Tab reached it, as the tape does.
+class StackList : public QListWidget {
+public:
+    using QListWidget::QListWidget;
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        QListWidget::paintEvent(event);
+        if (hasFocus())
+            TapeList::paintFocusFrame(viewport());
+    }
+    void focusInEvent(QFocusEvent *event) override
+    {
+        QListWidget::focusInEvent(event);
+        viewport()->update();
+    }
+    void focusOutEvent(QFocusEvent *event) override
+    {
+        QListWidget::focusOutEvent(event);
+        viewport()->update();
+    }
+};
+
 } // namespace
 
 void frm_Ostrel::buildUi()
@@ -98,7 +122,8 @@ void frm_Ostrel::buildUi()
     lstDisplayReg = named(new TapeList(central), QStringLiteral("lstDisplayReg"), QStringLiteral("Running Tape Display"));
     lstDisplayReg->setToolTip(QStringLiteral(" Running Tape Display "));
     lstDisplayReg->setFont(terminalFont(9));
-    lstDisplayReg->setFocusPolicy(Qt::NoFocus);
+    // Tab reaches it; a click leaves the focus in the entry box.
+    lstDisplayReg->setFocusPolicy(Qt::TabFocus);
     lstDisplayReg->setModel(&vp_.tape);
     {
         const QFontMetrics fm(lstDisplayReg->font());
@@ -216,9 +241,9 @@ void frm_Ostrel::buildUi()
         lblStkReg[size_t(i)]->hide();
     }
     stackLayout->addWidget(markerColumn_, 0, Qt::AlignTop);
-    lstStack = named(new QListWidget(stackBox), QStringLiteral("lstStack"), QStringLiteral("Stack"));
+    lstStack = named(new StackList(stackBox), QStringLiteral("lstStack"), QStringLiteral("Stack"));
     lstStack->setFont(terminalFont(9));
-    lstStack->setFocusPolicy(Qt::NoFocus);
+    lstStack->setFocusPolicy(Qt::TabFocus);
     lstStack->setUniformItemSizes(true);
     lstStack->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     lstStack->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -3,10 +3,12 @@
 #include "fixture.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QTimer>
+#include <algorithm>
 
 using namespace vel;
 using namespace vel::test;
@@ -138,7 +140,8 @@ TEST_F(FocusTest, TheFocusComesBackToTheEntryBoxAfterAMessageBox)
 }
 
 // Tab walks the window in screen order without pressing anything: the
-// arithmetic keys, the function keys and the option buttons are all reached.
+// arithmetic keys, the function keys, the option buttons and the lists are
+// all reached.
 TEST_F(FocusTest, TabFollowsTheScreenAndRunsNothing)
 {
     enter(QStringLiteral("6"));
@@ -166,9 +169,11 @@ TEST_F(FocusTest, TabFollowsTheScreenAndRunsNothing)
     for (int i = 0; i < 24; ++i)
         expected << QStringLiteral("cmdFunctions_%1").arg(i);
     // A group of option buttons is one stop (its chosen button); the arrow
-    // keys move within it.
-    expected << QStringLiteral("optFix_0") << QStringLiteral("cmdDigits") << QStringLiteral("optDeg")
-             << QStringLiteral("optKey_0");
+    // keys move within it. After the keypad's modifier buttons the chain
+    // goes round to the top of the window: the tape, the stack list and
+    // the options beside them.
+    expected << QStringLiteral("optKey_0") << QStringLiteral("lstDisplayReg") << QStringLiteral("lstStack")
+             << QStringLiteral("optFix_0") << QStringLiteral("cmdDigits") << QStringLiteral("optDeg");
     EXPECT_EQ(seen, expected);
 
     // Shift+Tab back from the division key runs no division either.
@@ -180,6 +185,59 @@ TEST_F(FocusTest, TabFollowsTheScreenAndRunsNothing)
     EXPECT_EQ(entries(), 2);
     EXPECT_EQ(w.vp().tape.count(), tapeLines);
     EXPECT_TRUE(platform.ui_.messages.empty());
+}
+
+// Tab reaches every stop in screen order, the tape and the stack list among
+// them, and each stop can be seen and shows that it has the focus. Screen
+// order: from the top left, no stop comes after one that stands wholly below
+// it in the same column, nor after one wholly to its right in the same row.
+TEST_F(FocusTest, TabStopsFollowTheScreenAndShowTheFocus)
+{
+    enter(QStringLiteral("6"));
+    QList<QWidget *> stops;
+    std::vector<QImage> focused;
+    for (int i = 0; i < 150 && (stops.isEmpty() || stops.back() != w.txtXreg); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget *f = QApplication::focusWidget();
+        ASSERT_NE(f, nullptr);
+        stops << f;
+        focused.push_back(f->grab().toImage());
+    }
+    ASSERT_EQ(stops.back(), w.txtXreg);
+    EXPECT_TRUE(stops.contains(w.lstDisplayReg));
+    EXPECT_TRUE(stops.contains(w.lstStack));
+
+    const QRect window = w.rect();
+    const auto rectOf = [this](QWidget *s) { return QRect(s->mapTo(&w, QPoint(0, 0)), s->size()); };
+    for (qsizetype i = 0; i < stops.size(); ++i) {
+        QWidget *s = stops[i];
+        const std::string name = s->objectName().toStdString();
+        EXPECT_TRUE(s->isVisible() && s->isEnabled()) << name;
+        EXPECT_TRUE(s->focusPolicy() & Qt::TabFocus) << name;
+        EXPECT_TRUE(window.contains(rectOf(s)) && !s->visibleRegion().isEmpty()) << name;
+        if (s != w.txtXreg) { // the entry box has the focus again
+            EXPECT_NE(s->grab().toImage(), focused[size_t(i)]) << name << " draws no focus";
+        }
+    }
+
+    // The walk begins at the top left.
+    const auto first = std::min_element(stops.begin(), stops.end(), [&](QWidget *a, QWidget *b) {
+        const QRect ra = rectOf(a), rb = rectOf(b);
+        return std::pair(ra.top(), ra.left()) < std::pair(rb.top(), rb.left());
+    });
+    EXPECT_EQ(*first, w.lstDisplayReg);
+    std::rotate(stops.begin(), first, stops.end());
+    for (qsizetype i = 0; i < stops.size(); ++i) {
+        for (qsizetype j = i + 1; j < stops.size(); ++j) {
+            const QRect a = rectOf(stops[i]), b = rectOf(stops[j]);
+            const bool sameColumn = a.left() <= b.right() && b.left() <= a.right();
+            const bool sameRow = a.top() <= b.bottom() && b.top() <= a.bottom();
+            EXPECT_FALSE(sameColumn && b.bottom() < a.top())
+                << stops[j]->objectName().toStdString() << " above " << stops[i]->objectName().toStdString();
+            EXPECT_FALSE(sameRow && b.right() < a.left())
+                << stops[j]->objectName().toStdString() << " left of " << stops[i]->objectName().toStdString();
+        }
+    }
 }
 
 // Left and Right keep the memory array on show; F12 leaves it cleanly.

@@ -12,6 +12,8 @@
 #include <QHelpEvent>
 #include <QToolTip>
 
+#include <cmath>
+
 using namespace vel;
 using namespace vel::test;
 
@@ -141,6 +143,142 @@ TEST_F(TapeBatches, ARetrieveResetAndARunAreOneBatchEach)
     EXPECT_EQ(ended, 1);
     EXPECT_EQ(appendedAtEnd, appended);
     EXPECT_GE(appended, 100);
+}
+
+// What the tape tells assistive technology, counted as the platform's bridge
+// passes it on to a screen reader: a reorder is described child by child
+// (one message per tape line), any other event is one message.
+class TapeAnnouncements : public TapeBatches {
+protected:
+    static inline QObject *tape = nullptr;
+    static inline int messages = 0;
+    static inline int events = 0;
+    static void hear(QAccessibleEvent *e)
+    {
+        if (e->object() != tape)
+            return;
+        ++events;
+        if (e->type() == QAccessible::ObjectReorder)
+            messages += e->accessibleInterface()->childCount();
+        else
+            ++messages;
+    }
+    void SetUp() override
+    {
+        TapeBatches::SetUp();
+        tape = w.lstDisplayReg;
+        TapeList::setAnnouncementSink(&hear);
+    }
+    void TearDown() override
+    {
+        TapeList::setAnnouncementSink(nullptr);
+        tape = nullptr;
+        TapeBatches::TearDown();
+    }
+    void count() { messages = events = 0; }
+};
+
+// A retrieve, Reset and a program's run each end with a few messages to a
+// screen reader, however many lines they wrote or removed.
+TEST_F(TapeAnnouncements, ABatchTellsAScreenReaderAFewMessagesWhateverItsLength)
+{
+    for (int i = 0; i < 400; ++i)
+        enter(QString::number(i));
+    platform.ui_.inputs.push_back(QStringLiteral("many"));
+    platform.ui_.answers.push_back(Mb::No);
+    w.mnuSaveTape_Click();
+
+    count();
+    platform.ui_.inputs.push_back(QStringLiteral("many"));
+    platform.ui_.answers.push_back(Mb::Yes);
+    w.mnuTape_Click();
+    ASSERT_EQ(x(), 399.0);
+    ASSERT_GE(v.tape.count(), 400);
+    EXPECT_GE(events, 1) << "the retrieve is told";
+    EXPECT_LE(messages, 4) << "retrieve";
+
+    count();
+    w.cmdReset_Click();
+    EXPECT_GE(events, 1) << "Reset is told";
+    EXPECT_LE(messages, 4) << "Reset";
+
+    for (int i = 0; i < 400; ++i)
+        enter(QString::number(i));
+    QByteArray program = "# n\nlbl init\nname a go\nend\nlbl go\n";
+    for (int i = 0; i < 100; ++i)
+        program += QByteArray::number(i) + '\n';
+    program += "end\n";
+    load(program);
+    count();
+    press(QStringLiteral("go"));
+    ASSERT_EQ(x(), 99.0);
+    EXPECT_GE(events, 1) << "the run is told";
+    EXPECT_LE(messages, 4) << "run";
+
+    // A line entered by hand is told as that line.
+    count();
+    enter(QStringLiteral("5"));
+    EXPECT_GE(events, 1);
+    EXPECT_LE(messages, 4);
+}
+
+// A screen reader's Toggle on an option does what a click does: the tape's
+// format, the angle mode and what Save Settings keeps of it, and the
+// modifier latches.
+TEST_F(WindowAccessTest, ToggleOnAnOptionDoesWhatAClickDoes)
+{
+    const auto toggle = [](QRadioButton *o) {
+        QAccessibleInterface *i = QAccessible::queryAccessibleInterface(o);
+        ASSERT_TRUE(i && i->actionInterface());
+        EXPECT_EQ(i->role(), QAccessible::RadioButton);
+        EXPECT_TRUE(i->actionInterface()->actionNames().contains(QAccessibleActionInterface::toggleAction()));
+        i->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        EXPECT_TRUE(o->isChecked());
+        EXPECT_TRUE(i->state().checked);
+    };
+    toggle(w.optFix[1]);
+    enter(QStringLiteral("1234.5"));
+    EXPECT_EQ(v.DisplayMode, 1);
+    EXPECT_TRUE(lastLine().endsWith(QStringLiteral("e+03"))) << lastLine().toStdString();
+    toggle(w.optFix[0]);
+    enter(QStringLiteral("1234.5"));
+    EXPECT_EQ(v.DisplayMode, 0);
+    EXPECT_FALSE(lastLine().contains(QLatin1Char('e'))) << lastLine().toStdString();
+
+    w.mnuTrig_Click();
+    const auto sin90 = [this] {
+        type(QStringLiteral("90"));
+        QTest::mouseClick(w.cmdFunctions[22], Qt::LeftButton);
+        return x();
+    };
+    toggle(w.optRad);
+    EXPECT_NEAR(sin90(), std::sin(90.0), 1e-12);
+    platform.ui_.answers.push_back(Mb::Yes);
+    w.mnuSave_Click();
+    {
+        TestPlatform next(platform.dataRoot());
+        next.settings_.values = platform.settings_.values;
+        next.ui_.onModal = [](QDialog *) { return 0; };
+        frm_Ostrel again(next);
+        EXPECT_FALSE(again.vp().DegMode) << "Save Settings kept Rad";
+        EXPECT_TRUE(again.optRad->isChecked());
+    }
+    toggle(w.optGrad);
+    EXPECT_NEAR(sin90(), std::sin(90.0 * M_PI / 200), 1e-12);
+    toggle(w.optDeg);
+    EXPECT_NEAR(sin90(), 1.0, 1e-12);
+
+    // Each modifier button latches its combination, as a click does.
+    w.mnuStd_Click();
+    for (int i = 0; i < 7; ++i) {
+        toggle(w.optKey[size_t(i)]);
+        const int code = i + 1;
+        EXPECT_TRUE(v.ModifierLatched) << code;
+        EXPECT_EQ(v.ShiftState, code);
+        EXPECT_EQ(w.shaShift->isVisibleTo(&w), (code & 1) != 0) << code;
+        EXPECT_EQ(w.shaCtrl->isVisibleTo(&w), (code & 2) != 0) << code;
+        EXPECT_EQ(w.shaAlt->isVisibleTo(&w), (code & 4) != 0) << code;
+    }
 }
 
 // Every name follows its caption as the caption changes.

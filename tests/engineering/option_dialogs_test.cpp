@@ -8,6 +8,7 @@
 #include "converters/listtables.h"
 #include "platform/numtext.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QLayout>
 #include <QListWidget>
@@ -66,28 +67,39 @@ struct TempRiseOptions : Options {
     }
 };
 
+// A click on an option, or a screen reader's Toggle on it, which does the same.
 TEST(OptionDialogs, TempRiseSelectsTheWordsChoicesAndAppliesOnOK)
 {
-    TempRiseOptions f;
-    f.open(Keypad::Engineering, 22, [](OptionDialog &d) {
-        EXPECT_EQ(d.windowTitle(), QStringLiteral("Select Units for Surface Area & Delta T"));
-        EXPECT_EQ(checked(d), (std::vector<QString>{"OptPwrDen_0", "optShape_1", "OptTemp_0"}));
-        // Only the units the key knows.
-        EXPECT_EQ(radio(d, "OptPwrDen_3"), nullptr);
-        EXPECT_EQ(radio(d, "OptPwrDen_2")->text(), QStringLiteral("centimeters/cm\u00B2"));
-        EXPECT_TRUE(d.cmdCancel->isDefault());
-        EXPECT_EQ(d.cmdOK->toolTip(), QStringLiteral("Use Selected Units"));
-        EXPECT_EQ(d.cmdDefault->accessibleName(), QStringLiteral("Default"));
-        radio(d, "OptPwrDen_1")->click();
-        radio(d, "optShape_0")->click();
-        radio(d, "OptTemp_1")->click();
-        d.cmdOK->click();
-    });
-    EXPECT_EQ(f.v.settings.UnitsF3_1, (1 << 18) | kCylinder | kFahrenheit | kMtlBits);
-    // The resolver ran after the dialog closed.
-    EXPECT_EQ(f.v.units.TempRiseShape, QStringLiteral("Cyl"));
-    EXPECT_EQ(f.v.units.TempRiseTempLabel, QStringLiteral("\u00B0F"));
-    EXPECT_EQ(f.v.units.TempRiseDimLabel, QStringLiteral("mm"));
+    for (const bool toggle : {false, true}) {
+        SCOPED_TRACE(toggle ? "Toggle" : "click");
+        TempRiseOptions f;
+        f.open(Keypad::Engineering, 22, [toggle](OptionDialog &d) {
+            EXPECT_EQ(d.windowTitle(), QStringLiteral("Select Units for Surface Area & Delta T"));
+            EXPECT_EQ(checked(d), (std::vector<QString>{"OptPwrDen_0", "optShape_1", "OptTemp_0"}));
+            // Only the units the key knows.
+            EXPECT_EQ(radio(d, "OptPwrDen_3"), nullptr);
+            EXPECT_EQ(radio(d, "OptPwrDen_2")->text(), QStringLiteral("centimeters/cm\u00B2"));
+            EXPECT_TRUE(d.cmdCancel->isDefault());
+            EXPECT_EQ(d.cmdOK->toolTip(), QStringLiteral("Use Selected Units"));
+            EXPECT_EQ(d.cmdDefault->accessibleName(), QStringLiteral("Default"));
+            const auto choose = [toggle](QRadioButton *r) {
+                if (toggle)
+                    QAccessible::queryAccessibleInterface(r)->actionInterface()->doAction(
+                        QAccessibleActionInterface::toggleAction());
+                else
+                    r->click();
+            };
+            choose(radio(d, "OptPwrDen_1"));
+            choose(radio(d, "optShape_0"));
+            choose(radio(d, "OptTemp_1"));
+            d.cmdOK->click();
+        });
+        EXPECT_EQ(f.v.settings.UnitsF3_1, (1 << 18) | kCylinder | kFahrenheit | kMtlBits);
+        // The resolver ran after the dialog closed.
+        EXPECT_EQ(f.v.units.TempRiseShape, QStringLiteral("Cyl"));
+        EXPECT_EQ(f.v.units.TempRiseTempLabel, QStringLiteral("\u00B0F"));
+        EXPECT_EQ(f.v.units.TempRiseDimLabel, QStringLiteral("mm"));
+    }
 }
 
 TEST(OptionDialogs, TempRiseOkUntouchedCancelAndEscChangeNothing)
