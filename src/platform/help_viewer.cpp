@@ -1,5 +1,6 @@
 #include "platform/help_viewer.h"
 #include "platform/helptopics.h"
+#include "platform/screenfit.h"
 
 #include <QApplication>
 #include <QFile>
@@ -222,6 +223,17 @@ void HelpViewer::fitInto(const QRect &available)
          std::clamp(frame.top(), available.top(), available.top() + available.height() - whole.height()));
 }
 
+void HelpViewer::placeBeside(const QRect &available, const QRect &owner)
+{
+    const QMargins m = frameMargins(*this);
+    if (wanted_.isEmpty() || size() != placed_)
+        wanted_ = size();
+    const QRect r = besideWindow(available, owner, wanted_.grownBy(m), minimumWidth() + m.left() + m.right());
+    placed_ = r.size().shrunkBy(m).expandedTo(minimumSize());
+    resize(placed_);
+    move(r.topLeft());
+}
+
 void HelpViewer::followModal()
 {
     QWidget *modal = QApplication::activeModalWidget();
@@ -296,6 +308,8 @@ void ViewerHelp::showContext(int contextId, const char *topic)
     QWidget *asker = QApplication::activeModalWidget();
     if (!asker || asker == viewer_)
         asker = QApplication::activeWindow();
+    if (asker == viewer_)
+        asker = nullptr;
     const bool first = !viewer_;
     if (first) {
         viewer_ = new HelpViewer;
@@ -304,7 +318,10 @@ void ViewerHelp::showContext(int contextId, const char *topic)
     }
     QScreen *screen = asker ? asker->screen() : viewer_->screen();
     const QRect available = screen ? screen->availableGeometry() : QRect();
-    if (first && screen) {
+    // A window that is open stays where the user has it; one that opens
+    // goes beside the window that asked, which stays in view.
+    QPointer<QWidget> owner = viewer_->isVisible() ? nullptr : asker;
+    if (first && screen && !owner) {
         QRect r(QPoint(), viewer_->size());
         r.moveCenter(available.center());
         viewer_->move(r.topLeft());
@@ -313,15 +330,21 @@ void ViewerHelp::showContext(int contextId, const char *topic)
     viewer_->search->clear();
     viewer_->showTopic(contextId, topic);
     viewer_->followModal();
-    if (screen)
+    if (screen && owner)
+        viewer_->placeBeside(available, owner->frameGeometry());
+    else if (screen)
         viewer_->fitInto(available);
     viewer_->show();
     viewer_->raise();
     viewer_->activateWindow();
     if (screen) {
         // Again once the window manager has framed it.
-        QTimer::singleShot(200, viewer_, [v = viewer_, available] {
-            if (v && v->isVisible())
+        QTimer::singleShot(200, viewer_, [v = viewer_, available, owner] {
+            if (!v || !v->isVisible())
+                return;
+            if (owner && owner->isVisible())
+                v->placeBeside(available, owner->frameGeometry());
+            else
                 v->fitInto(available);
         });
     }

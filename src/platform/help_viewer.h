@@ -38,6 +38,9 @@ public:
     int currentTopic() const;
     // Sizes and moves the window, frame included, into an available area.
     void fitInto(const QRect &available);
+    // Sizes and moves the window beside owner (its frame rectangle) in an
+    // available area, at the size it was made or the user gave it.
+    void placeBeside(const QRect &available, const QRect &owner);
     // Opened from a modal dialog, help stays usable beside it: it is made
     // that dialog's own window until the dialog closes.
     void followModal();
@@ -55,6 +58,9 @@ protected:
 private:
     QHash<int, QString> pageText_;
     QPointer<QWidget> modal_;
+    // The size it opens at: as made, or as the user last left it; and the
+    // size placing it gave.
+    QSize wanted_, placed_;
     void filterContents(const QString &text);
     void markInContents(int id);
     void applyPalette();
