@@ -139,7 +139,7 @@ HelpViewer::HelpViewer(QWidget *parent) : QWidget(parent, Qt::Window)
     bar->addWidget(search, 1);
     outer->addLayout(bar);
 
-    auto *split = new QSplitter(this);
+    auto *split = split_ = new QSplitter(this);
     contents = new QListWidget(split);
     contents->setAccessibleName(QStringLiteral("Contents"));
     // Titles are shown whole: wrapped, never cut short.
@@ -158,7 +158,7 @@ HelpViewer::HelpViewer(QWidget *parent) : QWidget(parent, Qt::Window)
     split->addWidget(contents);
     split->addWidget(browser);
     split->setStretchFactor(1, 1);
-    const int listWidth = std::min(contents->sizeHintForColumn(0) + 2 * contents->frameWidth() + 24, 300);
+    const int listWidth = listWidth_ = std::min(contents->sizeHintForColumn(0) + 2 * contents->frameWidth() + 24, 300);
     split->setSizes({listWidth, 560});
     outer->addWidget(split, 1);
     resize(listWidth + 600, 560);
@@ -232,6 +232,10 @@ void HelpViewer::placeBeside(const QRect &available, const QRect &owner)
     placed_ = r.size().shrunkBy(m).expandedTo(minimumSize());
     resize(placed_);
     move(r.topLeft());
+    // Narrowed, the page keeps the larger part (the splitter shares its
+    // width in these proportions).
+    const int list = std::min(listWidth_, placed_.width() / 3);
+    split_->setSizes({list, placed_.width() - list});
 }
 
 void HelpViewer::followModal()

@@ -11,6 +11,7 @@
 class QLineEdit;
 class QListWidget;
 class QPushButton;
+class QSplitter;
 
 namespace vel {
 
@@ -61,6 +62,8 @@ private:
     // The size it opens at: as made, or as the user last left it; and the
     // size placing it gave.
     QSize wanted_, placed_;
+    QSplitter *split_ = nullptr;
+    int listWidth_ = 0; // the contents' natural width
     void filterContents(const QString &text);
     void markInContents(int id);
     void applyPalette();

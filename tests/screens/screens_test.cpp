@@ -105,7 +105,8 @@ TEST(Screens, EveryWindowFitsTheScreen)
 }
 
 // Help opened from the main window lies beside it, not over it, where the
-// screen has room for the help window's least width.
+// screen has room for the help window's least width; on this screen the
+// main window leaves less, and help covers no more of it than it must.
 TEST(Screens, HelpOpensBesideTheMainWindow)
 {
     TestPlatform p;
@@ -128,12 +129,11 @@ TEST(Screens, HelpOpensBesideTheMainWindow)
         ASSERT_TRUE(QTest::qWaitForWindowExposed(v));
         const QRect main = w.frameGeometry(), shown = v->frameGeometry();
         EXPECT_TRUE(area().contains(shown));
+        // Over the main window only as far as the help window's least width needs.
         const int room = std::max(area().right() - main.right(), main.left() - area().left());
-        if (room >= v->minimumWidth())
-            EXPECT_FALSE(shown.intersects(main)) << shown.x() << "," << shown.y() << " " << shown.width() << "x"
-                                                 << shown.height() << " beside " << main.x() << " " << main.width();
-        else
-            EXPECT_GE(shown.width(), v->minimumWidth());
+        EXPECT_LE(shown.intersected(main).width(), std::max(0, v->minimumWidth() - room))
+            << shown.x() << " " << shown.width() << " beside " << main.x() << " " << main.width();
+        EXPECT_GE(shown.width(), v->minimumWidth());
         w.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
     }
