@@ -214,7 +214,8 @@ QMargins frameMargins(const QWidget &window)
     const QRect frame = window.frameGeometry(), inner = window.geometry();
     const QMargins m(inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
                      frame.bottom() - inner.bottom());
-    if (!m.isNull())
+    // A window on show has the frame its platform gives it, none at all on some.
+    if (!m.isNull() || window.isVisible())
         return m;
     const QSize a = frameAllowance();
     return {a.width() / 2, a.height() - a.width() / 2, a.width() / 2, a.width() / 2};

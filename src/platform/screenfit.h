@@ -26,7 +26,7 @@ QRect availableArea(const QWidget &window);
 // must. Its height is at most the area's. Returns its frame rectangle.
 QRect besideWindow(const QRect &area, const QRect &owner, QSize wanted, int minimumWidth);
 
-// The window manager's frame around a window: its own once it is framed,
+// The window manager's frame around a window: its own once it is shown,
 // else the usual one (a title bar above, a thin border elsewhere).
 QMargins frameMargins(const QWidget &window);
 

@@ -127,6 +127,7 @@ TEST(Screens, HelpOpensBesideTheMainWindow)
         HelpViewer *v = help.viewer();
         ASSERT_NE(v, nullptr);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(v));
+        QTest::qWait(300); // placed again once framed
         const QRect main = w.frameGeometry(), shown = v->frameGeometry();
         EXPECT_TRUE(area().contains(shown));
         // Over the main window only as far as the help window's least width needs.
