@@ -228,8 +228,9 @@ void HelpViewer::placeBeside(const QRect &available, const QRect &owner)
     const QMargins m = frameMargins(*this);
     if (wanted_.isEmpty() || size() != placed_)
         wanted_ = size();
-    const QRect r = besideWindow(available, owner, wanted_.grownBy(m), minimumWidth() + m.left() + m.right());
-    placed_ = r.size().shrunkBy(m).expandedTo(minimumSize());
+    const QSize least = minimumSize().expandedTo(minimumSizeHint());
+    const QRect r = besideWindow(available, owner, wanted_.grownBy(m), least.width() + m.left() + m.right());
+    placed_ = r.size().shrunkBy(m).expandedTo(least);
     resize(placed_);
     move(r.topLeft());
     // Narrowed, the page keeps the larger part (the splitter shares its

@@ -132,9 +132,11 @@ TEST(Screens, HelpOpensBesideTheMainWindow)
         EXPECT_TRUE(area().contains(shown));
         // Over the main window only as far as the help window's least width needs.
         const int room = std::max(area().right() - main.right(), main.left() - area().left());
-        EXPECT_LE(shown.intersected(main).width(), std::max(0, v->minimumWidth() - room))
+        // The least width, frame included.
+        const int least = std::max(v->minimumWidth(), v->minimumSizeHint().width()) + shown.width() - v->width();
+        EXPECT_LE(shown.intersected(main).width(), std::max(0, least - room))
             << shown.x() << " " << shown.width() << " beside " << main.x() << " " << main.width();
-        EXPECT_GE(shown.width(), v->minimumWidth());
+        EXPECT_GE(shown.width(), least);
         w.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
     }
