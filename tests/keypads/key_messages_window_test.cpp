@@ -127,7 +127,7 @@ TEST(KeyErrorLines, FactorialOverflowFillsTheLineAsOtherLinesDo)
     } cases[] = {
         {"171", Qt::NoModifier, 2, "Error 6 (Overflow)", "No Data!           0.00"},
         {"200.5", Qt::ShiftModifier, 2, "Error 6 (Overflow)", "No Data!           0.00"},
-        {"171", Qt::NoModifier, 4, "Error 6 (Overflow)", "No Data!         0.000 0"},
+        {"171", Qt::NoModifier, 4, "Error 6 (Overflow)", "No Data!        0.000 0"},
         {"170", Qt::ControlModifier, 2, "Please enter a number between 0 and 170", "No Data!           0.00"},
     };
     for (const auto &c : cases) {
