@@ -280,10 +280,14 @@ DataFiles::DataFiles(Host &host, Platform &platform, DataFilesView &view)
 }
 
 QString DataFiles::askDataFileName(const QString &prompt, const QString &title, const QString &defaultName,
-                                   bool saving)
+                                   bool saving, bool *emptyAnswer)
 {
+    if (emptyAnswer)
+        *emptyAnswer = false;
     for (;;) {
         const auto answer = platform_.ui().inputBox(prompt, title, defaultName);
+        if (answer && answer->isEmpty() && emptyAnswer)
+            *emptyAnswer = true;
         if (!answer || answer->isEmpty())
             return {};
         const QString &name = *answer;
@@ -315,7 +319,11 @@ bool DataFiles::askSaveName(const QString &prompt, const QString &title, const Q
     VarPub &v = host_.vp();
     newDefault.clear();
     for (;;) {
-        const QString name = askDataFileName(prompt, title, defaultName, true);
+        bool empty = false;
+        const QString name = askDataFileName(prompt, title, defaultName, true, &empty);
+        // OK on a cleared box looks like a save: say that it was none.
+        if (empty)
+            host_.msgBox(QStringLiteral("No file name was entered, so nothing was saved."), Mb::Information, title);
         if (name.isEmpty())
             return false;
         path = v.DataFolder + name;

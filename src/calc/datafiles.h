@@ -59,10 +59,11 @@ private:
     // Reports a failed write, with what it means for the command as a second line.
     bool writeDataFile(const QString &path, const QByteArray &data, const char *procedure,
                        const QString &consequence = {});
-    // Asks for a file name inside the data folder; empty when cancelled. A
-    // name to save under is never one of the program's own.
+    // Asks for a file name inside the data folder; empty when cancelled or
+    // answered with nothing (emptyAnswer then says which). A name to save
+    // under is never one of the program's own.
     QString askDataFileName(const QString &prompt, const QString &title, const QString &defaultName,
-                            bool saving = false);
+                            bool saving = false, bool *emptyAnswer = nullptr);
     // Asks for the name to save under; newDefault is the name the user chose
     // to remember, which the caller keeps once the file is written.
     bool askSaveName(const QString &prompt, const QString &title, const QString &defaultName, bool trimBoth,

@@ -239,7 +239,6 @@ public:
     int selectedCalc() const { return selectedCalc_; }
     int groupSelection(int g) const { return groupSel_[size_t(g)]; }
     bool optionEnabled(int g, int k) const { return optionEnabled_[size_t(g)][size_t(k)]; }
-    int32_t groupBits(int g) const { return groupBits_[size_t(g)]; }
     const Button &cmdCalc() const { return cmdCalc_; }
     const Button &cmdXreg() const { return cmdXreg_; }
     const Button &cmdDefault() const { return cmdDefault_; }
@@ -324,7 +323,6 @@ protected:
                   const std::function<void(int)> &fail = {});
     void focusRow(int i) { focus_ = {FocusRequest::Row, i}; }
     void focusOn(FocusRequest::Kind kind, int index = 0) { focus_ = {kind, index}; }
-    void requestClose() { close_ = true; }
     bool focusRequested() const { return focus_.kind != FocusRequest::None; }
 
     const CalcDialogSpec &spec_;

@@ -647,7 +647,7 @@ void QKey(Host &h)
         if (q.mu == m.QPermeability)
             coef = &q;
     if (!coef) {
-        h.msgBox(QStringLiteral("Right Click the 'Q' Button and select a permeability!"), Mb::Critical,
+        h.msgBox(QStringLiteral("Ctrl+Right Click the 'Q' Button and select a permeability!"), Mb::Critical,
                  QStringLiteral("OOPS!"));
         return;
     }

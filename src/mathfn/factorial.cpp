@@ -92,6 +92,9 @@ void FactorialKey(Host &h)
         else
             h.msgBox(QStringLiteral("Error %1 (%2)").arg(e.number()).arg(e.description()), Mb::Critical,
                      QStringLiteral("Factorial/Gamma Function Error!"));
+        // The 0 is no answer: it shows in the user's format, as on every
+        // other "No Data!" line, not in the 12 digits meant for a large N!.
+        h.calc().resetDisplay();
         v.XReg = Value(QStringLiteral("0"));
         v.XLabel = QStringLiteral("No Data!");
     }

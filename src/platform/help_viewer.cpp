@@ -1,5 +1,6 @@
 #include "platform/help_viewer.h"
 #include "platform/helptopics.h"
+#include "platform/screenfit.h"
 
 #include <QApplication>
 #include <QFile>
@@ -155,7 +156,7 @@ HelpViewer::HelpViewer(QWidget *parent) : QWidget(parent, Qt::Window)
     bar->addWidget(search, 1);
     outer->addLayout(bar);
 
-    auto *split = new QSplitter(this);
+    auto *split = split_ = new QSplitter(this);
     contents = new QListWidget(split);
     contents->setAccessibleName(QStringLiteral("Contents"));
     // Titles are shown whole: wrapped, never cut short.
@@ -175,7 +176,7 @@ HelpViewer::HelpViewer(QWidget *parent) : QWidget(parent, Qt::Window)
     split->addWidget(contents);
     split->addWidget(browser);
     split->setStretchFactor(1, 1);
-    const int listWidth = std::min(contents->sizeHintForColumn(0) + 2 * contents->frameWidth() + 24, 300);
+    const int listWidth = listWidth_ = std::min(contents->sizeHintForColumn(0) + 2 * contents->frameWidth() + 24, 300);
     split->setSizes({listWidth, 560});
     outer->addWidget(split, 1);
     resize(listWidth + 600, 560);
@@ -241,6 +242,22 @@ void HelpViewer::fitInto(const QRect &available)
     const QSize whole = size().grownBy(m);
     move(std::clamp(frame.left(), available.left(), available.left() + available.width() - whole.width()),
          std::clamp(frame.top(), available.top(), available.top() + available.height() - whole.height()));
+}
+
+void HelpViewer::placeBeside(const QRect &available, const QRect &owner)
+{
+    const QMargins m = frameMargins(*this);
+    if (wanted_.isEmpty() || size() != placed_)
+        wanted_ = size();
+    const QSize least = minimumSize().expandedTo(minimumSizeHint());
+    const QRect r = besideWindow(available, owner, wanted_.grownBy(m), least.width() + m.left() + m.right());
+    placed_ = r.size().shrunkBy(m).expandedTo(least);
+    resize(placed_);
+    move(r.topLeft());
+    // Narrowed, the page keeps the larger part (the splitter shares its
+    // width in these proportions).
+    const int list = std::min(listWidth_, placed_.width() / 3);
+    split_->setSizes({list, placed_.width() - list});
 }
 
 void HelpViewer::followModal()
@@ -336,6 +353,8 @@ void ViewerHelp::showContext(int contextId, const char *topic)
     QWidget *asker = QApplication::activeModalWidget();
     if (!asker || asker == viewer_)
         asker = QApplication::activeWindow();
+    if (asker == viewer_)
+        asker = nullptr;
     const bool first = !viewer_;
     if (first) {
         viewer_ = new HelpViewer;
@@ -344,7 +363,10 @@ void ViewerHelp::showContext(int contextId, const char *topic)
     }
     QScreen *screen = asker ? asker->screen() : viewer_->screen();
     const QRect available = screen ? screen->availableGeometry() : QRect();
-    if (first && screen) {
+    // A window that is open stays where the user has it; one that opens
+    // goes beside the window that asked, which stays in view.
+    QPointer<QWidget> owner = viewer_->isVisible() ? nullptr : asker;
+    if (first && screen && !owner) {
         QRect r(QPoint(), viewer_->size());
         r.moveCenter(available.center());
         viewer_->move(r.topLeft());
@@ -353,15 +375,21 @@ void ViewerHelp::showContext(int contextId, const char *topic)
     viewer_->search->clear();
     viewer_->showTopic(contextId, topic);
     viewer_->followModal();
-    if (screen)
+    if (screen && owner)
+        viewer_->placeBeside(available, owner->frameGeometry());
+    else if (screen)
         viewer_->fitInto(available);
     viewer_->show();
     viewer_->raise();
     viewer_->activateWindow();
     if (screen) {
         // Again once the window manager has framed it.
-        QTimer::singleShot(200, viewer_, [v = viewer_, available] {
-            if (v && v->isVisible())
+        QTimer::singleShot(200, viewer_, [v = viewer_, available, owner] {
+            if (!v || !v->isVisible())
+                return;
+            if (owner && owner->isVisible())
+                v->placeBeside(available, owner->frameGeometry());
+            else
                 v->fitInto(available);
         });
     }

@@ -12,6 +12,7 @@
 class QLineEdit;
 class QListWidget;
 class QPushButton;
+class QSplitter;
 
 namespace vel {
 
@@ -48,6 +49,9 @@ public:
     int currentTopic() const;
     // Sizes and moves the window, frame included, into an available area.
     void fitInto(const QRect &available);
+    // Sizes and moves the window beside owner (its frame rectangle) in an
+    // available area, at the size it was made or the user gave it.
+    void placeBeside(const QRect &available, const QRect &owner);
     // Opened from a modal dialog, help stays usable beside it: it is made
     // that dialog's own window until the dialog closes.
     void followModal();
@@ -65,6 +69,11 @@ protected:
 private:
     QStringList lineText_; // each contents line's words, for the search
     QPointer<QWidget> modal_;
+    // The size it opens at: as made, or as the user last left it; and the
+    // size placing it gave.
+    QSize wanted_, placed_;
+    QSplitter *split_ = nullptr;
+    int listWidth_ = 0; // the contents' natural width
     void filterContents(const QString &text);
     void markInContents(const QUrl &page);
     void applyPalette();

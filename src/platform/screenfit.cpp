@@ -5,6 +5,7 @@
 #include <QBoxLayout>
 #include <QGuiApplication>
 #include <QLayout>
+#include <QMargins>
 #include <QMainWindow>
 #include <QScreen>
 #include <QScrollArea>
@@ -185,6 +186,39 @@ void fitOnScreen(QWidget &window, const QRect &area, bool place)
         std::clamp(at.y(), area.top(), std::max(area.top(), area.bottom() + 1 - frame.height() - size.height()));
     if (window.testAttribute(Qt::WA_Moved) || QPoint(x, y) != at)
         window.move(x, y);
+}
+
+QRect besideWindow(const QRect &area, const QRect &owner, QSize wanted, int minimumWidth)
+{
+    const int areaRight = area.left() + area.width(); // one past the last column
+    const int h = std::min(wanted.height(), area.height());
+    const int y = std::clamp(owner.top(), area.top(), area.top() + area.height() - h);
+    const int rightRoom = std::max(0, areaRight - (owner.left() + owner.width()));
+    const int leftRoom = std::max(0, owner.left() - area.left());
+    int w = std::min(wanted.width(), area.width());
+    bool right = true;
+    if (rightRoom < w) {
+        if (leftRoom >= w) {
+            right = false;
+        } else {
+            right = rightRoom >= leftRoom;
+            w = std::min(w, std::max(std::max(rightRoom, leftRoom), std::min(minimumWidth, area.width())));
+        }
+    }
+    const int x = right ? std::min(owner.left() + owner.width(), areaRight - w) : std::max(area.left(), owner.left() - w);
+    return {std::clamp(x, area.left(), areaRight - w), y, w, h};
+}
+
+QMargins frameMargins(const QWidget &window)
+{
+    const QRect frame = window.frameGeometry(), inner = window.geometry();
+    const QMargins m(inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
+                     frame.bottom() - inner.bottom());
+    // A window on show has the frame its platform gives it, none at all on some.
+    if (!m.isNull() || window.isVisible())
+        return m;
+    const QSize a = frameAllowance();
+    return {a.width() / 2, a.height() - a.width() / 2, a.width() / 2, a.width() / 2};
 }
 
 QRect availableArea(const QWidget &window)

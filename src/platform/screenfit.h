@@ -19,6 +19,17 @@ void fitOnScreen(QWidget &window, const QRect &area, bool place = true);
 // when it has not been placed yet).
 QRect availableArea(const QWidget &window);
 
+// Where a window opens beside another, owner (frame rectangles, inside the
+// available area `area`): at the owner's right, else at its left, tops
+// level; narrowed to the roomier side when neither side holds it whole, but
+// never below minimumWidth, for which it overlaps the owner no more than it
+// must. Its height is at most the area's. Returns its frame rectangle.
+QRect besideWindow(const QRect &area, const QRect &owner, QSize wanted, int minimumWidth);
+
+// The window manager's frame around a window: its own once it is shown,
+// else the usual one (a title bar above, a thin border elsewhere).
+QMargins frameMargins(const QWidget &window);
+
 // The width a window needs for its whole title to show in its title bar.
 int titleWidth(const QWidget &window);
 

@@ -84,8 +84,7 @@ public:
     void pasteSelection() override;
     void pasteText(const QString &text) override;
 
-    // Seams to the keypads, memory registers, programs and files (built by
-    // their own features; until then they do nothing).
+    // Seams to the keypads, memory registers, programs and files.
     virtual void cmdFunctions_Click(int index);
     void ClearModifier() override;
     void RestoreKeypad();
@@ -310,11 +309,6 @@ public:
     QAction *mnuStd = nullptr;
 
     // ---- Keypads: Engineering to Tables builders and the Convert memory ----
-    // An option dialog's follow-up: runs the units resolver, then lays the
-    // active keypad's own tooltips back where the resolver wrote another
-    // keypad's text.
-    void UnitsFollowUp(UnitsWordId word);
-
 private:
     bool EngInfoShown = false;
     bool MagInfoShown = false;
@@ -434,8 +428,6 @@ public:
     static void ResetCnvrtLabel(frm_Ostrel &w);
     static void PushKeypadHistory(frm_Ostrel &w);
     static void runKeypadResolvers(frm_Ostrel &w, int keypad);
-    // The tooltips of the active keypad as its builder lays them.
-    static void layKeypadTips(frm_Ostrel &w);
     static void showKeypadInfo(frm_Ostrel &w, bool &shown, uint8_t &count, int charPos, const QString &title,
                                const QString &firstLine);
     static void setUpConvertKeys(frm_Ostrel &w);

@@ -258,7 +258,7 @@ void frm_Ostrel::mnuEngNormal_Click()
     KeypadFrame::runKeypadResolvers(*this, Keypad::Engineering);
     applyKeypadFace(engineeringFace().data());
     KeypadFrame::showKeypadInfo(*this, EngInfoShown, vp_.settings.EngInfoCount, 1, QStringLiteral("Engineering Keypad"),
-                   QStringLiteral(" Right click any of the light colored Buttons to"));
+                   QStringLiteral(" Ctrl+Right click any of the light colored Buttons to"));
 }
 
 void KeypadFrame::runKeypadResolvers(frm_Ostrel &w, int keypad)
@@ -302,36 +302,6 @@ void KeypadFrame::showKeypadInfo(frm_Ostrel &w, bool &shown, uint8_t &count, int
     }
 }
 
-void KeypadFrame::layKeypadTips(frm_Ostrel &w)
-{
-    const KeypadFace *face = nullptr;
-    switch (w.vp_.KeypadId) {
-    case Keypad::Standard: face = &standardFace(); break;
-    case Keypad::Engineering: face = &engineeringFace(); break;
-    case Keypad::Trigonometry: face = &trigonometryFace(); break;
-    case Keypad::Convert: face = &convertFace(); break;
-    case Keypad::Magnetics: face = &magneticsFace(); break;
-    case Keypad::Binary: face = &binaryFace(); break;
-    case Keypad::Tables: face = &tablesFace(); break;
-    default: return;
-    }
-    if (w.vp_.KeypadId == Keypad::Engineering || w.vp_.KeypadId == Keypad::Magnetics)
-        runKeypadResolvers(w, w.vp_.KeypadId);
-    for (int i = 0; i < 24; ++i)
-        if (const char *tip = (*face)[size_t(i)].tip)
-            w.cmdFunctions[size_t(i)]->setToolTip(QString::fromUtf8(tip));
-    if (w.vp_.KeypadId == Keypad::Convert)
-        for (int i = 0; i < 24; ++i)
-            if (!w.vp_.convert.ConvertPlainTips[size_t(i)].isEmpty())
-                w.cmdFunctions[size_t(i)]->setToolTip(w.vp_.convert.ConvertTips[size_t(i)]);
-}
-
-void frm_Ostrel::UnitsFollowUp(UnitsWordId word)
-{
-    ResolveUnitsWord(word);
-    KeypadFrame::layKeypadTips(*this);
-}
-
 void frm_Ostrel::mnuMag_Click()
 {
     KeypadFrame::beginKeypad(*this, Keypad::Magnetics, "Magnetics");
@@ -341,7 +311,7 @@ void frm_Ostrel::mnuMag_Click()
     if (vp_.settings.InsulationBuild != 2)
         showInsulationBuild(*this);
     KeypadFrame::showKeypadInfo(*this, MagInfoShown, vp_.settings.MagInfoCount, 2, QStringLiteral("Magnetics Keypad"),
-                   QStringLiteral("Right click any of the light colored Buttons to"));
+                   QStringLiteral("Ctrl+Right click any of the light colored Buttons to"));
 }
 
 void frm_Ostrel::mnuStd_Click()

@@ -4,6 +4,7 @@
 #include "core/settingsfile.h"
 #include "fixture.h"
 
+#include <QDir>
 #include <QFile>
 
 namespace vel::test {
@@ -141,6 +142,40 @@ TEST_F(TapeFilesWindow, TheUndoReadsANameHoldingControlCharacters)
     EXPECT_EQ(v.MemReg[1].toDouble(), 7.0);
     EXPECT_EQ(w.txtReg_m[0]->text(), QStringLiteral("7.0e+00"));
     EXPECT_EQ(v.MemRegName[15], QStringLiteral("sv  "));
+}
+
+// OK on a cleared name box saves nothing, and the user is told so; Cancel
+// says nothing. No file is written, nor the settings, either way.
+TEST_F(TapeFilesWindow, AnEmptyNameSavesNothingAndSaysSo)
+{
+    using Command = void (frm_Ostrel::*)();
+    const struct {
+        const char *title;
+        Command command;
+    } cases[] = {
+        {"Save Running Tape", &frm_Ostrel::mnuSaveTape_Click},
+        {"Save Memory Registers", &frm_Ostrel::mnuSaveMem_Click},
+    };
+    enter(QStringLiteral("5"));
+    const QDir folder(v.DataFolder);
+    const QStringList filesBefore = folder.entryList(QDir::Files | QDir::Hidden);
+    const QByteArray settingsBefore = fileOf(QString::fromLatin1(kSettingsFileName));
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.title);
+        platform.ui_.inputs.push_back(QString());
+        platform.ui_.answers.push_back(Mb::OK);
+        (w.*c.command)();
+        const Message m = takeMessage();
+        EXPECT_EQ(m.text, QStringLiteral("No file name was entered, so nothing was saved."));
+        EXPECT_EQ(m.title, QString::fromLatin1(c.title));
+        EXPECT_EQ(m.icon(), Mb::Information);
+        platform.ui_.inputs.push_back(std::nullopt);
+        (w.*c.command)();
+        EXPECT_TRUE(platform.ui_.messages.empty());
+        EXPECT_EQ(folder.entryList(QDir::Files | QDir::Hidden), filesBefore);
+        EXPECT_EQ(fileOf(QString::fromLatin1(kSettingsFileName)), settingsBefore);
+        EXPECT_EQ(v.TapeSaveKind, 0);
+    }
 }
 
 // The settings file behind a link in the data folder is not written.

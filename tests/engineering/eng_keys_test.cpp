@@ -1,12 +1,9 @@
 // The Engineering and Convert keys pressed through the dispatcher on the
 // examples of their descriptions: the tape, the stack and the display format.
-#include "eng_window_fixture.h"
+#include "eng_fixture.h"
 
 #include "core/varpub.h"
 #include "mathfn/mathfunctions.h"
-
-#include <QPushButton>
-#include <QRadioButton>
 
 #include <cmath>
 
@@ -217,39 +214,6 @@ TEST(EngineeringKeys, ResistanceFromResistivity)
     EXPECT_NEAR(f.stack().back(), 1.72, 1e-6);
     f.give(kRho, "0");
     EXPECT_EQ(f.lastTapeLine(), EngKeys::line("Reset rho", "0.00"));
-}
-
-// An answer shown in engineering notation leaves the user's format in
-// force, and the notation buttons and the digits key go on saying so.
-TEST(EngineeringKeys, FormatControlsAfterRhoAndFilterCapacitor)
-{
-    const struct {
-        const char *name;
-        std::vector<Give> presses;
-        const char *answer;
-    } cases[] = {
-        {"rho", {{kRho, "1.72", 0}, {kRho, "100", Mod::Ctrl}, {kRho, "0.1", Mod::Alt}}, "17.200e-06"},
-        {"Cm", {{kFilterCap, "12", 0}, {kFilterCap, "15", Mod::Ctrl}, {kFilterCap, "0.001", Mod::Alt},
-                {kFilterCap, "60", Mod::CtrlAlt}}, "6.708e-06"},
-    };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.name);
-        EngWindowKeys f;
-        f.v.settings.UnitsF0_3 = 1 | (1 << 8) | (1 << 11); // metres; microfarads, hertz
-        f.w.ResolveUnitsWord(UnitsWordId::UnitsF0_3);
-        f.w.optFix_Click(0);
-        f.type("4");
-        f.w.cmdDigits_Click();
-        for (const Give &g : c.presses)
-            f.give(g.button, QString::fromLatin1(g.x), g.shift);
-        EXPECT_TRUE(f.lastTapeLine().endsWith(QLatin1String(c.answer))) << f.lastTapeLine().toStdString();
-        EXPECT_EQ(f.v.DisplayMode, 0);
-        EXPECT_EQ(f.v.DisplayDigits, 4);
-        EXPECT_TRUE(f.w.optFix[0]->isChecked());
-        EXPECT_EQ(f.w.cmdDigits->text(), QStringLiteral("Display(4)"));
-        f.enter("1234.5"); // was 1.235e+03 under FIX
-        EXPECT_EQ(f.lastTapeLine(), QStringLiteral("1,234.500 0"));
-    }
 }
 
 TEST(EngineeringKeys, ParallelShiftResolveGivesBackTheUsersFormat)

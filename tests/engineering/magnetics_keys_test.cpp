@@ -160,7 +160,7 @@ TEST(MagneticsKeys, QLabelsTheInductanceInTheDisplayFont)
 TEST(MagneticsKeys, OptionsMissingSayOops)
 {
     MagKeys f;
-    f.giveRefused(kQ, "100", 0, "Right Click the 'Q' Button and select a permeability!", "OOPS!", Mb::Critical);
+    f.giveRefused(kQ, "100", 0, "Ctrl+Right Click the 'Q' Button and select a permeability!", "OOPS!", Mb::Critical);
     EXPECT_EQ(f.v.mag.q.sum, 0);
     f.giveRefused(kPowerLoss, "100", Mod::Ctrl, "Ctrl+Right Click the [PL] and select a material!", "OOPS!",
                   Mb::Critical);

@@ -399,7 +399,10 @@ TEST(HelpViewer, HelpFromAModalDialogIsUsableWhileTheDialogStaysOpen)
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_EQ(v->windowHandle()->transientParent(), nullptr);
     v->search->clear();
-    QListWidgetItem *item = v->contents->itemAt(4, 30);
+    // The second title in view (the window may be narrow beside the dialog: titles wrap).
+    QListWidgetItem *first = v->contents->itemAt(4, 4);
+    ASSERT_NE(first, nullptr);
+    QListWidgetItem *item = v->contents->item(v->contents->row(first) + 1);
     ASSERT_NE(item, nullptr);
     clickIn(v->contents->viewport(), v->contents->visualItemRect(item).center());
     EXPECT_EQ(v->currentTopic(), item->data(Qt::UserRole).toInt());

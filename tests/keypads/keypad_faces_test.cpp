@@ -352,9 +352,9 @@ TEST(KeypadInfoBox, ShownOncePerRunAndCountedInTheSettings)
 {
     const InfoCase cases[] = {
         {"Engineering Keypad", &frm_Ostrel::mnuEngNormal_Click, &SettingsState::EngInfoCount, 1,
-         QStringLiteral(" Right click any of the light colored Buttons to")},
+         QStringLiteral(" Ctrl+Right click any of the light colored Buttons to")},
         {"Magnetics Keypad", &frm_Ostrel::mnuMag_Click, &SettingsState::MagInfoCount, 2,
-         QStringLiteral("Right click any of the light colored Buttons to")},
+         QStringLiteral("Ctrl+Right click any of the light colored Buttons to")},
     };
     for (const InfoCase &c : cases) {
         SCOPED_TRACE(c.name);
@@ -392,10 +392,10 @@ TEST(KeypadInfoBox, NotAfterSevenRuns)
     EXPECT_EQ(f.p.files().read(f.v.settings.SettingsPath), before);
 }
 
-// An option dialog's follow-up runs a resolver that writes tooltips on
+// An option dialog's follow-up runs a resolver that works out tooltips for
 // buttons of another keypad's meaning (temperature rise on button 22, ...);
-// the active keypad's own tooltips come back.
-TEST(UnitsFollowUp, LeavesTheKeypadsOwnTooltips)
+// the active keypad's own tooltips stay.
+TEST(UnitsResolverAfterAnOptionDialog, LeavesTheKeypadsOwnTooltips)
 {
     struct Case {
         Builder build;
@@ -411,8 +411,7 @@ TEST(UnitsFollowUp, LeavesTheKeypadsOwnTooltips)
         KeypadFixture f;
         (f.w.*c.build)();
         const QString own = f.w.cmdFunctions[size_t(c.button)]->toolTip();
-        f.w.cmdFunctions[size_t(c.button)]->setToolTip(QStringLiteral(" Temperature rise "));
-        f.w.UnitsFollowUp(c.resolver);
+        f.w.ResolveUnitsWord(c.resolver);
         EXPECT_EQ(f.w.cmdFunctions[size_t(c.button)]->toolTip(), own) << c.button;
     }
 }

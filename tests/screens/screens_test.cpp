@@ -9,6 +9,7 @@
 #include "engineering/optiondialogs.h"
 #include "platform/appstyle.h"
 #include "platform/fonts.h"
+#include "platform/help_viewer.h"
 #include "platform/screenfit.h"
 #include "support/test_platform.h"
 
@@ -21,6 +22,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace vel::test {
@@ -100,6 +102,44 @@ TEST(Screens, EveryWindowFitsTheScreen)
         EXPECT_GE(shown, 1) << name;
     }
     p.ui_.onModal = nullptr;
+}
+
+// Help opened from the main window lies beside it, not over it, where the
+// screen has room for the help window's least width; on this screen the
+// main window leaves less, and help covers no more of it than it must.
+TEST(Screens, HelpOpensBesideTheMainWindow)
+{
+    TestPlatform p;
+    p.screen_.size = area().size();
+    p.ui_.allowUnexpected = true;
+    frm_Ostrel w(p);
+    w.vp().settings.EngInfoCount = 7;
+    w.vp().settings.MagInfoCount = 7;
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    for (const int left : {0, (area().width() - w.frameGeometry().width()) / 2, area().width()}) {
+        SCOPED_TRACE(left);
+        w.move(left, 0);
+        fitOnScreen(w, area(), true);
+        ViewerHelp help;
+        help.showContext(500);
+        HelpViewer *v = help.viewer();
+        ASSERT_NE(v, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(v));
+        QTest::qWait(300); // placed again once framed
+        const QRect main = w.frameGeometry(), shown = v->frameGeometry();
+        EXPECT_TRUE(area().contains(shown));
+        // Over the main window only as far as the help window's least width needs.
+        const int room = std::max(area().right() - main.right(), main.left() - area().left());
+        // The least width, frame included.
+        const int least = std::max(v->minimumWidth(), v->minimumSizeHint().width()) + shown.width() - v->width();
+        EXPECT_LE(shown.intersected(main).width(), std::max(0, least - room))
+            << shown.x() << " " << shown.width() << " beside " << main.x() << " " << main.width();
+        EXPECT_GE(shown.width(), least);
+        w.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    }
 }
 
 } // namespace
