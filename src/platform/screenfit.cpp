@@ -69,6 +69,9 @@ FitArea *newFitArea(QWidget &window)
     area->setObjectName(QLatin1String(kFitArea));
     area->setFrameShape(QFrame::NoFrame);
     area->setWidgetResizable(true);
+    // The frame only scrolls: a Tab stop on it would show no focus. It still
+    // scrolls each control Tab reaches into view.
+    area->setFocusPolicy(Qt::NoFocus);
     return area;
 }
 

@@ -142,6 +142,32 @@ TEST(Screens, HelpOpensBesideTheMainWindow)
     }
 }
 
+// At this size the main window's body scrolls: Tab still stops only on the
+// window's controls, each scrolled into view, never on the scrolling frame.
+TEST(Screens, TabStopsOnTheMainWindowAreControlsInView)
+{
+    TestPlatform p;
+    p.screen_.size = area().size();
+    p.ui_.allowUnexpected = true;
+    frm_Ostrel w(p);
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    auto *fit = w.findChild<QScrollArea *>(QStringLiteral("screenFit"));
+    ASSERT_NE(fit, nullptr) << "the main window fits this screen without scrolling";
+    w.txtXreg->setFocus();
+    QWidget *f = nullptr;
+    for (int i = 0; i < 150 && f != w.txtXreg; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        f = QApplication::focusWidget();
+        ASSERT_NE(f, nullptr);
+        const std::string name = f->objectName().toStdString();
+        EXPECT_NE(f, fit) << "a stop on the scrolling frame, after " << i << " presses";
+        EXPECT_FALSE(f->visibleRegion().isEmpty()) << name << " is out of view";
+    }
+    EXPECT_EQ(f, w.txtXreg);
+}
+
 } // namespace
 } // namespace vel::test
 
