@@ -85,7 +85,7 @@ QString readableText(QByteArrayView item)
 // other text as it stands.
 Value valueOfItem(QByteArrayView item)
 {
-    const QString text = readableText(item);
+    const QString text = QString::fromLatin1(item);
     const QString trimmed = text.trimmed();
     double d = 0;
     if (!trimmed.isEmpty() && tryTextToNum(trimmed, &d))
@@ -125,7 +125,7 @@ void checkValueItem(QByteArrayView item)
         vel::raise(ErrTypeMismatch);
     if (!item.contains('#'))
         return;
-    const QString text = readableText(item).trimmed();
+    const QString text = QString::fromLatin1(item).trimmed();
     if (text.startsWith(QLatin1Char('#')) && !isBaseNumberText(text))
         vel::raise(ErrTypeMismatch);
 }

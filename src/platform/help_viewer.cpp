@@ -197,11 +197,10 @@ HelpViewer::HelpViewer(QWidget *parent) : QWidget(parent, Qt::Window)
     connect(contents, &QListWidget::itemActivated, this, open);
     connect(contents, &QListWidget::itemClicked, this, open);
     connect(search, &QLineEdit::textChanged, this, [this](const QString &t) { filterContents(t); });
-    connect(search, &QLineEdit::returnPressed, this, [this] {
+    connect(search, &QLineEdit::returnPressed, this, [this, open] {
         for (int i = 0; i < contents->count(); ++i)
             if (!contents->item(i)->isHidden()) {
-                const QByteArray anchor = contents->item(i)->data(kAnchorRole).toString().toUtf8();
-                showTopic(contents->item(i)->data(Qt::UserRole).toInt(), anchor.isEmpty() ? nullptr : anchor.constData());
+                open(contents->item(i));
                 return;
             }
     });
