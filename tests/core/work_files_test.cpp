@@ -5,6 +5,7 @@
 // elsewhere it is skipped.
 #include "fixture.h"
 #include "core/captions.h"
+#include "programs/program_driver.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,17 +18,6 @@
 
 namespace vel::test {
 namespace {
-
-const QByteArray kTraced = "# r area\n"
-                           "lbl init\n"
-                           "name a go\n"
-                           "end\n"
-                           "lbl go\n"
-                           "trac\n"
-                           "r = 3\n"
-                           "area = r r *\n"
-                           "trac\n"
-                           "end\n";
 
 QByteArray readFile(const QString &path)
 {

@@ -23,6 +23,18 @@ const QByteArray kArea = "Circle area\n"
                          "area = r r * pi *\n"
                          "end\n";
 
+// A program that traces: its button a computes area from r.
+const QByteArray kTraced = "# r area\n"
+                           "lbl init\n"
+                           "name a go\n"
+                           "end\n"
+                           "lbl go\n"
+                           "trac\n"
+                           "r = 3\n"
+                           "area = r r *\n"
+                           "trac\n"
+                           "end\n";
+
 // Three ways to run until stopped: a counting loop, a bare loop and a pause.
 const QByteArray kLoops = "# n\n"
                           "lbl init\n"

@@ -8,17 +8,6 @@
 namespace vel::test {
 namespace {
 
-const QByteArray kTraced = "# r area\n"
-                           "lbl init\n"
-                           "name a go\n"
-                           "end\n"
-                           "lbl go\n"
-                           "trac\n"
-                           "r = 3\n"
-                           "area = r r *\n"
-                           "trac\n"
-                           "end\n";
-
 QByteArray readAll(const QString &path)
 {
     QFile f(path);
