@@ -195,7 +195,6 @@ void dump(QTextStream &out, frm_Ostrel &w, test::TestPlatform &p)
             << '\n';
 }
 
-
 // One running calculator of the settings mode: its own platform on the shared folder.
 struct Running {
     std::unique_ptr<test::TestPlatform> p;
