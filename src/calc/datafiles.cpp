@@ -342,16 +342,12 @@ bool DataFiles::askSaveName(const QString &prompt, const QString &title, const Q
     }
 }
 
-void DataFiles::rememberDefaultName(QString &defaultName, int settingsFirst, const QString &name)
+void DataFiles::rememberDefaultName(QString &defaultName, SettingsText field, const QString &name)
 {
     if (name.isEmpty())
         return;
     defaultName = name;
-    SettingsRecord r;
-    if (settingsFile_.get(1, r)) {
-        SettingsRecord::setMid(r.B, settingsFirst, 25, defaultName);
-        settingsFile_.put(1, r);
-    }
+    settingsFile_.write(field, defaultName);
 }
 
 bool DataFiles::writeDataFile(const QString &path, const QByteArray &data, const char *procedure,
@@ -472,7 +468,7 @@ void DataFiles::saveTape()
     if (askSaveName(kSavePrompt, QStringLiteral("Save Running Tape"), v.settings.DefaultTapeName, true, path,
                     newDefault) &&
         writeDataFile(path, runningTapeFile(255), "mnuSaveTape_Click"))
-        rememberDefaultName(v.settings.DefaultTapeName, 3, newDefault);
+        rememberDefaultName(v.settings.DefaultTapeName, SettingsText::DefaultTapeName, newDefault);
     v.TapeSaveKind = 0;
     host_.focusEntry();
 }
@@ -489,7 +485,7 @@ void DataFiles::saveRegisters()
         for (int i = 0; i < 24; ++i)
             addLine(file, registerLine(i));
         if (writeDataFile(path, file, "mnuSaveMem_Click"))
-            rememberDefaultName(v.settings.DefaultRegisterName, 28, newDefault);
+            rememberDefaultName(v.settings.DefaultRegisterName, SettingsText::DefaultRegisterName, newDefault);
     }
     host_.focusEntry();
 }

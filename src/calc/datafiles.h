@@ -68,7 +68,7 @@ private:
     // to remember, which the caller keeps once the file is written.
     bool askSaveName(const QString &prompt, const QString &title, const QString &defaultName, bool trimBoth,
                      QString &path, QString &newDefault);
-    void rememberDefaultName(QString &defaultName, int settingsFirst, const QString &name);
+    void rememberDefaultName(QString &defaultName, SettingsText field, const QString &name);
     void applyTapeFile(const TapeFile &file);
 
     Host &host_;

@@ -1,6 +1,9 @@
 #include "core/settingsfile.h"
 
+#include "core/host.h"
+#include "core/varpub.h"
 #include "platform/numtext.h"
+#include "platform/platform.h"
 #include "platform/vberror.h"
 
 #include <QtEndian>
@@ -9,6 +12,11 @@
 namespace vel {
 
 namespace {
+
+// The fields' byte offsets within a record's data.
+constexpr qsizetype kL1At = 0, kAAt = 4, kBAt = 56, kCAt = 108, kL2At = 116;
+
+const QString kNotSavedTitle = QStringLiteral("Settings not saved!");
 
 QByteArray textBytes(const QByteArray &data, qsizetype offset)
 {
@@ -47,16 +55,28 @@ int32_t range(int first, int last)
 
 } // namespace
 
-QString SettingsRecord::mid(const QByteArray &field, int first, int count)
+int optionIndex(int32_t word, OptionGroup group)
 {
-    return QString::fromLatin1(field.mid(first - 1, count));
+    const auto [first, count] = bitsOf(group);
+    for (int i = 0; i < count; ++i)
+        if (word & int32_t(1u << (first + i)))
+            return i;
+    return -1;
 }
 
-void SettingsRecord::setMid(QByteArray &field, int first, int count, const QString &text)
+QString SettingsRecord::text(SettingsText field) const
 {
-    const QByteArray bytes = text.toLatin1().left(count).leftJustified(count, ' ');
-    for (int i = 0; i < count && first - 1 + i < field.size(); ++i)
-        field[first - 1 + i] = bytes[i];
+    const SettingsSlot slot = slotOf(field);
+    return QString::fromLatin1((slot.text == 'A' ? A : B).mid(slot.first - 1, slot.count));
+}
+
+void SettingsRecord::setText(SettingsText field, const QString &text)
+{
+    const SettingsSlot slot = slotOf(field);
+    QByteArray &bytes = slot.text == 'A' ? A : B;
+    const QByteArray value = text.toLatin1().left(slot.count).leftJustified(slot.count, ' ');
+    for (int i = 0; i < slot.count && slot.first - 1 + i < bytes.size(); ++i)
+        bytes[slot.first - 1 + i] = value[i];
 }
 
 QByteArray SettingsRecord::toBytes() const
@@ -74,11 +94,11 @@ QByteArray SettingsRecord::toBytes() const
 SettingsRecord SettingsRecord::fromBytes(const QByteArray &data, qsizetype offset)
 {
     SettingsRecord r;
-    r.L1 = intAt<int32_t>(data, offset);
-    r.A = textBytes(data, offset + 4);
-    r.B = textBytes(data, offset + 56);
-    r.C = intAt<int64_t>(data, offset + 108);
-    r.L2 = intAt<int32_t>(data, offset + 116);
+    r.L1 = intAt<int32_t>(data, offset + kL1At);
+    r.A = textBytes(data, offset + kAAt);
+    r.B = textBytes(data, offset + kBAt);
+    r.C = intAt<int64_t>(data, offset + kCAt);
+    r.L2 = intAt<int32_t>(data, offset + kL2At);
     return r;
 }
 
@@ -101,24 +121,25 @@ QByteArray firstRunSettings(QChar decimalSep)
     QByteArray image;
     SettingsRecord r1;
     r1.L1 = FirstRunUnits::UnitsWord;
-    SettingsRecord::setMid(r1.A, 29, 2, QStringLiteral("%1").arg(kMinSettingsVersion, 2, 10, QLatin1Char('0')));
-    SettingsRecord::setMid(r1.B, 1, 2, QStringLiteral("00"));
+    r1.setText(SettingsText::SettingsVersion, QStringLiteral("%1").arg(kMinSettingsVersion, 2, 10, QLatin1Char('0')));
+    r1.setText(SettingsText::EngInfoCount, QStringLiteral("0"));
+    r1.setText(SettingsText::MagInfoCount, QStringLiteral("0"));
     r1.C = int64_t(FirstRunUnits::UnitsPW_1) * 10000;
     r1.L2 = FirstRunUnits::UnitsF3_1;
     putRecord(image, 1, r1);
 
     SettingsRecord r2;
-    SettingsRecord::setMid(r2.A, 1, 1, QStringLiteral("e"));
-    SettingsRecord::setMid(r2.A, 11, 1, QStringLiteral("s"));
-    SettingsRecord::setMid(r2.A, 41, 12, QStringLiteral("snail mail: "));
-    SettingsRecord::setMid(r2.B, 48, 5, QStringLiteral("7") + decimalSep + QStringLiteral("75"));
+    r2.setText(SettingsText::AlwaysOnTop, QStringLiteral("e"));
+    r2.setText(SettingsText::AutoLoad, QStringLiteral("s"));
+    r2.setText(SettingsText::SavePosition, QStringLiteral("snail mail: "));
+    r2.setText(SettingsText::TaxRate, QStringLiteral("7") + decimalSep + QStringLiteral("75"));
     r2.L2 = FirstRunUnits::Options;
     putRecord(image, 2, r2);
 
     SettingsRecord r3;
     r3.L1 = FirstRunUnits::UnitsF0_3;
-    SettingsRecord::setMid(r3.A, 42, 2, QStringLiteral("64"));
-    SettingsRecord::setMid(r3.B, 1, 12, QStringLiteral("Philosopher "));
+    r3.setText(SettingsText::WordSize, QStringLiteral("64"));
+    r3.setText(SettingsText::WindowPosition, QStringLiteral("Philosopher "));
     r3.L2 = FirstRunUnits::UnitsF3_3;
     putRecord(image, 3, r3);
     return image;
@@ -152,6 +173,10 @@ int32_t unitsOwnerMask(int record, int which, int32_t bits)
     return bits;
 }
 
+namespace {
+
+// The bits of record n's data that a writer who read base and wants wanted
+// writes: every field it changed, whole.
 QByteArray changedFields(int n, const QByteArray &base, const QByteArray &wanted)
 {
     QByteArray taken(kSettingsDataLen, char(0xFF));
@@ -163,43 +188,42 @@ QByteArray changedFields(int n, const QByteArray &base, const QByteArray &wanted
     };
     const auto take = [&](qsizetype at, qsizetype count) { taken.replace(at, count, QByteArray(count, char(0xFF))); };
 
-    // The texts character by character, the currency whole.
-    constexpr qsizetype textsAt = 4, currencyAt = 108;
-    for (qsizetype at = textsAt; at < currencyAt; ++at)
+    // The texts character by character, then their fields whole; the currency whole.
+    for (qsizetype at = kAAt; at < kCAt; ++at)
         if (base[at] != wanted[at])
             take(at, 1);
-    if (differs(currencyAt, 8))
-        take(currencyAt, 8);
-    // The text fields of more than one character.
-    struct TextField {
-        int record;
-        int text; // 0 A, 1 B
-        int first;
-        int count;
-    };
-    static constexpr TextField fields[] = {
-        {1, 0, 29, 2}, {1, 1, 3, 25}, {1, 1, 28, 25}, {2, 0, 41, 12}, {2, 1, 48, 5},
-        {3, 0, 1, 40}, {3, 0, 42, 2}, {3, 1, 1, 12},
-    };
-    for (const TextField &f : fields) {
-        const qsizetype at = textsAt + f.text * kSettingsTextLen + f.first - 1;
-        if (f.record == n && differs(at, f.count))
-            take(at, f.count);
+    for (int f = 0; f < int(SettingsText::Count); ++f) {
+        const SettingsSlot slot = slotOf(SettingsText(f));
+        const qsizetype at = (slot.text == 'A' ? kAAt : kBAt) + slot.first - 1;
+        if (slot.record == n && differs(at, slot.count))
+            take(at, slot.count);
     }
+    if (differs(kCAt, 8))
+        take(kCAt, 8);
     // The two words bit by bit, the option word's groups whole.
-    static constexpr uint32_t optionGroups[] = {0x7u << 0, 0x1FFFu << 3, 0x3u << 17, 0x3Fu << 21};
-    for (const qsizetype at : {qsizetype(0), qsizetype(116)}) {
+    for (const qsizetype at : {kL1At, kL2At}) {
         const uint32_t diff = intAt<uint32_t>(base, at) ^ intAt<uint32_t>(wanted, at);
         uint32_t mask = diff;
-        if (n == 2 && at == 116)
-            for (const uint32_t group : optionGroups)
-                if (diff & group)
+        if (n == kOptionRecord && at == kL2At)
+            for (int g = 0; g < int(OptionGroup::Count); ++g)
+                if (const uint32_t group = uint32_t(optionMask(OptionGroup(g))); diff & group)
                     mask |= group;
         QByteArray bytes;
         appendInt<uint32_t>(bytes, mask);
         taken.replace(at, 4, bytes);
     }
     return taken;
+}
+
+} // namespace
+
+QByteArray mergeRecord(int n, const QByteArray &file, const QByteArray &base, const QByteArray &wanted)
+{
+    const QByteArray changed = changedFields(n, base, wanted);
+    QByteArray merged = file;
+    for (qsizetype i = 0; i < merged.size() && i < wanted.size(); ++i)
+        merged[i] = char((merged[i] & ~changed[i]) | (wanted[i] & changed[i]));
+    return merged;
 }
 
 double taxRateOf(const QString &text)
@@ -223,6 +247,113 @@ double taxRateOf(const QString &text)
     if (!digit)
         raise(ErrTypeMismatch);
     return valOf(t);
+}
+
+bool SettingsRecords::readImage(QByteArray &image, QString *error)
+{
+    const QString &path = host_.vp().settings.SettingsPath;
+    if (path.isEmpty()) {
+        *error = QStringLiteral("The settings file is not known.");
+        return false;
+    }
+    const auto data = platform_.files().read(path);
+    if (!data) {
+        *error = QStringLiteral("The file ") + path + QStringLiteral(" cannot be read.");
+        return false;
+    }
+    image = *data;
+    return true;
+}
+
+bool SettingsRecords::get(int n, SettingsRecord &record)
+{
+    QByteArray image;
+    QString error;
+    if (!readImage(image, &error)) {
+        host_.msgBox(QStringLiteral("The settings could not be saved.\r") + error, Mb::Exclamation, kNotSavedTitle);
+        return false;
+    }
+    record = recordOf(image, n);
+    read_[size_t(n - 1)] = record.toBytes();
+    return true;
+}
+
+bool SettingsRecords::put(int n, const SettingsRecord &record)
+{
+    return merge(n, std::exchange(read_[size_t(n - 1)], {}), record.toBytes());
+}
+
+void SettingsRecords::loaded(const QByteArray &image)
+{
+    for (int n = 1; n <= 3; ++n)
+        known_[size_t(n - 1)] = recordOf(image, n).toBytes();
+}
+
+bool SettingsRecords::known(int n, SettingsRecord &record)
+{
+    QByteArray &known = known_[size_t(n - 1)];
+    if (known.isEmpty()) {
+        if (!get(n, record))
+            return false;
+        known = std::exchange(read_[size_t(n - 1)], {});
+    }
+    record = SettingsRecord::fromBytes(known, 0);
+    return true;
+}
+
+bool SettingsRecords::putChanges(int n, const SettingsRecord &record)
+{
+    return merge(n, known_[size_t(n - 1)], record.toBytes());
+}
+
+bool SettingsRecords::write(SettingsText field, const QString &text)
+{
+    const int n = slotOf(field).record;
+    SettingsRecord r;
+    if (!get(n, r))
+        return false;
+    r.setText(field, text);
+    return put(n, r);
+}
+
+void SettingsRecords::setOption(OptionGroup group, bool on)
+{
+    const auto setBit = [&](SettingsRecord &r) {
+        if (on)
+            r.L2 |= optionBit(group);
+        else
+            r.L2 &= ~optionBit(group);
+    };
+    SettingsRecord r;
+    if (!get(kOptionRecord, r))
+        return;
+    setBit(r);
+    // The bit is this calculator's setting now, also where the file held it already.
+    QByteArray &known = known_[size_t(kOptionRecord - 1)];
+    if (put(kOptionRecord, r) && !known.isEmpty()) {
+        SettingsRecord mine = SettingsRecord::fromBytes(known, 0);
+        setBit(mine);
+        known = mine.toBytes();
+    }
+}
+
+bool SettingsRecords::merge(int n, const QByteArray &base, const QByteArray &wanted)
+{
+    QString error;
+    const bool written = platform_.files().update(
+        host_.vp().settings.SettingsPath,
+        [&](QByteArray &image) {
+            putRecord(image, n, SettingsRecord::fromBytes(mergeRecord(n, recordOf(image, n).toBytes(), base, wanted), 0));
+        },
+        &error);
+    if (!written) {
+        host_.msgBox(QStringLiteral("The settings could not be saved.\r") + error, Mb::Exclamation, kNotSavedTitle);
+        return false;
+    }
+    QByteArray &known = known_[size_t(n - 1)];
+    if (known.size() == wanted.size())
+        known = mergeRecord(n, known, base, wanted);
+    return true;
 }
 
 } // namespace vel

@@ -7,6 +7,7 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <utility>
 
 namespace vel {
 
@@ -20,6 +21,107 @@ inline constexpr const char *kSettingsFileName = "Settings.dat";
 // The lowest settings version this program reads.
 inline constexpr int kMinSettingsVersion = 8;
 
+// The text fields of the records. Writers and start-up reach a field only
+// by its name, and the merge of two running calculators' changes takes each
+// one whole, so a field's place is written once, in slotOf.
+enum class SettingsText {
+    SettingsVersion,
+    EngInfoCount,
+    MagInfoCount,
+    DefaultTapeName,
+    DefaultRegisterName,
+    AlwaysOnTop,  // "E" or "e"
+    AutoLoad,     // "S" or "s"
+    SavePosition, // "Snail mail: " or "snail mail: "; the first character counts
+    TaxRate,
+    ProgramFile,
+    WordSize,
+    WindowPosition, // top "00000", a blank, left "000000"; or "Philosopher "
+    Count
+};
+
+// Where a text field lies: its record, its text (A or B) and its characters
+// first .. first + count - 1, counted from 1.
+struct SettingsSlot {
+    int record = 0;
+    char text = 'A';
+    int first = 1;
+    int count = 0;
+};
+
+constexpr SettingsSlot slotOf(SettingsText field)
+{
+    switch (field) {
+    case SettingsText::SettingsVersion: return {1, 'A', 29, 2};
+    case SettingsText::EngInfoCount: return {1, 'B', 1, 1};
+    case SettingsText::MagInfoCount: return {1, 'B', 2, 1};
+    case SettingsText::DefaultTapeName: return {1, 'B', 3, 25};
+    case SettingsText::DefaultRegisterName: return {1, 'B', 28, 25};
+    case SettingsText::AlwaysOnTop: return {2, 'A', 1, 1};
+    case SettingsText::AutoLoad: return {2, 'A', 11, 1};
+    case SettingsText::SavePosition: return {2, 'A', 41, 12};
+    case SettingsText::TaxRate: return {2, 'B', 48, 5};
+    case SettingsText::ProgramFile: return {3, 'A', 1, 40};
+    case SettingsText::WordSize: return {3, 'A', 42, 2};
+    case SettingsText::WindowPosition: return {3, 'B', 1, 12};
+    case SettingsText::Count: break;
+    }
+    return {};
+}
+
+// The groups of the option word, record 2's L2. A group of several bits holds
+// one set bit, the choice; Save Settings builds the word from the groups,
+// start-up reads them, and the merge takes each group whole.
+enum class OptionGroup {
+    Format,      // FIX, SCI, ENG
+    Digits,      // 0 to 12
+    SkinsOff,
+    Angle,       // degrees, grads; neither: radians
+    CompactView, // the extended view off
+    Keypad,      // the start-up keypad: Standard, Engineering, Trigonometry, Binary, Convert, Magnetics
+    TallWindow,
+    YRegBox,
+    LastXBox,
+    Count
+};
+
+// The group's first bit and its number of bits.
+constexpr std::pair<int, int> bitsOf(OptionGroup group)
+{
+    switch (group) {
+    case OptionGroup::Format: return {0, 3};
+    case OptionGroup::Digits: return {3, 13};
+    case OptionGroup::SkinsOff: return {16, 1};
+    case OptionGroup::Angle: return {17, 2};
+    case OptionGroup::CompactView: return {19, 1};
+    case OptionGroup::Keypad: return {21, 6};
+    case OptionGroup::TallWindow: return {28, 1};
+    case OptionGroup::YRegBox: return {29, 1};
+    case OptionGroup::LastXBox: return {30, 1};
+    case OptionGroup::Count: break;
+    }
+    return {0, 0};
+}
+
+// The option word's bit for choice index of the group.
+constexpr int32_t optionBit(OptionGroup group, int index = 0)
+{
+    return int32_t(1u << (bitsOf(group).first + index));
+}
+
+// Every bit of the group.
+constexpr int32_t optionMask(OptionGroup group)
+{
+    const auto [first, count] = bitsOf(group);
+    return int32_t(((uint64_t(1) << count) - 1) << first);
+}
+
+// The group's choice in word: the index of its lowest set bit, -1 for none.
+int optionIndex(int32_t word, OptionGroup group);
+
+// The record where the option word lives.
+inline constexpr int kOptionRecord = 2;
+
 struct SettingsRecord {
     int32_t L1 = 0;
     QByteArray A = QByteArray(kSettingsTextLen, ' ');
@@ -27,10 +129,10 @@ struct SettingsRecord {
     int64_t C = 0; // currency: the value times 10000
     int32_t L2 = 0;
 
-    // Characters first .. first + count - 1 (counted from 1) of a text field.
-    static QString mid(const QByteArray &field, int first, int count);
-    // Replaces those characters by text, blank-padded or cut to count.
-    static void setMid(QByteArray &field, int first, int count, const QString &text);
+    // A text field as stored, and that field replaced by text, blank-padded
+    // or cut to the field's length. The record must be the field's.
+    QString text(SettingsText field) const;
+    void setText(SettingsText field, const QString &text);
 
     // The 120 data bytes, little-endian, packed.
     QByteArray toBytes() const;
@@ -56,7 +158,9 @@ inline constexpr int32_t UnitsF3_3 = (1 << 0) | (1 << 4) | (1 << 7) | (1 << 12) 
                                      (1 << 22) | (1 << 25) | (1 << 29);
 inline constexpr int32_t UnitsPW_1 = (1 << 1) | (1 << 6) | (1 << 10) | (1 << 12);
 // FIX, 2 digits, degrees, compact view, Standard keypad.
-inline constexpr int32_t Options = (1 << 0) | (1 << 5) | (1 << 17) | (1 << 19) | (1 << 21);
+inline constexpr int32_t Options = optionBit(OptionGroup::Format, 0) | optionBit(OptionGroup::Digits, 2) |
+                                   optionBit(OptionGroup::Angle, 0) | optionBit(OptionGroup::CompactView) |
+                                   optionBit(OptionGroup::Keypad, 0);
 } // namespace FirstRunUnits
 
 // The settings file of a fresh machine; the sales-tax rate is written with
@@ -67,13 +171,13 @@ QByteArray firstRunSettings(QChar decimalSep);
 // for the units word kept in record / field selector (1 L2, 2 L1, 3 C).
 int32_t unitsOwnerMask(int record, int which, int32_t bits);
 
-// The bits of record n (its 120 data bytes) that a writer who read base and
-// wants wanted writes: every field it changed, whole. A field is an option
-// group of the option word, a text field (a name, the word size, the tax
-// rate, the position), a single character elsewhere, the currency, or a bit
-// of a units word (their groups are written under the file's lock by
-// SaveUnitsDefault). Without a base, everything.
-QByteArray changedFields(int n, const QByteArray &base, const QByteArray &wanted);
+// Record n (its 120 data bytes) as another running calculator may have left
+// it in the file, with a writer's changes over it: every field where wanted
+// differs from base replaces the file's, whole. A field is a text field, a
+// character of the texts outside them, the currency, a group of the option
+// word, or a bit of a units word (their groups are written under the file's
+// lock by SaveUnitsDefault). Without a base, wanted whole.
+QByteArray mergeRecord(int n, const QByteArray &file, const QByteArray &base, const QByteArray &wanted);
 
 // The sales-tax rate stored as text: "." or "," as the separator, blanks
 // around. Raises 13 for a text that is no plain number.
@@ -101,12 +205,15 @@ public:
     // stays; of a field both changed, the last writer's value.
     bool putChanges(int n, const SettingsRecord &record);
 
-    // Sets or clears one bit of the option word at once.
-    void setOptionBit(int bit, bool on);
+    // Writes one text field at once: its record read, the field changed and
+    // put back.
+    bool write(SettingsText field, const QString &text);
+    // Sets or clears a one-bit group of the option word at once.
+    void setOption(OptionGroup group, bool on);
 
 private:
     bool readImage(QByteArray &image, QString *error);
-    // Writes the fields where wanted differs from base over the file's record n.
+    // Writes mergeRecord's record n over the file's.
     bool merge(int n, const QByteArray &base, const QByteArray &wanted);
     Host &host_;
     Platform &platform_;

@@ -101,7 +101,7 @@ void frm_Ostrel::toggleTallWindow()
     VarPub &v = vp_;
     v.TallWindow = !v.TallWindow;
     applyWindowHeight();
-    settingsFile_.setOptionBit(28, v.TallWindow);
+    settingsFile_.setOption(OptionGroup::TallWindow, v.TallWindow);
 }
 
 } // namespace vel

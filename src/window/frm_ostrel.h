@@ -428,7 +428,7 @@ public:
     static void ResetCnvrtLabel(frm_Ostrel &w);
     static void PushKeypadHistory(frm_Ostrel &w);
     static void runKeypadResolvers(frm_Ostrel &w, int keypad);
-    static void showKeypadInfo(frm_Ostrel &w, bool &shown, uint8_t &count, int charPos, const QString &title,
+    static void showKeypadInfo(frm_Ostrel &w, bool &shown, uint8_t &count, SettingsText field, const QString &title,
                                const QString &firstLine);
     static void setUpConvertKeys(frm_Ostrel &w);
 };

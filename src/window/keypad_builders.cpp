@@ -257,8 +257,9 @@ void frm_Ostrel::mnuEngNormal_Click()
     KeypadFrame::beginKeypad(*this, Keypad::Engineering, "Engineering");
     KeypadFrame::runKeypadResolvers(*this, Keypad::Engineering);
     applyKeypadFace(engineeringFace().data());
-    KeypadFrame::showKeypadInfo(*this, EngInfoShown, vp_.settings.EngInfoCount, 1, QStringLiteral("Engineering Keypad"),
-                   QStringLiteral(" Ctrl+Right click any of the light colored Buttons to"));
+    KeypadFrame::showKeypadInfo(*this, EngInfoShown, vp_.settings.EngInfoCount, SettingsText::EngInfoCount,
+                                QStringLiteral("Engineering Keypad"),
+                                QStringLiteral(" Ctrl+Right click any of the light colored Buttons to"));
 }
 
 void KeypadFrame::runKeypadResolvers(frm_Ostrel &w, int keypad)
@@ -284,8 +285,8 @@ void KeypadFrame::runKeypadResolvers(frm_Ostrel &w, int keypad)
     }
 }
 
-void KeypadFrame::showKeypadInfo(frm_Ostrel &w, bool &shown, uint8_t &count, int charPos, const QString &title,
-                                const QString &firstLine)
+void KeypadFrame::showKeypadInfo(frm_Ostrel &w, bool &shown, uint8_t &count, SettingsText field, const QString &title,
+                                 const QString &firstLine)
 {
     if (shown || count >= 7)
         return;
@@ -295,11 +296,7 @@ void KeypadFrame::showKeypadInfo(frm_Ostrel &w, bool &shown, uint8_t &count, int
     count = uint8_t(count + 1);
     // Shown once per run even when the count cannot be stored.
     shown = true;
-    SettingsRecord r;
-    if (w.settingsFile().get(1, r)) {
-        SettingsRecord::setMid(r.B, charPos, 1, QString::number(count));
-        w.settingsFile().put(1, r);
-    }
+    w.settingsFile().write(field, QString::number(count));
 }
 
 void frm_Ostrel::mnuMag_Click()
@@ -310,8 +307,9 @@ void frm_Ostrel::mnuMag_Click()
     // The face names Heavy, the build at start; another build in force is named on it.
     if (vp_.settings.InsulationBuild != 2)
         showInsulationBuild(*this);
-    KeypadFrame::showKeypadInfo(*this, MagInfoShown, vp_.settings.MagInfoCount, 2, QStringLiteral("Magnetics Keypad"),
-                   QStringLiteral("Ctrl+Right click any of the light colored Buttons to"));
+    KeypadFrame::showKeypadInfo(*this, MagInfoShown, vp_.settings.MagInfoCount, SettingsText::MagInfoCount,
+                                QStringLiteral("Magnetics Keypad"),
+                                QStringLiteral("Ctrl+Right click any of the light colored Buttons to"));
 }
 
 void frm_Ostrel::mnuStd_Click()

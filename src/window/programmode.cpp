@@ -179,11 +179,7 @@ public:
     void programMode() override { w_.ProgramMode(); }
     bool saveDefaultProgram(const QString &name) override
     {
-        SettingsRecord r;
-        if (!w_.settingsFile().get(3, r))
-            return false;
-        SettingsRecord::setMid(r.A, 1, 40, name.leftJustified(40, QLatin1Char(' ')));
-        return w_.settingsFile().put(3, r);
+        return w_.settingsFile().write(SettingsText::ProgramFile, name);
     }
     bool pause(double seconds) override
     {

@@ -60,15 +60,6 @@ float onScreenTwips(double twips, int roomPixels)
     return float(std::isfinite(twips) ? std::clamp(twips, 0.0, most) : 0.0);
 }
 
-// The lowest set bit among first..last, or -1.
-int lowestBit(int32_t word, int first, int last)
-{
-    for (int b = first; b <= last; ++b)
-        if (word & int32_t(1u << b))
-            return b;
-    return -1;
-}
-
 } // namespace
 
 void frm_Ostrel::endProgram()
@@ -324,7 +315,7 @@ void frm_Ostrel::Form_Load()
 
     // Record 1: the version first, then the units words, counters and names.
     SettingsRecord r1 = recordOf(image, 1);
-    step([&] { v.settings.SettingsVersion = cInt(textToNum(SettingsRecord::mid(r1.A, 29, 2))); });
+    step([&] { v.settings.SettingsVersion = cInt(textToNum(r1.text(SettingsText::SettingsVersion))); });
     if (stopped)
         return;
     if (v.settings.SettingsVersion < kMinSettingsVersion) {
@@ -363,10 +354,10 @@ void frm_Ostrel::Form_Load()
         StartupStep = QStringLiteral("resolveF3_Units");
         ResolveUnitsWord(UnitsWordId::UnitsF3_1);
     });
-    step([&] { v.settings.EngInfoCount = byteOf(textToNum(SettingsRecord::mid(r1.B, 1, 1))); });
-    step([&] { v.settings.MagInfoCount = byteOf(textToNum(SettingsRecord::mid(r1.B, 2, 1))); });
-    step([&] { v.settings.DefaultTapeName = rtrim(SettingsRecord::mid(r1.B, 3, 25)); });
-    step([&] { v.settings.DefaultRegisterName = rtrim(SettingsRecord::mid(r1.B, 28, 25)); });
+    step([&] { v.settings.EngInfoCount = byteOf(textToNum(r1.text(SettingsText::EngInfoCount))); });
+    step([&] { v.settings.MagInfoCount = byteOf(textToNum(r1.text(SettingsText::MagInfoCount))); });
+    step([&] { v.settings.DefaultTapeName = rtrim(r1.text(SettingsText::DefaultTapeName)); });
+    step([&] { v.settings.DefaultRegisterName = rtrim(r1.text(SettingsText::DefaultRegisterName)); });
     step([&] { v.settings.UnitsPW_1 = cLng(double(r1.C) / 10000.0); });
     step([&] {
         StartupStep = QStringLiteral("resolvePW_1Units");
@@ -378,14 +369,14 @@ void frm_Ostrel::Form_Load()
     SettingsRecord r2 = recordOf(image, 2);
     bool startTopMost = false;
     step([&] {
-        const double rate = taxRateOf(SettingsRecord::mid(r2.B, 48, 5));
+        const double rate = taxRateOf(r2.text(SettingsText::TaxRate));
         if (rate < 0 || rate >= 100)
             vel::raise(ErrTypeMismatch);
         v.settings.TaxRate = rate;
     });
-    step([&] { startTopMost = SettingsRecord::mid(r2.A, 1, 1) == QLatin1String("E"); });
+    step([&] { startTopMost = r2.text(SettingsText::AlwaysOnTop) == QLatin1String("E"); });
     step([&] {
-        if (SettingsRecord::mid(r2.A, 41, 1) == QLatin1String("S")) {
+        if (r2.text(SettingsText::SavePosition).startsWith(QLatin1Char('S'))) {
             mnuPosition->setChecked(true);
         } else {
             mnuPosition->setChecked(false);
@@ -394,7 +385,7 @@ void frm_Ostrel::Form_Load()
         }
     });
     step([&] {
-        const bool load = SettingsRecord::mid(r2.A, 11, 1) == QLatin1String("S");
+        const bool load = r2.text(SettingsText::AutoLoad) == QLatin1String("S");
         mnuLoad->setChecked(load);
         if (load)
             v.settings.AutoLoadProgram = true;
@@ -402,12 +393,13 @@ void frm_Ostrel::Form_Load()
 
     // Record 3: default program, window position, word size, units words.
     const SettingsRecord r3 = recordOf(image, 3);
-    step([&] { v.settings.ProgramFile = rtrim(SettingsRecord::mid(r3.A, 1, 40)); });
+    step([&] { v.settings.ProgramFile = rtrim(r3.text(SettingsText::ProgramFile)); });
     double top = v.settings.WindowTop;
     double left = v.settings.WindowLeft;
     if (mnuPosition->isChecked()) {
-        step([&] { top = textToNum(SettingsRecord::mid(r3.B, 1, 5)); });
-        step([&] { left = textToNum(SettingsRecord::mid(r3.B, 7, 6)); });
+        const QString position = r3.text(SettingsText::WindowPosition);
+        step([&] { top = textToNum(position.left(5)); });
+        step([&] { left = textToNum(position.mid(6, 6)); });
     }
     // Laid out first, so that the window is placed with its own size, wholly
     // on the screen whatever the file holds.
@@ -418,7 +410,7 @@ void frm_Ostrel::Form_Load()
     step([&] {
         // Only a word size the Binary keypad can work in is taken; anything
         // else is read as a blank one.
-        const QString text = SettingsRecord::mid(r3.A, 42, 2).trimmed();
+        const QString text = r3.text(SettingsText::WordSize).trimmed();
         const bool digits = !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) {
             return c >= QLatin1Char('0') && c <= QLatin1Char('9');
         });
@@ -441,26 +433,26 @@ void frm_Ostrel::Form_Load()
     // Record 2 again: the option word.
     int32_t flags = r2.L2;
     step([&] {
-        v.TallWindow = flags & (1 << 28);
-        const int d = lowestBit(flags, 3, 15);
-        v.DisplayDigits = uint8_t(d < 0 ? 13 : d - 3);
+        v.TallWindow = flags & optionBit(OptionGroup::TallWindow);
+        const int d = optionIndex(flags, OptionGroup::Digits);
+        v.DisplayDigits = uint8_t(d < 0 ? 13 : d);
         v.UserDigits = v.DisplayDigits;
     });
 
     // The start-up keypad; its handler may write the settings file itself,
     // so the record is read again afterwards.
-    const int keypadBit = lowestBit(flags, 21, 26);
-    if (keypadBit >= 0) {
+    const int keypad = optionIndex(flags, OptionGroup::Keypad);
+    if (keypad >= 0) {
         step([&] {
-            switch (keypadBit) {
-            case 21: mnuStd_Click(); break;
-            case 22: mnuEngNormal_Click(); break;
-            case 23: mnuTrig_Click(); break;
-            case 24:
+            switch (keypad) {
+            case 0: mnuStd_Click(); break;
+            case 1: mnuEngNormal_Click(); break;
+            case 2: mnuTrig_Click(); break;
+            case 3:
                 v.DisplaySaved = true;
                 mnuEngBinary_Click();
                 break;
-            case 25: mnuConvert_Click(); break;
+            case 4: mnuConvert_Click(); break;
             default: mnuMag_Click(); break;
             }
         });
@@ -470,15 +462,16 @@ void frm_Ostrel::Form_Load()
                 fault = StartUp::unreadableSettingsFault(*this);
                 vel::raise(53);
             }
-            flags = recordOf(*data, 2).L2;
+            flags = recordOf(*data, kOptionRecord).L2;
         });
         if (stopped)
             return;
     }
 
-    step([&] { v.ExtendedView = flags & (1 << 19); });
+    // The compact bit: the view key below turns it over.
+    step([&] { v.ExtendedView = flags & optionBit(OptionGroup::CompactView); });
     step([&] {
-        if (flags & (1 << 30)) {
+        if (flags & optionBit(OptionGroup::LastXBox)) {
             v.LastXBox = true;
             txtLastx->setVisible(true);
             Label9->setVisible(true);
@@ -488,21 +481,22 @@ void frm_Ostrel::Form_Load()
     // The view may have made the window taller than the room it was given.
     step([&] { StartUp::placeOnScreen(*this, v.settings.WindowLeft, v.settings.WindowTop); });
     step([&] {
-        if (flags & (1 << 29)) {
+        if (flags & optionBit(OptionGroup::YRegBox)) {
             v.YRegBox = true;
             txty_Reg->setVisible(true);
             Label7->setVisible(true);
         }
-        if (flags & (1 << 16)) {
+        if (flags & optionBit(OptionGroup::SkinsOff)) {
             v.SkinsOff = true;
             mnuSkins->setChecked(false);
         }
     });
     step([&] {
-        if (flags & (1 << 17)) {
+        const int angle = optionIndex(flags, OptionGroup::Angle);
+        if (angle == 0) {
             v.DegMode = true;
             v.GradMode = false;
-        } else if (flags & (1 << 18)) {
+        } else if (angle == 1) {
             v.DegMode = true;
             v.GradMode = true;
         } else {
@@ -518,7 +512,7 @@ void frm_Ostrel::Form_Load()
             cmdDigits->setText(QStringLiteral("Display(%1)").arg(v.DisplayDigits));
         // Without a format bit the calculator starts in FIX: a fourth mode
         // has no button to select.
-        const int f = lowestBit(flags, 0, 2);
+        const int f = optionIndex(flags, OptionGroup::Format);
         const int16_t mode = int16_t(f < 0 ? 0 : f);
         v.settings.FormatOption = uint8_t(mode);
         if (v.BinaryMode) {
@@ -604,18 +598,14 @@ void frm_Ostrel::Form_Unload(int & /*cancel*/)
         v.settings.WindowTop = float(pos().y() * kTwipsPerPixel);
         v.settings.WindowLeft = float(pos().x() * kTwipsPerPixel);
     }
-    SettingsRecord r3;
-    if (settingsFile_.get(3, r3)) {
-        QString position = QStringLiteral("Philosopher ");
-        if (mnuPosition->isChecked()) {
-            // The field holds 12 characters: positions off the fields' range are clamped.
-            const int top = int(std::clamp<double>(roundHalfEven(v.settings.WindowTop), 0, 99999));
-            const int left = int(std::clamp<double>(roundHalfEven(v.settings.WindowLeft), 0, 999999));
-            position = QStringLiteral("%1 %2").arg(top, 5, 10, QLatin1Char('0')).arg(left, 6, 10, QLatin1Char('0'));
-        }
-        SettingsRecord::setMid(r3.B, 1, 12, position);
-        settingsFile_.put(3, r3);
+    QString position = QStringLiteral("Philosopher ");
+    if (mnuPosition->isChecked()) {
+        // The field holds 12 characters: positions off the fields' range are clamped.
+        const int top = int(std::clamp<double>(roundHalfEven(v.settings.WindowTop), 0, 99999));
+        const int left = int(std::clamp<double>(roundHalfEven(v.settings.WindowLeft), 0, 999999));
+        position = QStringLiteral("%1 %2").arg(top, 5, 10, QLatin1Char('0')).arg(left, 6, 10, QLatin1Char('0'));
     }
+    settingsFile_.write(SettingsText::WindowPosition, position);
     endProgram();
 }
 

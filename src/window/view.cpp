@@ -159,15 +159,15 @@ void frm_Ostrel::cmdView_Click()
     case Mod::Alt:
         // The read-out switches belong to the compact view.
         if (!v.ExtendedView) {
-            const int bit = v.ShiftState == Mod::Ctrl ? 30 : 29;
+            const OptionGroup group = v.ShiftState == Mod::Ctrl ? OptionGroup::LastXBox : OptionGroup::YRegBox;
             bool &on = v.ShiftState == Mod::Ctrl ? v.LastXBox : v.YRegBox;
             on = !on;
-            if (bit == 29) {
+            if (group == OptionGroup::YRegBox) {
                 txty_Reg->setVisible(v.YRegBox);
                 Label7->setVisible(v.YRegBox);
             }
             refreshReadouts();
-            settingsFile_.setOptionBit(bit, on);
+            settingsFile_.setOption(group, on);
             applyWindowHeight();
         }
         ClearModifier();

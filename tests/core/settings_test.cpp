@@ -126,8 +126,8 @@ TEST(SettingsRecordTest, EncodesThePackedLittleEndianLayout)
 {
     vel::SettingsRecord r;
     r.L1 = -2;
-    vel::SettingsRecord::setMid(r.A, 29, 2, QStringLiteral("08"));
-    vel::SettingsRecord::setMid(r.B, 48, 5, QStringLiteral("7.125x")); // cut to 5
+    r.setText(vel::SettingsText::SettingsVersion, QStringLiteral("08"));
+    r.setText(vel::SettingsText::TaxRate, QStringLiteral("7.125x")); // cut to 5
     r.C = 51860000;
     r.L2 = 0x40000001;
     const QByteArray b = r.toBytes();
@@ -140,6 +140,131 @@ TEST(SettingsRecordTest, EncodesThePackedLittleEndianLayout)
     EXPECT_EQ(b.mid(116, 4), QByteArray::fromHex("01000040"));
     const vel::SettingsRecord back = vel::SettingsRecord::fromBytes(b, 0);
     EXPECT_EQ(back.toBytes(), b);
+}
+
+namespace {
+
+// A record's data with distinct filler in both texts, for the merge.
+QByteArray mergeBase()
+{
+    return le32(0x0F0F0F0F) + text52({}) + text52({}).toLower() + le64(0x1122334455667788LL) +
+           le32(kFixtureOptions);
+}
+
+struct Edit {
+    int at; // within the record's data
+    QByteArray bytes;
+};
+
+QByteArray edited(QByteArray record, const std::vector<Edit> &edits)
+{
+    for (const Edit &e : edits)
+        record.replace(e.at, e.bytes.size(), e.bytes);
+    return record;
+}
+
+// The option word with its bits changed.
+QByteArray options(int32_t set, int32_t cleared = 0) { return le32((kFixtureOptions | set) & ~cleared); }
+
+} // namespace
+
+// Two running calculators that both read the same record: the other one has
+// written its changes to the file, this one merges its own over them. A
+// field this one changed replaces the file's whole; the rest stays the file's.
+TEST(SettingsMergeTest, TakesEachChangedFieldWhole)
+{
+    struct Case {
+        const char *what;
+        int n;
+        std::vector<Edit> theirs, mine, merged;
+    };
+    const Case cases[] = {
+        {"both in one text field: mine whole", 1, {{kB + 2, "X"}}, {{kB + 26, "Y"}}, {{kB + 26, "Y"}}},
+        {"neighbouring text fields", 1, {{kB + 27, "regs"}}, {{kB + 2, "tape"}},
+         {{kB + 27, "regs"}, {kB + 2, "tape"}}},
+        {"the two counters", 1, {{kB, "5"}}, {{kB + 1, "6"}}, {{kB, "56"}}},
+        {"characters of no field, one by one", 2, {{kA + 4, "X"}}, {{kA + 5, "Y"}}, {{kA + 4, "XY"}}},
+        {"the position switch whole", 2, {{kA + 40, "S"}}, {{kA + 51, " "}}, {{kA + 51, " "}}},
+        {"record 3's program name is no field of record 2", 2, {{kA + 19, "X"}}, {{kA + 20, "Y"}},
+         {{kA + 19, "XY"}}},
+        {"the program name whole", 3, {{kA + 19, "X"}}, {{kA + 20, "Y"}}, {{kA + 20, "Y"}}},
+        {"the word size beside the program name", 3, {{kA + 41, "16"}}, {{kA, "prog"}},
+         {{kA + 41, "16"}, {kA, "prog"}}},
+        {"the window position whole", 3, {{kB, "0"}}, {{kB + 11, "9"}}, {{kB + 11, "9"}}},
+        {"the tax rate beside its filler", 2, {{kB + 46, "X"}}, {{kB + 47, "6.5  "}},
+         {{kB + 46, "X"}, {kB + 47, "6.5  "}}},
+        {"an option group whole: digits", 2, {{kL2, options(1 << 9, 1 << 7)}},
+         {{kL2, options(1 << 12, 1 << 7)}}, {{kL2, options(1 << 12, 1 << 7)}}},
+        {"an option group whole: keypad", 2, {{kL2, options(1 << 26, 1 << 23)}},
+         {{kL2, options(1 << 21, 1 << 23)}}, {{kL2, options(1 << 21, 1 << 23)}}},
+        {"an option group whole: angle", 2, {{kL2, options(1 << 17, 1 << 18)}}, {{kL2, options(0, 1 << 18)}},
+         {{kL2, options(0, 1 << 18)}}},
+        {"different option groups", 2, {{kL2, options(1 << 0, 1 << 1)}}, {{kL2, options(1 << 17, 1 << 18)}},
+         {{kL2, options((1 << 0) | (1 << 17), (1 << 1) | (1 << 18))}}},
+        {"single option bits", 2, {{kL2, options(1 << 16)}}, {{kL2, options(1 << 28, 1 << 29)}},
+         {{kL2, options((1 << 16) | (1 << 28), 1 << 29)}}},
+        {"a units word bit by bit where the options are not", 3, {{kL2, options(1 << 9, 1 << 7)}},
+         {{kL2, options(1 << 12, 1 << 7)}}, {{kL2, options((1 << 9) | (1 << 12), 1 << 7)}}},
+        {"L1 bit by bit", 2, {{0, le32(0x0F0F0F0E)}}, {{0, le32(0x0F0F0F1F)}}, {{0, le32(0x0F0F0F1E)}}},
+        {"the currency whole", 1, {{kC + 7, "\x01"}}, {{kC, "\x99"}}, {{kC, "\x99"}}},
+        {"nothing of mine", 2, {{kA, "E"}, {kL2, options(1 << 16)}}, {},
+         {{kA, "E"}, {kL2, options(1 << 16)}}},
+    };
+    const QByteArray base = mergeBase();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QByteArray merged = vel::mergeRecord(c.n, edited(base, c.theirs), base, edited(base, c.mine));
+        EXPECT_EQ(merged.toHex(' '), edited(base, c.merged).toHex(' '));
+    }
+    // Without a base, what the writer wants, whole.
+    const QByteArray theirs = edited(base, {{kA, "E"}});
+    EXPECT_EQ(vel::mergeRecord(2, theirs, {}, base), base);
+}
+
+// Every named field: inside its text, apart from the others, and merged
+// whole; so is every group of the option word.
+TEST(SettingsMergeTest, EveryNamedFieldIsOneField)
+{
+    const QByteArray base = mergeBase();
+    std::array<QByteArray, 4> used;
+    used.fill(QByteArray(120, '\0'));
+    for (int f = 0; f < int(vel::SettingsText::Count); ++f) {
+        const vel::SettingsSlot slot = vel::slotOf(vel::SettingsText(f));
+        SCOPED_TRACE(f);
+        ASSERT_TRUE(slot.record >= 1 && slot.record <= 3);
+        ASSERT_TRUE(slot.text == 'A' || slot.text == 'B');
+        ASSERT_GE(slot.first, 1);
+        ASSERT_GE(slot.count, 1);
+        ASSERT_LE(slot.first + slot.count - 1, 52);
+        const int at = (slot.text == 'A' ? kA : kB) + slot.first - 1;
+        for (int i = at; i < at + slot.count; ++i) {
+            EXPECT_EQ(used[size_t(slot.record)][i], '\0') << "overlaps at " << i;
+            used[size_t(slot.record)][i] = 1;
+        }
+        // The file changed its first character, this writer its last.
+        vel::SettingsRecord mine = vel::SettingsRecord::fromBytes(base, 0);
+        QString text = mine.text(vel::SettingsText(f));
+        text[text.size() - 1] = QLatin1Char('#');
+        mine.setText(vel::SettingsText(f), text);
+        const QByteArray merged =
+            vel::mergeRecord(slot.record, edited(base, {{at, "@"}}), base, mine.toBytes());
+        EXPECT_EQ(merged, mine.toBytes());
+    }
+    int32_t usedBits = 0;
+    for (int g = 0; g < int(vel::OptionGroup::Count); ++g) {
+        SCOPED_TRACE(g);
+        const int32_t mask = vel::optionMask(vel::OptionGroup(g));
+        ASSERT_NE(mask, 0);
+        EXPECT_EQ(usedBits & mask, 0);
+        usedBits |= mask;
+        const int32_t lowest = mask & -mask;
+        const int32_t highest = int32_t(uint32_t(mask) & ~(uint32_t(mask) >> 1));
+        const QByteArray mine = edited(base, {{kL2, le32(kFixtureOptions ^ highest)}});
+        const QByteArray merged = vel::mergeRecord(2, edited(base, {{kL2, le32(kFixtureOptions ^ lowest)}}),
+                                                   base, mine);
+        EXPECT_EQ(i32At(merged, kL2), kFixtureOptions ^ highest);
+    }
+    EXPECT_EQ(usedBits & int32_t(1u << 31), 0);
 }
 
 TEST(SettingsFileTest, StartUpReadsEveryFieldOfTheFixture)
@@ -214,8 +339,9 @@ INSTANTIATE_TEST_SUITE_P(
         WriterCase{"AlwaysLoad", [](frm_Ostrel &w) { w.mnuLoad_Click(); }, kRec + kA + 10, "S"},
         WriterCase{"SavePosition", [](frm_Ostrel &w) { w.mnuPosition_Click(); }, kRec + kA + 40, "snail mail: "},
         WriterCase{"Skins", [](frm_Ostrel &w) { w.mnuSkins_Click(); }, kRec + kL2, le32(kSkinsOffWord)},
-        WriterCase{"TallWindowBit", [](frm_Ostrel &w) { w.settingsFile().setOptionBit(28, true); }, kRec + kL2,
-                   le32(kFixtureOptions | (1 << 28))},
+        WriterCase{"TallWindowBit",
+                   [](frm_Ostrel &w) { w.settingsFile().setOption(vel::OptionGroup::TallWindow, true); },
+                   kRec + kL2, le32(kFixtureOptions | (1 << 28))},
         WriterCase{"TaxRate", [](frm_Ostrel &w) { w.SaveTaxRate(QStringLiteral("6.5")); }, kRec + kB + 47, "6.5  "},
         WriterCase{"TaxRateLong", [](frm_Ostrel &w) { w.SaveTaxRate(QStringLiteral("12.3456")); }, kRec + kB + 47,
                    "12.34"},
@@ -727,18 +853,18 @@ TEST(SettingsFileTest, TwoRunningCalculatorsKeepEachOthersChanges)
     // register name and the Engineering counter into the same record meanwhile.
     vel::SettingsRecord mine;
     ASSERT_TRUE(first.settingsFile().get(1, mine));
-    vel::SettingsRecord::setMid(mine.B, 3, 25, QStringLiteral("first tape"));
+    mine.setText(vel::SettingsText::DefaultTapeName, QStringLiteral("first tape"));
     vel::SettingsRecord theirs;
     ASSERT_TRUE(second.settingsFile().get(1, theirs));
-    vel::SettingsRecord::setMid(theirs.B, 28, 25, QStringLiteral("second registers"));
-    vel::SettingsRecord::setMid(theirs.B, 1, 1, QStringLiteral("4"));
+    theirs.setText(vel::SettingsText::DefaultRegisterName, QStringLiteral("second registers"));
+    theirs.setText(vel::SettingsText::EngInfoCount, QStringLiteral("4"));
     theirs.L1 ^= 1 << 3;
     ASSERT_TRUE(second.settingsFile().put(1, theirs));
     ASSERT_TRUE(first.settingsFile().put(1, mine));
     const vel::SettingsRecord both = vel::recordOf(fileOf(p), 1);
-    EXPECT_EQ(vel::SettingsRecord::mid(both.B, 3, 25).trimmed(), QStringLiteral("first tape"));
-    EXPECT_EQ(vel::SettingsRecord::mid(both.B, 28, 25).trimmed(), QStringLiteral("second registers"));
-    EXPECT_EQ(vel::SettingsRecord::mid(both.B, 1, 1), QStringLiteral("4"));
+    EXPECT_EQ(both.B.mid(2, 25).trimmed(), "first tape");
+    EXPECT_EQ(both.B.mid(27, 25).trimmed(), "second registers");
+    EXPECT_EQ(both.B.mid(0, 1), "4");
     EXPECT_EQ(both.L1, theirs.L1);
 
     // Writers in two threads, each counting in a field of its own of the

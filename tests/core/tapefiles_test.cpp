@@ -196,7 +196,7 @@ TEST_F(TapeFiles, ANameThatCannotBeSavedDoesNotBecomeTheDefault)
             platform.files_.diskFull = false;
             SettingsRecord r;
             ASSERT_TRUE(SettingsRecords(h, platform).get(1, r));
-            EXPECT_EQ(SettingsRecord::mid(r.B, 3, 50), QString(50, QLatin1Char(' ')));
+            EXPECT_EQ(r.B.mid(2, 50), QByteArray(50, ' '));
         }
     }
 }
@@ -659,7 +659,7 @@ TEST_F(TapeFiles, ExistingFileAsksAndTheDefaultNameIsRemembered)
     EXPECT_EQ(v.settings.DefaultTapeName, QStringLiteral("a name longer than twenty"));
     SettingsRecord r;
     ASSERT_TRUE(SettingsRecords(h, platform).get(1, r));
-    EXPECT_EQ(SettingsRecord::mid(r.B, 3, 25), QStringLiteral("a name longer than twenty"));
+    EXPECT_EQ(r.text(SettingsText::DefaultTapeName), QStringLiteral("a name longer than twenty"));
 
     // Saving again: "File Exists!"; No asks for a name again.
     platform.ui_.inputs.push_back(longName);

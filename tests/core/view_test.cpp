@@ -83,7 +83,7 @@ TEST_F(ViewTest, TallStripIsOneHeightWhicheverControlSetsIt)
 
     // A tall window at start-up has the same strip.
     {
-        w.settingsFile().setOptionBit(28, true);
+        w.settingsFile().setOption(vel::OptionGroup::TallWindow, true);
         TestPlatform again(platform.dataRoot());
         frm_Ostrel restarted(again);
         EXPECT_TRUE(restarted.vp().TallWindow);

@@ -376,9 +376,9 @@ TEST(KeypadInfoBox, ShownOncePerRunAndCountedInTheSettings)
         const auto file = f.p.files().read(f.v.settings.SettingsPath);
         ASSERT_TRUE(file.has_value());
         const SettingsRecord r1 = recordOf(*file, 1);
-        EXPECT_EQ(SettingsRecord::mid(r1.B, c.charPos, 1), QStringLiteral("4"));
+        EXPECT_EQ(r1.B.mid(c.charPos - 1, 1), "4");
         // The other keypad's count is neither shown nor written.
-        EXPECT_EQ(SettingsRecord::mid(r1.B, 3 - c.charPos, 1), QStringLiteral("0"));
+        EXPECT_EQ(r1.B.mid(2 - c.charPos, 1), "0");
     }
 }
 

@@ -4,12 +4,24 @@
 // sequences must print the same text.
 //
 //   key_sequences FIRST COUNT [KEYS]   sequences FIRST .. FIRST + COUNT - 1
+//
+// The settings mode runs two calculators on one data folder, as two running
+// programs, through random settings changes, saves and restarts, and prints
+// the settings file's bytes after each step and what each start read.
+//
+//   key_sequences settings FIRST COUNT [STEPS]
 #include "window/frm_ostrel.h"
 #include "calc/calculator.h"
 #include "core/varpub.h"
+#include "core/settingsfile.h"
+#include "platform/vberror.h"
+#include "programs/interpreter.h"
 #include "support/test_platform.h"
 
 #include <QApplication>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,6 +29,7 @@
 #include <QTextStream>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <random>
 
 namespace {
@@ -182,14 +195,239 @@ void dump(QTextStream &out, frm_Ostrel &w, test::TestPlatform &p)
             << '\n';
 }
 
+// One running calculator of the settings mode: its own platform on the shared folder.
+struct Running {
+    std::unique_ptr<test::TestPlatform> p;
+    std::unique_ptr<frm_Ostrel> w;
+};
+
+void start(Running &r, const QString &root)
+{
+    r.w.reset();
+    r.p = std::make_unique<test::TestPlatform>(root);
+    r.p->ui_.allowUnexpected = true;
+    r.p->ui_.onModal = [](QDialog *) { return 0; };
+    for (int i = 0; i < 1000; ++i)
+        r.p->ui_.inputs.push_back(std::nullopt);
+    r.w = std::make_unique<frm_Ostrel>(*r.p);
+}
+
+QString settingsPath(const QString &root) { return root + QStringLiteral("Draxholm/Veltrane/Settings.dat"); }
+
+// What a start read from the file.
+void dumpStart(QTextStream &out, frm_Ostrel &w)
+{
+    const VarPub &v = w.vp();
+    out << "  read: ended " << w.programEnded() << " version " << v.settings.SettingsVersion << " format "
+        << (v.BinaryMode ? v.SavedDisplayMode : v.DisplayMode) << " digits " << v.UserDigits << " deg " << v.DegMode
+        << " grad " << v.GradMode << " extended " << v.ExtendedView << " keypad " << v.KeypadId << " tall "
+        << v.TallWindow << " y " << v.YRegBox << " lastx " << v.LastXBox << " skinsoff " << v.SkinsOff << " word "
+        << v.WordSize << " tax " << QString::number(v.settings.TaxRate, 'g', 17) << " counts "
+        << v.settings.EngInfoCount << ' ' << v.settings.MagInfoCount << " tape \"" << v.settings.DefaultTapeName
+        << "\" regs \"" << v.settings.DefaultRegisterName << "\" program \"" << v.settings.ProgramFile
+        << "\" autoload " << v.settings.AutoLoadProgram << " top " << v.settings.WindowTop << " left "
+        << v.settings.WindowLeft << " units " << v.settings.UnitsWord << ' ' << v.settings.UnitsF3_1 << ' '
+        << v.settings.UnitsPW_1 << ' ' << v.settings.UnitsF0_3 << ' ' << v.settings.UnitsF3_3 << " menus "
+        << w.mnuAOT->isChecked() << w.mnuLoad->isChecked() << w.mnuPosition->isChecked() << w.mnuSkins->isChecked()
+        << '\n';
+}
+
+void dumpFile(QTextStream &out, const QString &root)
+{
+    QFile f(settingsPath(root));
+    if (!f.open(QIODevice::ReadOnly)) {
+        out << "  no file\n";
+        return;
+    }
+    const QByteArray data = f.readAll();
+    out << "  file " << data.size() << " bytes, md5 "
+        << QCryptographicHash::hash(data, QCryptographicHash::Md5).toHex() << '\n';
+    for (int n = 0; n < 3; ++n)
+        out << "  record " << n + 1 << ' ' << data.mid(n * kSettingsRecordLen, kSettingsDataLen).toHex() << '\n';
+}
+
+// One settings change of a running calculator; its name for the step line.
+QString settingsAct(Running &r, std::mt19937 &rng)
+{
+    frm_Ostrel &w = *r.w;
+    test::TestPlatform &p = *r.p;
+    VarPub &v = w.vp();
+    auto pick = [&](int n) { return int(rng() % uint32_t(n)); };
+    switch (pick(17)) {
+    case 0: w.mnuAOT_Click(); return QStringLiteral("always on top");
+    case 1: w.mnuLoad_Click(); return QStringLiteral("always load");
+    case 2: w.mnuPosition_Click(); return QStringLiteral("save position");
+    case 3: w.mnuSkins_Click(); return QStringLiteral("skins");
+    case 4:
+    case 5: {
+        const bool yes = pick(5) != 0;
+        p.ui_.answers.push_back(yes ? Mb::Yes : Mb::No);
+        w.mnuSave_Click();
+        return yes ? QStringLiteral("save settings") : QStringLiteral("save settings: no");
+    }
+    case 6: {
+        const int f = pick(3);
+        w.optFix_Click(f);
+        return QStringLiteral("format %1").arg(f);
+    }
+    case 7: {
+        const int d = pick(13);
+        for (const QChar ch : QString::number(d))
+            w.calc().typeDigit(ch.digitValue());
+        w.cmdDigits_Click();
+        return QStringLiteral("digits %1").arg(d);
+    }
+    case 8: {
+        const int a = pick(3);
+        v.DegMode = a != 1;
+        v.GradMode = a == 2;
+        return QStringLiteral("angle %1").arg(a);
+    }
+    case 9: {
+        static const int shifts[] = {Mod::None, Mod::Ctrl, Mod::Alt};
+        const int shift = shifts[pick(3)];
+        v.ShiftState = uint8_t(shift);
+        w.cmdView_Click();
+        v.ShiftState = 0;
+        return QStringLiteral("view %1").arg(shift);
+    }
+    case 10: w.cmdDigits_KeyDown(Qt::Key_Control, Mod::Ctrl); return QStringLiteral("tall window");
+    case 11:
+        switch (pick(7)) {
+        case 0: w.mnuStd_Click(); return QStringLiteral("standard");
+        case 1: w.mnuEngNormal_Click(); return QStringLiteral("engineering");
+        case 2: w.mnuTrig_Click(); return QStringLiteral("trig");
+        case 3: w.mnuMag_Click(); return QStringLiteral("magnetics");
+        case 4: w.mnuEngBinary_Click(); return QStringLiteral("binary");
+        case 5: w.mnuConvert_Click(); return QStringLiteral("convert");
+        default: w.TablesKeypad(); return QStringLiteral("tables");
+        }
+    case 12: {
+        static const float sizes[] = {4, 8, 12, 16, 32, 64, 12.5f, 0, 65};
+        v.WordSize = sizes[pick(9)];
+        return QStringLiteral("word size %1").arg(double(v.WordSize));
+    }
+    case 13: {
+        static const char *const rates[] = {"6.5", "12.3456", "7,25", "", "99.99", "0"};
+        const QString rate = QString::fromLatin1(rates[pick(6)]);
+        w.SaveTaxRate(rate);
+        return QStringLiteral("tax rate \"%1\"").arg(rate);
+    }
+    case 14: {
+        static const int records[] = {1, 3};
+        const int record = records[pick(2)];
+        const int which = 1 + pick(3);
+        const int32_t oldBits = int32_t(1u << pick(31));
+        const int32_t newBits = int32_t(1u << pick(31));
+        try {
+            w.SaveUnitsDefault(oldBits, newBits, record, which);
+        } catch (const VbError &e) {
+            return QStringLiteral("units default: error %1").arg(e.number());
+        }
+        return QStringLiteral("units default %1 %2 %3 %4").arg(record).arg(which).arg(oldBits).arg(newBits);
+    }
+    case 15: {
+        static const char *const names[] = {"tape one", "a name longer than twenty-five letters", "regs", "t2"};
+        const QString name = QString::fromLatin1(names[pick(4)]);
+        p.ui_.inputs.push_front(name);
+        const bool tape = pick(2);
+        if (tape)
+            w.mnuSaveTape_Click();
+        else
+            w.mnuSaveMem_Click();
+        return QStringLiteral("%1 \"%2\"").arg(tape ? QStringLiteral("save tape") : QStringLiteral("save registers"), name);
+    }
+    default: {
+        static const char *const names[] = {"one.rec", "two.rec"};
+        const QString name = QString::fromLatin1(names[pick(2)]);
+        p.ui_.inputs.push_front(name);
+        w.mnuProgram_Click();
+        return QStringLiteral("program \"%1\"").arg(name);
+    }
+    }
+}
+
+int settingsSequences(int first, int count, int steps)
+{
+    QTextStream out(stdout);
+    for (int s = first; s < first + count; ++s) {
+        std::mt19937 rng(uint32_t(s) * 2654435761u + 7);
+        auto pick = [&](int n) { return int(rng() % uint32_t(n)); };
+        test::TestPlatform folder; // holds the shared data folder
+        const QString root = folder.dataRoot();
+        const QString data = root + QStringLiteral("Draxholm/Veltrane/");
+        QDir().mkpath(data + QStringLiteral("programs"));
+        for (const char *name : {"one.rec", "two.rec"}) {
+            QFile f(data + QStringLiteral("programs/") + QLatin1String(name));
+            if (f.open(QIODevice::WriteOnly))
+                f.write(boardFeetProgram());
+        }
+        out << "== settings sequence " << s << '\n';
+        if (pick(3) != 0) {
+            // An earlier file, with odd bytes anywhere but the version.
+            QByteArray file = firstRunSettings(QLatin1Char('.'));
+            for (int i = pick(12); i > 0; --i) {
+                const int n = pick(3);
+                const int at = pick(kSettingsDataLen);
+                if (n == 0 && at >= 4 + 28 && at < 4 + 30)
+                    continue;
+                file[n * kSettingsRecordLen + at] = char(pick(2) ? 'A' + pick(26) : pick(256));
+            }
+            QFile f(settingsPath(root));
+            if (f.open(QIODevice::WriteOnly))
+                f.write(file);
+        }
+        Running calculators[2];
+        for (Running &r : calculators) {
+            start(r, root);
+            dumpStart(out, *r.w);
+        }
+        dumpFile(out, root);
+        for (int k = 0; k < steps; ++k) {
+            const int which = pick(2);
+            Running &r = calculators[which];
+            QString name;
+            if (pick(12) == 0) {
+                if (pick(2)) {
+                    int cancel = 0;
+                    r.w->Form_Unload(cancel);
+                }
+                start(r, root);
+                name = QStringLiteral("restart");
+            } else {
+                const size_t shown = r.p->ui_.messages.size();
+                name = settingsAct(r, rng);
+                for (size_t m = shown; m < r.p->ui_.messages.size(); ++m) {
+                    const test::Message &box = r.p->ui_.messages[m];
+                    name += QStringLiteral("\n  message %1 \"%2\" %3")
+                                .arg(box.style)
+                                .arg(box.title, QString(box.text)
+                                                    .replace(QDir::toNativeSeparators(root), QStringLiteral("<root>"))
+                                                    .replace(root, QStringLiteral("<root>"))
+                                                    .replace(QLatin1Char('\r'), QLatin1Char('|')));
+                }
+            }
+            QCoreApplication::sendPostedEvents();
+            out << k << " calculator " << which << ' ' << name << '\n';
+            if (name == QLatin1String("restart"))
+                dumpStart(out, *r.w);
+            dumpFile(out, root);
+        }
+        out.flush();
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    if (argc >= 4 && QByteArray(argv[1]) == "settings")
+        return settingsSequences(std::atoi(argv[2]), std::atoi(argv[3]), argc > 4 ? std::atoi(argv[4]) : 60);
     if (argc < 3) {
-        std::fprintf(stderr, "usage: key_sequences FIRST COUNT [KEYS]\n");
+        std::fprintf(stderr, "usage: key_sequences FIRST COUNT [KEYS]\n       key_sequences settings FIRST COUNT [STEPS]\n");
         return 2;
     }
     const int first = std::atoi(argv[1]);
