@@ -9,6 +9,7 @@
 #include "platform/platform.h"
 #include "platform/vberror.h"
 
+#include <QDir>
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -151,6 +152,12 @@ bool isProgramFileName(const QString &name)
     static const char *const own[] = {kSettingsFileName, "undo.rec", "Board feet.rec", "programs", "Traces", kWorkFolderName};
     if (name.startsWith(QLatin1String(kWorkFileMark)))
         return true;
+    // A write's temporary file beside its file: "." + the name + ".part-"
+    // and six letters, which start-up removes once they are old.
+    const QLatin1String part(".part-");
+    const qsizetype at = name.lastIndexOf(part);
+    if (name.startsWith(QLatin1Char('.')) && at > 0 && name.size() - at == part.size() + 6)
+        return true;
     return std::any_of(std::begin(own), std::end(own), [&](const char *o) {
         return name.compare(QLatin1String(o), Qt::CaseInsensitive) == 0;
     });
@@ -190,6 +197,21 @@ private:
     qsizetype at_ = 0;
     bool done_ = true;
 };
+
+QString nativePath(const QString &path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+// A file a retrieve could not read: "File not found!" when there is none,
+// else the file error with the file's name and why (a named pipe, a folder,
+// no right to read it).
+QString readFailure(Files &files, const QString &path, const QString &why)
+{
+    if (!files.exists(path))
+        return QStringLiteral("File not found!");
+    return QStringLiteral("File error #75\r%1 could not be read: %2.").arg(nativePath(path), why);
+}
 
 } // namespace
 
@@ -361,10 +383,10 @@ bool DataFiles::writeDataFile(const QString &path, const QByteArray &data, const
     if (platform_.files().writeAtomic(path, data, &error))
         return true;
     // One report for the whole file; the old file, if any, is left whole.
-    QString report = QStringLiteral("Error %1 (%2) in procedure %3 of Form frm_Ostrel")
+    QString report = QStringLiteral("Error %1 (%2) in procedure %3 of Form frm_Ostrel\r%4 could not be saved: %5.")
                          .arg(75)
-                         .arg(error.isEmpty() ? QStringLiteral("Path/File access error") : error,
-                              QString::fromLatin1(procedure));
+                         .arg(errorDescription(75), QString::fromLatin1(procedure), nativePath(path),
+                              error.isEmpty() ? errorDescription(75) : error);
     if (!consequence.isEmpty())
         report += QLatin1Char('\r') + consequence;
     host_.msgBox(report, Mb::OKOnly, QString::fromLatin1(kAppTitle));
@@ -506,10 +528,11 @@ void DataFiles::retrieveRegisters()
         if (host_.msgBox(QStringLiteral("This will overwrite your current memory registers, continue?"), Mb::YesNo,
                          QStringLiteral("Overwrite?")) == Mb::No)
             break;
-        const auto data = platform_.files().read(v.DataFolder + name);
+        QString why;
+        const auto data = platform_.files().read(v.DataFolder + name, &why);
         const QString title = QStringLiteral("Retrieve Registers Error!");
         if (!data) {
-            host_.msgBox(QStringLiteral("File not found!"), Mb::Critical, title);
+            host_.msgBox(readFailure(platform_.files(), v.DataFolder + name, why), Mb::Critical, title);
             continue;
         }
         // A short or damaged file changes no register.
@@ -561,12 +584,13 @@ void DataFiles::retrieveTape()
                 break;
             path = v.DataFolder + name;
         }
-        const auto data = platform_.files().read(path);
+        QString why;
+        const auto data = platform_.files().read(path, &why);
         const QString title = proc + QStringLiteral(" Error!");
         if (!data) {
             if (snapshotRead)
                 break;
-            host_.msgBox(QStringLiteral("File not found!"), Mb::Critical, title);
+            host_.msgBox(readFailure(platform_.files(), path, why), Mb::Critical, title);
             continue;
         }
         // The whole file is checked before anything is reset.

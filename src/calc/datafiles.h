@@ -45,7 +45,7 @@ public:
     void retrieveTape();
     void retrieveRegisters();
     // Writes "undo.rec" of the kind in TapeSaveKind, which returns to 0;
-    // consequence: what a failed write means, as the report's second line.
+    // consequence: what a failed write means, as the report's last line.
     bool writeSnapshot(const QString &consequence);
 
 private:
@@ -56,7 +56,8 @@ private:
     QByteArray registerLine(int button) const;
     // Applies one register line read from a file to button i.
     void readRegisterLine(int button, const QByteArray &line, bool tapeFile);
-    // Reports a failed write, with what it means for the command as a second line.
+    // Reports a failed write, naming the file and why, with what it means
+    // for the command as a last line.
     bool writeDataFile(const QString &path, const QByteArray &data, const char *procedure,
                        const QString &consequence = {});
     // Asks for a file name inside the data folder; empty when cancelled or
