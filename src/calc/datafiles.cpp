@@ -9,6 +9,7 @@
 #include "platform/platform.h"
 #include "platform/vberror.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <algorithm>
 #include <cmath>
@@ -213,6 +214,11 @@ QString readFailure(Files &files, const QString &path, const QString &why)
     return QStringLiteral("File error #75\r%1 could not be read: %2.").arg(nativePath(path), why);
 }
 
+QByteArray digestOf(const QByteArray &data)
+{
+    return QCryptographicHash::hash(data, QCryptographicHash::Sha1);
+}
+
 } // namespace
 
 // A running-tape file taken apart and checked before anything changes: views
@@ -397,10 +403,37 @@ bool DataFiles::writeSnapshot(const QString &consequence)
 {
     VarPub &v = host_.vp();
     const int kind = v.TapeSaveKind;
-    const bool written =
-        writeDataFile(v.DataFolder + kSnapshotName, runningTapeFile(kind), "mnuSaveTape_Click", consequence);
+    const QByteArray data = runningTapeFile(kind);
+    const bool written = writeDataFile(v.DataFolder + kSnapshotName, data, "mnuSaveTape_Click", consequence);
+    if (written)
+        writtenUndoDigest_ = digestOf(data);
     v.TapeSaveKind = 0;
     return written;
+}
+
+void DataFiles::noteUndoFile()
+{
+    foundUndoStamp_ = platform_.files().stamp(host_.vp().DataFolder + kSnapshotName);
+    writtenUndoDigest_.clear();
+}
+
+bool DataFiles::ownSnapshot(const QString &path, const QByteArray &data, const QByteArray &stampBefore,
+                            const QByteArray &stampAfter)
+{
+    const bool wrote = !writtenUndoDigest_.isEmpty();
+    // The content decides for a snapshot of this calculator's; the file's
+    // stamp, unchanged while it was read, for the one it found.
+    if (wrote ? digestOf(data) == writtenUndoDigest_
+              : !foundUndoStamp_ || (stampBefore == *foundUndoStamp_ && stampAfter == *foundUndoStamp_))
+        return true;
+    host_.msgBox(QStringLiteral("The undo file %1 has been replaced since %2: another calculator using the same "
+                                "folder has reset or retrieved a running tape, and the file now holds that "
+                                "calculator's work.\rThis calculator's last Reset cannot be undone, so nothing was "
+                                "changed.")
+                     .arg(nativePath(path), wrote ? QStringLiteral("this calculator's last Reset")
+                                                  : QStringLiteral("this calculator started")),
+                 Mb::Exclamation, QStringLiteral("Nothing undone!"));
+    return false;
 }
 
 QByteArray DataFiles::registerLine(int button) const
@@ -585,6 +618,7 @@ void DataFiles::retrieveTape()
             path = v.DataFolder + name;
         }
         QString why;
+        const QByteArray stampBefore = snapshotRead ? platform_.files().stamp(path) : QByteArray();
         const auto data = platform_.files().read(path, &why);
         const QString title = proc + QStringLiteral(" Error!");
         if (!data) {
@@ -593,6 +627,8 @@ void DataFiles::retrieveTape()
             host_.msgBox(readFailure(platform_.files(), path, why), Mb::Critical, title);
             continue;
         }
+        if (snapshotRead && !ownSnapshot(path, *data, stampBefore, platform_.files().stamp(path)))
+            break;
         // The whole file is checked before anything is reset.
         TapeFile file;
         try {

@@ -76,6 +76,9 @@ public:
     // hold the program waiting. On failure answers nothing and the reason, in
     // words that follow "could not be read: ", in *error.
     virtual std::optional<QByteArray> read(const QString &path, QString *error = nullptr) = 0;
+    // What tells this version of a file from one that replaces it (its disk,
+    // size and time of last change); empty when there is no such file.
+    virtual QByteArray stamp(const QString &path) = 0;
     // Writes the whole file through a temporary file (in the work folder for
     // a file in the data folder, or beside the file where the work folder
     // takes none) and a rename, so that a failed write never leaves a

@@ -170,6 +170,17 @@ std::optional<QByteArray> DiskFiles::read(const QString &path, QString *error)
     return data;
 }
 
+QByteArray DiskFiles::stamp(const QString &path)
+{
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return {};
+    // No inode number: some file systems (FAT through FUSE) do not keep one
+    // file's number from one look to the next.
+    return QByteArray::number(qulonglong(st.st_dev)) + ' ' + QByteArray::number(qlonglong(st.st_size)) + ' ' +
+           QByteArray::number(qlonglong(st.st_mtim.tv_sec)) + '.' + QByteArray::number(qlonglong(st.st_mtim.tv_nsec));
+}
+
 QString DiskFiles::workFile(const QString &path, const QString &role, bool inWorkFolder, int extra)
 {
     const QFileInfo file(path);

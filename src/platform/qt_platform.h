@@ -37,6 +37,7 @@ public:
     bool exists(const QString &path) override;
     bool makeFolder(const QString &path) override;
     std::optional<QByteArray> read(const QString &path, QString *error = nullptr) override;
+    QByteArray stamp(const QString &path) override;
     bool writeAtomic(const QString &path, const QByteArray &data, QString *error) override;
     bool append(const QString &path, const QByteArray &data, QString *error) override;
     bool rename(const QString &from, const QString &to) override;

@@ -289,6 +289,7 @@ void frm_Ostrel::Form_Load()
             vel::raise(76);
         }
         StartUp::removeLeftovers(*this);
+        dataFiles_.noteUndoFile();
         if (files.isFolder(v.settings.SettingsPath)) {
             fault = settingsFile + QStringLiteral(" is a folder, where the calculator keeps its settings file. "
                                                   "Rename or remove that folder, then start the calculator again.");

@@ -551,9 +551,14 @@ TEST_F(TapeFiles, OldFilesWithControlCharactersInANameReadBackAndABrokenRecordCh
                 files.retrieveTape();
                 refusedWithMessage = platform.ui_.messages.size() == 2;
             } else {
+                // As a calculator started after an earlier version's Reset finds it.
                 writeFile(QStringLiteral("undo.rec"), "3\r\n" + records(c.record) + stackAndTape);
+                DataFiles restarted(h, platform, view);
+                restarted.noteUndoFile();
+                view.files = &restarted;
                 v.ShiftState = Mod::ShiftCtrlAlt;
                 view.reset();
+                view.files = &files;
                 EXPECT_TRUE(platform.ui_.messages.empty()); // the undo never reports
             }
             if (!c.name) {
