@@ -9,6 +9,8 @@
 #include "platform/platform.h"
 #include "platform/vberror.h"
 
+#include <QCryptographicHash>
+#include <QDir>
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -151,6 +153,12 @@ bool isProgramFileName(const QString &name)
     static const char *const own[] = {kSettingsFileName, "undo.rec", "Board feet.rec", "programs", "Traces", kWorkFolderName};
     if (name.startsWith(QLatin1String(kWorkFileMark)))
         return true;
+    // A write's temporary file beside its file: "." + the name + ".part-"
+    // and six letters, which start-up removes once they are old.
+    const QLatin1String part(".part-");
+    const qsizetype at = name.lastIndexOf(part);
+    if (name.startsWith(QLatin1Char('.')) && at > 0 && name.size() - at == part.size() + 6)
+        return true;
     return std::any_of(std::begin(own), std::end(own), [&](const char *o) {
         return name.compare(QLatin1String(o), Qt::CaseInsensitive) == 0;
     });
@@ -190,6 +198,26 @@ private:
     qsizetype at_ = 0;
     bool done_ = true;
 };
+
+QString nativePath(const QString &path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+// A file a retrieve could not read: "File not found!" when there is none,
+// else the file error with the file's name and why (a named pipe, a folder,
+// no right to read it).
+QString readFailure(Files &files, const QString &path, const QString &why)
+{
+    if (!files.exists(path))
+        return QStringLiteral("File not found!");
+    return QStringLiteral("File error #75\r%1 could not be read: %2.").arg(nativePath(path), why);
+}
+
+QByteArray digestOf(const QByteArray &data)
+{
+    return QCryptographicHash::hash(data, QCryptographicHash::Sha1);
+}
 
 } // namespace
 
@@ -357,10 +385,10 @@ bool DataFiles::writeDataFile(const QString &path, const QByteArray &data, const
     if (platform_.files().writeAtomic(path, data, &error))
         return true;
     // One report for the whole file; the old file, if any, is left whole.
-    QString report = QStringLiteral("Error %1 (%2) in procedure %3 of Form frm_Ostrel")
+    QString report = QStringLiteral("Error %1 (%2) in procedure %3 of Form frm_Ostrel\r%4 could not be saved: %5.")
                          .arg(75)
-                         .arg(error.isEmpty() ? QStringLiteral("Path/File access error") : error,
-                              QString::fromLatin1(procedure));
+                         .arg(errorDescription(75), QString::fromLatin1(procedure), nativePath(path),
+                              error.isEmpty() ? errorDescription(75) : error);
     if (!consequence.isEmpty())
         report += QLatin1Char('\r') + consequence;
     host_.msgBox(report, Mb::OKOnly, QString::fromLatin1(kAppTitle));
@@ -371,10 +399,37 @@ bool DataFiles::writeSnapshot(const QString &consequence)
 {
     VarPub &v = host_.vp();
     const int kind = v.TapeSaveKind;
-    const bool written =
-        writeDataFile(v.DataFolder + kSnapshotName, runningTapeFile(kind), "mnuSaveTape_Click", consequence);
+    const QByteArray data = runningTapeFile(kind);
+    const bool written = writeDataFile(v.DataFolder + kSnapshotName, data, "mnuSaveTape_Click", consequence);
+    if (written)
+        writtenUndoDigest_ = digestOf(data);
     v.TapeSaveKind = 0;
     return written;
+}
+
+void DataFiles::noteUndoFile()
+{
+    foundUndoStamp_ = platform_.files().stamp(host_.vp().DataFolder + kSnapshotName);
+    writtenUndoDigest_.clear();
+}
+
+bool DataFiles::ownSnapshot(const QString &path, const QByteArray &data, const QByteArray &stampBefore,
+                            const QByteArray &stampAfter)
+{
+    const bool wrote = !writtenUndoDigest_.isEmpty();
+    // The content decides for a snapshot of this calculator's; the file's
+    // stamp, unchanged while it was read, for the one it found.
+    if (wrote ? digestOf(data) == writtenUndoDigest_
+              : !foundUndoStamp_ || (stampBefore == *foundUndoStamp_ && stampAfter == *foundUndoStamp_))
+        return true;
+    host_.msgBox(QStringLiteral("The undo file %1 has been replaced since %2: another calculator using the same "
+                                "folder has reset or retrieved a running tape, and the file now holds that "
+                                "calculator's work.\rThis calculator's last Reset cannot be undone, so nothing was "
+                                "changed.")
+                     .arg(nativePath(path), wrote ? QStringLiteral("this calculator's last Reset")
+                                                  : QStringLiteral("this calculator started")),
+                 Mb::Exclamation, QStringLiteral("Nothing undone!"));
+    return false;
 }
 
 QByteArray DataFiles::registerLine(int button) const
@@ -502,10 +557,11 @@ void DataFiles::retrieveRegisters()
         if (host_.msgBox(QStringLiteral("This will overwrite your current memory registers, continue?"), Mb::YesNo,
                          QStringLiteral("Overwrite?")) == Mb::No)
             break;
-        const auto data = platform_.files().read(v.DataFolder + name);
+        QString why;
+        const auto data = platform_.files().read(v.DataFolder + name, &why);
         const QString title = QStringLiteral("Retrieve Registers Error!");
         if (!data) {
-            host_.msgBox(QStringLiteral("File not found!"), Mb::Critical, title);
+            host_.msgBox(readFailure(platform_.files(), v.DataFolder + name, why), Mb::Critical, title);
             continue;
         }
         // A short or damaged file changes no register.
@@ -557,14 +613,18 @@ void DataFiles::retrieveTape()
                 break;
             path = v.DataFolder + name;
         }
-        const auto data = platform_.files().read(path);
+        QString why;
+        const QByteArray stampBefore = snapshotRead ? platform_.files().stamp(path) : QByteArray();
+        const auto data = platform_.files().read(path, &why);
         const QString title = proc + QStringLiteral(" Error!");
         if (!data) {
             if (snapshotRead)
                 break;
-            host_.msgBox(QStringLiteral("File not found!"), Mb::Critical, title);
+            host_.msgBox(readFailure(platform_.files(), path, why), Mb::Critical, title);
             continue;
         }
+        if (snapshotRead && !ownSnapshot(path, *data, stampBefore, platform_.files().stamp(path)))
+            break;
         // The whole file is checked before anything is reset.
         TapeFile file;
         try {

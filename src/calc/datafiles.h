@@ -9,6 +9,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <optional>
 
 namespace vel {
 
@@ -45,8 +46,13 @@ public:
     void retrieveTape();
     void retrieveRegisters();
     // Writes "undo.rec" of the kind in TapeSaveKind, which returns to 0;
-    // consequence: what a failed write means, as the report's second line.
+    // consequence: what a failed write means, as the report's last line.
     bool writeSnapshot(const QString &consequence);
+    // Notes "undo.rec" as this calculator finds it when it starts. Calculators
+    // running on one data folder share the file: the undo reads back only the
+    // snapshot this calculator wrote last, or, before it has written one, the
+    // file it found, and says so when another calculator has replaced it.
+    void noteUndoFile();
 
 private:
     // A running-tape file of the kind given (1 registers, 2 stack and tape,
@@ -56,7 +62,8 @@ private:
     QByteArray registerLine(int button) const;
     // Applies one register line read from a file to button i.
     void readRegisterLine(int button, const QByteArray &line, bool tapeFile);
-    // Reports a failed write, with what it means for the command as a second line.
+    // Reports a failed write, naming the file and why, with what it means
+    // for the command as a last line.
     bool writeDataFile(const QString &path, const QByteArray &data, const char *procedure,
                        const QString &consequence = {});
     // Asks for a file name inside the data folder; empty when cancelled or
@@ -70,11 +77,20 @@ private:
                      QString &path, QString &newDefault);
     void rememberDefaultName(QString &defaultName, SettingsText field, const QString &name);
     void applyTapeFile(const TapeFile &file);
+    // Whether the undo file's content, read between the two stamps, is this
+    // calculator's own snapshot; tells the user when it is not.
+    bool ownSnapshot(const QString &path, const QByteArray &data, const QByteArray &stampBefore,
+                     const QByteArray &stampAfter);
 
     Host &host_;
     Platform &platform_;
     DataFilesView &view_;
     SettingsRecords settingsFile_;
+    // The undo file as this calculator found it at start-up (empty: none
+    // there; nothing: not looked at), until it writes one of its own, whose
+    // content's digest it then keeps.
+    std::optional<QByteArray> foundUndoStamp_;
+    QByteArray writtenUndoDigest_;
 };
 
 } // namespace vel

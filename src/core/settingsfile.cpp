@@ -6,6 +6,7 @@
 #include "platform/platform.h"
 #include "platform/vberror.h"
 
+#include <QDir>
 #include <QtEndian>
 #include <initializer_list>
 
@@ -256,9 +257,10 @@ bool SettingsRecords::readImage(QByteArray &image, QString *error)
         *error = QStringLiteral("The settings file is not known.");
         return false;
     }
-    const auto data = platform_.files().read(path);
+    QString why;
+    const auto data = platform_.files().read(path, &why);
     if (!data) {
-        *error = QStringLiteral("The file ") + path + QStringLiteral(" cannot be read.");
+        *error = QStringLiteral("The file %1 could not be read: %2.").arg(QDir::toNativeSeparators(path), why);
         return false;
     }
     image = *data;

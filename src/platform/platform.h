@@ -71,11 +71,19 @@ public:
     virtual QString programFolder() = 0;
     virtual bool exists(const QString &path) = 0;
     virtual bool makeFolder(const QString &path) = 0;
-    virtual std::optional<QByteArray> read(const QString &path) = 0;
+    // The whole content of a plain file. Anything else (a named pipe, a
+    // device, a folder) is refused before a byte is read, so that nothing can
+    // hold the program waiting. On failure answers nothing and the reason, in
+    // words that follow "could not be read: ", in *error.
+    virtual std::optional<QByteArray> read(const QString &path, QString *error = nullptr) = 0;
+    // What tells this version of a file from one that replaces it (its disk,
+    // size and time of last change); empty when there is no such file.
+    virtual QByteArray stamp(const QString &path) = 0;
     // Writes the whole file through a temporary file (in the work folder for
-    // a file in the data folder, else beside the file) and a rename, so that a
-    // failed write never leaves a truncated file in its place. On failure
-    // answers false and the reason the system gives in *error.
+    // a file in the data folder, or beside the file where the work folder
+    // takes none) and a rename, so that a failed write never leaves a
+    // truncated file in its place. On failure answers false and the reason,
+    // in words that follow "could not be saved: ", in *error.
     virtual bool writeAtomic(const QString &path, const QByteArray &data, QString *error) = 0;
     // Adds data at the end of a plain file, making it when missing; never
     // through a symbolic link. A failed write takes back what it added. On
@@ -96,8 +104,8 @@ public:
     // lost. On failure answers false and a reason in *error.
     virtual bool update(const QString &path, const std::function<void(QByteArray &)> &change, QString *error) = 0;
     // Removes the temporary files that writes killed midway left in the
-    // work folder of the data folder given (and those of earlier versions in
-    // the data folder itself); no other file.
+    // work folder of the data folder given and beside its files (and those
+    // of earlier versions there); no other file.
     virtual void removeLeftovers(const QString &folder) = 0;
 };
 

@@ -15,6 +15,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QDeadlineTimer>
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -57,6 +58,33 @@ constexpr int kLockWaitMs = 10000;
 QString reasonOf(int code)
 {
     return QString::fromLocal8Bit(std::strerror(code));
+}
+
+// The characters FAT and exFAT refuse in a name, besides control characters.
+const QString kRefusedByFat = QStringLiteral("\"*/:<>?\\|");
+
+bool refusedByFat(QChar c)
+{
+    return c.unicode() < 0x20 || kRefusedByFat.contains(c);
+}
+
+// Why a file that is no plain file is not read.
+QString notAFile(mode_t mode)
+{
+    if (S_ISFIFO(mode))
+        return QStringLiteral("it is a named pipe, not a file");
+    if (S_ISDIR(mode))
+        return QStringLiteral("it is a folder, not a file");
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return QStringLiteral("it is a device, not a file");
+    return QStringLiteral("it is not a plain file");
+}
+
+// The longest name the folder's file system takes, in bytes.
+qsizetype longestName(const QString &folder)
+{
+    const long most = ::pathconf(QFile::encodeName(folder).constData(), _PC_NAME_MAX);
+    return most > 0 ? qsizetype(most) : 255;
 }
 
 // A file name against a pattern of * and ?, ignoring case as the folder
@@ -114,33 +142,75 @@ bool DiskFiles::makeFolder(const QString &path)
     return QDir().mkpath(path);
 }
 
-std::optional<QByteArray> DiskFiles::read(const QString &path)
+std::optional<QByteArray> DiskFiles::read(const QString &path, QString *error)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
+    const auto fail = [error](const QString &why) -> std::optional<QByteArray> {
+        if (error)
+            *error = why;
         return std::nullopt;
-    return f.readAll();
+    };
+    // Opened without waiting, and looked at before anything is read: a named
+    // pipe would hold the program until something wrote to it.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return fail(reasonOf(errno));
+    QFile f;
+    if (!f.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return fail(f.errorString());
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0)
+        return fail(reasonOf(errno));
+    if (!S_ISREG(st.st_mode))
+        return fail(notAFile(st.st_mode));
+    QByteArray data = f.readAll();
+    if (f.error() != QFileDevice::NoError)
+        return fail(f.errorString());
+    return data;
 }
 
-QString DiskFiles::workFile(const QString &path, const QString &role, bool inWorkFolder)
+QByteArray DiskFiles::stamp(const QString &path)
+{
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return {};
+    // No inode number: some file systems (FAT through FUSE) do not keep one
+    // file's number from one look to the next.
+    return QByteArray::number(qulonglong(st.st_dev)) + ' ' + QByteArray::number(qlonglong(st.st_size)) + ' ' +
+           QByteArray::number(qlonglong(st.st_mtim.tv_sec)) + '.' + QByteArray::number(qlonglong(st.st_mtim.tv_nsec));
+}
+
+QString DiskFiles::workFile(const QString &path, const QString &role, bool inWorkFolder, int extra)
 {
     const QFileInfo file(path);
+    QString folder = file.path();
+    QString prefix = QStringLiteral(".");
     if (inWorkFolder) {
         const QString data = QDir::cleanPath(appDataFolder() + QLatin1String(kDataFolderPath));
-        const QString folder = QDir::cleanPath(file.absolutePath());
-        if (folder == data || folder.startsWith(data + QLatin1Char('/'))) {
+        const QString fileFolder = QDir::cleanPath(file.absolutePath());
+        if (fileFolder == data || fileFolder.startsWith(data + QLatin1Char('/'))) {
             // Made at the first write; a link or a user's file of that name
             // is never used or replaced.
             const QString work = data + QLatin1Char('/') + QLatin1String(kWorkFolderName);
             if (!QFileInfo(work).isSymLink() && !QFileInfo::exists(work))
                 QDir().mkdir(work);
             const QFileInfo made(work);
-            if (made.isDir() && !made.isSymLink())
-                return work + QLatin1Char('/') + file.fileName() + role;
+            if (made.isDir() && !made.isSymLink()) {
+                folder = work;
+                prefix.clear();
+            }
         }
     }
-    // Beside the file, hidden, with no character a file system refuses.
-    return file.path() + QStringLiteral("/.") + file.fileName() + role;
+    // Hidden beside the file; with no character a file system refuses, and
+    // the file's own name shortened where the work file's would be too long
+    // for the disk (a file's name may take all the room there is).
+    QString stem = file.fileName();
+    std::replace_if(stem.begin(), stem.end(), refusedByFat, QLatin1Char('_'));
+    const qsizetype room = longestName(folder) - extra;
+    while (!stem.isEmpty() && QFile::encodeName(prefix + stem + role).size() > room)
+        stem.chop(stem.size() > 1 && stem.back().isLowSurrogate() ? 2 : 1);
+    return folder + QLatin1Char('/') + prefix + stem + role;
 }
 
 bool DiskFiles::writeAtomic(const QString &path, const QByteArray &data, QString *error)
@@ -154,31 +224,35 @@ bool DiskFiles::writeAtomic(const QString &path, const QByteArray &data, QString
     const QByteArray target = QFile::encodeName(path);
     struct stat old {};
     if (::lstat(target.constData(), &old) == 0 && S_ISLNK(old.st_mode))
-        return fail(QDir::toNativeSeparators(path) +
-                    QStringLiteral(" is a symbolic link, and the calculator writes no file through a link: "
+        return fail(QStringLiteral("it is a symbolic link, and the calculator writes no file through a link: "
                                    "remove the link or choose another name"));
     const bool replacing = ::stat(target.constData(), &old) == 0;
     // The content goes whole to the disk in a temporary file, which then
     // replaces the old one: a failed or killed write leaves the old file as
-    // it was. A folder of the data folder on another disk (where no rename
-    // reaches) gets its temporary file beside the file instead.
+    // it was. Where the work folder takes no file (it belongs to another
+    // user, or it is read-only) or lies on another disk than the file's
+    // folder (where no rename reaches), the temporary file goes beside the
+    // file instead.
+    constexpr int kRandomLetters = 6;
     for (const bool inWorkFolder : {true, false}) {
-        const QString stem = workFile(path, kPartRole, inWorkFolder);
+        const QString stem = workFile(path, kPartRole, inWorkFolder, kRandomLetters);
         QByteArray part;
         int fd = -1;
         int made = EEXIST;
         for (int tries = 0; fd < 0 && made == EEXIST && tries < 100; ++tries) {
             static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
             QString name = stem;
-            for (int i = 0; i < 6; ++i)
+            for (int i = 0; i < kRandomLetters; ++i)
                 name += QLatin1Char(letters[QRandomGenerator::global()->bounded(int(sizeof letters) - 1)]);
             part = QFile::encodeName(name);
             fd = ::open(part.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
             made = fd < 0 ? errno : 0;
         }
-        if (fd < 0)
-            return fail(QStringLiteral("The temporary file %1 could not be made: %2")
-                            .arg(QDir::toNativeSeparators(QFile::decodeName(part)), reasonOf(made)));
+        if (fd < 0) {
+            if (inWorkFolder)
+                continue;
+            return fail(reasonOf(made));
+        }
         const auto drop = [&](int code) {
             if (fd >= 0)
                 ::close(fd);
@@ -207,8 +281,17 @@ bool DiskFiles::writeAtomic(const QString &path, const QByteArray &data, QString
             return true;
         const int code = errno;
         drop(code);
-        if (code != EXDEV || !inWorkFolder)
-            return fail(reasonOf(code));
+        if (code == EXDEV && inWorkFolder)
+            continue;
+        // FAT's drivers refuse a character they do not take in a name only
+        // as "Operation not permitted" or "Invalid argument".
+        const QString name = QFileInfo(path).fileName();
+        const auto refused = std::find_if(name.begin(), name.end(), refusedByFat);
+        if ((code == EPERM || code == EINVAL) && refused != name.end())
+            return fail(QStringLiteral("the disk does not take the character \"%1\" in a file name: "
+                                       "please choose another name")
+                            .arg(*refused));
+        return fail(reasonOf(code));
     }
     return false;
 }
@@ -303,9 +386,18 @@ bool DiskFiles::update(const QString &path, const std::function<void(QByteArray 
                 ::close(fd);
         }
     } lock{-1};
-    const QString lockPath = workFile(path, kLockRole, true);
-    lock.fd = ::open(QFile::encodeName(lockPath).constData(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC,
-                     0644);
+    const auto openLock = [](const QString &lockPath) {
+        return ::open(QFile::encodeName(lockPath).constData(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC,
+                      0644);
+    };
+    QString lockPath = workFile(path, kLockRole, true);
+    lock.fd = openLock(lockPath);
+    // A work folder that takes no file (another user's, or read-only): the
+    // lock goes beside the file, as the temporary files then do.
+    if (lock.fd < 0 && (errno == EACCES || errno == EPERM || errno == EROFS)) {
+        lockPath = workFile(path, kLockRole, false);
+        lock.fd = openLock(lockPath);
+    }
     if (lock.fd < 0) {
         const int code = errno;
         return fail(QStringLiteral("The lock file %1 could not be made: %2")
@@ -327,27 +419,31 @@ bool DiskFiles::update(const QString &path, const std::function<void(QByteArray 
                             .arg(QDir::toNativeSeparators(path)));
         QThread::msleep(20);
     }
-    const auto data = read(path);
+    QString why;
+    const auto data = read(path, &why);
     if (!data)
-        return fail(QStringLiteral("The file ") + path + QStringLiteral(" cannot be read."));
+        return fail(QStringLiteral("The file %1 could not be read: %2.").arg(QDir::toNativeSeparators(path), why));
     QByteArray content = *data;
     change(content);
-    return writeAtomic(path, content, error);
+    if (writeAtomic(path, content, &why))
+        return true;
+    return fail(QStringLiteral("The file %1 could not be saved: %2.").arg(QDir::toNativeSeparators(path), why));
 }
 
 void DiskFiles::removeLeftovers(const QString &folder)
 {
-    // Only names the program's writes give their temporary files, in its own
-    // folder (and, from earlier versions, with a mark no save of the user's
-    // can bear). Younger ones may belong to a write another running copy is
-    // making now.
+    // Only names the program's writes give their temporary files. Younger
+    // ones may belong to a write another running copy is making now.
     const QDateTime settled = QDateTime::currentDateTime().addSecs(-60);
     const QString work = QDir(folder).filePath(QLatin1String(kWorkFolderName));
     QFileInfoList parts;
     if (!QFileInfo(work).isSymLink())
         parts = filesMatching(work, QStringLiteral("*") + kPartRole + QStringLiteral("??????"),
                               QDir::Files | QDir::Hidden | QDir::System);
-    parts += filesMatching(folder, QLatin1String(kWorkFileMark) + QStringLiteral("*") + kPartRole + QStringLiteral("??????"),
+    // Beside the files: the temporary files of writes the work folder took
+    // none of, and earlier versions' (".:" + the name). No save of the
+    // user's takes either name.
+    parts += filesMatching(folder, QStringLiteral(".*") + kPartRole + QStringLiteral("??????"),
                            QDir::Files | QDir::Hidden | QDir::System);
     for (const QFileInfo &f : parts)
         if (!f.isSymLink() && f.lastModified() < settled)

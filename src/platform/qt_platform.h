@@ -36,7 +36,8 @@ public:
     QString programFolder() override;
     bool exists(const QString &path) override;
     bool makeFolder(const QString &path) override;
-    std::optional<QByteArray> read(const QString &path) override;
+    std::optional<QByteArray> read(const QString &path, QString *error = nullptr) override;
+    QByteArray stamp(const QString &path) override;
     bool writeAtomic(const QString &path, const QByteArray &data, QString *error) override;
     bool append(const QString &path, const QByteArray &data, QString *error) override;
     bool rename(const QString &from, const QString &to) override;
@@ -51,8 +52,10 @@ public:
 private:
     // Where a work file (role: a write's temporary file or the lock) of the
     // file at path goes: the data folder's work folder for a file in the data
-    // folder when asked for, else beside the file.
-    QString workFile(const QString &path, const QString &role, bool inWorkFolder);
+    // folder when asked for, else beside the file. Its name holds no
+    // character a file system refuses, and leaves room for the extra
+    // characters a temporary file's name gets.
+    QString workFile(const QString &path, const QString &role, bool inWorkFolder, int extra = 0);
     QString appData_;
 };
 

@@ -80,10 +80,15 @@ enum class Loaded { Done, AskAgain };
 // that cannot be read, one that is not UTF-8 text, a bad declaration, no
 // declaration before the first routine, no routine at all. A refused file
 // leaves the program loaded before (or none) as it was.
-std::optional<Loaded> refusal(ProgramHost &h, const QString &name, const std::optional<QByteArray> &file)
+std::optional<Loaded> refusal(ProgramHost &h, const QString &name, const std::optional<QByteArray> &file,
+                              const QString &why)
 {
+    // The loader has found the file: it is no plain file (a named pipe, a
+    // folder) or may not be read.
     if (!file) {
-        reportGeneral(h, 53);
+        h.msgBox(QStringLiteral("Error 75 (") + errorDescription(75) + QStringLiteral(")\r") + name +
+                     QStringLiteral(" could not be read: ") + why + QLatin1Char('.'),
+                 Mb::Critical, kErrorTitle);
         return Loaded::AskAgain;
     }
     if (const QString problem = programFileEncodingProblem(*file); !problem.isEmpty()) {
@@ -177,8 +182,9 @@ void loadProgram(ProgramHost &h, ProgramState &s)
         }
         if (leadsOutside(h, folder, name))
             return;
-        const auto file = files.read(folder + name);
-        if (!refusal(h, name, file))
+        QString why;
+        const auto file = files.read(folder + name, &why);
+        if (!refusal(h, name, file, why))
             readProgram(h, s, folder, name, *file);
         return;
     }
@@ -226,8 +232,9 @@ void loadProgram(ProgramHost &h, ProgramState &s)
             return;
         }
         // The file is checked before the user is asked anything about it.
-        const auto file = files.read(folder + name);
-        if (const auto refused = refusal(h, name, file)) {
+        QString why;
+        const auto file = files.read(folder + name, &why);
+        if (const auto refused = refusal(h, name, file, why)) {
             if (*refused == Loaded::Done)
                 return;
             continue;

@@ -409,7 +409,7 @@ public:
     // What start-up tells when the data folder cannot be made, or the
     // settings file read: the path at fault and what to do.
     static QString dataFolderFault(frm_Ostrel &w, const QString &folder);
-    static QString unreadableSettingsFault(frm_Ostrel &w);
+    static QString unreadableSettingsFault(frm_Ostrel &w, const QString &why);
     // Removes the temporary files of writes killed midway.
     static void removeLeftovers(frm_Ostrel &w);
     // Moves the window to a position in twips, kept wholly on the screen.

@@ -110,10 +110,11 @@ QString StartUp::dataFolderFault(frm_Ostrel &w, const QString &folder)
                           "calculator again.");
 }
 
-QString StartUp::unreadableSettingsFault(frm_Ostrel &w)
+QString StartUp::unreadableSettingsFault(frm_Ostrel &w, const QString &why)
 {
     return QStringLiteral("The settings file ") + QDir::toNativeSeparators(w.vp_.settings.SettingsPath) +
-           QStringLiteral(" cannot be read. Make sure you may read it, or remove it (the calculator makes a new one), "
+           QStringLiteral(" cannot be read (") + why +
+           QStringLiteral("). Make sure you may read it, or remove it (the calculator makes a new one), "
                           "then start the calculator again.");
 }
 
@@ -279,6 +280,7 @@ void frm_Ostrel::Form_Load()
             vel::raise(76);
         }
         StartUp::removeLeftovers(*this);
+        dataFiles_.noteUndoFile();
         if (files.isFolder(v.settings.SettingsPath)) {
             fault = settingsFile + QStringLiteral(" is a folder, where the calculator keeps its settings file. "
                                                   "Rename or remove that folder, then start the calculator again.");
@@ -303,9 +305,10 @@ void frm_Ostrel::Form_Load()
 
     QByteArray image;
     step([&] {
-        const auto data = platform_.files().read(v.settings.SettingsPath);
+        QString why;
+        const auto data = platform_.files().read(v.settings.SettingsPath, &why);
         if (!data) {
-            fault = StartUp::unreadableSettingsFault(*this);
+            fault = StartUp::unreadableSettingsFault(*this, why);
             vel::raise(53);
         }
         image = *data;
@@ -457,9 +460,10 @@ void frm_Ostrel::Form_Load()
             }
         });
         step([&] {
-            const auto data = platform_.files().read(v.settings.SettingsPath);
+            QString why;
+            const auto data = platform_.files().read(v.settings.SettingsPath, &why);
             if (!data) {
-                fault = StartUp::unreadableSettingsFault(*this);
+                fault = StartUp::unreadableSettingsFault(*this, why);
                 vel::raise(53);
             }
             flags = recordOf(*data, kOptionRecord).L2;

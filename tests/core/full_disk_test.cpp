@@ -54,10 +54,12 @@ TEST(FullDiskTest, SavesOnAFullFileSystemFailAndKeepTheOldFiles)
         ASSERT_FALSE(tape.isEmpty());
         fill(root);
 
-        // A switch or Save Settings that cannot be saved says so, with the
-        // reason the system gives; the file stays whole.
-        const QString full = QStringLiteral("The settings could not be saved.\r") +
-                             QString::fromLocal8Bit(std::strerror(ENOSPC));
+        // A switch or Save Settings that cannot be saved says so, naming the
+        // settings file and the reason the system gives; the file stays whole.
+        const QString noRoom = QString::fromLocal8Bit(std::strerror(ENOSPC));
+        const QString full = QStringLiteral("The settings could not be saved.\rThe file ") +
+                             QDir::toNativeSeparators(settingsPath) + QStringLiteral(" could not be saved: ") + noRoom +
+                             QLatin1Char('.');
         p.ui_.messages.clear();
         p.ui_.answers = {Mb::OK};
         w.mnuLoad_Click();
@@ -71,13 +73,17 @@ TEST(FullDiskTest, SavesOnAFullFileSystemFailAndKeepTheOldFiles)
         EXPECT_EQ(p.ui_.messages[2].text, full);
         EXPECT_EQ(contentOf(settingsPath), settings);
 
-        // Overwriting the tape fails the same way.
+        // Overwriting the tape fails the same way, naming the tape's file.
         p.ui_.messages.clear();
         p.ui_.inputs.push_back(QStringLiteral("tape"));
         p.ui_.answers = {Mb::Yes, Mb::OK};
         w.mnuSaveTape_Click();
         ASSERT_EQ(p.ui_.messages.size(), 2u);
-        EXPECT_TRUE(p.ui_.messages[1].text.startsWith(QStringLiteral("Error 75 (")));
+        EXPECT_EQ(p.ui_.messages[1].text,
+                  QStringLiteral("Error 75 (Path/File access error) in procedure mnuSaveTape_Click of Form "
+                                 "frm_Ostrel\r") +
+                      QDir::toNativeSeparators(v.DataFolder + QStringLiteral("tape")) +
+                      QStringLiteral(" could not be saved: ") + noRoom + QLatin1Char('.'));
         EXPECT_EQ(contentOf(v.DataFolder + QStringLiteral("tape")), tape);
 
         // Reset without room for its undo file clears nothing.
@@ -85,6 +91,9 @@ TEST(FullDiskTest, SavesOnAFullFileSystemFailAndKeepTheOldFiles)
         p.ui_.answers = {Mb::OK};
         w.cmdReset_Click();
         ASSERT_EQ(p.ui_.messages.size(), 1u);
+        EXPECT_TRUE(p.ui_.messages[0].text.contains(QDir::toNativeSeparators(v.DataFolder + QStringLiteral("undo.rec")) +
+                                                    QStringLiteral(" could not be saved: ") + noRoom))
+            << p.ui_.messages[0].text.toStdString();
         EXPECT_EQ(w.calc().depth(), 4);
 
         p.ui_.messages.clear();

@@ -4,7 +4,10 @@
 #include "fixture.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
+#include <memory>
+#include <vector>
 
 namespace vel::test {
 namespace {
@@ -248,6 +251,97 @@ TEST_F(ResetTest, ASnapshotThatCannotBeWrittenLeavesEverythingAsItWas)
     EXPECT_EQ(entries(), 0);
     reset(Mod::ShiftCtrlAlt);
     EXPECT_EQ(tape(), tapeBefore);
+}
+
+// Calculators running at once on one data folder share "undo.rec". An undo
+// brings back only this calculator's own last snapshot, or, before it has
+// written one, the file it found at start-up (the undo after a restart); a
+// file another calculator wrote since is refused with a message, and nothing
+// changes.
+TEST(SharedUndoTest, AnUndoRestoresOnlyThisCalculatorsOwnSnapshot)
+{
+    struct Running {
+        TestPlatform p;
+        frm_Ostrel w{p};
+        explicit Running(const QString &root) : p(root) {}
+        void enter(const char *number)
+        {
+            QTest::keyClicks(w.txtXreg, QString::fromLatin1(number));
+            w.calc().enter();
+        }
+        void reset(int shift)
+        {
+            w.vp().ShiftState = uint8_t(shift);
+            w.cmdReset_Click();
+        }
+        // The stack, bottom first.
+        std::vector<double> stack()
+        {
+            std::vector<double> values;
+            for (int place = w.calc().depth() - 1; place >= 1; --place)
+                values.push_back(w.calc().peek(place)->toDouble());
+            return values;
+        }
+        // Undoes, expecting the refusal; answers its text.
+        QString refusedUndo()
+        {
+            p.ui_.answers = {Mb::OK};
+            reset(Mod::ShiftCtrlAlt);
+            const Message m = p.ui_.takeMessage();
+            EXPECT_EQ(m.title, QStringLiteral("Nothing undone!"));
+            return m.text;
+        }
+    };
+    TestPlatform folder;
+    const QString root = folder.dataRoot();
+    const QString undoFile = QDir::toNativeSeparators(root + QLatin1String(kDataFolderPath) + QStringLiteral("undo.rec"));
+    auto a = std::make_unique<Running>(root);
+    Running b(root);
+    a->enter("1");
+    a->enter("2");
+    a->w.vp().MemReg[1] = Value(7.0);
+    a->reset(Mod::Alt);
+    b.enter("9");
+    b.reset(Mod::None);
+    EXPECT_EQ(a->refusedUndo(), QStringLiteral("The undo file ") + undoFile +
+                                    QStringLiteral(" has been replaced since this calculator's last Reset: another "
+                                                   "calculator using the same folder has reset or retrieved a running "
+                                                   "tape, and the file now holds that calculator's work.\rThis "
+                                                   "calculator's last Reset cannot be undone, so nothing was changed."));
+    EXPECT_TRUE(a->stack().empty());
+    EXPECT_EQ(a->w.vp().MemReg[1], Value(0));
+    b.reset(Mod::ShiftCtrlAlt);
+    EXPECT_EQ(b.stack(), std::vector<double>{9});
+
+    // A tape another calculator retrieves replaces the file as well.
+    a->enter("3");
+    a->reset(Mod::None);
+    b.p.ui_.inputs = {QStringLiteral("none")};
+    b.p.ui_.answers = {Mb::No};
+    b.w.mnuSaveTape_Click();
+    b.p.ui_.inputs = {QStringLiteral("none")};
+    b.p.ui_.answers = {Mb::Yes};
+    b.w.mnuTape_Click();
+    a->refusedUndo();
+    EXPECT_TRUE(a->stack().empty());
+    // Its own Reset makes the file its own again.
+    a->enter("4");
+    a->reset(Mod::None);
+    a->reset(Mod::ShiftCtrlAlt);
+    EXPECT_EQ(a->stack(), std::vector<double>{4});
+
+    // After a restart the file found is the calculator's own, until another
+    // calculator replaces it.
+    a->reset(Mod::None);
+    a.reset();
+    Running restarted(root);
+    restarted.reset(Mod::ShiftCtrlAlt);
+    EXPECT_TRUE(restarted.p.ui_.messages.empty());
+    EXPECT_EQ(restarted.stack(), std::vector<double>{4});
+    Running started(root);
+    b.reset(Mod::None);
+    EXPECT_TRUE(started.refusedUndo().contains(QStringLiteral(" has been replaced since this calculator started: ")));
+    EXPECT_TRUE(started.stack().empty());
 }
 
 TEST_F(ResetTest, TheMemoryArrayStaysOnShow)

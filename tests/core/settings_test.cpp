@@ -4,6 +4,7 @@
 #include "platform/numtext.h"
 #include "platform/vberror.h"
 #include "platform/qt_platform.h"
+#include "support/named_pipe.h"
 #include "support/test_platform.h"
 
 #include <QAction>
@@ -748,11 +749,33 @@ TEST(SettingsFileTest, StartUpFailuresNameTheFileAtFaultAndWhatToDo)
     }
 }
 
+// A settings file that is a named pipe ends the start-up with the file
+// named and why; start-up never waits on it for a writer, which would leave
+// the calculator without a window for good.
+TEST(SettingsFileTest, ASettingsFileThatIsANamedPipeIsNamedAndNotWaitedOn)
+{
+    TestPlatform p;
+    QDir().mkpath(folderOf(p));
+    vel::test::NamedPipe pipe(pathOf(p));
+    ASSERT_TRUE(pipe.made());
+    p.ui_.answers = {vel::Mb::OK};
+    std::unique_ptr<frm_Ostrel> w;
+    EXPECT_FALSE(pipe.heldBy([&] { w = std::make_unique<frm_Ostrel>(p); }));
+    EXPECT_TRUE(w->programEnded());
+    ASSERT_EQ(p.ui_.messages.size(), 1u);
+    EXPECT_EQ(p.ui_.messages[0].title, QStringLiteral("Error loading program!"));
+    EXPECT_TRUE(p.ui_.messages[0].text.endsWith(
+        QStringLiteral("\rThe settings file ") + pathOf(p) +
+        QStringLiteral(" cannot be read (it is a named pipe, not a file). Make sure you may read it, or remove it "
+                       "(the calculator makes a new one), then start the calculator again.")))
+        << p.ui_.messages[0].text.toStdString();
+}
+
 // What writes killed midway left is removed at start-up: temporary files in
-// the calculator's own work folder, and files of the names earlier versions
-// gave theirs beside the files, which no save of the user's can take. The
-// user's files stay, whatever they look like, and so does a write another
-// running calculator is making now.
+// the calculator's own work folder, those beside the files (where the work
+// folder took none) and those of the names earlier versions gave theirs,
+// which no save of the user's can take. The user's files stay, whatever they
+// look like, and so does a write another running calculator is making now.
 TEST(SettingsFileTest, StartUpRemovesOnlyTheTemporaryFilesOfKilledWrites)
 {
     TestPlatform p;
@@ -769,11 +792,13 @@ TEST(SettingsFileTest, StartUpRemovesOnlyTheTemporaryFilesOfKilledWrites)
     };
     const QStringList gone = {work + QStringLiteral("Settings.dat.part-aB12cD"), work + QStringLiteral("my tape.part-ZZ9zz9"),
                               folderOf(p) + QStringLiteral(".:Settings.dat.part-aB12cD"),
-                              folderOf(p) + QStringLiteral(".:my tape.part-ZZ9zz9")};
+                              folderOf(p) + QStringLiteral(".:my tape.part-ZZ9zz9"),
+                              folderOf(p) + QStringLiteral(".Settings.dat.part-aB12cD"),
+                              folderOf(p) + QStringLiteral(".my tape.part-ZZ9zz9")};
     const QStringList kept = {QStringLiteral("Settings.dat.backup"), QStringLiteral("undo.rec.abc123"),
                               QStringLiteral("t.vel-part-abcdef"), QStringLiteral("Settings.dat.Ab3xYz"),
                               QStringLiteral("Settings.dat.lock"), QStringLiteral("work.backup"),
-                              QStringLiteral("Settings.dat.part-aB12cD"), QStringLiteral(".Settings.dat.part-aB12cD"),
+                              QStringLiteral("Settings.dat.part-aB12cD"), QStringLiteral(".Settings.dat.part-1234567"),
                               QStringLiteral(".:Settings.dat.part-1234567"), QStringLiteral(".:Settings.dat.lock")};
     const QStringList keptInWork = {QStringLiteral("notes.txt"), QStringLiteral("Settings.dat.part-1234567"),
                                     QStringLiteral("Settings.dat.partXaB12cD")};
@@ -785,6 +810,8 @@ TEST(SettingsFileTest, StartUpRemovesOnlyTheTemporaryFilesOfKilledWrites)
         make(work + name, old);
     const QString young = work + QStringLiteral("Settings.dat.part-Now123");
     make(young, QDateTime::currentDateTime());
+    const QString youngBeside = folderOf(p) + QStringLiteral(".Settings.dat.part-Now456");
+    make(youngBeside, QDateTime::currentDateTime());
     frm_Ostrel w(p);
     EXPECT_FALSE(w.programEnded());
     for (const QString &path : gone)
@@ -794,14 +821,15 @@ TEST(SettingsFileTest, StartUpRemovesOnlyTheTemporaryFilesOfKilledWrites)
     for (const QString &name : keptInWork)
         EXPECT_TRUE(QFile::exists(work + name)) << name.toStdString();
     EXPECT_TRUE(QFile::exists(young));
+    EXPECT_TRUE(QFile::exists(youngBeside));
     // A save leaves no temporary file of its own behind.
     w.mnuLoad_Click();
     EXPECT_TRUE(p.ui_.messages.empty());
     EXPECT_EQ(QDir(work).entryList({QStringLiteral("*.part-*")}, QDir::Files | QDir::Hidden, QDir::Name),
               QStringList({QStringLiteral("Settings.dat.part-1234567"), QStringLiteral("Settings.dat.part-Now123")}));
     EXPECT_EQ(QDir(folderOf(p)).entryList({QStringLiteral("*.part-*")}, QDir::Files | QDir::Hidden, QDir::Name),
-              QStringList({QStringLiteral(".:Settings.dat.part-1234567"), QStringLiteral(".Settings.dat.part-aB12cD"),
-                           QStringLiteral("Settings.dat.part-aB12cD")}));
+              QStringList({QStringLiteral(".:Settings.dat.part-1234567"), QStringLiteral(".Settings.dat.part-1234567"),
+                           QStringLiteral(".Settings.dat.part-Now456"), QStringLiteral("Settings.dat.part-aB12cD")}));
 }
 
 // Tapes saved under names that look like temporary files, the settings
@@ -1081,9 +1109,9 @@ TEST(SettingsFileTest, AnUnreadableWordSizeLeavesTheSizeAsItWas)
     }
 }
 
-// A settings write on a device that takes no byte gives the reason the
-// system gives (the full-disk test on a real file system sees "No space left
-// on device"), and the file stays as it was.
+// A settings write on a device that takes no byte names the settings file
+// and gives the reason the system gives (the full-disk test on a real file
+// system sees "No space left on device"), and the file stays as it was.
 TEST(SettingsFileTest, ASettingsWriteOnAFullDiskGivesTheSystemsReason)
 {
     TestPlatform p;
@@ -1099,7 +1127,9 @@ TEST(SettingsFileTest, ASettingsWriteOnAFullDiskGivesTheSystemsReason)
     for (size_t i : {1u, 2u}) {
         EXPECT_EQ(p.ui_.messages[i].title, QStringLiteral("Settings not saved!"));
         EXPECT_EQ(p.ui_.messages[i].text,
-                  QStringLiteral("The settings could not be saved.\r") + QString::fromLocal8Bit(std::strerror(EFBIG)));
+                  QStringLiteral("The settings could not be saved.\rThe file ") + pathOf(p) +
+                      QStringLiteral(" could not be saved: ") + QString::fromLocal8Bit(std::strerror(EFBIG)) +
+                      QLatin1Char('.'));
     }
     EXPECT_EQ(fileOf(p), before);
 }

@@ -3,10 +3,13 @@
 // before Reset.
 #include "data_fixture.h"
 #include "calc/registers.h"
+#include "support/named_pipe.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <cerrno>
+#include <cstring>
 
 namespace vel::test {
 namespace {
@@ -119,6 +122,7 @@ TEST_F(TapeFiles, TypedNamesNeverNameTheProgramsOwnFilesNorHoldALineBreak)
         // The settings file's lock and a write's temporary file.
         {".:Settings.dat.lock", ".:Settings.dat.lock is one of the calculator's own files."},
         {".:tape.part-abc123", ".:tape.part-abc123 is one of the calculator's own files."},
+        {".tape.part-abc123", ".tape.part-abc123 is one of the calculator's own files."},
         {"two\nlines", "Please enter a file name only"},
         {"two\r\nlines", "Please enter a file name only"},
         {"tab\there", "Please enter a file name only"},
@@ -308,8 +312,12 @@ TEST_F(TapeFiles, AFailedSaveSaysSoOnceAndLeavesTheOldFile)
     files.saveTape();
     ASSERT_EQ(platform.ui_.messages.size(), 2u);
     EXPECT_EQ(platform.ui_.messages[0].title, QStringLiteral("File Exists!"));
-    EXPECT_TRUE(platform.ui_.messages[1].text.startsWith(QStringLiteral("Error 75 (")));
-    EXPECT_TRUE(platform.ui_.messages[1].text.endsWith(QStringLiteral(") in procedure mnuSaveTape_Click of Form frm_Ostrel")));
+    // The file the user chose, and the system's reason (a file-size limit of
+    // 0 stands for the full disk here).
+    EXPECT_EQ(platform.ui_.messages[1].text,
+              QStringLiteral("Error 75 (Path/File access error) in procedure mnuSaveTape_Click of Form frm_Ostrel\r") +
+                  QDir::toNativeSeparators(path(QStringLiteral("keep"))) + QStringLiteral(" could not be saved: ") +
+                  QString::fromLocal8Bit(std::strerror(EFBIG)) + QLatin1Char('.'));
     EXPECT_EQ(fileOf(QStringLiteral("keep")), "old content");
     EXPECT_EQ(v.TapeSaveKind, 0);
 }
@@ -543,9 +551,14 @@ TEST_F(TapeFiles, OldFilesWithControlCharactersInANameReadBackAndABrokenRecordCh
                 files.retrieveTape();
                 refusedWithMessage = platform.ui_.messages.size() == 2;
             } else {
+                // As a calculator started after an earlier version's Reset finds it.
                 writeFile(QStringLiteral("undo.rec"), "3\r\n" + records(c.record) + stackAndTape);
+                DataFiles restarted(h, platform, view);
+                restarted.noteUndoFile();
+                view.files = &restarted;
                 v.ShiftState = Mod::ShiftCtrlAlt;
                 view.reset();
+                view.files = &files;
                 EXPECT_TRUE(platform.ui_.messages.empty()); // the undo never reports
             }
             if (!c.name) {
@@ -818,6 +831,47 @@ TEST_F(TapeFiles, ATapeCutAfterItsMarkerIsRefusedAndChangesNothing)
     EXPECT_EQ(entries(), 40);
     EXPECT_EQ(recall(v.tape.count() - 1), 40 * 1250.5);
     EXPECT_EQ(recall(0), 1250.5);
+}
+
+// A named pipe under the name asked for is refused before anything is read
+// from it (the window would wait on it for good), naming the file and why; a
+// missing file is still "File not found!". The undo passes such a file over.
+TEST_F(TapeFiles, ANamedPipeIsRefusedWithoutWaitingOnIt)
+{
+    NamedPipe pipe(path(QStringLiteral("pipe")));
+    ASSERT_TRUE(pipe.made());
+    enter(QStringLiteral("4"));
+    v.MemReg[3] = Value(3.0);
+    const struct {
+        Command retrieve;
+        const char *title;
+    } cases[] = {{&DataFiles::retrieveTape, "mnuTape Error!"},
+                 {&DataFiles::retrieveRegisters, "Retrieve Registers Error!"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.title);
+        for (const char *name : {"pipe", "missing"}) {
+            platform.ui_.inputs = {QString::fromLatin1(name), std::nullopt};
+            platform.ui_.answers = {Mb::Yes, Mb::OK}; // overwrite; the refusal
+            EXPECT_FALSE(pipe.heldBy([&] { (files.*c.retrieve)(); }));
+            ASSERT_EQ(platform.ui_.messages.size(), 2u);
+            const Message m = platform.ui_.messages[1];
+            platform.ui_.messages.clear();
+            EXPECT_EQ(m.title, QString::fromLatin1(c.title));
+            EXPECT_EQ(m.text, name == std::string("missing")
+                                  ? QStringLiteral("File not found!")
+                                  : QStringLiteral("File error #75\r") + QDir::toNativeSeparators(path(QStringLiteral("pipe"))) +
+                                        QStringLiteral(" could not be read: it is a named pipe, not a file."));
+        }
+        EXPECT_EQ(entries(), 1);
+        EXPECT_EQ(x(), 4.0);
+        EXPECT_EQ(v.MemReg[3].toDouble(), 3.0);
+    }
+    NamedPipe undo(path(QStringLiteral("undo.rec")));
+    ASSERT_TRUE(undo.made());
+    v.ShiftState = Mod::ShiftCtrlAlt;
+    EXPECT_FALSE(undo.heldBy([&] { view.reset(); }));
+    EXPECT_TRUE(platform.ui_.messages.empty());
+    EXPECT_EQ(entries(), 1);
 }
 
 // A link in the data folder named like a file of it: Save never writes

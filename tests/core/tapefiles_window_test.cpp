@@ -118,7 +118,8 @@ TEST_F(TapeFilesWindow, RetrievedRegistersAreDrawnAndRecalledThroughTheArray)
 }
 
 // An undo snapshot as an earlier version wrote it, a register's name holding
-// a tab and a bare CR: the undo brings everything back, the name without them.
+// a tab and a bare CR: the undo of the calculator started next brings
+// everything back, the name without them.
 TEST_F(TapeFilesWindow, TheUndoReadsANameHoldingControlCharacters)
 {
     enter(QStringLiteral("4"));
@@ -135,13 +136,17 @@ TEST_F(TapeFilesWindow, TheUndoReadsANameHoldingControlCharacters)
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(undo);
     }
-    v.ShiftState = Mod::ShiftCtrlAlt;
-    w.cmdReset_Click();
-    EXPECT_EQ(entries(), 1);
-    EXPECT_EQ(x(), 4.0);
-    EXPECT_EQ(v.MemReg[1].toDouble(), 7.0);
-    EXPECT_EQ(w.txtReg_m[0]->text(), QStringLiteral("7.0e+00"));
-    EXPECT_EQ(v.MemRegName[15], QStringLiteral("sv  "));
+    TestPlatform again(platform.dataRoot());
+    frm_Ostrel next(again);
+    VarPub &n = next.vp();
+    n.ShiftState = Mod::ShiftCtrlAlt;
+    next.cmdReset_Click();
+    EXPECT_TRUE(again.ui_.messages.empty());
+    EXPECT_EQ(next.calc().depth(), 2);
+    EXPECT_EQ(next.calc().peek(1)->toDouble(), 4.0);
+    EXPECT_EQ(n.MemReg[1].toDouble(), 7.0);
+    EXPECT_EQ(next.txtReg_m[0]->text(), QStringLiteral("7.0e+00"));
+    EXPECT_EQ(n.MemRegName[15], QStringLiteral("sv  "));
 }
 
 // OK on a cleared name box saves nothing, and the user is told so; Cancel

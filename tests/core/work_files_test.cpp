@@ -12,8 +12,10 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <linux/capability.h>
 #include <map>
 #include <sys/inotify.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 namespace vel::test {
@@ -93,6 +95,52 @@ bool fatSafe(const QString &name)
 QStringList leftIn(const QString &folder)
 {
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+// Root passes by a folder's mode bits. While one of these lives, this
+// thread's effective capabilities lack those overrides, so that a folder made
+// read-only holds for root as it does for any other user.
+class ModeBitsHold {
+public:
+    ModeBitsHold()
+    {
+        if (::geteuid() != 0 || ::syscall(SYS_capget, &header_, saved_) != 0)
+            return;
+        __user_cap_data_struct lowered[2] = {saved_[0], saved_[1]};
+        for (const int cap : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH})
+            lowered[cap / 32].effective &= ~(1u << (cap % 32));
+        lowered_ = ::syscall(SYS_capset, &header_, lowered) == 0;
+    }
+    ~ModeBitsHold()
+    {
+        if (lowered_)
+            ::syscall(SYS_capset, &header_, saved_);
+    }
+    ModeBitsHold(const ModeBitsHold &) = delete;
+    ModeBitsHold &operator=(const ModeBitsHold &) = delete;
+
+private:
+    __user_cap_header_struct header_{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct saved_[2]{};
+    bool lowered_ = false;
+};
+
+// Saves tape and registers under the name given, not remembered as the
+// default; answers the boxes shown beyond that question.
+std::vector<Message> saveUnder(frm_Ostrel &w, TestPlatform &p, const QString &name)
+{
+    p.ui_.messages.clear();
+    for (void (frm_Ostrel::*save)() : {&frm_Ostrel::mnuSaveTape_Click, &frm_Ostrel::mnuSaveMem_Click}) {
+        p.ui_.inputs = {name};
+        p.ui_.answers = {Mb::No, Mb::OK};
+        (w.*save)();
+        QFile::remove(w.vp().DataFolder + name);
+    }
+    std::vector<Message> reports;
+    for (const Message &m : p.ui_.messages)
+        if (m.title != QLatin1String("Save File Name?"))
+            reports.push_back(m);
+    return reports;
 }
 
 TEST(WorkFilesTest, EverySaveNamesItsFilesAsEveryFileSystemAllowsAndLeavesNoneBehind)
@@ -181,6 +229,69 @@ TEST(WorkFilesTest, AFileWhereTheWorkFolderWouldBeStaysAndSavesStillWork)
         EXPECT_TRUE(fatSafe(name) && !name.contains(QStringLiteral(".part-"))) << name.toStdString();
 }
 
+// A work folder that takes no file (made by a run as another user, or made
+// read-only): every save, Reset's undo file among them, puts its temporary
+// file and the settings' lock beside the file instead, and leaves no
+// temporary file behind. The work folder is read-only for real here, with
+// root's override of mode bits lifted while the saves run.
+TEST(WorkFilesTest, AWorkFolderThatTakesNoFileLeavesEverySaveWorking)
+{
+    TestPlatform p;
+    frm_Ostrel w(p);
+    const VarPub &v = w.vp();
+    const QString work = workFolder(v);
+    ASSERT_TRUE(QFileInfo(work).isDir());
+    const QFileDevice::Permissions readOnly = QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup |
+                                              QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther;
+    ASSERT_TRUE(QFile::setPermissions(work, readOnly));
+    {
+        ModeBitsHold hold;
+        QFile probe(work + QStringLiteral("/probe"));
+        if (probe.open(QIODevice::WriteOnly)) {
+            probe.close();
+            probe.remove();
+            QFile::setPermissions(work, readOnly | QFileDevice::WriteOwner);
+            GTEST_SKIP() << "a read-only folder takes files here";
+        }
+        saveEverything(w, p);
+    }
+    EXPECT_FALSE(readFile(v.DataFolder + QStringLiteral("undo.rec")).isEmpty());
+    QFile::setPermissions(work, readOnly | QFileDevice::WriteOwner);
+    EXPECT_TRUE(leftIn(work).isEmpty());
+    for (const QString &name : leftIn(v.DataFolder))
+        EXPECT_FALSE(name.contains(QStringLiteral(".part-"))) << name.toStdString();
+}
+
+// A name as long as the disk takes (255 bytes here) saves: the temporary
+// file's name, which is longer, is cut short to fit, in the work folder as
+// beside the file.
+TEST(WorkFilesTest, ANameAsLongAsTheDiskTakesSaves)
+{
+    for (const bool workFolder : {true, false}) {
+        SCOPED_TRACE(workFolder ? "in the work folder" : "beside the file");
+        TestPlatform p;
+        const QString data = p.dataRoot() + QLatin1String(kDataFolderPath);
+        if (!workFolder) {
+            QDir().mkpath(data);
+            QFile mine(data + QLatin1String(kWorkFolderName));
+            ASSERT_TRUE(mine.open(QIODevice::WriteOnly));
+        }
+        frm_Ostrel w(p);
+        for (const int length : {244, 250, 255}) {
+            SCOPED_TRACE(length);
+            const QString name = QString(length - 4, QLatin1Char('n')) + QStringLiteral(".txt");
+            p.ui_.messages.clear();
+            p.ui_.inputs = {name};
+            p.ui_.answers = {Mb::No};
+            w.mnuSaveTape_Click();
+            EXPECT_EQ(p.ui_.messages.size(), 1u) << p.ui_.messages.back().text.toStdString();
+            EXPECT_TRUE(readFile(data + name).startsWith("255\r\n"));
+        }
+        for (const QString &name : leftIn(data) + leftIn(data + QLatin1String(kWorkFolderName)))
+            EXPECT_FALSE(name.contains(QStringLiteral(".part-"))) << name.toStdString();
+    }
+}
+
 // Every save on a real FAT file system, and the next start reads the settings.
 TEST(FatDiskTest, EverySaveWorksOnAFatDisk)
 {
@@ -213,6 +324,49 @@ TEST(FatDiskTest, EverySaveWorksOnAFatDisk)
     EXPECT_EQ(v.settings.DefaultRegisterName, QStringLiteral("regs.txt"));
     EXPECT_EQ(v.settings.ProgramFile, QStringLiteral("t.rec"));
     EXPECT_EQ(leftIn(workFolder(v)), QStringList{QStringLiteral("Settings.dat.lock")});
+}
+
+// On FAT, a name with a character the disk does not take is refused with
+// the file's name and what the disk refuses, not the driver's "Operation not
+// permitted"; a name of 244 to 255 characters, which FAT takes, saves.
+TEST(FatDiskTest, ANameTheDiskRefusesIsNamedAndALongNameSaves)
+{
+    const QString mount = qEnvironmentVariable("VEL_FAT_DIR");
+    if (mount.isEmpty())
+        GTEST_SKIP() << "run by tests/fat_disk.sh on a FAT image mounted with fusefat";
+    TestPlatform p(QDir(mount).absolutePath() + QLatin1Char('/'));
+    frm_Ostrel w(p);
+    ASSERT_FALSE(w.programEnded());
+    const VarPub &v = w.vp();
+    const struct {
+        const char *name;
+        char refused;
+    } cases[] = {{"what?", '?'}, {"a*b", '*'}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<Message> reports = saveUnder(w, p, QString::fromLatin1(c.name));
+        ASSERT_EQ(reports.size(), 2u);
+        EXPECT_EQ(reports[0].text,
+                  QStringLiteral("Error 75 (Path/File access error) in procedure mnuSaveTape_Click of Form frm_Ostrel\r") +
+                      QDir::toNativeSeparators(v.DataFolder + QString::fromLatin1(c.name)) +
+                      QStringLiteral(" could not be saved: the disk does not take the character \"%1\" in a file name: "
+                                     "please choose another name.")
+                          .arg(QLatin1Char(c.refused)));
+        EXPECT_TRUE(reports[1].text.startsWith(QStringLiteral("Error 75 (Path/File access error) in procedure "
+                                                              "mnuSaveMem_Click")));
+    }
+    for (const int length : {244, 255}) {
+        SCOPED_TRACE(length);
+        const QString name = QString(length - 4, QLatin1Char('f')) + QStringLiteral(".txt");
+        p.ui_.messages.clear();
+        p.ui_.inputs = {name};
+        p.ui_.answers = {Mb::No};
+        w.mnuSaveTape_Click();
+        EXPECT_EQ(p.ui_.messages.size(), 1u) << p.ui_.messages.back().text.toStdString();
+        EXPECT_TRUE(readFile(v.DataFolder + name).startsWith("255\r\n"));
+    }
+    for (const QString &name : leftIn(v.DataFolder) + leftIn(workFolder(v)))
+        EXPECT_FALSE(name.contains(QStringLiteral(".part-"))) << name.toStdString();
 }
 
 } // namespace

@@ -1,5 +1,7 @@
-// Program files are loaded only from inside their folder, links resolved.
+// Program files are loaded only from inside their folder, links resolved,
+// and only plain files.
 #include "programs/engine_program_fixture.h"
+#include "support/named_pipe.h"
 
 namespace vel::test {
 namespace {
@@ -36,6 +38,21 @@ TEST_F(ProgramEngineTest, AProgramLinkedFromOutsideItsFolderIsNotLoaded)
     retrieve();
     EXPECT_TRUE(programs.Loaded);
     EXPECT_EQ(programs.LoadedName, QStringLiteral("alias.rec"));
+}
+
+// A named pipe named as a program is refused before anything is read from
+// it: waiting on it would freeze the window for good.
+TEST_F(ProgramEngineTest, ANamedPipeIsNotLoadedAndNothingWaitsOnIt)
+{
+    QDir().mkpath(programsFolder());
+    NamedPipe pipe(programsFolder() + QStringLiteral("pipe.rec"));
+    ASSERT_TRUE(pipe.made());
+    platform.ui_.inputs = {QStringLiteral("pipe.rec"), std::nullopt};
+    EXPECT_FALSE(pipe.heldBy([&] { retrieve(); }));
+    EXPECT_EQ(messageTexts(), std::vector<QString>{QStringLiteral("Error 75 (Path/File access error)\rpipe.rec could "
+                                                                  "not be read: it is a named pipe, not a file.")});
+    EXPECT_FALSE(programs.Loaded);
+    EXPECT_FALSE(v.ProgramModeOn);
 }
 
 } // namespace
