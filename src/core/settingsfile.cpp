@@ -222,7 +222,7 @@ QByteArray mergeRecord(int n, const QByteArray &file, const QByteArray &base, co
 {
     const QByteArray changed = changedFields(n, base, wanted);
     QByteArray merged = file;
-    for (qsizetype i = 0; i < merged.size() && i < wanted.size(); ++i)
+    for (qsizetype i = 0; i < merged.size() && i < wanted.size() && i < changed.size(); ++i)
         merged[i] = char((merged[i] & ~changed[i]) | (wanted[i] & changed[i]));
     return merged;
 }
