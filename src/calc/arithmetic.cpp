@@ -16,29 +16,23 @@ namespace {
 const char *const kSymbol[4] = {"\xf6", "X", "-", "+"};
 
 // An operand of base arithmetic as binary digits: a base number by its
-// letter, an ordinary number from its whole decimal value (a negative one
-// has no base form and is refused).
+// value, an ordinary number from its whole decimal value (a negative one has
+// no base form and is refused; one past 64 bits raises 9, the range message).
+// A base number no key can read (a stray digit or past 64 bits, from a file)
+// has had its message: error 13 then only ends the key.
 QString operandBits(Host &h, const Value &value)
 {
     if (value.isBaseNumber()) {
-        const QString t = value.text();
-        const QString digits = t.mid(1, t.size() - 2);
-        switch (t.back().unicode()) {
-        case 'b': return digits;
-        case 'h': return Hex2Bin(h, digits);
-        case 'o': return Oct2Bin(digits);
-        case 'd': return Hex2Bin(h, Dec2Hex(h, decimalToBig(digits)));
-        default: raise(ErrTypeMismatch);
-        }
+        const std::optional<uint64_t> v = baseNumberValue(h, value.text());
+        if (!v)
+            raise(ErrTypeMismatch);
+        return baseDigits(*v, QLatin1Char('b'));
     }
     const BigUInt n = decimalToBig(value.toString());
-    return n == 0 ? QStringLiteral("0") : Hex2Bin(h, Dec2Hex(h, n));
-}
-
-QString withoutLeadingZeros(const QString &bits)
-{
-    const qsizetype first = bits.indexOf(QLatin1Char('1'));
-    return first < 0 ? QStringLiteral("0") : bits.mid(first);
+    // No more than a base number holds.
+    if (n >> 64)
+        raise(ErrSubscript);
+    return baseDigits(uint64_t(n), QLatin1Char('b'));
 }
 
 // Binary digits in the base of the result; an empty text when the value is
@@ -71,6 +65,10 @@ void Calculator::arithmetic(int index)
     } catch (const VbError &) {
         return;
     }
+    // Enter refused the typed number, which waits in the box to be mended:
+    // the key has no x.
+    if (pushPending_)
+        return;
     v.CurrentProc = QStringLiteral("cmdMath");
     const Value lastXBefore = stack_.lastX;
     const int16_t depthBefore = stack_.depth;
@@ -127,19 +125,7 @@ void Calculator::arithmetic(int index)
             QString bits;
             switch (index) {
             case 0: bits = BinaryDivide(host_, leftBits, rightBits); break;
-            case 1:
-                try {
-                    // Leading zeros of a typed binary operand are no columns of the product.
-                    bits = MultiHex(host_, withoutLeadingZeros(leftBits), withoutLeadingZeros(rightBits));
-                } catch (const VbError &e) {
-                    if (e.number() != ErrSubscript)
-                        throw;
-                    // A product past 18 hexadecimal columns is past 64 bits.
-                    outOfRangeMessage(host_);
-                    abandon();
-                    return;
-                }
-                break;
+            case 1: bits = MultiHex(host_, leftBits, rightBits); break;
             case 2: bits = SubBinNumbers(host_, leftBits, rightBits); break;
             default: bits = AddBinaryNumbers(host_, leftBits, rightBits); break;
             }
@@ -161,6 +147,8 @@ void Calculator::arithmetic(int index)
                 message(QStringLiteral("Number outside of range: \u00b1 1.8e308, & \u00b1 4.9e-324"), Mb::Critical, title);
             else if (e.number() == ErrDivByZero)
                 message(QStringLiteral("Division by zero - be sure all variables are defined!"), Mb::Critical, title);
+            else if (e.number() == ErrSubscript)
+                outOfRangeMessage(host_); // a product past 18 hexadecimal columns, an operand past 64 bits
             // Nothing is entered: x and y stay as they were.
             abandon();
             return;

@@ -283,6 +283,9 @@ void Calculator::enterAs(const QString &label, const QString &typed)
     int overwrittenSlot = -1;
     Value overwrittenValue;
     bool takeBack = false;
+    // A typed base number refused for its digits or its size stays in the
+    // box, so that the user can mend it.
+    bool keepTyped = false;
 
     auto handler = [&](int err) {
         const QString title = v.CurrentProc + QStringLiteral(" Error!");
@@ -346,8 +349,15 @@ void Calculator::enterAs(const QString &label, const QString &typed)
             overwrittenValue = stack_.values[size_t(stack_.depth)];
             // A base number enters as the word holds it, so that the stack,
             // the tape and every later key work on the one cut value.
-            if (v.XReg.isBaseNumber())
-                v.XReg = Value(cutToWordSize(host_, v.XReg.text()));
+            if (v.XReg.isBaseNumber()) {
+                const std::optional<QString> held = enteredBaseNumber(host_, v.XReg.text());
+                if (!held) {
+                    takeBack = true;
+                    keepTyped = typedEntry;
+                    return;
+                }
+                v.XReg = Value(*held);
+            }
             stack_.values[size_t(stack_.depth)] = v.XReg;
         },
         [&] {
@@ -367,9 +377,11 @@ void Calculator::enterAs(const QString &label, const QString &typed)
         },
     }, handler);
 
+    // A quiet commit writes no tape line, but a refused value is still taken back.
     if (skipEnterDisplay_) {
         skipEnterDisplay_ = false;
-        return;
+        if (!takeBack)
+            return;
     }
 
     runSteps({
@@ -406,6 +418,15 @@ void Calculator::enterAs(const QString &label, const QString &typed)
             baseNumberDone_ = false;
         },
         [&] {
+            if (keepTyped) {
+                setEntry(typed);
+                pushPending_ = true;
+                xIsSet_ = false;
+                active_ = true;
+                baseNumberDone_ = QStringLiteral("bdho").contains(typed.back());
+                baseDigitEntry_ = !baseNumberDone_;
+                return;
+            }
             if (!keepEntryText_)
                 setEntry(QString());
             else
@@ -488,6 +509,9 @@ void Calculator::loadX()
     VarPub &v = this->v();
     if (pushPending_) {
         enter();
+        // Refused, the typed number waits in the box: Enter reads it again.
+        if (pushPending_)
+            return;
     } else if (stack_.depth == 1) {
         if (v.XReg.isEmptyText())
             v.XReg = Value(0.0);

@@ -44,26 +44,13 @@ bool isPlainNumber(const QString &t, QChar sep)
     return i == n;
 }
 
-// A base number of at most 64 bits, written in no more digits than the
-// largest such value needs: what the base keys and the stack can work with.
-// Typing refuses more, and so does Paste.
+// A base number of at most 64 bits, every digit one of its base's (leading
+// zeros do not count): what the base keys and the stack can work with.
+// Enter refuses more at the full word, and Paste at any word.
 bool fitsWord64(const QString &t)
 {
-    const QString digits = t.mid(1, t.size() - 2);
-    qsizetype most = 20;
-    switch (t.back().unicode()) {
-    case 'b': most = 64; break;
-    case 'o': most = 22; break;
-    case 'h': most = 16; break;
-    default: break;
-    }
-    if (digits.size() > most)
-        return false;
-    if (t.back() == QLatin1Char('o'))
-        return digits.size() < 22 || digits[0] <= QLatin1Char('1');
-    if (t.back() == QLatin1Char('d'))
-        return !ExceedsWord64(digits);
-    return true;
+    const std::optional<BaseValue> v = readBaseNumber(t);
+    return v && !v->wide;
 }
 
 } // namespace
@@ -105,8 +92,12 @@ void Calculator::paste(const QString &clip)
 {
     VarPub &v = this->v();
     try {
-        if (!entry().isEmpty())
+        if (!entry().isEmpty()) {
             enter();
+            // Refused, the typed number waits in the box to be mended.
+            if (pushPending_)
+                return;
+        }
         // A text that is not taken leaves x as it was.
         const std::optional<QString> text = pastedText(clip);
         if (!text)

@@ -264,6 +264,9 @@ KeyCommand Calculator::halveOrDouble(bool doubling)
 {
     VarPub &v = this->v();
     loadX();
+    // Refused, the typed number waits in the box: there is no x to work on.
+    if (pushPending_)
+        return {};
     if (v.XReg.isBaseNumber()) {
         v.BinaryMode = true;
         return button(doubling ? 7 : 10);
@@ -344,6 +347,11 @@ void Calculator::typeBaseKey(const QString &typed)
     // The dispatcher does not look at XReg after a typing key: Enter must
     // not take it for x.
     const auto forgetX = qScopeGuard([this] { xIsSet_ = false; });
+    // A number closed by its letter takes nothing more, as from the keyboard.
+    if (baseNumberDone_) {
+        view_.focusEntry();
+        return;
+    }
     if (t.isEmpty()) {
         if (c == QLatin1String("#")) {
             baseDigitEntry_ = true;
@@ -367,6 +375,18 @@ void Calculator::typeBaseKey(const QString &typed)
         if (t.isEmpty())
             pushPending_ = false;
         return;
+    }
+    if (isBaseLetter(c)) {
+        // Checked as the keyboard's letter is: a digit of another base is
+        // told and the number called off, never entered.
+        v.base.EntryBase = c;
+        if (!CheckBaseSyntax(host_, t)) {
+            discardEntry();
+            view_.focusEntry();
+            // The message took the modifier's release: its captions go.
+            host_.ClearModifier();
+            return;
+        }
     }
     t += c;
     setEntry(t);

@@ -20,18 +20,19 @@ QString withoutLeadingZeros(const QString &bits)
     return i == bits.size() ? QStringLiteral("0") : bits.mid(i);
 }
 
-bool isZero(const QString &bits)
+bool isBinary(const QString &s)
 {
-    return withoutLeadingZeros(bits) == QLatin1String("0");
+    return std::all_of(s.begin(), s.end(), [](QChar c) { return c == QLatin1Char('0') || c == QLatin1Char('1'); });
 }
 
-// Decimal digits of the value; a value past 64 bits cannot be counted.
-qsizetype decimalDigits(Host &h, const QString &bits)
+// Decimal digits of the value; a value past 64 bits has none the division
+// works with (error 9).
+qsizetype decimalDigits(const QString &bits)
 {
-    const QString dec = Bin2Dec(h, bits);
-    if (dec.isEmpty())
+    const QString b = withoutLeadingZeros(bits);
+    if (b.size() > 64)
         raise(ErrSubscript);
-    return dec.size();
+    return QString::number(b.toULongLong(nullptr, 2)).size();
 }
 
 // Clears DivisionActive however the division ends.
@@ -146,18 +147,24 @@ QString MultiHex(Host &h, const QString &y, const QString &x)
     return Hex2Bin(h, out);
 }
 
-QString BinaryDivide(Host &h, const QString &y, const QString &x)
+QString BinaryDivide(Host &h, const QString &yIn, const QString &xIn)
 {
     VarPub &v = h.vp();
     v.CurrentProc = QStringLiteral("Binary Divide");
+    // A digit other than 0 and 1 would count as 0 in one step and not in
+    // another, and the steps would never meet.
+    if (!isBinary(yIn) || !isBinary(xIn))
+        raise(ErrTypeMismatch);
+    const QString y = withoutLeadingZeros(yIn);
+    const QString x = withoutLeadingZeros(xIn);
     // Subtracting zero would never end.
-    if (isZero(x))
+    if (x == QLatin1String("0"))
         raise(ErrDivByZero);
     DivisionScope scope(v);
     QString q = QStringLiteral("0");
     QString r = y;
-    const qsizetype dx = decimalDigits(h, x);
-    qsizetype dy = decimalDigits(h, y);
+    const qsizetype dx = decimalDigits(x);
+    qsizetype dy = decimalDigits(y);
     if (dy == 1)
         dy = 2;
     if (dy == dx)
@@ -166,10 +173,17 @@ QString BinaryDivide(Host &h, const QString &y, const QString &x)
     // A divisor with more digits than the dividend goes into it no times: the
     // whole dividend is the remainder (5 / 12 and 50 / 123 alike).
     if (e < 1) {
-        v.base.BinaryRemainder = withoutLeadingZeros(y);
+        v.base.BinaryRemainder = y;
         return QStringLiteral("0");
     }
-    while (e > 1) {
+    // A coarse step takes at least a hundredth of the power of ten that r
+    // reaches, and the fine steps start from below 100 times x: with operands
+    // of at most 20 decimal digits neither phase takes more steps than these.
+    constexpr int kMostCoarseSteps = 20 * 100;
+    constexpr int kMostFineSteps = 100;
+    for (int step = 0; e > 1; ++step) {
+        if (step == kMostCoarseSteps)
+            raise(ErrSubscript);
         BigUInt ten = 1;
         for (qsizetype i = 1; i < e; ++i)
             ten *= 10;
@@ -177,10 +191,12 @@ QString BinaryDivide(Host &h, const QString &y, const QString &x)
         const QString m = MultiHex(h, p, x);
         r = SubBinNumbers(h, r, m);
         q = AddBinaryNumbers(h, q, p);
-        e = decimalDigits(h, r) - dx;
+        e = decimalDigits(r) - dx;
     }
     QString s;
-    for (;;) {
+    for (int step = 0;; ++step) {
+        if (step > kMostFineSteps)
+            raise(ErrSubscript);
         s = SubBinNumbers(h, r, x);
         if (s == QLatin1String("0") || s == QLatin1String("-1"))
             break;

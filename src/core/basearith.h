@@ -15,8 +15,9 @@ QString AddBinaryNumbers(Host &h, const QString &y, const QString &x);
 QString SubBinNumbers(Host &h, const QString &y, const QString &x);
 // y * x; a product of more than 18 hexadecimal columns raises 9.
 QString MultiHex(Host &h, const QString &y, const QString &x);
-// y / x; the remainder goes to BinaryRemainder (empty when exact). A zero
-// divisor raises 11; a divisor with more decimal digits than the dividend 4.
+// y / x; the remainder goes to BinaryRemainder (empty when exact). Leading
+// zeros do not count. A zero divisor raises 11, a digit other than 0 and 1
+// raises 13, and an operand past 64 bits 9.
 QString BinaryDivide(Host &h, const QString &y, const QString &x);
 
 } // namespace vel

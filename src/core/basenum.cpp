@@ -43,6 +43,45 @@ bool allDigits(const QString &s, qsizetype from, qsizetype to)
     return true;
 }
 
+// The radix of a base letter; 0 for any other character.
+int radixOf(QChar letter)
+{
+    switch (letter.unicode()) {
+    case 'b': return 2;
+    case 'o': return 8;
+    case 'd': return 10;
+    case 'h': return 16;
+    default: return 0;
+    }
+}
+
+int digitIn(QChar c, int radix)
+{
+    const int d = hexValue(c);
+    return d < radix ? d : -1;
+}
+
+int wordSizeOf(const VarPub &v)
+{
+    // Unset (0) is the full word.
+    return v.WordSize > 0 && v.WordSize < 64 ? int(v.WordSize) : 64;
+}
+
+void baseSyntaxMessage(Host &h, QChar letter)
+{
+    QString text;
+    switch (letter.unicode()) {
+    case 'b': text = QStringLiteral("'b' is binary number\r\nOnes (1) and Zeros (0) Only!"); break;
+    case 'd': text = QStringLiteral("'d' is decimal number\r\n(0 to 9) Only!"); break;
+    case 'o': text = QStringLiteral("'o' is octal number\r\n0 to 7 Only!"); break;
+    case 'h': text = QStringLiteral("'h' is hexadecimal number\r\n0 to 9 and A to F Only!"); break;
+    default:
+        h.msgBox(QStringLiteral("Binary indicator (b, d, h, o) required"), Mb::Critical, QStringLiteral("Error!"));
+        return;
+    }
+    h.msgBox(text, Mb::Critical, QStringLiteral("Syntax Error"));
+}
+
 } // namespace
 
 QString bigToDecimal(BigUInt v)
@@ -224,20 +263,58 @@ QString ConvertBin(Host &h, const QString &n)
     vp.CurrentProc = QStringLiteral("ConvertBin");
     if (n.size() < 2)
         return {};
-    const QString digits = n.mid(1, n.size() - 2);
     vp.base.EntryBase = n.right(1);
-    switch (n.back().unicode()) {
-    case 'b':
-        return Bin2Dec(h, digits);
-    case 'd':
-        return digits;
-    case 'h':
-        return bigToDecimal(Hex2Dec(h, digits));
-    case 'o':
-        return Oct2Dec(h, digits);
-    default:
+    if (!radixOf(n.back()))
         return {};
+    const std::optional<uint64_t> value = baseNumberValue(h, n);
+    return value ? QString::number(*value) : QString();
+}
+
+std::optional<BaseValue> readBaseNumber(const QString &text)
+{
+    if (text.size() < 2 || text.front() != QLatin1Char('#'))
+        return std::nullopt;
+    const int radix = radixOf(text.back());
+    if (!radix)
+        return std::nullopt;
+    BaseValue v;
+    for (qsizetype i = 1; i + 1 < text.size(); ++i) {
+        const int d = digitIn(text[i], radix);
+        if (d < 0)
+            return std::nullopt;
+        // Past 64 bits the low word still follows exactly: the cut needs it.
+        const BigUInt next = BigUInt(v.low) * unsigned(radix) + unsigned(d);
+        v.wide = v.wide || (next >> 64) != 0;
+        v.low = uint64_t(next);
     }
+    return v;
+}
+
+QString baseDigits(uint64_t v, QChar letter)
+{
+    const unsigned radix = unsigned(radixOf(letter));
+    if (v == 0 || radix == 0)
+        return QStringLiteral("0");
+    QString out;
+    while (v > 0) {
+        out.prepend(QLatin1Char(kHexDigits[v % radix]));
+        v /= radix;
+    }
+    return out;
+}
+
+std::optional<uint64_t> baseNumberValue(Host &h, const QString &text)
+{
+    const std::optional<BaseValue> v = readBaseNumber(text);
+    if (!v) {
+        baseSyntaxMessage(h, text.isEmpty() ? QChar() : text.back());
+        return std::nullopt;
+    }
+    if (v->wide) {
+        outOfRangeMessage(h);
+        return std::nullopt;
+    }
+    return v->low;
 }
 
 bool isBaseNumberText(const QString &s)
@@ -298,62 +375,47 @@ QString Real2Bin(Host &h, const QString &text)
 
 QString cutToWordSize(Host &h, const QString &text)
 {
-    const float ws = h.vp().WordSize;
-    const int wordSize = ws > 0 ? int(ws) : 64;
-    if (wordSize == 64 || text.size() < 2 || text.front() != QLatin1Char('#') ||
-        !QStringLiteral("bdho").contains(text.back()))
+    const std::optional<BaseValue> value = readBaseNumber(text);
+    const int wordSize = wordSizeOf(h.vp());
+    if (!value || (wordSize == 64 && value->wide))
         return text;
     const QChar letter = text.back();
-    const QString digits = text.mid(1, text.size() - 2);
-    QString bits;
-    switch (letter.unicode()) {
-    case 'b': bits = digits; break;
-    case 'h': bits = Hex2Bin(h, digits); break;
-    case 'o': bits = Oct2Bin(digits); break;
-    default: bits = Hex2Bin(h, Dec2Hex(h, decimalToBig(digits))); break;
+    if (wordSize == 64)
+        return text.size() == 2 ? QStringLiteral("#0") + letter : text;
+    const uint64_t cut = value->low & ((uint64_t(1) << wordSize) - 1);
+    return QLatin1Char('#') + baseDigits(cut, letter) + letter;
+}
+
+std::optional<QString> enteredBaseNumber(Host &h, const QString &text)
+{
+    QString t = text;
+    if (t.size() < 2 || !radixOf(t.back())) {
+        if (!std::any_of(t.begin() + std::min<qsizetype>(1, t.size()), t.end(),
+                         [](QChar c) { return c >= QLatin1Char('A') && c <= QLatin1Char('F'); }))
+            return t;
+        t += QLatin1Char('h');
     }
-    if (bits.size() > wordSize) {
-        bits = bits.right(wordSize);
-        qsizetype z = 0;
-        while (z < bits.size() && bits[z] == QLatin1Char('0'))
-            ++z;
-        bits = bits.mid(z);
+    const std::optional<BaseValue> value = readBaseNumber(t);
+    if (!value) {
+        baseSyntaxMessage(h, t.back());
+        return std::nullopt;
     }
-    // A word with no bit set is 0, not an empty text the conversions refuse.
-    if (bits.isEmpty())
-        bits = QStringLiteral("0");
-    QString out;
-    switch (letter.unicode()) {
-    case 'b': out = bits; break;
-    case 'h': out = Bin2Hex(h, bits); break;
-    case 'd': out = Bin2Dec(h, bits); break;
-    default: out = Dec2Oct(h, Bin2Dec(h, bits)); break;
+    if (value->wide && wordSizeOf(h.vp()) == 64) {
+        outOfRangeMessage(h);
+        return std::nullopt;
     }
-    if (out.isEmpty())
-        out = QStringLiteral("0");
-    return QLatin1Char('#') + out + letter;
+    return cutToWordSize(h, t);
 }
 
 bool CheckBaseSyntax(Host &h, const QString &s)
 {
     const QString base = h.vp().base.EntryBase;
-    QChar hi;
-    QString text;
-    if (base == QLatin1String("b")) {
-        hi = QLatin1Char('1');
-        text = QStringLiteral("'b' is binary number\r\nOnes (1) and Zeros (0) Only!");
-    } else if (base == QLatin1String("d")) {
-        hi = QLatin1Char('9');
-        text = QStringLiteral("'d' is decimal number\r\n(0 to 9) Only!");
-    } else if (base == QLatin1String("o")) {
-        hi = QLatin1Char('7');
-        text = QStringLiteral("'o' is octal number\r\n0 to 7 Only!");
-    } else {
+    const int radix = base.size() == 1 ? radixOf(base[0]) : 0;
+    if (!radix)
         return true;
-    }
     for (qsizetype i = 1; i < s.size(); ++i) {
-        if (s[i] < QLatin1Char('0') || s[i] > hi) {
-            h.msgBox(text, Mb::Critical, QStringLiteral("Syntax Error"));
+        if (digitIn(s[i], radix) < 0) {
+            baseSyntaxMessage(h, base[0]);
             return false;
         }
     }

@@ -4,6 +4,9 @@
 // most significant first.
 #include <QString>
 
+#include <cstdint>
+#include <optional>
+
 namespace vel {
 
 class Host;
@@ -31,12 +34,39 @@ bool ExceedsWord64(const QString &s);
 // The form of a base number: "#", at least one digit 0-9 or A-F, and a base
 // letter b, d, h or o; nothing else.
 bool isBaseNumberText(const QString &s);
+// Every character of s after its first (the "#") a digit of the base letter
+// in EntryBase; otherwise the letter's syntax message and false.
 bool CheckBaseSyntax(Host &h, const QString &s);
+
+// The value of a base number ("#", digits, letter b, d, h or o), read exactly
+// however many digits it has: leading zeros do not count, and no digit at all
+// is 0. `low` holds the low 64 bits; `wide` tells that a higher bit is set.
+struct BaseValue {
+    uint64_t low = 0;
+    bool wide = false;
+};
+// Null when the text has no base letter or a character that is no digit of
+// its base.
+std::optional<BaseValue> readBaseNumber(const QString &text);
+// v in the base of `letter` (b, d, h or o), without leading zeros.
+QString baseDigits(uint64_t v, QChar letter);
+// A base number's value for a key: a character that is no digit of its base
+// gets the syntax message, a value past 64 bits the range message, and the
+// result is then null.
+std::optional<uint64_t> baseNumberValue(Host &h, const QString &text);
 
 // A base number (letter b, d, h or o) as it stands under the word size: its
 // low WordSize bits in its own base, without leading zeros, "0" when no bit is
-// set. At 64 bits (or unset), and for any other text, the text unchanged.
+// set. At 64 bits (or unset) the text as it stands, "0" for no digits. A text
+// the word cannot hold (no base number, a bad digit, past 64 bits at 64)
+// unchanged: Enter refuses those first.
 QString cutToWordSize(Host &h, const QString &text);
+// A base number as Enter takes it: checked, then cut to the word size. A
+// character that is no digit of its base gets the syntax message, and at 64
+// bits a value past the word the range message; the result is then null.
+// Closed without a letter, a number with a hexadecimal digit is hexadecimal;
+// one without either is left to the display, which asks for the letter.
+std::optional<QString> enteredBaseNumber(Host &h, const QString &text);
 // The message of a value past 64 bits, titled after the procedure in CurrentProc.
 void outOfRangeMessage(Host &h);
 

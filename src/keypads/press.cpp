@@ -89,6 +89,22 @@ void pressFunctionKey(KeyHost &h, int keypad, int index)
             if (!typing)
                 h.calc().loadX(quietCommit(keypad, index));
         },
+    });
+    // Enter refused the typed number (it said why), which waits in the box to
+    // be mended: the key has no x and does not run.
+    if (!typing && h.calc().entering()) {
+        p.steps({
+            [&] { h.ClearModifier(); },
+            [&] {
+                if (!v.KeyStepActive)
+                    h.functionKeyDone();
+            },
+        });
+        if (!v.KeyStepActive)
+            h.focusEntry();
+        return;
+    }
+    p.steps({
         [&] {
             if (!typing)
                 v.AuxDouble = v.XReg.toDouble();

@@ -18,18 +18,26 @@ namespace {
 
 const char kHex[] = "0123456789ABCDEF";
 
-// x or y as hexadecimal digits; `base` takes the letter of a base number
-// that is neither hexadecimal nor ordinary.
-QString hexDigitsOf(Host &h, const Value &value, QString *base)
+// x or y as hexadecimal digits, by value; `base` takes the letter of a base
+// number that is neither hexadecimal nor ordinary. Null when the value is
+// none a key can take (a stray digit, past 64 bits): it has had its message.
+std::optional<QString> hexDigitsOf(Host &h, const Value &value, QString *base)
 {
-    if (!value.isBaseNumber())
-        return Dec2Hex(h, decimalToBig(value.toString()));
+    if (!value.isBaseNumber()) {
+        const BigUInt n = decimalToBig(value.toString());
+        if (n >> 64) {
+            outOfRangeMessage(h);
+            return std::nullopt;
+        }
+        return Dec2Hex(h, n);
+    }
     const QString t = value.text();
-    if (t.endsWith(QLatin1Char('h')))
-        return t.mid(1, t.size() - 2);
-    if (base)
+    const std::optional<uint64_t> v = baseNumberValue(h, t);
+    if (!v)
+        return std::nullopt;
+    if (base && !t.endsWith(QLatin1Char('h')))
         *base = t.right(1);
-    return Dec2Hex(h, decimalToBig(ConvertBin(h, t)));
+    return baseDigits(*v, QLatin1Char('h'));
 }
 
 void displayIn(Host &h, const char *name, QChar letter)
@@ -37,8 +45,12 @@ void displayIn(Host &h, const char *name, QChar letter)
     VarPub &v = h.vp();
     v.CurrentProc = QString::fromLatin1(name);
     try {
-        if (h.calc().entering())
+        if (h.calc().entering()) {
             h.calc().enter();
+            // Refused: the typed number waits in the box to be mended.
+            if (h.calc().entering())
+                return;
+        }
         QString value;
         // With nothing on the stack the number becomes its first entry.
         bool onEmptyStack = false;
@@ -54,12 +66,13 @@ void displayIn(Host &h, const char *name, QChar letter)
             value = QStringLiteral("#0d");
             onEmptyStack = true;
         }
-        if (!value.startsWith(QLatin1Char('#')))
-            value = QLatin1Char('#') + value + QLatin1Char('d');
-        v.base.EntryBase = value.right(1);
-        const QString decimal = ConvertBin(h, value);
-        if (decimal.isEmpty())
-            return; // past 64 bits: Bin2Dec has said so
+        // An ordinary number is its own decimal text.
+        QString decimal = value;
+        if (value.startsWith(QLatin1Char('#'))) {
+            decimal = ConvertBin(h, value);
+            if (decimal.isEmpty())
+                return; // a stray digit, past 64 bits: ConvertBin has said so
+        }
         v.base.EntryBase = QString(letter);
         v.XReg = Value(QLatin1Char('#') + Real2Bin(h, decimal) + letter);
         if (onEmptyStack)
@@ -85,7 +98,10 @@ QString LogicOp(Host &h, const QString &op)
     h.calc().loadX();
     h.calc().setLastX(v.XReg);
     v.base.ResultBase = QStringLiteral("h");
-    QString x = hexDigitsOf(h, v.XReg, &v.base.ResultBase);
+    const std::optional<QString> xDigits = hexDigitsOf(h, v.XReg, &v.base.ResultBase);
+    if (!xDigits)
+        return {};
+    QString x = *xDigits;
     QString y;
     qsizetype n = 0;
     if (op == QLatin1String("NOT")) {
@@ -95,7 +111,10 @@ QString LogicOp(Host &h, const QString &op)
             x = x.right(n);
         x = x.rightJustified(n, QLatin1Char('0'));
     } else {
-        y = hexDigitsOf(h, h.calc().stack().y, nullptr);
+        const std::optional<QString> yDigits = hexDigitsOf(h, h.calc().stack().y, nullptr);
+        if (!yDigits)
+            return {};
+        y = *yDigits;
         n = std::max(x.size(), y.size());
         x = x.rightJustified(n, QLatin1Char('0'));
         y = y.rightJustified(n, QLatin1Char('0'));
@@ -133,17 +152,11 @@ QString RotateShift(Host &h, const QString &op)
         return {};
     }
     const QString x = v.XReg.text();
-    const QString digits = x.mid(1, x.size() - 2);
     v.base.EntryBase = x.right(1);
-    QString bits;
-    switch (x.back().unicode()) {
-    case 'b': bits = digits; break;
-    case 'd': bits = Hex2Bin(h, Dec2Hex(h, decimalToBig(digits))); break;
-    case 'h': bits = Hex2Bin(h, digits); break;
-    case 'o': bits = Oct2Bin(digits); break;
-    default: bits = QStringLiteral("0"); break;
-    }
-    v.CurrentProc = QStringLiteral("Rotate-Shift");
+    const std::optional<uint64_t> value = baseNumberValue(h, x);
+    if (!value)
+        return {};
+    QString bits = baseDigits(*value, QLatin1Char('b'));
     const qsizetype word = qsizetype(v.WordSize > 0 ? v.WordSize : 64);
     bits = bits.rightJustified(word, QLatin1Char('0'));
     const bool byteOp = op.endsWith(QLatin1Char('B'));
@@ -246,7 +259,13 @@ void BaseKey(Host &h, int16_t button)
         const QString name = button == 4 ? QStringLiteral("NOT")
                            : button == 5 ? QStringLiteral("XOR")
                            : button == 11 ? QStringLiteral("AND") : QStringLiteral("OR");
-        v.XReg = Value(LogicOp(h, name));
+        const QString result = LogicOp(h, name);
+        // An operand no key can take has had its message: both stay.
+        if (result.isEmpty()) {
+            keys::nothingToEnter(v);
+            return;
+        }
+        v.XReg = Value(result);
         v.XLabel = name;
         keys::replaceYByPush(h);
         return;

@@ -84,7 +84,15 @@ void frm_Ostrel::cmdFunctions_Click(int index)
         return;
     }
     if (!v.ProgramModeOn && !v.MemoryArrayMode) {
+        // A typing key leaves the face to the modifier's release, but a
+        // message box it showed (a digit of another base, a number past the
+        // word) took that release: the plain face comes back here instead.
+        const bool heldTypingKey = v.KeypadId == Keypad::Binary && isBinaryTypingKey(index) && v.ShiftState != 0 &&
+                                   !v.ModifierLatched;
+        const int messagesBefore = messagesShown_;
         pressFunctionKey(*this, v.KeypadId, index);
+        if (heldTypingKey && messagesShown_ != messagesBefore)
+            EndModifier();
         return;
     }
     // Program mode and the memory array give the buttons meanings of their own.

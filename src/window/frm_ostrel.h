@@ -342,6 +342,8 @@ private:
 private:
     void setUpKeypads();
     bool dialogHandedOver_ = false;
+    // Message boxes shown so far: a box takes the release of a held modifier.
+    int messagesShown_ = 0;
 
     // ---- Skins and right-click help ----
 public:

@@ -42,6 +42,10 @@ const std::string third64 = [] {
     return s;
 }();
 
+// 6 behind 72 zeros, and 2^64.
+const std::string zeros72 = std::string(72, '0').append("110");
+const std::string wide65 = std::string("1").append(64, '0');
+
 TEST(BaseArith, Table)
 {
     const char *const o64 = ones64.c_str();
@@ -74,6 +78,12 @@ TEST(BaseArith, Table)
          o64, 0, ""},
         {"div wide by 3", BinaryDivide, o64, "11",
          third64.c_str(), 0, ""},
+        // Leading zeros are no digits of the value, however many.
+        {"div leading zeros", BinaryDivide, zeros72.c_str(), "0011", "10", 0, ""},
+        // Refused, never looping: a digit that is not binary, a value past 64 bits.
+        {"div stray digit", BinaryDivide, "101", "2", nullptr, ErrTypeMismatch},
+        {"div stray dividend", BinaryDivide, "1021", "1", nullptr, ErrTypeMismatch},
+        {"div past 64 bits", BinaryDivide, wide65.c_str(), "11", nullptr, ErrSubscript},
     };
     for (const ArithCase &c : cases) {
         SCOPED_TRACE(c.name);

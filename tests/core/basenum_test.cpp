@@ -64,4 +64,70 @@ TEST(BaseConversions, Real2BinByBase)
     }
 }
 
+// A base number is its value: leading zeros do not count, decimal digits are
+// read exactly at any length, and the low word is kept past 64 bits.
+TEST(BaseConversions, ReadBaseNumber)
+{
+    const unsigned long long max = ~0ull;
+    struct Case {
+        QString text;
+        bool valid;
+        unsigned long long low = 0;
+        bool wide = false;
+    } cases[] = {
+        {QStringLiteral("#0012h"), true, 0x12},
+        {QLatin1Char('#') + QString(72, QLatin1Char('0')) + QStringLiteral("11b"), true, 3},
+        {QStringLiteral("#FFFFFFFFFFFFFFFFh"), true, max},
+        {QStringLiteral("#18446744073709551615d"), true, max},
+        {QStringLiteral("#1777777777777777777777o"), true, max},
+        {QStringLiteral("#10000000000000000h"), true, 0, true},
+        {QStringLiteral("#18446744073709551621d"), true, 5, true},
+        {QStringLiteral("#100000000000000000000000000000000h"), true, 0, true},
+        // 12345678901234567890123456789 = 0x27E41B3246BEC9B16E398115
+        {QStringLiteral("#12345678901234567890123456789d"), true, 0x46BEC9B16E398115ull, true},
+        {QStringLiteral("#d"), true, 0},
+        {QStringLiteral("#2b"), false},
+        {QStringLiteral("#9o"), false},
+        {QStringLiteral("#Ad"), false},
+        {QStringLiteral("#ffh"), false},
+        {QStringLiteral("#1.5h"), false},
+        {QStringLiteral("#12"), false},
+        {QStringLiteral("12b"), false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.text.left(40).toStdString());
+        const std::optional<BaseValue> v = readBaseNumber(c.text);
+        ASSERT_EQ(v.has_value(), c.valid);
+        if (!v)
+            continue;
+        EXPECT_EQ(v->low, c.low);
+        EXPECT_EQ(v->wide, c.wide);
+    }
+}
+
+// Cut to the word: below 64 bits any length is cut to its low bits; at 64
+// bits the text stands, with no digits read as 0.
+TEST(BaseConversions, CutToWordSize)
+{
+    struct Case {
+        float wordSize;
+        const char *text, *cut;
+    } cases[] = {
+        {8, "#12345678901234567890123456789d", "#21d"},
+        {8, "#100000000000000000000000000000001h", "#1h"},
+        {12, "#0012h", "#12h"},
+        {8, "#d", "#0d"},
+        {64, "#d", "#0d"},
+        {64, "#b", "#0b"},
+        {64, "#0012h", "#0012h"},
+        {0, "#FFFFFFFFFFFFFFFFh", "#FFFFFFFFFFFFFFFFh"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::to_string(int(c.wordSize)) + " bits: " + c.text);
+        FakeHost h;
+        h.state.WordSize = c.wordSize;
+        EXPECT_EQ(cutToWordSize(h, QString::fromLatin1(c.text)), QString::fromLatin1(c.cut));
+    }
+}
+
 } // namespace

@@ -68,7 +68,9 @@ TEST_F(ClipboardTest, RejectedPasteLeavesEverythingAsItWas)
 {
     const char *texts[] = {"1,000", "abc", "", "#FF", "#", "1e", "1e999", "1 000", "12.5x", "--1",
                            // only what a base number holds: it goes into the tape and its files as it stands
-                           "#1\nOSTREL\n2h", "#1\r\n2h", "#1\t2h", "#12 34h", "#h", "#ffh", "#1.5h", "#-1b"};
+                           "#1\nOSTREL\n2h", "#1\r\n2h", "#1\t2h", "#12 34h", "#h", "#ffh", "#1.5h", "#-1b",
+                           // every digit one of its base's
+                           "#2b", "#9o", "#Ad"};
     enter(QStringLiteral("8"));
     for (const char *t : texts) {
         SCOPED_TRACE(t);
@@ -92,7 +94,7 @@ TEST_F(ClipboardTest, PasteRefusesBaseNumbersBeyond64Bits)
         QStringLiteral("#1") + QString(64, QLatin1Char('0')) + QStringLiteral("b"),
         QStringLiteral("#") + QString(10000, QLatin1Char('1')) + QStringLiteral("b"),
         QStringLiteral("#10000000000000000h"), QStringLiteral("#2000000000000000000000o"),
-        QStringLiteral("#18446744073709551616d"), QStringLiteral("#0") + ones64 + QStringLiteral("b"),
+        QStringLiteral("#18446744073709551616d"),
     };
     enter(QStringLiteral("8"));
     for (const QString &t : refused) {
@@ -104,9 +106,11 @@ TEST_F(ClipboardTest, PasteRefusesBaseNumbersBeyond64Bits)
         EXPECT_EQ(v.tape.count(), lines);
         EXPECT_EQ(x(), 8.0);
     }
-    // The largest 64-bit values are taken in every base.
+    // The largest 64-bit values are taken in every base, leading zeros or not.
     const QString largest[] = {QStringLiteral("#") + ones64 + QStringLiteral("b"), QStringLiteral("#FFFFFFFFFFFFFFFFh"),
-                               QStringLiteral("#1777777777777777777777o"), QStringLiteral("#18446744073709551615d")};
+                               QStringLiteral("#1777777777777777777777o"), QStringLiteral("#18446744073709551615d"),
+                               QStringLiteral("#0") + ones64 + QStringLiteral("b"),
+                               QStringLiteral("#000018446744073709551615d")};
     for (const QString &t : largest) {
         SCOPED_TRACE(t.toStdString());
         clip() = t;

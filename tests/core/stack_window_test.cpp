@@ -174,5 +174,39 @@ TEST_F(CalcTest, BaseResultCutToTheWordEverywhere)
     EXPECT_EQ(entries(), 2);
 }
 
+// A base number closed by the keypad's letter button is checked as the
+// keyboard's letter is: a digit of another base is told and nothing is
+// entered, so that ÷ then divides the numbers on the stack and returns.
+TEST_F(CalcTest, LetterButtonRefusesAStrayDigitAndDivisionReturns)
+{
+    w.mnuEngBinary_Click();
+    QPushButton *const letterB = w.cmdFunctions[19]; // "D-b"
+    type(QStringLiteral("#1010b"));
+    QTest::mouseClick(w.cmdEnter, Qt::LeftButton);
+    type(QStringLiteral("#11"));
+    QTest::mouseClick(letterB, Qt::LeftButton, Qt::ShiftModifier);
+    ASSERT_EQ(entries(), 2);
+
+    type(QStringLiteral("#2"));
+    // Shift held in the entry box shows its captions; the message box takes
+    // its release.
+    QTest::keyPress(w.txtXreg, Qt::Key_Shift, Qt::ShiftModifier);
+    ASSERT_EQ(letterB->text(), QStringLiteral("b"));
+    expectMessage();
+    QTest::mouseClick(letterB, Qt::LeftButton, Qt::ShiftModifier);
+    const Message m = takeMessage();
+    EXPECT_EQ(m.text, QStringLiteral("'b' is binary number\r\nOnes (1) and Zeros (0) Only!"));
+    EXPECT_EQ(m.title, QStringLiteral("Syntax Error"));
+    ASSERT_EQ(entries(), 2);
+    EXPECT_EQ(entry(), QString());
+    EXPECT_EQ(letterB->text(), QStringLiteral("D-b"));
+
+    QTest::mouseClick(w.cmdMath[0], Qt::LeftButton);
+    ASSERT_EQ(entries(), 1);
+    EXPECT_EQ(w.calc().peek(1)->toString(), QStringLiteral("#11b"));
+    EXPECT_TRUE(lastLine().endsWith(QStringLiteral(" #11b"))) << lastLine().toStdString();
+    EXPECT_TRUE(w.cmdChs->isEnabled()); // Mod: the remainder #1b
+}
+
 } // namespace
 } // namespace vel::test

@@ -231,8 +231,8 @@ TEST_F(BaseMathKeys, TypedNumbersCutToTheWordSize)
         {8, "#777o", "#377o", "#1o", "#0o"},
         {16, "#200000d", "#3392d", "#8d", "#3400d"},
         {12, "#0012h", "#12h", "#1h", "#13h"},
-        // The full word is not cut.
-        {64, "#1FFFFFFFFFFFFFFFFh", "#1FFFFFFFFFFFFFFFFh", nullptr, nullptr},
+        // The full word is not cut (past it, Enter refuses: EnteredAsTheirValue).
+        {64, "#FFFFFFFFFFFFFFFFh", "#FFFFFFFFFFFFFFFFh", nullptr, nullptr},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::to_string(int(c.wordSize)) + " bits: " + c.typed);
@@ -299,6 +299,163 @@ TEST_F(BaseMathKeys, ProductsPast64Bits)
         EXPECT_EQ(entries(), 2);
         EXPECT_EQ(top(), c.x);
         EXPECT_EQ(top(1), c.y);
+    }
+}
+
+const QString kRangeText = QStringLiteral("Number outside of range (#0b to #1111.... (64 TOTAL) ....1111b)");
+
+// Enter takes a base number as its value: leading zeros do not count, decimal
+// digits are read exactly at any length, below 64 bits the word's low bits
+// stay, and at 64 bits a value past the word, or a digit its base does not
+// have, is refused with its message: the typed text stays in the box, the
+// stack as it was.
+TEST_F(BaseMathKeys, EnteredAsTheirValue)
+{
+    const QString zeros72(72, QLatin1Char('0'));
+    struct Case {
+        float wordSize;
+        QString typed;
+        const char *entered; // nullptr: refused with `message`
+        QString message = {};
+    } cases[] = {
+        {64, QStringLiteral("#100000000000000000000000000000000h"), nullptr, kRangeText},
+        {64, QStringLiteral("#10000000000000000h"), nullptr, kRangeText},
+        {64, QStringLiteral("#1FFFFFFFFFFFFFFFFh"), nullptr, kRangeText},
+        {64, QStringLiteral("#18446744073709551616d"), nullptr, kRangeText},
+        {64, QStringLiteral("#12345678901234567890123456789d"), nullptr, kRangeText},
+        {64, QStringLiteral("#2000000000000000000000o"), nullptr, kRangeText},
+        {64, QStringLiteral("#1") + QString(64, QLatin1Char('0')) + QStringLiteral("b"), nullptr, kRangeText},
+        // Closed by Enter without a letter: hexadecimal, as its digits say.
+        {64, QStringLiteral("#1000000000000000A"), nullptr, kRangeText},
+        {64, QStringLiteral("#A.5"), nullptr, QStringLiteral("'h' is hexadecimal number\r\n0 to 9 and A to F Only!")},
+        {64, QStringLiteral("#18446744073709551615d"), "#18446744073709551615d"},
+        {64, QLatin1Char('#') + zeros72 + QStringLiteral("11b"), nullptr},
+        {64, QStringLiteral("#d"), "#0d"},
+        {16, QStringLiteral("#d"), "#0d"},
+        {16, QStringLiteral("#b"), "#0b"},
+        {8, QStringLiteral("#12345678901234567890123456789d"), "#21d"},
+        {8, QStringLiteral("#100000000000000000000000000000000h"), "#0h"},
+        {8, QLatin1Char('#') + zeros72 + QStringLiteral("11b"), "#11b"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::to_string(int(c.wordSize)) + " bits: " + c.typed.left(40).toStdString());
+        reset();
+        v.WordSize = c.wordSize;
+        enter(QStringLiteral("#101b"));
+        const int lines = v.tape.count();
+        type(c.typed);
+        if (!c.message.isEmpty()) {
+            expectMessage();
+            calc.enter();
+            const Message m = takeMessage();
+            EXPECT_EQ(m.text, c.message);
+            EXPECT_EQ(m.style, Mb::Critical);
+            EXPECT_EQ(m.title, c.message == kRangeText ? QStringLiteral("cmdEnter Error!") : QStringLiteral("Syntax Error"));
+            EXPECT_EQ(entries(), 1);
+            EXPECT_EQ(top(), QStringLiteral("#101b"));
+            EXPECT_EQ(v.tape.count(), lines);
+            EXPECT_EQ(entry(), c.typed);
+            EXPECT_TRUE(calc.entering());
+            continue;
+        }
+        calc.enter();
+        const QString entered = c.entered ? QString::fromLatin1(c.entered) : c.typed;
+        EXPECT_EQ(entries(), 2);
+        EXPECT_EQ(top(), entered);
+        EXPECT_EQ(v.tape.recall(v.tape.current(), v.TapePadding).toString(), entered);
+        EXPECT_EQ(entry(), QString());
+    }
+}
+
+// A refused number waits in the box: a key pressed then does not run, and the
+// number mended enters.
+TEST_F(BaseMathKeys, RefusedNumberWaitsToBeMended)
+{
+    enter(QStringLiteral("#101b"));
+    enter(QStringLiteral("#11b"));
+    type(QStringLiteral("#10000000000000000h"));
+    expectMessage();
+    press(0);
+    EXPECT_EQ(takeMessage().text, kRangeText);
+    EXPECT_EQ(entries(), 2);
+    EXPECT_EQ(top(), QStringLiteral("#11b"));
+    EXPECT_EQ(top(1), QStringLiteral("#101b"));
+    EXPECT_EQ(entry(), QStringLiteral("#10000000000000000h"));
+
+    // Its letter and one zero taken back, it is 2^60 and enters.
+    calc.backspace();
+    calc.backspace();
+    type(QStringLiteral("h"));
+    press(3);
+    EXPECT_EQ(entries(), 2);
+    EXPECT_EQ(top(), QStringLiteral("#1000000000000003h"));
+    EXPECT_EQ(entry(), QString());
+}
+
+// Keys read a base number by its value, leading zeros and all.
+TEST_F(BaseMathKeys, LeadingZerosAreNoDigits)
+{
+    // 3, typed with 72 leading zeros, is x.
+    const QString three = QLatin1Char('#') + QString(72, QLatin1Char('0')) + QStringLiteral("11b");
+    const struct {
+        const char *y;
+        int index;
+        const char *result;
+    } cases[] = {
+        {"#110b", 0, "#10b"}, {"#1b", 3, "#100b"}, {"#1111b", 2, "#1100b"}, {"#10b", 1, "#110b"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.index);
+        reset();
+        enter(QString::fromLatin1(c.y));
+        enter(three);
+        press(c.index);
+        EXPECT_EQ(entries(), 1);
+        EXPECT_EQ(top(), QString::fromLatin1(c.result));
+    }
+}
+
+// A base number no key can read reaches the keys only from a file (a tape
+// line, a register): told by its message, it leaves x and y as they were,
+// and the division ends.
+TEST_F(BaseMathKeys, StoredNumbersNoKeyCanRead)
+{
+    const QString binaryOnly = QStringLiteral("'b' is binary number\r\nOnes (1) and Zeros (0) Only!");
+    struct Case {
+        const char *y, *x;
+        int index;
+        QString message;
+    } cases[] = {
+        {"#101b", "#2b", 0, binaryOnly},
+        {"#Db", "#1b", 0, binaryOnly},
+        {"7", "#2b", 3, binaryOnly},
+        {"5", "#9o", 0, QStringLiteral("'o' is octal number\r\n0 to 7 Only!")},
+        {"#1b", "#1.5d", 1, QStringLiteral("'d' is decimal number\r\n(0 to 9) Only!")},
+        {"#FFh", "#10000000000000000h", 2, kRangeText},
+        {"#FFh", "18446744073709551616", 0, kRangeText},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.y) + " " + c.x);
+        reset();
+        enter(QStringLiteral("1"));
+        enter(QStringLiteral("1"));
+        // As a retrieved tape leaves them: x is the selected line's value.
+        const Value y(QString::fromLatin1(c.y)), x(QString::fromLatin1(c.x));
+        h.editStack([&](StackState &s) {
+            s.values[1] = y;
+            s.values[2] = x;
+            s.y = y;
+        });
+        v.tape.setValue(v.tape.current(), x);
+        const int lines = v.tape.count();
+        expectMessage();
+        press(c.index);
+        EXPECT_EQ(takeMessage().text, c.message);
+        EXPECT_EQ(entries(), 2);
+        EXPECT_EQ(top(), x.toString());
+        EXPECT_EQ(top(1), y.toString());
+        EXPECT_EQ(v.tape.count(), lines);
+        EXPECT_FALSE(v.base.DivisionActive);
     }
 }
 

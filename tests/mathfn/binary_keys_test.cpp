@@ -65,12 +65,81 @@ TEST_F(BinaryKeys, TypingKeysBuildAndCloseABaseNumber)
     press(19, Mod::Shift); // b
     EXPECT_EQ(entries(), 2);
     EXPECT_EQ(top(), QStringLiteral("#101b"));
+}
 
-    // On-screen letters make no syntax check.
-    press(16, Mod::Shift);
-    type(QStringLiteral("19"));
-    press(0, Mod::Shift);
-    EXPECT_EQ(top(), QStringLiteral("#19o"));
+using Press = std::pair<int, int>; // button, modifier
+
+// A number closed by a letter button is checked as one closed by the
+// keyboard's letter: the same message, the number called off, nothing entered.
+TEST_F(BinaryKeys, LetterButtonsCheckTheDigits)
+{
+    const QString binaryOnly = QStringLiteral("'b' is binary number\r\nOnes (1) and Zeros (0) Only!");
+    struct Case {
+        const char *typed;          // typed first
+        std::vector<Press> presses; // then these buttons
+        const char *keyboard;       // the same number from the keyboard
+        QString message;
+    } cases[] = {
+        {"#2", {{19, Mod::Shift}}, "#2b", binaryOnly},
+        {"", {{16, Mod::Shift}, {19, Mod::None}, {19, Mod::Shift}}, "#Db", binaryOnly},
+        {"#19", {{0, Mod::Shift}}, "#19o", QStringLiteral("'o' is octal number\r\n0 to 7 Only!")},
+        {"#1", {{2, Mod::None}, {2, Mod::Shift}}, "#1Ad", QStringLiteral("'d' is decimal number\r\n(0 to 9) Only!")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.keyboard);
+        startWith(64, {"#11b"});
+        const int lines = v().tape.count();
+        type(QString::fromLatin1(c.typed));
+        expectMessage();
+        for (const Press &p : c.presses)
+            press(p.first, p.second);
+        const Message m = takeMessage();
+        EXPECT_EQ(m.text, c.message);
+        EXPECT_EQ(m.title, QStringLiteral("Syntax Error"));
+        EXPECT_EQ(m.style, Mb::Critical);
+        EXPECT_EQ(entry(), QString());
+        EXPECT_EQ(entries(), 1);
+        EXPECT_EQ(top(), QStringLiteral("#11b"));
+        EXPECT_EQ(v().tape.count(), lines);
+
+        expectMessage();
+        type(QString::fromLatin1(c.keyboard));
+        EXPECT_EQ(takeMessage().text, c.message);
+        EXPECT_EQ(entry(), QString());
+    }
+}
+
+// A number past the word, closed by its letter button, is refused as it
+// enters and waits in the box; a key pressed then does not run, and the
+// number mended enters.
+TEST_F(BinaryKeys, NumberPastTheWordWaitsInTheBox)
+{
+    const QString range = QStringLiteral("Number outside of range (#0b to #1111.... (64 TOTAL) ....1111b)");
+    startWith(64, {"#11b"});
+    type(QStringLiteral("#10000000000000000"));
+    expectMessage();
+    press(1, Mod::Shift); // h
+    EXPECT_EQ(takeMessage().text, range);
+    EXPECT_EQ(entry(), QStringLiteral("#10000000000000000h"));
+    EXPECT_EQ(entries(), 1);
+
+    // NOT commits it first: refused again, and NOT does not run.
+    expectMessage();
+    press(4);
+    EXPECT_EQ(takeMessage().text, range);
+    EXPECT_EQ(entries(), 1);
+    EXPECT_EQ(top(), QStringLiteral("#11b"));
+    EXPECT_EQ(entry(), QStringLiteral("#10000000000000000h"));
+
+    // A closed number takes no more digits from the buttons either.
+    press(17);
+    EXPECT_EQ(entry(), QStringLiteral("#10000000000000000h"));
+    f->calc().backspace();
+    f->calc().backspace();
+    press(1, Mod::Shift);
+    EXPECT_EQ(entries(), 2);
+    EXPECT_EQ(top(), QStringLiteral("#1000000000000000h"));
+    EXPECT_EQ(entry(), QString());
 }
 
 TEST_F(BinaryKeys, TypingKeysRefuseWhatMakesNoNumber)
@@ -169,6 +238,68 @@ TEST_F(BinaryKeys, LogicalOperationsShiftsAndRotates)
         press(c.button);
         EXPECT_EQ(entries(), c.entriesAfter);
         EXPECT_EQ(top(), QString::fromLatin1(c.result));
+    }
+}
+
+// The keys read a base number by its value: leading zeros are no digits.
+TEST_F(BinaryKeys, KeysReadTheValue)
+{
+    const std::string three = std::string("#").append(72, '0').append("11b");
+    const std::string notThree = std::string("#").append(62, '1').append("00b");
+    const OpCase cases[] = {
+        {"AND", 64, {"#002CFACCAB6A08D720h", "#40E0840A3620A2BDh"}, 11, "#E0840A22008220h", 1},
+        {"OR decimal", 64, {"#007d", "#0010d"}, 23, "#15d", 1},
+        {"NOT", 64, {three.c_str()}, 4, notThree.c_str(), 1},
+        {"R:B", 64, {three.c_str()}, 6, "3", 1},
+        {"hex", 64, {"1", three.c_str()}, 14, "#3h", 2},
+        {"rL", 64, {three.c_str()}, 22, "#110b", 1},
+    };
+    for (const OpCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        f = std::make_unique<BinaryEngine>(c.wordSize);
+        for (const char *s : c.stack)
+            enter(QString::fromLatin1(s));
+        press(c.button);
+        EXPECT_EQ(entries(), c.entriesAfter);
+        EXPECT_EQ(top(), QString::fromLatin1(c.result));
+    }
+}
+
+// A base number no key can read comes only from a file (a retrieved tape,
+// a register): every key tells it and leaves x and y as they were.
+TEST_F(BinaryKeys, StoredNumbersNoKeyCanRead)
+{
+    const QString binaryOnly = QStringLiteral("'b' is binary number\r\nOnes (1) and Zeros (0) Only!");
+    const QString range = QStringLiteral("Number outside of range (#0b to #1111.... (64 TOTAL) ....1111b)");
+    struct Case {
+        const char *y, *x;
+        int button;
+        QString message;
+    } cases[] = {
+        {"#1b", "#2b", 11, binaryOnly},  {"#2b", "#1b", 23, binaryOnly}, {"#1b", "#2b", 4, binaryOnly},
+        {"#1b", "#2b", 22, binaryOnly},  {"#1b", "#2b", 6, binaryOnly},  {"#1b", "#2b", 14, binaryOnly},
+        {"#1b", "#10000000000000000h", 5, range}, {"#1b", "#10000000000000000h", 10, range},
+        {"#1b", "#10000000000000000h", 15, range},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.y) + " " + c.x + " button " + std::to_string(c.button));
+        startWith(64, {"1", "1"});
+        // As a retrieved tape leaves them: x is the selected line's value.
+        const Value y(QString::fromLatin1(c.y)), x(QString::fromLatin1(c.x));
+        f->h.editStack([&](StackState &s) {
+            s.values[1] = y;
+            s.values[2] = x;
+            s.y = y;
+        });
+        v().tape.setValue(v().tape.current(), x);
+        const int lines = v().tape.count();
+        expectMessage();
+        press(c.button);
+        EXPECT_EQ(takeMessage().text, c.message);
+        EXPECT_EQ(entries(), 2);
+        EXPECT_EQ(top(), x.toString());
+        EXPECT_EQ(top(1), y.toString());
+        EXPECT_EQ(v().tape.count(), lines);
     }
 }
 
