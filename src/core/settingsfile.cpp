@@ -103,6 +103,8 @@ QByteArray firstRunSettings(QChar decimalSep)
     r1.L1 = FirstRunUnits::UnitsWord;
     SettingsRecord::setMid(r1.A, 29, 2, QStringLiteral("%1").arg(kMinSettingsVersion, 2, 10, QLatin1Char('0')));
     SettingsRecord::setMid(r1.B, 1, 2, QStringLiteral("00"));
+    SettingsRecord::setMid(r1.B, 3, 25, QLatin1String(FirstRunNames::Tape));
+    SettingsRecord::setMid(r1.B, 28, 25, QLatin1String(FirstRunNames::Registers));
     r1.C = int64_t(FirstRunUnits::UnitsPW_1) * 10000;
     r1.L2 = FirstRunUnits::UnitsF3_1;
     putRecord(image, 1, r1);

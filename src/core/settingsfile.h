@@ -59,6 +59,13 @@ inline constexpr int32_t UnitsPW_1 = (1 << 1) | (1 << 6) | (1 << 10) | (1 << 12)
 inline constexpr int32_t Options = (1 << 0) | (1 << 5) | (1 << 17) | (1 << 19) | (1 << 21);
 } // namespace FirstRunUnits
 
+// The default file names a fresh machine offers when it first saves the
+// running tape or the registers: its prompt says OK accepts the default.
+namespace FirstRunNames {
+inline constexpr const char *Tape = "tape.txt";
+inline constexpr const char *Registers = "registers.txt";
+} // namespace FirstRunNames
+
 // The settings file of a fresh machine; the sales-tax rate is written with
 // the decimal separator given.
 QByteArray firstRunSettings(QChar decimalSep);

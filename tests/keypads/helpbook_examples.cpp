@@ -918,6 +918,9 @@ struct ExampleRun : KeypadFixture {
     // examples, in the same order, none skipped.
     bool setUp(const QList<QStringList> &steps)
     {
+        for (const QStringList &a : steps)
+            if (a[0] == QLatin1String("dialog") || a[0] == QLatin1String("options") || isCheck(a[0]))
+                return fail(QStringLiteral("a set-up step only presses keys: ") + a.join(QLatin1Char(' ')));
         for (Reading &p : paragraphs)
             for (size_t start = 0; start < p.actions.size(); ++start) {
                 Reading trial = p;
