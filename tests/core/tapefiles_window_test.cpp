@@ -194,7 +194,7 @@ TEST_F(TapeFilesWindow, OnAFreshMachineOkSavesUnderTheOfferedDefault)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.title);
         platform.ui_.inputs.push_back(TestUi::okOnTheDefault());
-        platform.ui_.answers.push_back(Mb::No); // not asked to be the default again
+        platform.ui_.answers.push_back(Mb::No); // "Save File Name?": the default stays as it is
         (w.*c.command)();
         ASSERT_TRUE(platform.ui_.prompts.back().contains(QStringLiteral("Click OK to accept the default.")));
         const QString offered = platform.ui_.defaults.back();
