@@ -125,6 +125,8 @@ QByteArray firstRunSettings(QChar decimalSep)
     r1.setText(SettingsText::SettingsVersion, QStringLiteral("%1").arg(kMinSettingsVersion, 2, 10, QLatin1Char('0')));
     r1.setText(SettingsText::EngInfoCount, QStringLiteral("0"));
     r1.setText(SettingsText::MagInfoCount, QStringLiteral("0"));
+    r1.setText(SettingsText::DefaultTapeName, QLatin1String(FirstRunNames::Tape));
+    r1.setText(SettingsText::DefaultRegisterName, QLatin1String(FirstRunNames::Registers));
     r1.C = int64_t(FirstRunUnits::UnitsPW_1) * 10000;
     r1.L2 = FirstRunUnits::UnitsF3_1;
     putRecord(image, 1, r1);

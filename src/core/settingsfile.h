@@ -163,6 +163,13 @@ inline constexpr int32_t Options = optionBit(OptionGroup::Format, 0) | optionBit
                                    optionBit(OptionGroup::Keypad, 0);
 } // namespace FirstRunUnits
 
+// The default file names a fresh machine offers when it first saves the
+// running tape or the registers: its prompt says OK accepts the default.
+namespace FirstRunNames {
+inline constexpr const char *Tape = "tape.txt";
+inline constexpr const char *Registers = "registers.txt";
+} // namespace FirstRunNames
+
 // The settings file of a fresh machine; the sales-tax rate is written with
 // the decimal separator given.
 QByteArray firstRunSettings(QChar decimalSep);

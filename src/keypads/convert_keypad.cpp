@@ -47,7 +47,7 @@ const KeypadFace kConvert = {{
     {"E", "Times New Roman", 12, false, F,
      " Convert between 16 defferent Energies  or, 8 different Energy÷(area * time) ", true, On}, // 18
     {"val", "Arial", 10, false, B,
-     " (Last digit is # of zeros): Find val of R [Click]  | Find val of C (pFd) [Ctrl+Click] | Find val of L (nH) [Alt+Click], Shift+key to find code // Right Click for color codes ", true, On}, // 19
+     " (Last digit is # of zeros): Find val of R [Click]  | Find val of C (pFd) [Ctrl+Click] | Find val of L (nH) [Alt+Click], Shift+key to find code // Ctrl+Right Click for color codes ", true, On}, // 19
     {"Lt", "Arial", 10, false, F,
      " Convert between 11 Illuminances, 15 Luminances,  or Candlepower and Lumens ", true, On}, // 20
     {"dB", "Arial", 10, false, F,

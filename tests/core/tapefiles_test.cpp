@@ -181,6 +181,9 @@ TEST_F(TapeFiles, NoSaveTakesTheNameOfAFileTheProgramKeeps)
 TEST_F(TapeFiles, ANameThatCannotBeSavedDoesNotBecomeTheDefault)
 {
     const QString tooLong(300, QLatin1Char('n')); // longer than a file name may be
+    const QString tapeName = v.settings.DefaultTapeName, registersName = v.settings.DefaultRegisterName;
+    SettingsRecord before;
+    ASSERT_TRUE(SettingsRecords(h, platform).get(1, before));
     for (Command action : {saveTapeCmd, saveRegistersCmd}) {
         for (bool full : {false, true}) {
             SCOPED_TRACE(full ? "disk full" : "name too long");
@@ -195,12 +198,12 @@ TEST_F(TapeFiles, ANameThatCannotBeSavedDoesNotBecomeTheDefault)
             EXPECT_TRUE(platform.ui_.messages[1].text.startsWith(QStringLiteral("Error 75 (")));
             platform.ui_.messages.clear();
             EXPECT_FALSE(QFile::exists(path(name)));
-            EXPECT_TRUE(v.settings.DefaultTapeName.isEmpty());
-            EXPECT_TRUE(v.settings.DefaultRegisterName.isEmpty());
+            EXPECT_EQ(v.settings.DefaultTapeName, tapeName);
+            EXPECT_EQ(v.settings.DefaultRegisterName, registersName);
             platform.files_.diskFull = false;
             SettingsRecord r;
             ASSERT_TRUE(SettingsRecords(h, platform).get(1, r));
-            EXPECT_EQ(r.B.mid(2, 50), QByteArray(50, ' '));
+            EXPECT_EQ(r.B.mid(2, 50), before.B.mid(2, 50));
         }
     }
 }

@@ -183,6 +183,33 @@ TEST_F(TapeFilesWindow, AnEmptyNameSavesNothingAndSaysSo)
     }
 }
 
+// A fresh machine's save prompts say OK accepts the default, so they offer
+// one: OK saves under it.
+TEST_F(TapeFilesWindow, OnAFreshMachineOkSavesUnderTheOfferedDefault)
+{
+    using Command = void (frm_Ostrel::*)();
+    const struct {
+        const char *title;
+        Command command;
+    } cases[] = {
+        {"Save Running Tape", &frm_Ostrel::mnuSaveTape_Click},
+        {"Save Memory Registers", &frm_Ostrel::mnuSaveMem_Click},
+    };
+    enter(QStringLiteral("5"));
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.title);
+        platform.ui_.inputs.push_back(TestUi::okOnTheDefault());
+        platform.ui_.answers.push_back(Mb::No); // "Save File Name?": the default stays as it is
+        (w.*c.command)();
+        ASSERT_TRUE(platform.ui_.prompts.back().contains(QStringLiteral("Click OK to accept the default.")));
+        const QString offered = platform.ui_.defaults.back();
+        EXPECT_FALSE(offered.trimmed().isEmpty());
+        EXPECT_EQ(takeMessage().title, QStringLiteral("Save File Name?"));
+        EXPECT_TRUE(QFile::exists(path(offered))) << offered.toStdString();
+    }
+    EXPECT_NE(platform.ui_.defaults[0], platform.ui_.defaults[1]);
+}
+
 // The settings file behind a link in the data folder is not written.
 TEST_F(TapeFilesWindow, TheSettingsFileBehindALinkIsNotWritten)
 {

@@ -217,6 +217,29 @@ TEST_F(HelpTest, CtrlRightClickOpensTheOptionDialogsOnly)
     EXPECT_EQ(shown, std::vector<int>{1060});
 }
 
+// The val key's tooltip names the click that opens the colour-code chart: a
+// plain right click is help, as on every key.
+TEST_F(HelpTest, TheValKeysTooltipNamesTheClickThatOpensTheChart)
+{
+    w.mnuConvert_Click();
+    const QString tip = w.cmdFunctions[19]->toolTip();
+    const qsizetype at = tip.indexOf(QStringLiteral(" for color codes"));
+    ASSERT_GE(at, 0) << tip.toStdString();
+    const QString gesture = tip.left(at).section(QStringLiteral("// "), -1);
+    EXPECT_EQ(gesture, QStringLiteral("Ctrl+Right Click"));
+    auto chartOpened = [&] {
+        const std::vector<QString> ops = names();
+        return std::find(ops.begin(), ops.end(), QStringLiteral("frmColors")) != ops.end();
+    };
+    rightClickKey(Keypad::Convert, 19, Qt::ControlModifier);
+    EXPECT_TRUE(shown.empty());
+    EXPECT_TRUE(chartOpened());
+    calls.clear();
+    rightClickKey(Keypad::Convert, 19);
+    EXPECT_EQ(shown, std::vector<int>{1690});
+    EXPECT_FALSE(chartOpened());
+}
+
 TEST_F(HelpTest, ResistivityDialogKeepsXUnlessItReturnsAValue)
 {
     enter(QStringLiteral("7"));

@@ -64,6 +64,7 @@ int TestUi::msgBox(const QString &text, int style, const QString &title)
 std::optional<QString> TestUi::inputBox(const QString &prompt, const QString &, const QString &defaultText)
 {
     prompts.push_back(prompt);
+    defaults.push_back(defaultText);
     if (inputs.empty()) {
         ADD_FAILURE() << "unexpected input box: " << prompt.toStdString();
         return defaultText;
@@ -73,7 +74,7 @@ std::optional<QString> TestUi::inputBox(const QString &prompt, const QString &, 
     inputs.pop_front();
     if (cancelled)
         return std::nullopt;
-    return text;
+    return text == okOnTheDefault() ? defaultText : text;
 }
 
 int TestUi::showModal(QDialog *dialog)

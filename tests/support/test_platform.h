@@ -40,6 +40,9 @@ public:
 
     std::deque<std::optional<QString>> inputs;
     std::vector<QString> prompts;
+    std::vector<QString> defaults; // the answer each input box offered
+    // An answer for inputs: OK on the answer the box offers.
+    static QString okOnTheDefault() { return QStringLiteral("\x01OK on the default"); }
 
     // Runs when a message box shows, before it is answered.
     std::function<void(const Message &)> onMessage;
