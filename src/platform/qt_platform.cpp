@@ -149,6 +149,13 @@ std::optional<QByteArray> DiskFiles::read(const QString &path, QString *error)
             *error = why;
         return std::nullopt;
     };
+    // The program's own resources (":/...") lie in the program, not on a disk.
+    if (path.startsWith(QLatin1Char(':'))) {
+        QFile resource(path);
+        if (!resource.open(QIODevice::ReadOnly))
+            return fail(resource.errorString());
+        return resource.readAll();
+    }
     // Opened without waiting, and looked at before anything is read: a named
     // pipe would hold the program until something wrote to it.
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
