@@ -18,9 +18,11 @@ namespace {
 // The keys typed while a control that takes no text has the focus (a number
 // key, Enter, an option, Reset, the tape, the stack list, ...): the entry
 // box's, as if it had the focus, while the control keeps it so that Tab
-// goes on from there. Return presses the control, as a double-click does a
-// list's line; Tab, Space on a button, an option group's arrows and a
-// list's keys for its lines stay the control's.
+// goes on from there. Return presses a button, and enters a list's line as
+// a double-click does; on an option, which Space chooses, it presses the
+// window's default button, Enter, as in a dialog. Tab, Space on a button,
+// an option group's arrows and a list's keys for its lines stay the
+// control's.
 class KeysToEntry : public QObject {
 public:
     explicit KeysToEntry(frm_Ostrel &w) : QObject(&w), w_(w) {}
@@ -86,7 +88,9 @@ private:
 
     void press(QWidget *control)
     {
-        if (auto *b = qobject_cast<QAbstractButton *>(control))
+        if (qobject_cast<QRadioButton *>(control))
+            w_.defaultButton();
+        else if (auto *b = qobject_cast<QAbstractButton *>(control))
             b->click();
         else if (control == w_.lstDisplayReg)
             w_.calc().recallTapeLine();
@@ -101,12 +105,12 @@ private:
 
 void frm_Ostrel::setUpKeysToEntry()
 {
-    // Installed before the buttons' own key-down procedures (Reset, View),
-    // which record the modifiers a press carries: the filter installed last
-    // sees a key first.
+    // Installed before the filters of Reset's and View's key-down procedures
+    // (the filter installed last sees a key first), so that they record the
+    // modifiers of a Return as of a Space before the press.
     auto *keys = new KeysToEntry(*this);
-    QList<QWidget *> controls{lstDisplayReg, lstStack, optDeg,  optRad, optGrad, cmdEnter,     cmdDown, cmdXchgY, cmdLastx,
-                              cmdEsc,        cmdReset, cmdView, cmdChs, cmdEex,  cmdBackSpace, cmdSTO,  cmdF12};
+    QList<QWidget *> controls{lstDisplayReg, lstStack, optDeg, optRad, optGrad, cmdEnter, cmdDown, cmdXchgY,
+                              cmdLastx, cmdEsc, cmdReset, cmdView, cmdChs, cmdEex, cmdBackSpace, cmdSTO, cmdF12};
     for (QRadioButton *o : optFix)
         controls << o;
     for (QRadioButton *o : optKey)
