@@ -46,8 +46,12 @@ void setTabStop(QAbstractButton *member)
         if (!stop)
             stop = b;
     }
-    for (QAbstractButton *b : group)
-        b->setFocusPolicy(b == stop ? Qt::StrongFocus : Qt::ClickFocus);
+    // Only Tab's part of each policy changes: the main window's options take
+    // no focus from a click, a dialog's do.
+    for (QAbstractButton *b : group) {
+        const int policy = b->focusPolicy();
+        b->setFocusPolicy(Qt::FocusPolicy(b == stop ? policy | Qt::TabFocus : policy & ~Qt::TabFocus));
+    }
 }
 
 bool isArrow(int key)
@@ -69,7 +73,10 @@ protected:
         switch (event->type()) {
         case QEvent::EnabledChange:
         case QEvent::ShowToParent:
-        case QEvent::HideToParent: setTabStop(b); break;
+        case QEvent::HideToParent:
+        // The toolkit makes an option that takes the focus its group's tab
+        // stop, checked or not (a screen reader may focus any option).
+        case QEvent::FocusOut: setTabStop(b); break;
         case QEvent::KeyPress: {
             // The toolkit moves the choice only from a checked option: from an
             // unchecked one it moves the ring alone, and the user would take

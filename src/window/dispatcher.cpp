@@ -19,7 +19,7 @@ namespace vel {
 
 namespace {
 
-// Keys pressed while a function button has the focus press that button.
+// Keys pressed while a function button or F11 has the focus press that button.
 class FunctionKeyFilter : public QObject {
 public:
     FunctionKeyFilter(frm_Ostrel &w) : QObject(&w), w_(w) {}
@@ -29,9 +29,13 @@ protected:
     {
         if (event->type() != QEvent::KeyPress || EntryBox::isFocusKey(static_cast<QKeyEvent *>(event)))
             return false;
+        auto *ke = static_cast<QKeyEvent *>(event);
+        if (watched == w_.cmdF11) {
+            w_.cmdF11_KeyDown(ke->key(), EntryBox::modifierBits(ke->modifiers()));
+            return true;
+        }
         for (int i = 0; i < 24; ++i) {
             if (watched == w_.cmdFunctions[size_t(i)]) {
-                auto *ke = static_cast<QKeyEvent *>(event);
                 w_.cmdFunctions_KeyDown(i, ke->key(), EntryBox::modifierBits(ke->modifiers()));
                 return true;
             }
@@ -50,6 +54,7 @@ void frm_Ostrel::setUpKeypads()
     auto *filter = new FunctionKeyFilter(*this);
     for (QPushButton *b : cmdFunctions)
         b->installEventFilter(filter);
+    cmdF11->installEventFilter(filter);
     KeypadFrame::setUpConvertKeys(*this);
 }
 

@@ -65,24 +65,28 @@ int EntryBox::heldAfterRelease(const QKeyEvent *e)
     return modifierBits(e->modifiers()) & ~modifierOfKey(e->key());
 }
 
-bool EntryBox::event(QEvent *e)
+bool EntryBox::takesShortcut(const QKeyEvent *e, const QWidget *window)
 {
     // Ctrl shortcuts (copy, paste, cut, print, ...) belong to the calculator's
     // own key handlers, not to the line edit or the menus.
-    if (e->type() == QEvent::ShortcutOverride) {
-        auto *ke = static_cast<QKeyEvent *>(e);
-        if ((ke->modifiers() & Qt::ControlModifier) && !(ke->modifiers() & Qt::AltModifier)) {
-            // The menu items' own shortcuts (print, save, retrieve, ...) go
-            // to the menu; copy and paste stay with the key handlers.
-            const QKeySequence pressed(ke->keyCombination());
-            const bool keyHandlers = ke->key() == Qt::Key_C || ke->key() == Qt::Key_V;
-            if (!keyHandlers && window())
-                for (const QAction *a : window()->findChildren<QAction *>())
-                    if (a->isEnabled() && a->shortcut() == pressed)
-                        return QLineEdit::event(e);
-            e->accept();
-            return true;
-        }
+    if (!(e->modifiers() & Qt::ControlModifier) || (e->modifiers() & Qt::AltModifier))
+        return false;
+    // The menu items' own shortcuts (print, save, retrieve, ...) go to the
+    // menu; copy and paste stay with the key handlers.
+    const QKeySequence pressed(e->keyCombination());
+    const bool keyHandlers = e->key() == Qt::Key_C || e->key() == Qt::Key_V;
+    if (!keyHandlers && window)
+        for (const QAction *a : window->findChildren<QAction *>())
+            if (a->isEnabled() && a->shortcut() == pressed)
+                return false;
+    return true;
+}
+
+bool EntryBox::event(QEvent *e)
+{
+    if (e->type() == QEvent::ShortcutOverride && takesShortcut(static_cast<QKeyEvent *>(e), window())) {
+        e->accept();
+        return true;
     }
     return QLineEdit::event(e);
 }
@@ -104,19 +108,23 @@ int keyAsciiOf(const QKeyEvent *e)
 
 } // namespace
 
-void EntryBox::keyPressEvent(QKeyEvent *e)
+void EntryBox::deliverKey(EntryKeys &keys, const QKeyEvent *e)
 {
     const int key = e->key();
-    const int shift = heldAfterPress(e);
-    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-        keys_.defaultButton();
-        return;
-    }
-    keys_.txtXreg_KeyDown(key, shift);
+    keys.txtXreg_KeyDown(key, heldAfterPress(e));
     const int ascii = keyAsciiOf(e);
     if (ascii == 0 || key == Qt::Key_Backspace)
         return;
-    keys_.txtXreg_KeyPress(ascii);
+    keys.txtXreg_KeyPress(ascii);
+}
+
+void EntryBox::keyPressEvent(QKeyEvent *e)
+{
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        keys_.defaultButton();
+        return;
+    }
+    deliverKey(keys_, e);
 }
 
 void EntryBox::keyReleaseEvent(QKeyEvent *e)

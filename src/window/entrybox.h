@@ -38,6 +38,12 @@ public:
     static bool isFocusKey(const QKeyEvent *e);
     // The modifier bit of a modifier key; 0 for any other key.
     static int modifierOfKey(int key);
+    // A key other than Return as the entry box hands it on: key-down, then
+    // the character it types.
+    static void deliverKey(EntryKeys &keys, const QKeyEvent *e);
+    // Whether the key handlers take a Ctrl combination before the shortcuts
+    // of `window`'s menus: all but the menu items' own, copy and paste kept.
+    static bool takesShortcut(const QKeyEvent *e, const QWidget *window);
 
     // The entry's text as the engine holds it, the caret at its end.
     void showEntry(const QString &text);

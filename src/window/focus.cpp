@@ -204,7 +204,8 @@ void frm_Ostrel::setUpFocus()
         if (!a->menu() && !a->isSeparator())
             connect(a, &QAction::triggered, this, unlessRunning([this] { endHeldModifier(false); }));
 
-    toggleOptionsByClick(this);
+    // Tab enters an option group on its chosen option.
+    keyboardOptionGroups(this);
 
     auto *clicks = new ClickModifiers(*this);
     for (QPushButton *b : {cmdDigits, cmdReset, cmdView, cmdSTO})

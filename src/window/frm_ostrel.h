@@ -243,6 +243,8 @@ private:
     void pressPi(int shift);
     // What a key typed into the entry box presses beyond the engine.
     void runKeyCommand(const KeyCommand &command);
+    // The keys typed on the controls that take no text go to the entry box.
+    void setUpKeysToEntry();
     void showRegister(int reg);
 
     QWidget *markerColumn_ = nullptr;
@@ -281,6 +283,8 @@ public:
     void RunProgram(int16_t &index);
     // ---- Keystroke programs (programs/) ----
     void cmdF11_Click();
+    // Every key but Tab presses the focused F11 button with its modifiers.
+    void cmdF11_KeyDown(int keyCode, int shift);
     void ProgramTips();
     ProgramState &programState() { return programs_; }
     bool programRunning() const { return programRuns_ > 0; }

@@ -2,11 +2,124 @@
 // modifiers, the skins and the keypads' keys are the window's; what a key
 // means for the entry and the stack is the engine's (calc/typing.cpp).
 #include "window/frm_ostrel.h"
+#include "core/radiokeys.h"
 
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QScopeGuard>
 #include <QScopedValueRollback>
 
 namespace vel {
+
+namespace {
+
+// The keys typed while a control that takes no text has the focus (a number
+// key, Enter, an option, Reset, the tape, the stack list, ...): the entry
+// box's, as if it had the focus, while the control keeps it so that Tab
+// goes on from there. Return presses a button, and enters a list's line as
+// a double-click does; on an option, which Space chooses, it presses the
+// window's default button, Enter, as in a dialog. Tab, Space on a button,
+// an option group's arrows and a list's keys for its lines stay the
+// control's.
+class KeysToEntry : public QObject {
+public:
+    explicit KeysToEntry(frm_Ostrel &w) : QObject(&w), w_(w) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *control = qobject_cast<QWidget *>(watched);
+        const QEvent::Type t = event->type();
+        if (!control || (t != QEvent::ShortcutOverride && t != QEvent::KeyPress && t != QEvent::KeyRelease))
+            return false;
+        auto *e = static_cast<QKeyEvent *>(event);
+        const Route route = routeOf(control, e);
+        switch (t) {
+        case QEvent::ShortcutOverride:
+            if (route == Route::Entry && EntryBox::takesShortcut(e, &w_)) {
+                e->accept();
+                return true;
+            }
+            return false;
+        case QEvent::KeyPress:
+            if (route == Route::Press) {
+                press(control);
+                return true;
+            }
+            if (route == Route::Entry) {
+                EntryBox::deliverKey(w_, e);
+                return true;
+            }
+            return false;
+        default:
+            // A modifier's release is the window's wherever it happens.
+            if (route == Route::Entry && !e->isAutoRepeat() && !EntryBox::modifierOfKey(e->key())) {
+                w_.txtXreg_KeyUp(e->key(), EntryBox::heldAfterRelease(e));
+                return true;
+            }
+            return false;
+        }
+    }
+
+private:
+    enum class Route { Control, Press, Entry };
+
+    Route routeOf(const QWidget *control, const QKeyEvent *e) const
+    {
+        const int key = e->key();
+        if (key == Qt::Key_Tab || key == Qt::Key_Backtab)
+            return Route::Control;
+        if (key == Qt::Key_Return || key == Qt::Key_Enter)
+            return Route::Press;
+        const bool arrow = key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_Left || key == Qt::Key_Right;
+        if (qobject_cast<const QAbstractButton *>(control)) {
+            if (key == Qt::Key_Space || (arrow && qobject_cast<const QRadioButton *>(control)))
+                return Route::Control;
+            return Route::Entry;
+        }
+        // The tape and the stack list walk their lines.
+        const bool plain = (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+        const bool lineKey = key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_PageUp ||
+                             key == Qt::Key_PageDown || key == Qt::Key_Home || key == Qt::Key_End;
+        return plain && lineKey ? Route::Control : Route::Entry;
+    }
+
+    void press(QWidget *control)
+    {
+        if (qobject_cast<QRadioButton *>(control))
+            w_.defaultButton();
+        else if (auto *b = qobject_cast<QAbstractButton *>(control))
+            b->click();
+        else if (control == w_.lstDisplayReg)
+            w_.calc().recallTapeLine();
+        else if (control == w_.lstStack)
+            w_.lstStack_DblClick(w_.lstStack->currentRow());
+    }
+
+    frm_Ostrel &w_;
+};
+
+} // namespace
+
+void frm_Ostrel::setUpKeysToEntry()
+{
+    // Installed before the filters of Reset's and View's key-down procedures
+    // (the filter installed last sees a key first), so that they record the
+    // modifiers of a Return as of a Space before the press.
+    auto *keys = new KeysToEntry(*this);
+    QList<QWidget *> controls{lstDisplayReg, lstStack, optDeg, optRad, optGrad, cmdEnter, cmdDown, cmdXchgY,
+                              cmdLastx, cmdEsc, cmdReset, cmdView, cmdChs, cmdEex, cmdBackSpace, cmdSTO, cmdF12};
+    for (QRadioButton *o : optFix)
+        controls << o;
+    for (QRadioButton *o : optKey)
+        controls << o;
+    for (QPushButton *b : cmdNumPad)
+        controls << b;
+    for (QWidget *c : controls)
+        c->installEventFilter(keys);
+}
 
 void frm_Ostrel::optKey_Click(int index)
 {
@@ -22,7 +135,9 @@ void frm_Ostrel::optKey_Click(int index)
             ShowSkin(v.ShiftState);
     }
     SetModifierIndicators(v.ShiftState);
-    focusEntry();
+    // An arrow key choosing in the group leaves the focus there.
+    if (!choosingWithArrowKey())
+        focusEntry();
 }
 
 void frm_Ostrel::pressOnKeypad(int keypad, int button, int shift)

@@ -255,6 +255,12 @@ void frm_Ostrel::cmdF11_Click()
     focusEntry();
 }
 
+void frm_Ostrel::cmdF11_KeyDown(int /*keyCode*/, int shift)
+{
+    vp_.ShiftState = uint8_t(shift);
+    cmdF11_Click();
+}
+
 void frm_Ostrel::ProgramTips()
 {
     if (!vp_.ProgramModeOn)

@@ -2,6 +2,7 @@
 // box, modifier order, menus, the Tab chain and the focus after a message box.
 #include "fixture.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QImage>
 #include <QMenu>
@@ -9,6 +10,8 @@
 #include <QMessageBox>
 #include <QTimer>
 #include <algorithm>
+#include <cctype>
+#include <functional>
 
 using namespace vel;
 using namespace vel::test;
@@ -275,6 +278,328 @@ TEST_F(FocusTest, CtrlClickOnTheDigitsKeyTogglesTheTallWindow)
     type(QStringLiteral("4"));
     QTest::mouseClick(w.cmdDigits, Qt::LeftButton);
     EXPECT_EQ(w.cmdDigits->text(), QStringLiteral("Display(4)"));
+}
+
+// Keys as a user's keyboard delivers them: to whatever has the focus now.
+void keyOnFocus(Qt::Key key, Qt::KeyboardModifiers held = Qt::NoModifier)
+{
+    QTest::keyClick(QApplication::focusWidget(), key, held);
+}
+
+void typeOnFocus(const QString &keys)
+{
+    for (QChar c : keys)
+        QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+}
+
+void backtab()
+{
+    QTest::keyPress(QApplication::focusWidget(), Qt::Key_Shift);
+    keyOnFocus(Qt::Key_Backtab, Qt::ShiftModifier);
+    QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Shift);
+}
+
+// Tab and Shift+Tab enter each option group on its chosen option, whichever
+// that is, and a screen reader reads that option as checked; Space there changes nothing. With no modifier latched the
+// latches' group is entered on its first, "Shift", unchecked.
+TEST_F(FocusTest, TabEntersAnOptionGroupOnItsChosenOption)
+{
+    // A latch's skin may hide the last function keys.
+    const auto lastKeyShown = [this]() -> QWidget * {
+        for (auto it = w.cmdFunctions.rbegin(); it != w.cmdFunctions.rend(); ++it)
+            if ((*it)->isVisible())
+                return *it;
+        return nullptr;
+    };
+    const struct {
+        std::vector<QRadioButton *> options;
+        std::function<QWidget *()> before;
+        QWidget *after;
+    } groups[] = {
+        {{w.optFix.begin(), w.optFix.end()}, [this] { return static_cast<QWidget *>(w.lstStack); }, w.cmdDigits},
+        {{w.optDeg, w.optRad, w.optGrad}, [this] { return static_cast<QWidget *>(w.cmdDigits); }, w.txtXreg},
+        {{w.optKey.begin(), w.optKey.begin() + 7}, lastKeyShown, w.lstDisplayReg},
+    };
+    QAccessibleInterface *window = QAccessible::queryAccessibleInterface(&w);
+    ASSERT_NE(window, nullptr);
+    const auto entersOn = [&](QWidget *from, bool forward, QRadioButton *chosen, const std::string &what) {
+        from->setFocus(Qt::OtherFocusReason);
+        forward ? keyOnFocus(Qt::Key_Tab) : backtab();
+        EXPECT_EQ(QApplication::focusWidget(), chosen)
+            << what << (forward ? " by Tab" : " by Shift+Tab") << ": "
+            << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "none");
+        // What a screen reader reads on the focus change: the window's
+        // focused child, its name and whether it is checked.
+        QAccessibleInterface *read = window->focusChild();
+        ASSERT_NE(read, nullptr) << what;
+        EXPECT_EQ(read->object(), chosen) << what;
+        EXPECT_EQ(read->text(QAccessible::Name), QString(chosen->text()).remove(QLatin1Char('&'))) << what;
+        EXPECT_TRUE(read->state().focused) << what;
+        EXPECT_EQ(read->state().checked, chosen->isChecked()) << what;
+    };
+    for (const auto &g : groups) {
+        // From the last option to the first, so that each choice moves away
+        // from the group's first and last stops.
+        for (auto it = g.options.rbegin(); it != g.options.rend(); ++it) {
+            QRadioButton *o = *it;
+            o->click();
+            ASSERT_TRUE(o->isChecked());
+            for (bool forward : {true, false})
+                entersOn(forward ? g.before() : g.after, forward, o, o->objectName().toStdString());
+        }
+    }
+    // Space on the option reached leaves the mode it shows.
+    w.optDeg->click();
+    backtab();
+    ASSERT_EQ(QApplication::focusWidget(), w.optDeg);
+    keyOnFocus(Qt::Key_Space);
+    EXPECT_TRUE(v.DegMode);
+    EXPECT_TRUE(w.optDeg->isChecked());
+
+    // Esc releases the latch: the latches' group has no choice.
+    ASSERT_TRUE(v.ModifierLatched);
+    QTest::mouseClick(w.cmdEsc, Qt::LeftButton);
+    ASSERT_FALSE(v.ModifierLatched);
+    for (bool forward : {true, false})
+        entersOn(forward ? lastKeyShown() : w.lstDisplayReg, forward, w.optKey[0], "no latch");
+}
+
+// After a restart in SCI and Rad, Tab enters the two groups there.
+TEST_F(FocusTest, TabEntersTheOptionsChosenAtStartUp)
+{
+    w.optFix[1]->click();
+    w.optRad->click();
+    platform.ui_.answers.push_back(Mb::Yes);
+    w.mnuSave_Click();
+    TestPlatform next(platform.dataRoot());
+    next.settings_.values = platform.settings_.values;
+    frm_Ostrel again(next);
+    again.show();
+    again.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&again));
+    again.lstStack->setFocus(Qt::OtherFocusReason);
+    keyOnFocus(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), again.optFix[1]);
+    again.focusEntry();
+    backtab();
+    EXPECT_EQ(QApplication::focusWidget(), again.optRad);
+}
+
+// The controls that take no text, each as Tab reaches it.
+struct NoTextControl {
+    const char *name;
+    QWidget *(*of)(frm_Ostrel &);
+    // Return, or the numeric keypad's Enter, presses it.
+    Qt::Key returnKey;
+    // What the press does to the calculator, from x = 9 and y = 4 with the
+    // newest tape line and stack row selected.
+    void (*pressed)(frm_Ostrel &w);
+};
+
+void PrintTo(const NoTextControl &c, std::ostream *os) { *os << c.name; }
+
+class KeysOnAControl : public FocusTest, public ::testing::WithParamInterface<NoTextControl> {
+protected:
+    QWidget *control() { return GetParam().of(w); }
+    void focusControl()
+    {
+        control()->setFocus(Qt::TabFocusReason);
+        ASSERT_EQ(QApplication::focusWidget(), control());
+    }
+};
+
+double xOf(frm_Ostrel &w) { return w.calc().peek(1)->toDouble(); }
+int entriesOf(frm_Ostrel &w) { return w.calc().depth() - 1; }
+
+const NoTextControl noTextControls[] = {
+    {"number key 7", [](frm_Ostrel &w) -> QWidget * { return w.cmdNumPad[7]; }, Qt::Key_Return,
+     [](frm_Ostrel &w) { EXPECT_EQ(w.txtXreg->text(), QStringLiteral("7")); }},
+    {"Enter", [](frm_Ostrel &w) -> QWidget * { return w.cmdEnter; }, Qt::Key_Enter,
+     [](frm_Ostrel &w) {
+         EXPECT_EQ(entriesOf(w), 3);
+         EXPECT_EQ(xOf(w), 9);
+     }},
+    // On an option, which Space chooses, it presses Enter, as in a dialog.
+    {"SCI", [](frm_Ostrel &w) -> QWidget * { return w.optFix[1]; }, Qt::Key_Return,
+     [](frm_Ostrel &w) {
+         EXPECT_EQ(entriesOf(w), 3);
+         EXPECT_EQ(w.vp().DisplayMode, 0);
+     }},
+    {"the Ctrl latch", [](frm_Ostrel &w) -> QWidget * { return w.optKey[1]; }, Qt::Key_Enter,
+     [](frm_Ostrel &w) {
+         EXPECT_EQ(entriesOf(w), 3);
+         EXPECT_FALSE(w.vp().ModifierLatched);
+     }},
+    {"Reset", [](frm_Ostrel &w) -> QWidget * { return w.cmdReset; }, Qt::Key_Return,
+     [](frm_Ostrel &w) { EXPECT_EQ(entriesOf(w), 0); }},
+    {"the tape", [](frm_Ostrel &w) -> QWidget * { return w.lstDisplayReg; }, Qt::Key_Enter,
+     [](frm_Ostrel &w) {
+         // The line above the newest: 4.
+         EXPECT_EQ(entriesOf(w), 3);
+         EXPECT_EQ(xOf(w), 4);
+         EXPECT_TRUE(w.vp().tape.line(w.vp().tape.count() - 1).startsWith(QStringLiteral("Rtrv")));
+     }},
+    {"the stack list", [](frm_Ostrel &w) -> QWidget * { return w.lstStack; }, Qt::Key_Return,
+     [](frm_Ostrel &w) {
+         // Its first row: entry 1, 4.
+         EXPECT_EQ(entriesOf(w), 3);
+         EXPECT_EQ(xOf(w), 4);
+     }},
+};
+
+// Digits, the point, Backspace and the four operators typed on the control
+// reach the entry box as from the entry box; the control keeps the focus
+// while a number is typed.
+TEST_P(KeysOnAControl, TypingReachesTheEntryBox)
+{
+    enter(QStringLiteral("5"));
+    focusControl();
+    typeOnFocus(QStringLiteral("1.25"));
+    EXPECT_EQ(entry(), QStringLiteral("1.25"));
+    keyOnFocus(Qt::Key_Backspace);
+    EXPECT_EQ(entry(), QStringLiteral("1.2"));
+    EXPECT_EQ(QApplication::focusWidget(), control());
+    typeOnFocus(QStringLiteral("+"));
+    EXPECT_DOUBLE_EQ(x(), 6.2);
+    const struct {
+        char op;
+        double result;
+    } operations[] = {{'*', 12.4}, {'-', 10.4}, {'/', 5.2}};
+    for (const auto &o : operations) {
+        focusControl();
+        typeOnFocus(QStringLiteral("2"));
+        EXPECT_EQ(QApplication::focusWidget(), control());
+        typeOnFocus(QString(QLatin1Char(o.op)));
+        EXPECT_DOUBLE_EQ(x(), o.result) << o.op;
+    }
+    EXPECT_EQ(entries(), 1);
+    EXPECT_TRUE(platform.ui_.messages.empty());
+}
+
+// Return (or the numeric keypad's Enter) presses the control: a button is
+// clicked, a tape line or stack row is entered again as a double-click does.
+TEST_P(KeysOnAControl, ReturnPressesIt)
+{
+    enter(QStringLiteral("4"));
+    enter(QStringLiteral("9"));
+    v.tape.select(v.tape.count() - 2);
+    w.lstStack->setCurrentRow(0);
+    focusControl();
+    keyOnFocus(GetParam().returnKey, GetParam().returnKey == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+    GetParam().pressed(w);
+}
+
+// Return on Reset carries the modifiers held, as a click does: Ctrl clears
+// the registers and keeps the stack.
+TEST_F(FocusTest, ReturnOnResetCarriesTheModifiersHeld)
+{
+    enter(QStringLiteral("4"));
+    v.MemReg[3] = Value(7.0);
+    w.cmdReset->setFocus(Qt::TabFocusReason);
+    keyOnFocus(Qt::Key_Return, Qt::ControlModifier);
+    EXPECT_EQ(v.MemReg[3].toDouble(), 0);
+    EXPECT_EQ(entries(), 1);
+}
+
+// The window's own keys work from the control as from the entry box: a
+// modifier shows its skin, Del drops, F9 shows the Tables keypad, Esc clears
+// the number typed.
+TEST_P(KeysOnAControl, TheWindowsKeysWorkFromIt)
+{
+    enter(QStringLiteral("4"));
+    enter(QStringLiteral("9"));
+    focusControl();
+    QTest::keyPress(control(), Qt::Key_Alt);
+    EXPECT_EQ(v.ShiftState, Mod::Alt);
+    EXPECT_TRUE(w.shaAlt->isVisibleTo(&w));
+    EXPECT_EQ(caption(11), QStringLiteral("flr"));
+    QTest::keyRelease(control(), Qt::Key_Alt, Qt::AltModifier);
+    EXPECT_EQ(v.ShiftState, 0);
+    EXPECT_EQ(caption(11), QStringLiteral("Rnd"));
+
+    keyOnFocus(Qt::Key_Delete);
+    EXPECT_EQ(entries(), 1);
+    focusControl();
+    keyOnFocus(Qt::Key_F9);
+    EXPECT_EQ(v.KeypadId, Keypad::Tables);
+    w.mnuStd_Click();
+    focusControl();
+    typeOnFocus(QStringLiteral("12"));
+    keyOnFocus(Qt::Key_Escape);
+    EXPECT_EQ(entry(), QString());
+    EXPECT_EQ(entries(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(NoTextControls, KeysOnAControl, ::testing::ValuesIn(noTextControls),
+                         [](const auto &info) {
+                             std::string n;
+                             for (const char *c = info.param.name; *c; ++c)
+                                 if (std::isalnum(static_cast<unsigned char>(*c)))
+                                     n += *c;
+                             return n;
+                         });
+
+// The arrows walk what the focused control walks (a list's lines, a group's
+// choice) and the keypads from anywhere else.
+TEST_F(FocusTest, ArrowsWalkTheControlOrTheKeypads)
+{
+    for (const char *n : {"1", "2", "3"})
+        enter(QLatin1String(n));
+    const int newest = v.tape.count() - 1;
+    const struct {
+        QWidget *control;
+        Qt::Key key;
+        int keypad;
+        std::function<void()> check;
+    } cases[] = {
+        {w.cmdNumPad[7], Qt::Key_Down, Keypad::Tables, {}},
+        {w.cmdReset, Qt::Key_Down, Keypad::Tables, {}},
+        {w.lstDisplayReg, Qt::Key_Up, Keypad::Standard, [&] { EXPECT_EQ(v.tape.current(), newest - 1); }},
+        {w.lstStack, Qt::Key_Up, Keypad::Standard, [&] { EXPECT_EQ(w.lstStack->currentRow(), 1); }},
+        {w.optFix[0], Qt::Key_Right, Keypad::Standard, [&] { EXPECT_EQ(v.DisplayMode, 1); }},
+        // With none latched, the arrow latches the next and stays in the group.
+        {w.optKey[0], Qt::Key_Right, Keypad::Standard,
+         [&] {
+             EXPECT_TRUE(v.ModifierLatched);
+             EXPECT_EQ(v.ShiftState, Mod::Ctrl);
+             EXPECT_EQ(QApplication::focusWidget(), w.optKey[1]);
+         }},
+    };
+    for (const auto &c : cases) {
+        w.mnuStd_Click();
+        v.tape.select(newest);
+        w.lstStack->setCurrentRow(2);
+        c.control->setFocus(Qt::TabFocusReason);
+        keyOnFocus(c.key);
+        EXPECT_EQ(v.KeypadId, c.keypad) << c.control->objectName().toStdString();
+        if (c.check)
+            c.check();
+    }
+}
+
+// Where a key has its own meaning on a focused key, typing presses that key:
+// a function key or an arithmetic key with the modifiers held, F11 (program
+// mode); the digits key hands the focus to the entry box.
+TEST_F(FocusTest, KeysPressTheFocusedKeysThatTakeEveryKey)
+{
+    enter(QStringLiteral("4"));
+    w.cmdFunctions[23]->setFocus(Qt::TabFocusReason);
+    typeOnFocus(QStringLiteral("1"));
+    EXPECT_EQ(x(), 24); // 4!
+    enter(QStringLiteral("6"));
+    w.cmdMath[3]->setFocus(Qt::TabFocusReason);
+    typeOnFocus(QStringLiteral("1"));
+    EXPECT_EQ(x(), 30);
+    w.cmdF11->setFocus(Qt::TabFocusReason);
+    typeOnFocus(QStringLiteral("1"));
+    EXPECT_TRUE(v.ProgramModeOn);
+    w.cmdF11->setFocus(Qt::TabFocusReason);
+    keyOnFocus(Qt::Key_Return);
+    EXPECT_FALSE(v.ProgramModeOn);
+    w.cmdDigits->setFocus(Qt::TabFocusReason);
+    typeOnFocus(QStringLiteral("1"));
+    EXPECT_EQ(QApplication::focusWidget(), w.txtXreg);
+    EXPECT_EQ(entry(), QString());
 }
 
 } // namespace
