@@ -5,14 +5,14 @@
 # (atspi_listener.py), and prints the processor time and the resident memory the retrieve
 # added, and the children-changed events the client heard. Needs xvfb, openbox, xdotool, dbus,
 # at-spi2-core and python3-pyatspi; run it after a build:
-#   bash scripts/a11y_retrieve.sh [program] [rounds] [lines]
+#   bash scripts/a11y_retrieve.sh [program] [rounds] [lines] [display]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 app=$(realpath "${1:-build/src/app/veltrane}")
 rounds=${2:-2}
 lines=${3:-1000000}
 listener=$(realpath scripts/atspi_listener.py)
-display=:47
+display=${4:-:47}
 Xvfb $display -screen 0 1366x768x24 >/dev/null 2>&1 &
 xvfb=$!
 trap 'kill $xvfb 2>/dev/null' EXIT

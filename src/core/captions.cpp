@@ -57,7 +57,7 @@ QString spokenSymbolText(const QString &stored)
 
 } // namespace
 
-void setStoredCaption(QWidget *control, const QString &stored, StoredFont font)
+void setStoredCaption(QWidget *control, const QString &stored, StoredFont font, const QString &spoken)
 {
     control->setProperty("storedCaption", stored);
     const QString drawn = drawnText(stored, font);
@@ -67,8 +67,22 @@ void setStoredCaption(QWidget *control, const QString &stored, StoredFont font)
         l->setText(drawn);
     QString plain = font == StoredFont::Symbol ? spokenSymbolText(stored) : drawn;
     plain.remove(QLatin1Char('&'));
-    if (!plain.trimmed().isEmpty())
-        control->setAccessibleName(plain.simplified());
+    if (!spoken.isEmpty())
+        changeAccessibleName(control, spoken);
+    else if (!plain.trimmed().isEmpty())
+        changeAccessibleName(control, plain.simplified());
+}
+
+void changeAccessibleName(QWidget *control, const QString &name)
+{
+    if (control->accessibleName() != name)
+        control->setAccessibleName(name);
+}
+
+void changeAccessibleDescription(QWidget *control, const QString &description)
+{
+    if (control->accessibleDescription() != description)
+        control->setAccessibleDescription(description);
 }
 
 QString storedCaption(const QWidget *control)

@@ -147,7 +147,7 @@ QString tipForModifier(const QString &tip, int state)
 void frm_Ostrel::describeFunctionKeys(int state)
 {
     for (QPushButton *b : cmdFunctions)
-        b->setAccessibleDescription(tipForModifier(b->toolTip(), state));
+        changeAccessibleDescription(b, tipForModifier(b->toolTip(), state));
 }
 
 QString frm_Ostrel::wrapTip(const QString &tip, int columns)

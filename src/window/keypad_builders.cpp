@@ -104,7 +104,7 @@ void frm_Ostrel::applyKeypadFace(const ButtonFace *face)
         if (f.tip) {
             const QString tip = QString::fromUtf8(f.tip);
             b->setToolTip(tip);
-            b->setAccessibleDescription(tip.simplified());
+            changeAccessibleDescription(b, tip.simplified());
         }
     }
 }
@@ -265,13 +265,15 @@ void frm_Ostrel::mnuEngNormal_Click()
 void KeypadFrame::runKeypadResolvers(frm_Ostrel &w, int keypad)
 {
     // A resolver not built yet writes nothing; no button keeps the tooltip
-    // of the keypad shown before.
+    // or the caption of the keypad shown before. A caption a resolver writes
+    // again is not blanked first, or a screen reader would hear it change
+    // twice after every key.
     const KeypadFace &face = keypad == Keypad::Engineering ? engineeringFace() : magneticsFace();
     for (int i = 0; i < 24; ++i) {
         if (!face[size_t(i)].tip)
             w.cmdFunctions[size_t(i)]->setToolTip(QString());
         if (!face[size_t(i)].caption)
-            setStoredCaption(w.cmdFunctions[size_t(i)], QString(), StoredFont::Plain);
+            w.cmdFunctions[size_t(i)]->setProperty("storedCaption", QString());
     }
     // The order decides which resolver's tooltip a shared button keeps.
     if (keypad == Keypad::Engineering) {
@@ -283,6 +285,9 @@ void KeypadFrame::runKeypadResolvers(frm_Ostrel &w, int keypad)
         w.ResolveUnitsWord(UnitsWordId::UnitsWord);
         w.ResolveUnitsWord(UnitsWordId::UnitsF3_3);
     }
+    for (int i = 0; i < 24; ++i)
+        if (!face[size_t(i)].caption && storedCaption(w.cmdFunctions[size_t(i)]).isEmpty())
+            setStoredCaption(w.cmdFunctions[size_t(i)], QString(), StoredFont::Plain);
 }
 
 void KeypadFrame::showKeypadInfo(frm_Ostrel &w, bool &shown, uint8_t &count, SettingsText field, const QString &title,

@@ -44,7 +44,7 @@ struct Look {
         b->setFont(font);
         b->setProperty("storedCaption", stored);
         b->setText(text);
-        b->setAccessibleName(accessible);
+        changeAccessibleName(b, accessible);
         b->setVisible(!hidden);
     }
 };

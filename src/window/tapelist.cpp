@@ -18,18 +18,6 @@ namespace vel {
 
 namespace {
 
-TapeList::Announcements announcementSink = nullptr;
-
-bool announcing() { return announcementSink || QAccessible::isActive(); }
-
-void tell(QAccessibleEvent *event)
-{
-    if (announcementSink)
-        announcementSink(event);
-    else
-        QAccessible::updateAccessibility(event);
-}
-
 // The tape as assistive technology sees it: a list whose items are its lines
 // as shown, like the stack list beside it.
 class TapeLineAccessible : public QAccessibleInterface {
@@ -159,29 +147,35 @@ void TapeList::announce(int row, int what)
     // Inside a batch a line at a time would cost a retrieve of a million
     // lines four times its time and five times its memory (an interface per
     // line): the batch's end tells it once.
-    if (!announcing() || (model_ && model_->inBatch()))
+    if (!QAccessible::isActive() || (model_ && model_->inBatch()))
         return;
     QAccessibleEvent event(this, QAccessible::Event(what));
     if (row >= 0)
         event.setChild(row);
-    tell(&event);
-}
-
-void TapeList::setAnnouncementSink(Announcements sink)
-{
-    announcementSink = sink;
+    QAccessible::updateAccessibility(&event);
 }
 
 void TapeList::announceReset()
 {
-    // Lines went or many came: the list is told that its lines are new, as
-    // a list view is at a reset of its model. A reorder would reach a screen
-    // reader as one message per line (the bridge describes every child),
-    // which freezes the window for a long tape.
-    if (!announcing() || (model_ && model_->inBatch()))
+    // Lines went: the list is told that its lines are new, as a list view
+    // is at a reset of its model (the AT-SPI bridge passes this on to no
+    // one; the line entered with it is told as a new line).
+    if (!QAccessible::isActive() || (model_ && model_->inBatch()))
         return;
     QAccessibleTableModelChangeEvent event(this, QAccessibleTableModelChangeEvent::ModelReset);
-    tell(&event);
+    QAccessible::updateAccessibility(&event);
+}
+
+void TapeList::announceBatch(int selected)
+{
+    // A batch is told as its last line would be, typed alone: that line
+    // came, and the selected one. The bridge passes a new line on as one
+    // message, where it passes on nothing for a model reset and a reorder
+    // as one message per line, which freezes the window for a long tape.
+    if (count() > 0)
+        announce(count() - 1, QAccessible::ObjectCreated);
+    if (selected >= 0)
+        announce(selected, QAccessible::Selection);
 }
 
 QString TapeList::drawn(int i) const
@@ -216,9 +210,7 @@ void TapeList::tapeChanged(TapeModel::Change change, int row)
         announceReset();
         return;
     case TapeModel::Change::BatchEnded:
-        announceReset();
-        if (row >= 0)
-            announce(row, QAccessible::Selection);
+        announceBatch(row);
         return;
     }
 }

@@ -8,8 +8,6 @@
 #include <QAbstractScrollArea>
 #include <QString>
 
-class QAccessibleEvent;
-
 namespace vel {
 
 class TapeList : public QAbstractScrollArea, private TapeModel::Observer {
@@ -41,10 +39,6 @@ public:
     // The frame a list reached by Tab draws inside its viewport while it has
     // the focus (the stack list draws it too).
     static void paintFocusFrame(QWidget *viewport);
-    // Test seam: receives what the list tells assistive technology instead
-    // of the platform, which may have it off (the offscreen one always has).
-    using Announcements = void (*)(QAccessibleEvent *event);
-    static void setAnnouncementSink(Announcements sink);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -70,6 +64,7 @@ private:
     int topOffset() const;
     void announce(int row, int what);
     void announceReset();
+    void announceBatch(int selected);
 
     TapeModel *model_ = nullptr;
     bool rangeStale_ = false; // lines came or went since the bar's range was set

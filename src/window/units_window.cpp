@@ -25,14 +25,14 @@ void layUnitsFaces(frm_Ostrel &w)
         QPushButton *b = w.cmdFunctions[i];
         if (!face[i].tip && !tips[i].isEmpty()) {
             b->setToolTip(tips[i]);
-            b->setAccessibleDescription(tips[i].simplified());
+            changeAccessibleDescription(b, tips[i].simplified());
         }
         // Only the Magnetics keypad leaves a caption (button 5, Arial) to a resolver.
         if (!eng && !face[i].caption) {
-            setStoredCaption(b, v.units.MagUnitsCaptions[i], StoredFont::Plain);
             // The caption is only the unit; the name says what the key is.
-            if (!v.units.MagUnitsCaptions[i].isEmpty())
-                b->setAccessibleName(QStringLiteral("inductance vs turns squared, ") + v.units.MagUnitsCaptions[i]);
+            const QString &unit = v.units.MagUnitsCaptions[i];
+            setStoredCaption(b, unit, StoredFont::Plain,
+                             unit.isEmpty() ? QString() : QStringLiteral("inductance vs turns squared, ") + unit);
         }
     }
 }

@@ -1,6 +1,7 @@
 // The window as assistive technology and a resized or dark screen see it:
-// the tape's items, names that follow captions, descriptions that follow the
-// modifier, one width for every keypad, the room a larger window gains,
+// the tape's items and what a batch of lines tells, names that follow
+// captions, descriptions that follow the modifier, keys told only of real
+// changes, one width for every keypad, the room a larger window gains,
 // whole tape lines and wrapped tooltips, and tints for a dark palette.
 #include "fixture.h"
 #include "programs/program_fixture.h"
@@ -12,7 +13,12 @@
 #include <QHelpEvent>
 #include <QToolTip>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
 
 using namespace vel;
 using namespace vel::test;
@@ -145,81 +151,153 @@ TEST_F(TapeBatches, ARetrieveResetAndARunAreOneBatchEach)
     EXPECT_GE(appended, 100);
 }
 
-// What the tape tells assistive technology, counted as the platform's bridge
-// passes it on to a screen reader: a reorder is described child by child
-// (one message per tape line), any other event is one message.
-class TapeAnnouncements : public TapeBatches {
+// The events Qt delivers to the platform's bridge to assistive technology,
+// caught in front of it. Qt delivers none while assistive technology is off,
+// as it always is on the offscreen platform: tests/a11y_bus.sh runs these on
+// X with an AT-SPI bus.
+class AccessibilityBus : public TapeBatches {
 protected:
-    static inline QObject *tape = nullptr;
-    static inline int messages = 0;
-    static inline int events = 0;
-    static void hear(QAccessibleEvent *e)
-    {
-        if (e->object() != tape)
-            return;
-        ++events;
-        if (e->type() == QAccessible::ObjectReorder)
-            messages += e->accessibleInterface()->childCount();
-        else
-            ++messages;
-    }
+    struct Heard {
+        QObject *object;
+        QAccessible::Event type;
+        int child;
+    };
+    static inline std::vector<Heard> heard;
+    static inline QAccessible::UpdateHandler bridge = nullptr;
+    static void hear(QAccessibleEvent *e) { heard.push_back({e->object(), e->type(), e->child()}); }
+
     void SetUp() override
     {
+        const bool onBus = qEnvironmentVariableIsSet("VEL_A11Y_BUS");
+        if (!QTest::qWaitFor([] { return QAccessible::isActive(); }, onBus ? 10000 : 0)) {
+            if (onBus)
+                FAIL() << "assistive technology stayed off on the AT-SPI bus";
+            GTEST_SKIP() << "assistive technology is off here (tests/a11y_bus.sh turns it on)";
+        }
         TapeBatches::SetUp();
-        tape = w.lstDisplayReg;
-        TapeList::setAnnouncementSink(&hear);
+        w.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+        bridge = QAccessible::installUpdateHandler(&hear);
+        heard.clear();
     }
     void TearDown() override
     {
-        TapeList::setAnnouncementSink(nullptr);
-        tape = nullptr;
+        if (bridge)
+            QAccessible::installUpdateHandler(bridge);
+        bridge = nullptr;
         TapeBatches::TearDown();
     }
-    void count() { messages = events = 0; }
+    // What one object heard since the last call, as "type:child" words.
+    std::vector<std::string> heardBy(QObject *object)
+    {
+        std::vector<std::string> told;
+        for (const Heard &h : heard)
+            if (h.object == object)
+                told.push_back(std::to_string(int(h.type)) + ":" + std::to_string(h.child));
+        heard.clear();
+        return told;
+    }
+    static std::string created(int row) { return std::to_string(int(QAccessible::ObjectCreated)) + ":" + std::to_string(row); }
+    static std::string selected(int row) { return std::to_string(int(QAccessible::Selection)) + ":" + std::to_string(row); }
 };
 
-// A retrieve, Reset and a program's run each end with a few messages to a
-// screen reader, however many lines they wrote or removed.
-TEST_F(TapeAnnouncements, ABatchTellsAScreenReaderAFewMessagesWhateverItsLength)
+// A retrieve, Reset and a program's run are each told as their last line is
+// when it is typed alone: that line came (one message on the bus, where a
+// model reset reaches no one and a reorder is one message per line), and
+// the line selected, if any; whatever their length.
+TEST_F(AccessibilityBus, ABatchIsToldByItsLastLine)
 {
     for (int i = 0; i < 400; ++i)
         enter(QString::number(i));
     platform.ui_.inputs.push_back(QStringLiteral("many"));
     platform.ui_.answers.push_back(Mb::No);
     w.mnuSaveTape_Click();
+    const auto told = [this] {
+        const int last = v.tape.count() - 1;
+        std::vector<std::string> expected{created(last)};
+        if (v.tape.current() >= 0)
+            expected.push_back(selected(v.tape.current()));
+        EXPECT_EQ(heardBy(w.lstDisplayReg), expected);
+    };
 
-    count();
+    heardBy(w.lstDisplayReg);
     platform.ui_.inputs.push_back(QStringLiteral("many"));
     platform.ui_.answers.push_back(Mb::Yes);
     w.mnuTape_Click();
     ASSERT_EQ(x(), 399.0);
     ASSERT_GE(v.tape.count(), 400);
-    EXPECT_GE(events, 1) << "the retrieve is told";
-    EXPECT_LE(messages, 4) << "retrieve";
+    ASSERT_EQ(v.tape.current(), v.tape.count() - 1);
+    SCOPED_TRACE("retrieve");
+    told();
 
-    count();
     w.cmdReset_Click();
-    EXPECT_GE(events, 1) << "Reset is told";
-    EXPECT_LE(messages, 4) << "Reset";
+    SCOPED_TRACE("Reset");
+    told();
 
-    for (int i = 0; i < 400; ++i)
-        enter(QString::number(i));
     QByteArray program = "# n\nlbl init\nname a go\nend\nlbl go\n";
     for (int i = 0; i < 100; ++i)
         program += QByteArray::number(i) + '\n';
     program += "end\n";
     load(program);
-    count();
+    heardBy(w.lstDisplayReg);
     press(QStringLiteral("go"));
     ASSERT_EQ(x(), 99.0);
-    EXPECT_GE(events, 1) << "the run is told";
-    EXPECT_LE(messages, 4) << "run";
+    SCOPED_TRACE("run");
+    told();
+}
 
-    // A line entered by hand is told as that line.
-    count();
-    enter(QStringLiteral("5"));
-    EXPECT_GE(events, 1);
-    EXPECT_LE(messages, 4);
+// Typing a value, and a modifier held and let go, lay the keypad's face
+// again: a function key whose caption or description stays is told nothing
+// of it, on every keypad.
+TEST_F(AccessibilityBus, KeysAreToldOnlyOfRealChanges)
+{
+    struct Look {
+        QString text, name, description;
+    };
+    const auto looks = [this] {
+        std::array<Look, 24> l;
+        for (size_t i = 0; i < 24; ++i)
+            l[i] = {w.cmdFunctions[i]->text(), w.cmdFunctions[i]->accessibleName(),
+                    w.cmdFunctions[i]->accessibleDescription()};
+        return l;
+    };
+    // Every name or description change a key heard in `step` changed it.
+    const auto onlyChanges = [&](const char *step, const std::function<void()> &act) {
+        SCOPED_TRACE(step);
+        heard.clear();
+        const std::array<Look, 24> before = looks();
+        act();
+        const std::array<Look, 24> after = looks();
+        QStringList unchanged;
+        for (const Heard &h : heard) {
+            const auto key = std::find(w.cmdFunctions.begin(), w.cmdFunctions.end(), h.object);
+            if (key == w.cmdFunctions.end())
+                continue;
+            const size_t i = size_t(key - w.cmdFunctions.begin());
+            if (h.type == QAccessible::NameChanged && before[i].name == after[i].name && before[i].text == after[i].text)
+                unchanged << QStringLiteral("key %1 name \"%2\"").arg(i).arg(after[i].name);
+            if (h.type == QAccessible::DescriptionChanged && before[i].description == after[i].description)
+                unchanged << QStringLiteral("key %1 description \"%2\"").arg(i).arg(after[i].description);
+        }
+        unchanged.removeDuplicates();
+        EXPECT_TRUE(unchanged.isEmpty()) << "told of what did not change: " << unchanged.join(QStringLiteral(", ")).toStdString();
+    };
+    const std::pair<const char *, void (frm_Ostrel::*)()> keypads[] = {
+        {"Standard", &frm_Ostrel::mnuStd_Click},       {"Engineering", &frm_Ostrel::mnuEngNormal_Click},
+        {"Trigonometry", &frm_Ostrel::mnuTrig_Click},  {"Magnetics", &frm_Ostrel::mnuMag_Click},
+        {"Convert", &frm_Ostrel::mnuConvert_Click},    {"Binary", &frm_Ostrel::mnuEngBinary_Click},
+    };
+    platform.ui_.allowUnexpected = true; // the keypads' first-use notes
+    for (const auto &[name, show] : keypads) {
+        SCOPED_TRACE(name);
+        (w.*show)();
+        onlyChanges("typing a value", [this] {
+            QTest::keyClicks(w.txtXreg, QStringLiteral("12"));
+            QTest::keyClick(w.txtXreg, Qt::Key_Return);
+        });
+        onlyChanges("Shift held", [this] { QTest::keyPress(w.txtXreg, Qt::Key_Shift); });
+        onlyChanges("Shift let go", [this] { QTest::keyRelease(w.txtXreg, Qt::Key_Shift, Qt::ShiftModifier); });
+    }
 }
 
 // A screen reader's Toggle on an option does what a click does: the tape's
