@@ -910,7 +910,6 @@ bool Calculator::digits()
     int n = 0;
     if (typed.isEmpty()) {
         n = cInt(v.XReg.toDouble());
-        takeXOff();
     } else {
         // The typed text is consumed whatever follows.
         setEntry(QString());
@@ -925,6 +924,9 @@ bool Calculator::digits()
         view_.focusEntry();
         return false;
     }
+    // x leaves the stack only as a count taken.
+    if (typed.isEmpty())
+        takeXOff();
     if (binary) {
         v.WordSize = float(n);
     } else {

@@ -176,6 +176,9 @@ HelpViewer::HelpViewer(QWidget *parent) : QWidget(parent, Qt::Window)
     split->addWidget(contents);
     split->addWidget(browser);
     split->setStretchFactor(1, 1);
+    settle_ = new QTimer(this);
+    settle_->setInterval(50);
+    connect(settle_, &QTimer::timeout, this, [this] { settleTick(); });
     const int listWidth = listWidth_ = std::min(contents->sizeHintForColumn(0) + 2 * contents->frameWidth() + 24, 300);
     split->setSizes({listWidth, 560});
     outer->addWidget(split, 1);
@@ -233,30 +236,88 @@ void HelpViewer::changeEvent(QEvent *event)
 
 void HelpViewer::fitInto(const QRect &available)
 {
-    // The window manager's frame, once the window has been shown.
-    const QRect frame = frameGeometry(), inner = geometry();
-    const QMargins m(inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
-                     frame.bottom() - inner.bottom());
-    resize(size().boundedTo(available.size().shrunkBy(m)));
-    const QSize whole = size().grownBy(m);
-    move(std::clamp(frame.left(), available.left(), available.left() + available.width() - whole.width()),
-         std::clamp(frame.top(), available.top(), available.top() + available.height() - whole.height()));
+    area_ = available;
+    owner_ = nullptr;
+    place();
+    ticks_ = steady_ = 0;
+    settle_->start();
 }
 
-void HelpViewer::placeBeside(const QRect &available, const QRect &owner)
+void HelpViewer::placeBeside(const QRect &available, QWidget *owner)
 {
-    const QMargins m = frameMargins(*this);
+    // The size it opens at: as made, or as the user last left it.
     if (wanted_.isEmpty() || size() != placed_)
         wanted_ = size();
+    area_ = available;
+    owner_ = owner;
+    place();
+    ticks_ = steady_ = 0;
+    settle_->start();
+}
+
+bool HelpViewer::settling() const
+{
+    return settle_->isActive();
+}
+
+void HelpViewer::place()
+{
+    QMargins m = frameMargins(*this);
+    // At a fractional scale the frame's size in device pixels rounds either
+    // way: a pixel more on each side keeps the whole frame inside.
+    const qreal ratio = devicePixelRatioF();
+    if (ratio != std::floor(ratio))
+        m += QMargins(1, 1, 1, 1);
     const QSize least = minimumSize().expandedTo(minimumSizeHint());
-    const QRect r = besideWindow(available, owner, wanted_.grownBy(m), least.width() + m.left() + m.right());
-    placed_ = r.size().shrunkBy(m).expandedTo(least);
-    resize(placed_);
-    move(r.topLeft());
-    // Narrowed, the page keeps the larger part (the splitter shares its
-    // width in these proportions).
-    const int list = std::min(listWidth_, placed_.width() / 3);
-    split_->setSizes({list, placed_.width() - list});
+    QRect frame;
+    const bool beside = owner_ && owner_->isVisible();
+    if (beside) {
+        std::vector<QRect> keep = markedInView(InView::Keep);
+        // A dialog stays whole in view; the main window keeps its marked controls.
+        if (!holdsKeptControl(*owner_))
+            keep.push_back(owner_->frameGeometry());
+        frame = besideWindow(area_, owner_->frameGeometry(), wanted_.grownBy(m), least.grownBy(m), keep,
+                             markedInView(InView::Spare));
+    } else {
+        const QSize whole = size().grownBy(m).boundedTo(area_.size());
+        const QPoint at = geometry().topLeft() - QPoint(m.left(), m.top());
+        frame = QRect(std::clamp(at.x(), area_.left(), area_.left() + area_.width() - whole.width()),
+                      std::clamp(at.y(), area_.top(), area_.top() + area_.height() - whole.height()), whole.width(),
+                      whole.height());
+    }
+    const QRect inner = frame.marginsRemoved(m);
+    const QSize size = inner.size().expandedTo(least);
+    const bool resized = size != this->size();
+    if (beside)
+        placed_ = size; // a size the user gives it later differs
+    setGeometry(QRect(inner.topLeft(), size));
+    if (beside && resized) {
+        // Narrowed, the page keeps the larger part (the splitter shares its
+        // width in these proportions).
+        const int list = std::min(listWidth_, size.width() / 3);
+        split_->setSizes({list, size.width() - list});
+    }
+    // The page flows anew at its new width: its topic back at the top.
+    if (resized && browser->source().hasFragment())
+        browser->scrollToAnchor(browser->source().fragment());
+}
+
+void HelpViewer::settleTick()
+{
+    // The window manager frames a window, and may place it itself, after it
+    // is shown, later still on a busy machine: placed again until it has its
+    // frame and stays put, or for five seconds at most (without a window
+    // manager nothing frames it).
+    if (!isVisible() || ++ticks_ > 100) {
+        settle_->stop();
+        return;
+    }
+    const QRect before = geometry();
+    place();
+    const bool framed = frameGeometry() != geometry();
+    steady_ = framed && geometry() == before ? steady_ + 1 : 0;
+    if (steady_ >= 3)
+        settle_->stop();
 }
 
 void HelpViewer::followModal()
@@ -364,7 +425,7 @@ void ViewerHelp::showContext(int contextId, const char *topic)
     const QRect available = screen ? screen->availableGeometry() : QRect();
     // A window that is open stays where the user has it; one that opens
     // goes beside the window that asked, which stays in view.
-    QPointer<QWidget> owner = viewer_->isVisible() ? nullptr : asker;
+    QWidget *owner = viewer_->isVisible() ? nullptr : asker;
     if (first && screen && !owner) {
         QRect r(QPoint(), viewer_->size());
         r.moveCenter(available.center());
@@ -375,23 +436,12 @@ void ViewerHelp::showContext(int contextId, const char *topic)
     viewer_->showTopic(contextId, topic);
     viewer_->followModal();
     if (screen && owner)
-        viewer_->placeBeside(available, owner->frameGeometry());
-    else if (screen)
+        viewer_->placeBeside(available, owner);
+    else if (screen && !viewer_->settling())
         viewer_->fitInto(available);
     viewer_->show();
     viewer_->raise();
     viewer_->activateWindow();
-    if (screen) {
-        // Again once the window manager has framed it.
-        QTimer::singleShot(200, viewer_, [v = viewer_, available, owner] {
-            if (!v || !v->isVisible())
-                return;
-            if (owner && owner->isVisible())
-                v->placeBeside(available, owner->frameGeometry());
-            else
-                v->fitInto(available);
-        });
-    }
 }
 
 } // namespace vel

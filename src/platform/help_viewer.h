@@ -13,6 +13,7 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QSplitter;
+class QTimer;
 
 namespace vel {
 
@@ -49,9 +50,13 @@ public:
     int currentTopic() const;
     // Sizes and moves the window, frame included, into an available area.
     void fitInto(const QRect &available);
-    // Sizes and moves the window beside owner (its frame rectangle) in an
-    // available area, at the size it was made or the user gave it.
-    void placeBeside(const QRect &available, const QRect &owner);
+    // Sizes and moves the window beside owner in an available area, at the
+    // size it was made or the user gave it, leaving the controls marked by
+    // markInView in view, and a dialog that asks whole.
+    void placeBeside(const QRect &available, QWidget *owner);
+    // Placed again as the window manager frames and places it once shown,
+    // until it lies where it belongs.
+    bool settling() const;
     // Opened from a modal dialog, help stays usable beside it: it is made
     // that dialog's own window until the dialog closes.
     void followModal();
@@ -72,6 +77,13 @@ private:
     // The size it opens at: as made, or as the user last left it; and the
     // size placing it gave.
     QSize wanted_, placed_;
+    // What it is placed in and beside while it settles.
+    QRect area_;
+    QPointer<QWidget> owner_;
+    QTimer *settle_ = nullptr;
+    int ticks_ = 0, steady_ = 0;
+    void place();
+    void settleTick();
     QSplitter *split_ = nullptr;
     int listWidth_ = 0; // the contents' natural width
     void filterContents(const QString &text);

@@ -7,12 +7,15 @@
 #include <QLayout>
 #include <QMargins>
 #include <QMainWindow>
+#include <QPointer>
 #include <QScreen>
 #include <QScrollArea>
 #include <QStyle>
 #include <QWidget>
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace vel {
 
@@ -191,25 +194,103 @@ void fitOnScreen(QWidget &window, const QRect &area, bool place)
         window.move(x, y);
 }
 
-QRect besideWindow(const QRect &area, const QRect &owner, QSize wanted, int minimumWidth)
+namespace {
+
+// The longest run of [from, to) that none of the given runs reaches: its
+// start and length; of two as long, the later (the rows below the main
+// window's entry box, where its keypads are; the columns at its keypad side).
+std::pair<int, int> longestFreeRun(int from, int to, std::vector<std::pair<int, int>> taken)
+{
+    std::sort(taken.begin(), taken.end());
+    int at = from, bestAt = from, best = 0;
+    const auto consider = [&](int end) {
+        end = std::min(end, to);
+        if (end - at > 0 && end - at >= best) {
+            bestAt = at;
+            best = end - at;
+        }
+    };
+    for (const auto &[start, end] : taken) {
+        consider(start);
+        at = std::max(at, end);
+    }
+    consider(to);
+    return {bestAt, best};
+}
+
+// The tallest run of the rows [top, top + height) that none of rects reaches
+// within the columns [left, left + width).
+std::pair<int, int> freeRows(int top, int height, int left, int width, const std::vector<QRect> &rects)
+{
+    std::vector<std::pair<int, int>> taken;
+    for (const QRect &k : rects)
+        if (!k.isEmpty() && k.left() < left + width && left < k.left() + k.width())
+            taken.emplace_back(k.top(), k.top() + k.height());
+    return longestFreeRun(top, top + height, std::move(taken));
+}
+
+// The widest run of r's columns that none of rects reaches within its rows.
+std::pair<int, int> freeColumns(const QRect &r, const std::vector<QRect> &rects)
+{
+    std::vector<std::pair<int, int>> taken;
+    for (const QRect &k : rects)
+        if (!k.isEmpty() && k.top() < r.top() + r.height() && r.top() < k.top() + k.height())
+            taken.emplace_back(k.left(), k.left() + k.width());
+    return longestFreeRun(r.left(), r.left() + r.width(), std::move(taken));
+}
+
+// r narrowed to leave spare in view, where its least width allows.
+QRect spared(const QRect &r, int leastWidth, const std::vector<QRect> &spare)
+{
+    if (std::none_of(spare.begin(), spare.end(), [&](const QRect &s) { return s.intersects(r); }))
+        return r;
+    const auto [left, width] = freeColumns(r, spare);
+    return width >= leastWidth ? QRect(left, r.top(), width, r.height()) : r;
+}
+
+} // namespace
+
+QRect besideWindow(const QRect &area, const QRect &owner, QSize wanted, QSize least, const std::vector<QRect> &keep,
+                   const std::vector<QRect> &spare)
 {
     const int areaRight = area.left() + area.width(); // one past the last column
-    const int h = std::min(wanted.height(), area.height());
-    const int y = std::clamp(owner.top(), area.top(), area.top() + area.height() - h);
-    const int rightRoom = std::max(0, areaRight - (owner.left() + owner.width()));
+    const int areaBottom = area.top() + area.height();
+    const int ownerRight = owner.left() + owner.width();
+    const int w = std::min(wanted.width(), area.width()), h = std::min(wanted.height(), area.height());
+    const int leastW = std::min(least.width(), area.width()), leastH = std::min(least.height(), area.height());
+    const int rightRoom = std::max(0, areaRight - ownerRight);
     const int leftRoom = std::max(0, owner.left() - area.left());
-    int w = std::min(wanted.width(), area.width());
-    bool right = true;
-    if (rightRoom < w) {
-        if (leftRoom >= w) {
-            right = false;
-        } else {
-            right = rightRoom >= leftRoom;
-            w = std::min(w, std::max(std::max(rightRoom, leftRoom), std::min(minimumWidth, area.width())));
+    const bool rightFirst = rightRoom >= leftRoom;
+    // The columns it may take (left edge, width), in the order tried.
+    std::vector<std::pair<int, int>> spans;
+    if (rightRoom >= w)
+        spans.emplace_back(ownerRight, w);
+    if (leftRoom >= w)
+        spans.emplace_back(owner.left() - w, w);
+    for (const bool right : {rightFirst, !rightFirst}) {
+        const int room = right ? rightRoom : leftRoom;
+        if (room < w && room >= leastW)
+            spans.emplace_back(right ? ownerRight : owner.left() - room, room);
+    }
+    for (const bool right : {rightFirst, !rightFirst}) {
+        if ((right ? rightRoom : leftRoom) < leastW)
+            spans.emplace_back(right ? areaRight - leastW : area.left(), leastW);
+    }
+    QRect first;
+    for (const auto &[left, width] : spans) {
+        const int x = std::clamp(left, area.left(), areaRight - width);
+        const QRect whole(x, std::clamp(owner.top(), area.top(), areaBottom - h), width, h);
+        if (first.isNull())
+            first = whole;
+        if (std::none_of(keep.begin(), keep.end(), [&](const QRect &k) { return k.intersects(whole); }))
+            return spared(whole, leastW, spare);
+        const auto [top, rows] = freeRows(area.top(), area.height(), x, width, keep);
+        if (rows >= leastH) {
+            const int shorter = std::min(h, rows);
+            return spared({x, std::clamp(owner.top(), top, top + rows - shorter), width, shorter}, leastW, spare);
         }
     }
-    const int x = right ? std::min(owner.left() + owner.width(), areaRight - w) : std::max(area.left(), owner.left() - w);
-    return {std::clamp(x, area.left(), areaRight - w), y, w, h};
+    return first;
 }
 
 QMargins frameMargins(const QWidget &window)
@@ -217,11 +298,53 @@ QMargins frameMargins(const QWidget &window)
     const QRect frame = window.frameGeometry(), inner = window.geometry();
     const QMargins m(inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
                      frame.bottom() - inner.bottom());
-    // A window on show has the frame its platform gives it, none at all on some.
-    if (!m.isNull() || window.isVisible())
+    if (!m.isNull())
         return m;
+    // Not framed yet, or on a platform that draws no frames.
     const QSize a = frameAllowance();
     return {a.width() / 2, a.height() - a.width() / 2, a.width() / 2, a.width() / 2};
+}
+
+namespace {
+struct Marked {
+    QPointer<QWidget> control;
+    InView how;
+};
+std::vector<Marked> &markedControls()
+{
+    static std::vector<Marked> controls;
+    return controls;
+}
+} // namespace
+
+void markInView(QWidget &control, InView how)
+{
+    markedControls().push_back({&control, how});
+}
+
+std::vector<QRect> markedInView(InView how)
+{
+    std::vector<QRect> rects;
+    auto &controls = markedControls();
+    controls.erase(std::remove_if(controls.begin(), controls.end(), [](const Marked &m) { return !m.control; }),
+                   controls.end());
+    for (const Marked &m : controls) {
+        if (m.how != how || !m.control->isVisible())
+            continue;
+        // Only its part in view: the main window's body may scroll.
+        const QRect seen = m.control->visibleRegion().boundingRect();
+        if (!seen.isEmpty())
+            rects.push_back(seen.translated(m.control->mapToGlobal(QPoint(0, 0))));
+    }
+    return rects;
+}
+
+bool holdsKeptControl(const QWidget &window)
+{
+    const auto &controls = markedControls();
+    return std::any_of(controls.begin(), controls.end(), [&](const Marked &m) {
+        return m.how == InView::Keep && m.control && window.isAncestorOf(m.control);
+    });
 }
 
 QRect availableArea(const QWidget &window)

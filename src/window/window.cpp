@@ -3,6 +3,7 @@
 #include "core/captions.h"
 #include "platform/numtext.h"
 #include "platform/platform.h"
+#include "platform/screenfit.h"
 
 #include <QAction>
 #include <QApplication>
@@ -147,6 +148,9 @@ void frm_Ostrel::buildUi()
     cmdEnter->setMinimumHeight(28);
     cmdEnter->setMinimumWidth(150);
     entryRow->addWidget(cmdEnter);
+    // Help opened over this window leaves the number being typed in view.
+    markInView(*txtXreg, InView::Keep);
+    markInView(*cmdEnter, InView::Keep);
 
     auto *stackKeys = new QGridLayout;
     stackKeys->setSpacing(3);
@@ -186,8 +190,10 @@ void frm_Ostrel::buildUi()
     for (int r = 0; r < 3; ++r)
         for (int c = 0; c < 3; ++c)
             pad->addWidget(cmdNumPad[size_t(rowsOfPad[r][c])], r, c);
-    for (int r = 0; r < 4; ++r)
+    for (int r = 0; r < 4; ++r) {
         pad->addWidget(cmdMath[size_t(r)], r, 3);
+        markInView(*cmdMath[size_t(r)], InView::Spare);
+    }
     cmdChs = makeButton(central, QStringLiteral("cmdChs"), QStringLiteral("C&HS"), QStringLiteral(" Chg Sign - use \\ key"));
     pad->addWidget(cmdNumPad[0], 3, 0);
     pad->addWidget(cmdNumPad[10], 3, 1);

@@ -2,6 +2,8 @@
 // on the Binary keypad, and the refusals.
 #include "support/engine_fixture.h"
 
+#include <cmath>
+
 namespace vel::test {
 namespace {
 
@@ -66,6 +68,74 @@ TEST_F(Digits, OnTheBinaryKeypadTheWordSize)
         EXPECT_EQ(v.WordSize, 8.0f);
     }
 }
+
+// Every path of both keys: a count typed or taken from x, taken or refused.
+// A refused count leaves the stack as it was; a typed one is consumed.
+struct DigitsCase {
+    const char *name;
+    bool binary;
+    const char *typed; // nothing typed: the count is x
+    double x;
+    bool taken;
+};
+
+void PrintTo(const DigitsCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class DigitsPaths : public Digits, public ::testing::WithParamInterface<DigitsCase> {};
+
+TEST_P(DigitsPaths, ARefusedCountLeavesTheStackAsItWas)
+{
+    const DigitsCase &c = GetParam();
+    v.BinaryMode = c.binary;
+    v.WordSize = 64;
+    enter(QStringLiteral("5"));
+    type(QString::number(std::fabs(c.x)));
+    if (c.x < 0)
+        calc.changeSign();
+    calc.enter();
+    const QString typed = QString::fromLatin1(c.typed);
+    if (!typed.isEmpty())
+        type(typed);
+    const std::vector<double> before = stack();
+    const int lines = v.tape.count();
+    if (!c.taken)
+        platform.ui_.answers.push_back(Mb::OK);
+    EXPECT_EQ(calc.digits(), c.taken);
+    const int count = c.binary ? int(v.WordSize) : v.DisplayDigits;
+    EXPECT_TRUE(entry().isEmpty()) << "the typed text is consumed";
+    EXPECT_EQ(v.tape.count(), lines);
+    if (c.taken) {
+        EXPECT_EQ(count, typed.isEmpty() ? int(c.x) : typed.toInt());
+        std::vector<double> after = before;
+        if (typed.isEmpty())
+            after.pop_back();
+        EXPECT_EQ(stack(), after);
+        EXPECT_EQ(v.XReg.toDouble(), after.back());
+        return;
+    }
+    EXPECT_EQ(platform.ui_.takeMessage().text, c.binary ? QStringLiteral("4 to 64 only for this function")
+                                                        : QStringLiteral("0 to 12 only for this function"));
+    EXPECT_EQ(count, c.binary ? 64 : 2) << "the count is unchanged";
+    EXPECT_EQ(stack(), before);
+    EXPECT_EQ(v.XReg.toDouble(), c.x);
+    EXPECT_EQ(y(), 5.0);
+    // The next Enter pushes a new entry above x, not in its place.
+    enter(QStringLiteral("8"));
+    EXPECT_EQ(stack(), (std::vector<double>{5, c.x, 8}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BothKeys, DigitsPaths,
+    ::testing::Values(DigitsCase{"TypedCount", false, "4", 7, true}, DigitsCase{"Typed13", false, "13", 7, false},
+                      DigitsCase{"X4", false, "", 4, true}, DigitsCase{"X20", false, "", 20, false},
+                      DigitsCase{"XMinus1", false, "", -1, false}, DigitsCase{"WordSizeTyped", true, "16", 7, true},
+                      DigitsCase{"WordSizeTyped65", true, "65", 7, false},
+                      DigitsCase{"WordSizeX16", true, "", 16, true}, DigitsCase{"WordSizeX99", true, "", 99, false},
+                      DigitsCase{"WordSizeX3", true, "", 3, false}),
+    [](const ::testing::TestParamInfo<DigitsCase> &i) { return std::string(i.param.name); });
 
 } // namespace
 } // namespace vel::test

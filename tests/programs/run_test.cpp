@@ -442,6 +442,26 @@ TEST_F(ProgramEngineTest, ARefusedStepEndsTheRunOnceWithItsRoutineAndLine)
     }
 }
 
+// The digits key refusing its count in a run: "dsp" alone takes x, "dsp n"
+// types n; either way the stack stays as the run left it and the run ends.
+TEST_F(ProgramEngineTest, ARefusedDigitsCountLeavesTheStackAndEndsTheRun)
+{
+    for (const char *step : {"dsp", "dsp 13"}) {
+        SCOPED_TRACE(step);
+        keys.calc().clearStack();
+        load("# n\nlbl init\nname a go\nend\nlbl go\n5\n20\n" + QByteArray(step) + "\n6\nend\n");
+        messageTexts();
+        press("go");
+        const auto texts = messageTexts();
+        ASSERT_EQ(texts.size(), 1u);
+        EXPECT_TRUE(texts[0].startsWith(QStringLiteral("0 to 12 only for this function"))) << texts[0].toStdString();
+        EXPECT_EQ(entries(), 2);
+        EXPECT_EQ(x(), 20.0);
+        EXPECT_EQ(y(), 5.0);
+        EXPECT_EQ(v.DisplayDigits, 2);
+    }
+}
+
 // A file the loader refuses, whatever the reason, leaves the program loaded
 // before as it was: its file, variables and values, button names, trace
 // heading and the default program's name.

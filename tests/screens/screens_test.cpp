@@ -104,9 +104,16 @@ TEST(Screens, EveryWindowFitsTheScreen)
     p.ui_.onModal = nullptr;
 }
 
+// The screen rectangle of a control's part in view.
+QRect onScreen(QWidget *w)
+{
+    return w->visibleRegion().boundingRect().translated(w->mapToGlobal(QPoint(0, 0)));
+}
+
 // Help opened from the main window lies beside it, not over it, where the
 // screen has room for the help window's least width; on this screen the
-// main window leaves less, and help covers no more of it than it must.
+// main window leaves less, and help covers no more of it than it must, and
+// neither the entry box nor Enter.
 TEST(Screens, HelpOpensBesideTheMainWindow)
 {
     TestPlatform p;
@@ -130,16 +137,60 @@ TEST(Screens, HelpOpensBesideTheMainWindow)
         QTest::qWait(300); // placed again once framed
         const QRect main = w.frameGeometry(), shown = v->frameGeometry();
         EXPECT_TRUE(area().contains(shown));
-        // Over the main window only as far as the help window's least width needs.
+        // Over the main window only as far as the help window's least width
+        // needs, and a pixel kept free at either side at this scale.
         const int room = std::max(area().right() - main.right(), main.left() - area().left());
         // The least width, frame included.
         const int least = std::max(v->minimumWidth(), v->minimumSizeHint().width()) + shown.width() - v->width();
-        EXPECT_LE(shown.intersected(main).width(), std::max(0, least - room))
+        EXPECT_LE(shown.intersected(main).width(), std::max(0, least - room) + 2)
             << shown.x() << " " << shown.width() << " beside " << main.x() << " " << main.width();
         EXPECT_GE(shown.width(), least);
+        for (QWidget *kept : {static_cast<QWidget *>(w.txtXreg), static_cast<QWidget *>(w.cmdEnter)})
+            EXPECT_FALSE(shown.intersects(onScreen(kept))) << kept->objectName().toStdString();
         w.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
     }
+}
+
+// From an option dialog's Help, help leaves the dialog whole and the main
+// window's entry box, Enter and arithmetic keys in view.
+TEST(Screens, HelpFromAnOptionDialogLeavesItAndTheEntryInView)
+{
+    TestPlatform p;
+    p.screen_.size = area().size();
+    p.ui_.allowUnexpected = true;
+    frm_Ostrel w(p);
+    w.vp().settings.EngInfoCount = 7;
+    w.vp().settings.MagInfoCount = 7;
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    ViewerHelp help;
+    int shown = 0;
+    p.ui_.onModal = [&](QDialog *d) {
+        ++shown;
+        fitOnScreen(*d, availableArea(*d));
+        d->setWindowModality(Qt::ApplicationModal);
+        d->show();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(d));
+        help.showContext(1280, "options");
+        HelpViewer *v = help.viewer();
+        EXPECT_TRUE(v && QTest::qWaitForWindowExposed(v));
+        QTest::qWait(300);
+        const QRect frame = v->frameGeometry();
+        EXPECT_TRUE(area().contains(frame)) << frame.x() << "," << frame.y() << " " << frame.width() << "x"
+                                            << frame.height();
+        EXPECT_FALSE(frame.intersects(d->frameGeometry()));
+        for (QWidget *kept : {static_cast<QWidget *>(w.txtXreg), static_cast<QWidget *>(w.cmdEnter),
+                              static_cast<QWidget *>(w.cmdMath[0]), static_cast<QWidget *>(w.cmdMath[3])})
+            EXPECT_FALSE(frame.intersects(onScreen(kept))) << kept->objectName().toStdString();
+        v->close();
+        d->hide();
+        return 0;
+    };
+    show::frmPwrSupCap(w);
+    p.ui_.onModal = nullptr;
+    EXPECT_EQ(shown, 1);
 }
 
 // At this size the main window's body scrolls: Tab still stops only on the
