@@ -275,8 +275,8 @@ void HelpViewer::place()
         std::vector<QRect> keep = markedInView(InView::Keep);
         // A dialog stays whole in view; the main window keeps its marked controls.
         if (!holdsKeptControl(*owner_))
-            keep.push_back(owner_->frameGeometry());
-        frame = besideWindow(area_, owner_->frameGeometry(), wanted_.grownBy(m), least.grownBy(m), keep,
+            keep.push_back(frameRect(*owner_));
+        frame = besideWindow(area_, frameRect(*owner_), wanted_.grownBy(m), least.grownBy(m), keep,
                              markedInView(InView::Spare));
     } else {
         const QSize whole = size().grownBy(m).boundedTo(area_.size());
@@ -314,7 +314,7 @@ void HelpViewer::settleTick()
     }
     const QRect before = geometry();
     place();
-    const bool framed = frameGeometry() != geometry();
+    const bool framed = !ownFrameMargins(*this).isNull();
     steady_ = framed && geometry() == before ? steady_ + 1 : 0;
     if (steady_ >= 3)
         settle_->stop();

@@ -12,6 +12,7 @@
 #include <QScrollArea>
 #include <QStyle>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 #include <utility>
@@ -293,11 +294,26 @@ QRect besideWindow(const QRect &area, const QRect &owner, QSize wanted, QSize le
     return first;
 }
 
+QMargins ownFrameMargins(const QWidget &window)
+{
+    // The native window's, asked afresh: the widget's own copy is brought up
+    // to date only by its next move or resize, not when the window manager
+    // frames it.
+    if (const QWindow *handle = window.windowHandle())
+        return handle->frameMargins();
+    const QRect frame = window.frameGeometry(), inner = window.geometry();
+    return {inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
+            frame.bottom() - inner.bottom()};
+}
+
+QRect frameRect(const QWidget &window)
+{
+    return window.geometry().marginsAdded(ownFrameMargins(window));
+}
+
 QMargins frameMargins(const QWidget &window)
 {
-    const QRect frame = window.frameGeometry(), inner = window.geometry();
-    const QMargins m(inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
-                     frame.bottom() - inner.bottom());
+    const QMargins m = ownFrameMargins(window);
     if (!m.isNull())
         return m;
     // Not framed yet, or on a platform that draws no frames.

@@ -37,8 +37,12 @@ QRect besideWindow(const QRect &area, const QRect &owner, QSize wanted, QSize le
                    const std::vector<QRect> &keep = {}, const std::vector<QRect> &spare = {});
 
 // The window manager's frame around a window: its own once the window
-// manager has framed it, else the usual one (a title bar above, a thin
-// border elsewhere).
+// manager has framed it (null before, and on platforms that draw none), and
+// the rectangle it makes with the window.
+QMargins ownFrameMargins(const QWidget &window);
+QRect frameRect(const QWidget &window);
+// The frame to allow for: the window's own, else the usual one (a title bar
+// above, a thin border elsewhere).
 QMargins frameMargins(const QWidget &window);
 
 // Marks a control that a window opened beside its window leaves in view:
