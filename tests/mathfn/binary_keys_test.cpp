@@ -2,6 +2,9 @@
 #include "support/engine_fixture.h"
 #include "support/engine_keys.h"
 
+#include <span>
+#include <vector>
+
 using namespace vel;
 using vel::test::EngineKeys;
 using vel::test::Message;
@@ -22,6 +25,15 @@ struct BinaryEngine : EngineKeys {
     }
 };
 
+struct OpCase {
+    const char *name;
+    float wordSize;
+    std::vector<const char *> stack; // y, x
+    int button;
+    const char *result;
+    int entriesAfter;
+};
+
 class BinaryKeys : public ::testing::Test {
 protected:
     std::unique_ptr<BinaryEngine> f = std::make_unique<BinaryEngine>(64);
@@ -40,11 +52,22 @@ protected:
     QString lastLine() { return f->lastTapeLine(); }
     QString top(int below = 0) { return f->calc().stack().values[size_t(f->calc().depth() - 1 - below)].toString(); }
     void press(int button, int shift = Mod::None) { f->press(Keypad::Binary, button, shift); }
-    void startWith(float wordSize, std::initializer_list<const char *> values)
+    void startWith(float wordSize, const std::vector<const char *> &values)
     {
         f = std::make_unique<BinaryEngine>(wordSize);
         for (const char *s : values)
             enter(QString::fromLatin1(s));
+    }
+    // Each case on a fresh stack: its operands entered, its key pressed.
+    void runOps(std::span<const OpCase> cases)
+    {
+        for (const OpCase &c : cases) {
+            SCOPED_TRACE(c.name);
+            startWith(c.wordSize, c.stack);
+            press(c.button);
+            EXPECT_EQ(entries(), c.entriesAfter);
+            EXPECT_EQ(top(), QString::fromLatin1(c.result));
+        }
     }
     void expectMessage() { f->p.ui_.answers.push_back(Mb::OK); }
     Message takeMessage() { return f->p.ui_.takeMessage(); }
@@ -197,15 +220,6 @@ TEST_F(BinaryKeys, HexDigitAfterAnOrdinaryNumberKeepsItPending)
     EXPECT_EQ(y(), 5.0);
 }
 
-struct OpCase {
-    const char *name;
-    float wordSize;
-    std::vector<const char *> stack; // y, x
-    int button;
-    const char *result;
-    int entriesAfter;
-};
-
 TEST_F(BinaryKeys, LogicalOperationsShiftsAndRotates)
 {
     const OpCase cases[] = {
@@ -230,15 +244,7 @@ TEST_F(BinaryKeys, LogicalOperationsShiftsAndRotates)
         {"rL of 64 bits", 64, {"#8000000000000000h"}, 22, "#1h", 1},
         {"no byte rotate in one byte", 8, {"#1h"}, 3, "#1h", 1},
     };
-    for (const OpCase &c : cases) {
-        SCOPED_TRACE(c.name);
-        f = std::make_unique<BinaryEngine>(c.wordSize);
-        for (const char *s : c.stack)
-            enter(QString::fromLatin1(s));
-        press(c.button);
-        EXPECT_EQ(entries(), c.entriesAfter);
-        EXPECT_EQ(top(), QString::fromLatin1(c.result));
-    }
+    runOps(cases);
 }
 
 // The keys read a base number by its value: leading zeros are no digits.
@@ -254,15 +260,7 @@ TEST_F(BinaryKeys, KeysReadTheValue)
         {"hex", 64, {"1", three.c_str()}, 14, "#3h", 2},
         {"rL", 64, {three.c_str()}, 22, "#110b", 1},
     };
-    for (const OpCase &c : cases) {
-        SCOPED_TRACE(c.name);
-        f = std::make_unique<BinaryEngine>(c.wordSize);
-        for (const char *s : c.stack)
-            enter(QString::fromLatin1(s));
-        press(c.button);
-        EXPECT_EQ(entries(), c.entriesAfter);
-        EXPECT_EQ(top(), QString::fromLatin1(c.result));
-    }
+    runOps(cases);
 }
 
 // A base number no key can read comes only from a file (a retrieved tape,
