@@ -125,6 +125,26 @@ private:
     bool lowered_ = false;
 };
 
+// Saves the running tape under names of each length given, as long as the
+// disk takes: each saves whole with only its question asked, and no
+// temporary is left in the folder or its work folder.
+void expectLongNamesSave(frm_Ostrel &w, TestPlatform &p, const QString &folder, std::initializer_list<int> lengths,
+                         QChar letter)
+{
+    for (const int length : lengths) {
+        SCOPED_TRACE(length);
+        const QString name = QString(length - 4, letter) + QStringLiteral(".txt");
+        p.ui_.messages.clear();
+        p.ui_.inputs = {name};
+        p.ui_.answers = {Mb::No};
+        w.mnuSaveTape_Click();
+        EXPECT_EQ(p.ui_.messages.size(), 1u) << p.ui_.messages.back().text.toStdString();
+        EXPECT_TRUE(readFile(folder + name).startsWith("255\r\n"));
+    }
+    for (const QString &name : leftIn(folder) + leftIn(folder + QLatin1String(kWorkFolderName)))
+        EXPECT_FALSE(name.contains(QStringLiteral(".part-"))) << name.toStdString();
+}
+
 // Saves tape and registers under the name given, not remembered as the
 // default; answers the boxes shown beyond that question.
 std::vector<Message> saveUnder(frm_Ostrel &w, TestPlatform &p, const QString &name)
@@ -277,18 +297,7 @@ TEST(WorkFilesTest, ANameAsLongAsTheDiskTakesSaves)
             ASSERT_TRUE(mine.open(QIODevice::WriteOnly));
         }
         frm_Ostrel w(p);
-        for (const int length : {244, 250, 255}) {
-            SCOPED_TRACE(length);
-            const QString name = QString(length - 4, QLatin1Char('n')) + QStringLiteral(".txt");
-            p.ui_.messages.clear();
-            p.ui_.inputs = {name};
-            p.ui_.answers = {Mb::No};
-            w.mnuSaveTape_Click();
-            EXPECT_EQ(p.ui_.messages.size(), 1u) << p.ui_.messages.back().text.toStdString();
-            EXPECT_TRUE(readFile(data + name).startsWith("255\r\n"));
-        }
-        for (const QString &name : leftIn(data) + leftIn(data + QLatin1String(kWorkFolderName)))
-            EXPECT_FALSE(name.contains(QStringLiteral(".part-"))) << name.toStdString();
+        expectLongNamesSave(w, p, data, {244, 250, 255}, QLatin1Char('n'));
     }
 }
 
@@ -355,18 +364,7 @@ TEST(FatDiskTest, ANameTheDiskRefusesIsNamedAndALongNameSaves)
         EXPECT_TRUE(reports[1].text.startsWith(QStringLiteral("Error 75 (Path/File access error) in procedure "
                                                               "mnuSaveMem_Click")));
     }
-    for (const int length : {244, 255}) {
-        SCOPED_TRACE(length);
-        const QString name = QString(length - 4, QLatin1Char('f')) + QStringLiteral(".txt");
-        p.ui_.messages.clear();
-        p.ui_.inputs = {name};
-        p.ui_.answers = {Mb::No};
-        w.mnuSaveTape_Click();
-        EXPECT_EQ(p.ui_.messages.size(), 1u) << p.ui_.messages.back().text.toStdString();
-        EXPECT_TRUE(readFile(v.DataFolder + name).startsWith("255\r\n"));
-    }
-    for (const QString &name : leftIn(v.DataFolder) + leftIn(workFolder(v)))
-        EXPECT_FALSE(name.contains(QStringLiteral(".part-"))) << name.toStdString();
+    expectLongNamesSave(w, p, v.DataFolder, {244, 255}, QLatin1Char('f'));
 }
 
 } // namespace
