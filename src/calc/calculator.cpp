@@ -283,8 +283,9 @@ void Calculator::enterAs(const QString &label, const QString &typed)
     int overwrittenSlot = -1;
     Value overwrittenValue;
     bool takeBack = false;
-    // A typed base number refused for its digits or its size stays in the
-    // box, so that the user can mend it.
+    // A typed number refused (past the range, not a number, a base number's
+    // digits or size) stays in the box, so that the user can mend it, and
+    // the key that closed it finds the entry still pending and stops.
     bool keepTyped = false;
 
     auto handler = [&](int err) {
@@ -308,6 +309,7 @@ void Calculator::enterAs(const QString &label, const QString &typed)
         view_.modifierIndicators(0);
         // A value that cannot be read as a number never stays on the stack.
         takeBack = true;
+        keepTyped = typedEntry;
     };
 
     runSteps({
@@ -343,6 +345,15 @@ void Calculator::enterAs(const QString &label, const QString &typed)
                     v.XReg = Value(typed);
                 }
             }
+        },
+        [&] {
+            // A number the quiet commit does not show is read all the same,
+            // so that it is refused as a shown one is.
+            if (!typedEntry || !skipEnterDisplay_ || v.XReg.isBaseNumber())
+                return;
+            if (typed.endsWith(QLatin1Char('e'), Qt::CaseInsensitive))
+                v.XReg = Value(typed + QLatin1Char('0'));
+            (void)v.XReg.toDouble();
         },
         [&] {
             overwrittenSlot = stack_.depth;
@@ -393,6 +404,8 @@ void Calculator::enterAs(const QString &label, const QString &typed)
         },
         [&] {
             if (rejected_ || takeBack) {
+                if (rejected_)
+                    keepTyped = typedEntry;
                 rejected_ = false;
                 // Put the stack back exactly as it was before this Enter.
                 if (overwrittenSlot >= 0 && size_t(overwrittenSlot) < stack_.values.size())
@@ -423,8 +436,12 @@ void Calculator::enterAs(const QString &label, const QString &typed)
                 pushPending_ = true;
                 xIsSet_ = false;
                 active_ = true;
-                baseNumberDone_ = QStringLiteral("bdho").contains(typed.back());
-                baseDigitEntry_ = !baseNumberDone_;
+                if (typed.startsWith(QLatin1Char('#'))) {
+                    baseNumberDone_ = QStringLiteral("bdho").contains(typed.back());
+                    baseDigitEntry_ = !baseNumberDone_;
+                } else {
+                    expEntered_ = typed.contains(QLatin1Char('e'), Qt::CaseInsensitive);
+                }
                 return;
             }
             if (!keepEntryText_)
@@ -547,8 +564,12 @@ void Calculator::swap()
         view_.focusEntry();
         return;
     }
-    if (!entry_.isEmpty())
+    if (!entry_.isEmpty()) {
         enter();
+        // Refused, the typed number waits in the box: nothing is exchanged.
+        if (pushPending_)
+            return;
+    }
     // Exchanging needs two entries.
     if (stack_.depth < 3) {
         view_.focusEntry();
@@ -586,11 +607,14 @@ void Calculator::push(const Value &value, const QString &label)
     if (!entry_.isEmpty()) {
         v.XReg = value;
         v.XLabel.clear();
-        // A refused entry has said so; the window's value is pushed all the same.
+        // A refused entry has said so; the window's value is pushed all the
+        // same, in its place.
         try {
             enter();
         } catch (const VbError &) {
         }
+        if (pushPending_)
+            discardEntry();
     }
     v.XReg = value;
     v.XLabel = label;
@@ -611,6 +635,7 @@ void Calculator::recallTapeLine()
     QString line;
     qsizetype p = 0;
     std::optional<Value> recalled;
+    bool refused = false;
     auto handler = [&](int err) {
         if (err == ErrTypeMismatch)
             v.XReg = Value(0.0);
@@ -630,8 +655,12 @@ void Calculator::recallTapeLine()
                 return;
             v.XLabel.clear();
             enter();
+            refused = pushPending_;
         },
         [&] {
+            // Refused, the typed number waits in the box: nothing is recalled.
+            if (refused)
+                return;
             runSteps({
                 [&] {
                     if (recalled)
@@ -649,6 +678,7 @@ void Calculator::recallStackEntry(int entry)
 {
     VarPub &v = this->v();
     std::optional<Value> recalled;
+    bool refused = false;
     runSteps({
         [&] {
             if (entry < 0 || entry >= stack_.depth)
@@ -656,10 +686,15 @@ void Calculator::recallStackEntry(int entry)
             recalled = stack_.values[size_t(entry)];
         },
         [&] {
-            if (!entry_.isEmpty())
+            if (!entry_.isEmpty()) {
                 enter();
+                refused = pushPending_;
+            }
         },
         [&] {
+            // Refused, the typed number waits in the box: nothing is recalled.
+            if (refused)
+                return;
             if (!recalled)
                 vel::raise(ErrSubscript);
             v.XReg = *recalled;

@@ -165,8 +165,14 @@ void memoryArrayKey(DialogHost &h, int button)
         return;
     switch (v.ShiftState) {
     case Mod::None:
-        if (!calc.entry().isEmpty())
+        if (!calc.entry().isEmpty()) {
             calc.enter();
+            // Refused, the typed number waits in the box: nothing is recalled.
+            if (calc.entering()) {
+                h.ClearModifier();
+                return;
+            }
+        }
         calc.loadRegister(r);
         h.ClearModifier();
         calc.offerX();

@@ -54,6 +54,16 @@ void setTabStop(QAbstractButton *member)
     }
 }
 
+// The option before (-1) or after (+1) `b` in its group that can be chosen.
+QAbstractButton *neighbour(QAbstractButton *b, int step)
+{
+    const QList<QAbstractButton *> group = groupOf(b);
+    for (qsizetype i = group.indexOf(b) + step; i >= 0 && i < group.size(); i += step)
+        if (!group[i]->isHidden() && group[i]->isEnabled())
+            return group[i];
+    return nullptr;
+}
+
 bool isArrow(int key)
 {
     return key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_Left || key == Qt::Key_Right;
@@ -88,6 +98,16 @@ protected:
             arrowChoosing = true;
             static_cast<QObject *>(b)->event(event); // the toolkit moves the focus
             auto *now = qobject_cast<QAbstractButton *>(QApplication::focusWidget());
+            // The toolkit moves Up and Down only to an option above or below:
+            // in a row they choose the option before or after, as Left and
+            // Right do.
+            const bool upDown = e->key() == Qt::Key_Up || e->key() == Qt::Key_Down;
+            if (now == b && upDown) {
+                if (QAbstractButton *next = neighbour(b, e->key() == Qt::Key_Up ? -1 : 1)) {
+                    next->setFocus(e->key() == Qt::Key_Up ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+                    now = next;
+                }
+            }
             if (now && now != b && !now->isChecked() && groupOf(b).contains(now))
                 now->click();
             arrowChoosing = outer;

@@ -1,7 +1,8 @@
 #pragma once
 // Option groups as a keyboard user expects them: Tab enters a group on its
 // checked option (the first available one while none is checked), and an
-// arrow key moves the choice, not only the focus ring.
+// arrow key moves the choice, not only the focus ring: to the option that
+// way, and Up and Down in a row to the option before and after.
 class QWidget;
 
 namespace vel {

@@ -953,8 +953,15 @@ void setProgramStepLimit(long steps)
 void runProgramButton(ProgramHost &h, ProgramState &s, int index)
 {
     VarPub &v = h.vp();
-    if (!h.calc().entry().isEmpty())
+    if (!h.calc().entry().isEmpty()) {
         h.calc().enter();
+        // Refused, the typed number waits in the box: the button runs nothing.
+        if (h.calc().entering()) {
+            h.focusEntry();
+            h.modifiersOff();
+            return;
+        }
+    }
     const QString command = h.caption(index).trimmed().toLower();
     const bool programButton = (index >= 3 && index <= 18) || index >= 20;
     if (programButton) {

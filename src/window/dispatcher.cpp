@@ -17,44 +17,8 @@
 
 namespace vel {
 
-namespace {
-
-// Keys pressed while a function button or F11 has the focus press that button.
-class FunctionKeyFilter : public QObject {
-public:
-    FunctionKeyFilter(frm_Ostrel &w) : QObject(&w), w_(w) {}
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() != QEvent::KeyPress || EntryBox::isFocusKey(static_cast<QKeyEvent *>(event)))
-            return false;
-        auto *ke = static_cast<QKeyEvent *>(event);
-        if (watched == w_.cmdF11) {
-            w_.cmdF11_KeyDown(ke->key(), EntryBox::modifierBits(ke->modifiers()));
-            return true;
-        }
-        for (int i = 0; i < 24; ++i) {
-            if (watched == w_.cmdFunctions[size_t(i)]) {
-                w_.cmdFunctions_KeyDown(i, ke->key(), EntryBox::modifierBits(ke->modifiers()));
-                return true;
-            }
-        }
-        return false;
-    }
-
-private:
-    frm_Ostrel &w_;
-};
-
-} // namespace
-
 void frm_Ostrel::setUpKeypads()
 {
-    auto *filter = new FunctionKeyFilter(*this);
-    for (QPushButton *b : cmdFunctions)
-        b->installEventFilter(filter);
-    cmdF11->installEventFilter(filter);
     KeypadFrame::setUpConvertKeys(*this);
 }
 

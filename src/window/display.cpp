@@ -1,6 +1,7 @@
 // The display formatter: FIX, SCI and ENG notation, digit grouping, the
 // temporary formats and the digits key.
 #include "core/formatter.h"
+#include "core/radiokeys.h"
 #include "window/frm_ostrel.h"
 #include "platform/numtext.h"
 #include "platform/platform.h"
@@ -48,7 +49,8 @@ void showDisplayFormat(frm_Ostrel &w, bool restored)
 void frm_Ostrel::optFix_Click(int index)
 {
     vp_.DisplayMode = int16_t(index);
-    if (vp_.WindowActivated)
+    // An arrow key choosing in the group leaves the focus there.
+    if (vp_.WindowActivated && !choosingWithArrowKey())
         focusEntry();
 }
 

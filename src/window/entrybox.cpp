@@ -118,13 +118,18 @@ void EntryBox::deliverKey(EntryKeys &keys, const QKeyEvent *e)
     keys.txtXreg_KeyPress(ascii);
 }
 
-void EntryBox::keyPressEvent(QKeyEvent *e)
+void EntryBox::takeKey(EntryKeys &keys, const QKeyEvent *e)
 {
     if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
-        keys_.defaultButton();
+        keys.defaultButton();
         return;
     }
-    deliverKey(keys_, e);
+    deliverKey(keys, e);
+}
+
+void EntryBox::keyPressEvent(QKeyEvent *e)
+{
+    takeKey(keys_, e);
 }
 
 void EntryBox::keyReleaseEvent(QKeyEvent *e)

@@ -41,6 +41,9 @@ public:
     // A key other than Return as the entry box hands it on: key-down, then
     // the character it types.
     static void deliverKey(EntryKeys &keys, const QKeyEvent *e);
+    // A key going down in the entry box: Return and the keypad's Enter press
+    // the default button, Enter; any other key is delivered.
+    static void takeKey(EntryKeys &keys, const QKeyEvent *e);
     // Whether the key handlers take a Ctrl combination before the shortcuts
     // of `window`'s menus: all but the menu items' own, copy and paste kept.
     static bool takesShortcut(const QKeyEvent *e, const QWidget *window);

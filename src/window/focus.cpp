@@ -168,28 +168,12 @@ QString frm_Ostrel::wrapTip(const QString &tip, int columns)
 
 void frm_Ostrel::setUpFocus()
 {
-    // The Tab chain follows the screen, top to bottom and left to right: the
-    // tape, the stack list and the options beside them; the entry box and
-    // Enter; the stack keys and the number pad row by row; then the keypad
-    // at the right, its rows and the modifier buttons below them.
-    QList<QWidget *> chain{lstDisplayReg, lstStack};
-    for (QRadioButton *o : optFix)
-        chain << o;
-    chain << cmdDigits << optDeg << optRad << optGrad;
-    chain << txtXreg << cmdEnter << cmdDown << cmdXchgY << cmdLastx << cmdEsc << cmdReset << cmdView;
-    const int padRows[4][3] = {{7, 8, 9}, {4, 5, 6}, {1, 2, 3}, {0, 10, -1}};
-    for (int r = 0; r < 4; ++r) {
-        for (int k : padRows[r])
-            chain << (k >= 0 ? cmdNumPad[size_t(k)] : cmdChs);
-        chain << cmdMath[size_t(r)];
-    }
-    chain << cmdEex << cmdBackSpace << cmdSTO << cmdF11 << cmdF12;
-    for (QPushButton *b : cmdFunctions)
-        chain << b;
-    for (int i = 0; i < 7; ++i)
-        chain << optKey[size_t(i)];
-    for (qsizetype i = 1; i < chain.size(); ++i)
-        setTabOrder(chain[i - 1], chain[i]);
+    // The chain is laid while every option still takes the focus from Tab;
+    // then each option group keeps one stop.
+    setUpTabStops();
+    // Tab enters an option group on its chosen option and the arrows move
+    // the choice.
+    keyboardOptionGroups(this);
 
     auto *style = new NoAltMenuStyle;
     style->setParent(this); // outlives the menu bar, which is created first
@@ -203,9 +187,6 @@ void frm_Ostrel::setUpFocus()
     for (QAction *a : items)
         if (!a->menu() && !a->isSeparator())
             connect(a, &QAction::triggered, this, unlessRunning([this] { endHeldModifier(false); }));
-
-    // Tab enters an option group on its chosen option.
-    keyboardOptionGroups(this);
 
     auto *clicks = new ClickModifiers(*this);
     for (QPushButton *b : {cmdDigits, cmdReset, cmdView, cmdSTO})

@@ -22,7 +22,6 @@ frm_Ostrel::frm_Ostrel(Platform &platform, QWidget *parent)
       dataFilesView_(makeWindowDataFilesView(*this)), dataFiles_(*this, platform_, *dataFilesView_)
 {
     buildUi();
-    setUpKeysToEntry();
     buildMenus();
     setUpKeypads();
     setUpHelp();

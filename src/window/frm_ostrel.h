@@ -220,9 +220,6 @@ private:
     bool programEnded_ = false;
     // ---- end of start-up and settings ----
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     void buildUi();
     void redrawStackList();
@@ -243,8 +240,6 @@ private:
     void pressPi(int shift);
     // What a key typed into the entry box presses beyond the engine.
     void runKeyCommand(const KeyCommand &command);
-    // The keys typed on the controls that take no text go to the entry box.
-    void setUpKeysToEntry();
     void showRegister(int reg);
 
     QWidget *markerColumn_ = nullptr;
@@ -326,7 +321,6 @@ public:
 
 private:
     void setUpRegisters();
-    void setUpResetKey();
     void redrawMemoryArray();
     void initializeCalculator(int mode);
     int keypadBeforeArray_ = Keypad::Standard;
@@ -398,8 +392,13 @@ public:
     void describeFunctionKeys(int state);
     void toggleTallWindow();
 
+    // The Tab chain, in screen order; its stops but the entry box hand
+    // their keys to one filter (tabstops.cpp).
+    QList<QWidget *> tabChain() const;
+
 private:
     void setUpFocus();
+    void setUpTabStops();
 
 private:
     // The face the arithmetic quiz gives the window while it runs.

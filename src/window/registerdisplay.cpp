@@ -24,7 +24,6 @@ void frm_Ostrel::setUpRegisters()
 {
     connect(cmdF12, &QPushButton::clicked, this, unlessRunning([this] { cmdF12_Click(); }));
     connect(cmdF11, &QPushButton::clicked, this, unlessRunning([this] { cmdF11_Click(); }));
-    setUpResetKey();
 }
 
 void frm_Ostrel::StoreInRegister(int reg, const Value &value)

@@ -13,40 +13,6 @@
 
 namespace vel {
 
-namespace {
-
-// A key pressed on the Reset button only records its modifiers, which the
-// click that the key may produce then carries.
-class ResetKeyFilter : public QObject {
-public:
-    explicit ResetKeyFilter(frm_Ostrel &w) : QObject(&w), w_(w) {}
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::KeyPress && !EntryBox::isFocusKey(static_cast<QKeyEvent *>(event))) {
-            const auto *k = static_cast<QKeyEvent *>(event);
-            int shift = 0;
-            if (k->modifiers() & Qt::ShiftModifier)
-                shift |= 1;
-            if (k->modifiers() & Qt::ControlModifier)
-                shift |= 2;
-            if (k->modifiers() & Qt::AltModifier)
-                shift |= 4;
-            w_.cmdReset_KeyDown(k->key(), shift);
-        }
-        return false;
-    }
-
-private:
-    frm_Ostrel &w_;
-};
-
-} // namespace
-
-void frm_Ostrel::setUpResetKey()
-{
-    cmdReset->installEventFilter(new ResetKeyFilter(*this));
-}
-
 void frm_Ostrel::cmdReset_KeyDown(int /*keyCode*/, int shift)
 {
     vp_.ShiftState = uint8_t(shift);

@@ -1,6 +1,7 @@
 // The angle-mode buttons and the View button: the compact and the extended
 // view, the y-register and last-x read-outs, and the window's size.
 #include "window/frm_ostrel.h"
+#include "core/radiokeys.h"
 #include "platform/screenfit.h"
 
 #include "platform/platform.h"
@@ -27,26 +28,6 @@ constexpr int kTallTwips = 300;
 constexpr int kExtendedTwips = 2000;
 constexpr int kCompactWidthTwips = 5310;
 constexpr int kExtendedWidthTwips = 7200;
-
-// Hands a key pressed on the focused View button to its key-down procedure;
-// the button still acts on the key itself.
-class ViewKeyFilter : public QObject {
-public:
-    ViewKeyFilter(frm_Ostrel &w, QObject *parent) : QObject(parent), w_(w) {}
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::KeyPress && !EntryBox::isFocusKey(static_cast<QKeyEvent *>(event))) {
-            auto *ke = static_cast<QKeyEvent *>(event);
-            w_.cmdView_KeyDown(ke->key(), EntryBox::heldAfterPress(ke));
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    frm_Ostrel &w_;
-};
 
 // The layout of the tree under `top` that holds `w` directly.
 QLayout *layoutHolding(QLayout *top, QWidget *w)
@@ -94,7 +75,6 @@ void frm_Ostrel::setUpView()
         }
     }
     cmdView->setToolTip(QStringLiteral(" Click: Toggle the Extended View | Alt+Click: Toggle Y-Reg | Ctrl+ Toggle Lastx "));
-    cmdView->installEventFilter(new ViewKeyFilter(*this, cmdView));
     // Start-up chose the view before the lists had their final heights.
     applyWindowHeight();
 }
@@ -190,7 +170,9 @@ void frm_Ostrel::setAngleMode(AngleMode mode)
     vp_.GradMode = mode == AngleMode::Grad;
     QRadioButton *option = mode == AngleMode::Deg ? optDeg : mode == AngleMode::Grad ? optGrad : optRad;
     option->setChecked(true);
-    focusEntry();
+    // An arrow key choosing in the group leaves the focus there.
+    if (!choosingWithArrowKey())
+        focusEntry();
 }
 
 void frm_Ostrel::showOptions()

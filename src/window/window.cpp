@@ -458,9 +458,6 @@ void frm_Ostrel::buildUi()
             if (on && programRunning())
                 optionRefused_ = true;
         });
-    cmdDigits->installEventFilter(this);
-    for (QPushButton *b : cmdMath)
-        b->installEventFilter(this);
 }
 
 int frm_Ostrel::stackRowHeight() const
@@ -499,25 +496,6 @@ void frm_Ostrel::layoutStackMarkers()
         const int row = rows - k - 1;
         l->setGeometry(0, offset + row * rowHeight, markerColumn_->width(), rowHeight);
     }
-}
-
-bool frm_Ostrel::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::KeyPress && !EntryBox::isFocusKey(static_cast<QKeyEvent *>(event))) {
-        auto *ke = static_cast<QKeyEvent *>(event);
-        const int shift = EntryBox::heldAfterPress(ke);
-        if (watched == cmdDigits) {
-            cmdDigits_KeyDown(ke->key(), shift);
-            return true;
-        }
-        for (int i = 0; i < 4; ++i) {
-            if (watched == cmdMath[size_t(i)]) {
-                cmdMath_KeyDown(i, ke->key(), shift);
-                return true;
-            }
-        }
-    }
-    return QMainWindow::eventFilter(watched, event);
 }
 
 } // namespace vel

@@ -476,8 +476,9 @@ TEST_P(KeysOnAControl, TypingReachesTheEntryBox)
     EXPECT_TRUE(platform.ui_.messages.empty());
 }
 
-// Return (or the numeric keypad's Enter) presses the control: a button is
-// clicked, a tape line or stack row is entered again as a double-click does.
+// With nothing typed, Return (or the numeric keypad's Enter) presses the
+// control: a button is clicked, a tape line or stack row is entered again as
+// a double-click does.
 TEST_P(KeysOnAControl, ReturnPressesIt)
 {
     enter(QStringLiteral("4"));
@@ -539,6 +540,115 @@ INSTANTIATE_TEST_SUITE_P(NoTextControls, KeysOnAControl, ::testing::ValuesIn(noT
                              return n;
                          });
 
+std::vector<double> stackOf(frm_Ostrel &w)
+{
+    std::vector<double> s;
+    for (int i = 1; i < w.calc().depth(); ++i)
+        s.push_back(w.calc().stack().values[size_t(i)].toDouble());
+    return s;
+}
+
+// The stops every key presses: a function key, F11, an arithmetic key and
+// Display(n).
+bool takesEveryKey(frm_Ostrel &w, const QWidget *stop)
+{
+    return stop == w.cmdF11 || stop == w.cmdDigits ||
+           std::find(w.cmdFunctions.begin(), w.cmdFunctions.end(), stop) != w.cmdFunctions.end() ||
+           std::find(w.cmdMath.begin(), w.cmdMath.end(), stop) != w.cmdMath.end();
+}
+
+// What the calculator shows besides the stack and the tape: none of it
+// changes when a typed number is entered.
+struct Surroundings {
+    int keypad;
+    int format;
+    bool deg, grad, latched, programMode, memoryArray, extended;
+    int shift;
+    bool operator==(const Surroundings &) const = default;
+};
+
+Surroundings surroundingsOf(const VarPub &v)
+{
+    return {v.KeypadId,  v.DisplayMode,     v.DegMode,         v.GradMode,    v.ModifierLatched,
+            v.ProgramModeOn, v.MemoryArrayMode, v.ExtendedView, v.ShiftState};
+}
+
+// 5 Enter, 3 Enter, then on every stop Tab reaches (but those every key
+// presses), 12 typed and closed by Return or the keypad's Enter is entered
+// exactly as in the entry box: the stack ends 5, 3, 12 and nothing else
+// changes, whatever a press of the stop would have done.
+TEST_F(FocusTest, ANumberTypedOnATabStopIsEnteredByReturn)
+{
+    enter(QStringLiteral("5"));
+    enter(QStringLiteral("3"));
+    // The tape line that entering 12 writes.
+    enter(QStringLiteral("12"));
+    const QString twelve = lastLine();
+    w.calc().drop();
+    QList<QWidget *> stops;
+    for (int i = 0; i < 150 && (stops.isEmpty() || stops.back() != w.txtXreg); ++i) {
+        keyOnFocus(Qt::Key_Tab);
+        stops << QApplication::focusWidget();
+    }
+    ASSERT_EQ(stops.back(), w.txtXreg);
+    int pressedByEveryKey = 0;
+    for (QWidget *stop : stops) {
+        if (takesEveryKey(w, stop)) {
+            ++pressedByEveryKey;
+            continue;
+        }
+        for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+            const std::string what =
+                stop->objectName().toStdString() + (key == Qt::Key_Return ? ", Return" : ", keypad Enter");
+            stop->setFocus(Qt::TabFocusReason);
+            const Surroundings before = surroundingsOf(v);
+            const QString newest = lastLine();
+            typeOnFocus(QStringLiteral("12"));
+            EXPECT_EQ(entry(), QStringLiteral("12")) << what;
+            EXPECT_EQ(QApplication::focusWidget(), stop) << what;
+            keyOnFocus(key, key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+            EXPECT_EQ(stackOf(w), (std::vector<double>{5, 3, 12})) << what;
+            EXPECT_EQ(lastLine(), twelve) << what;
+            EXPECT_EQ(lastLine(1), newest) << what;
+            EXPECT_TRUE(entry().isEmpty()) << what;
+            EXPECT_TRUE(surroundingsOf(v) == before) << what;
+            EXPECT_TRUE(platform.ui_.messages.empty()) << what;
+            platform.ui_.messages.clear();
+            // Back to 5, 3 for the next stop.
+            w.EndModifier();
+            w.calc().drop();
+            ASSERT_EQ(stackOf(w), (std::vector<double>{5, 3})) << what;
+        }
+    }
+    EXPECT_EQ(pressedByEveryKey, 24 + 4 + 2);
+}
+
+// A click on a tape line selects it and leaves the focus in the entry box,
+// where Return is Enter (x once more); a double-click enters the line's
+// value; on the tape reached by Tab, Return enters the line selected.
+TEST_F(FocusTest, AClickSelectsATapeLineADoubleClickEntersIt)
+{
+    enter(QStringLiteral("4"));
+    enter(QStringLiteral("9"));
+    // The line of 4, counted from the newest: each new line may take a
+    // padding line off the top.
+    const auto lineOfFour = [this](int back) { return v.tape.count() - 1 - back; };
+    QWidget *lines = w.lstDisplayReg->viewport();
+    QTest::mouseClick(lines, Qt::LeftButton, Qt::NoModifier, w.lstDisplayReg->rowRect(lineOfFour(1)).center());
+    EXPECT_EQ(v.tape.current(), lineOfFour(1));
+    EXPECT_EQ(QApplication::focusWidget(), w.txtXreg);
+    keyOnFocus(Qt::Key_Return);
+    EXPECT_EQ(stackOf(w), (std::vector<double>{4, 9, 9}));
+
+    QTest::mouseDClick(lines, Qt::LeftButton, Qt::NoModifier, w.lstDisplayReg->rowRect(lineOfFour(2)).center());
+    EXPECT_EQ(stackOf(w), (std::vector<double>{4, 9, 9, 4}));
+
+    v.tape.select(lineOfFour(3));
+    w.lstDisplayReg->setFocus(Qt::TabFocusReason);
+    keyOnFocus(Qt::Key_Return);
+    EXPECT_EQ(stackOf(w), (std::vector<double>{4, 9, 9, 4, 4}));
+}
+
 // The arrows walk what the focused control walks (a list's lines, a group's
 // choice) and the keypads from anywhere else.
 TEST_F(FocusTest, ArrowsWalkTheControlOrTheKeypads)
@@ -557,12 +667,36 @@ TEST_F(FocusTest, ArrowsWalkTheControlOrTheKeypads)
         {w.lstDisplayReg, Qt::Key_Up, Keypad::Standard, [&] { EXPECT_EQ(v.tape.current(), newest - 1); }},
         {w.lstStack, Qt::Key_Up, Keypad::Standard, [&] { EXPECT_EQ(w.lstStack->currentRow(), 1); }},
         {w.optFix[0], Qt::Key_Right, Keypad::Standard, [&] { EXPECT_EQ(v.DisplayMode, 1); }},
+        // Up and Down in a row choose the option before and after.
+        {w.optFix[0], Qt::Key_Down, Keypad::Standard,
+         [&] {
+             EXPECT_EQ(v.DisplayMode, 1);
+             EXPECT_EQ(QApplication::focusWidget(), w.optFix[1]);
+         }},
+        {w.optFix[1], Qt::Key_Up, Keypad::Standard, [&] { EXPECT_EQ(v.DisplayMode, 0); }},
+        {w.optDeg, Qt::Key_Down, Keypad::Standard,
+         [&] {
+             EXPECT_FALSE(v.DegMode);
+             EXPECT_EQ(QApplication::focusWidget(), w.optRad);
+         }},
         // With none latched, the arrow latches the next and stays in the group.
         {w.optKey[0], Qt::Key_Right, Keypad::Standard,
          [&] {
              EXPECT_TRUE(v.ModifierLatched);
              EXPECT_EQ(v.ShiftState, Mod::Ctrl);
              EXPECT_EQ(QApplication::focusWidget(), w.optKey[1]);
+         }},
+        // The latches stand in two rows: Up from the first row chooses the
+        // option before, Down the one below.
+        {w.optKey[1], Qt::Key_Up, Keypad::Standard,
+         [&] {
+             EXPECT_EQ(v.ShiftState, Mod::Shift);
+             EXPECT_EQ(QApplication::focusWidget(), w.optKey[0]);
+         }},
+        {w.optKey[0], Qt::Key_Down, Keypad::Standard,
+         [&] {
+             EXPECT_EQ(v.ShiftState, Mod::ShiftAlt);
+             EXPECT_EQ(QApplication::focusWidget(), w.optKey[4]);
          }},
     };
     for (const auto &c : cases) {
@@ -600,6 +734,10 @@ TEST_F(FocusTest, KeysPressTheFocusedKeysThatTakeEveryKey)
     typeOnFocus(QStringLiteral("1"));
     EXPECT_EQ(QApplication::focusWidget(), w.txtXreg);
     EXPECT_EQ(entry(), QString());
+    // The first digit only moved the focus: 12 and Return enter 2.
+    typeOnFocus(QStringLiteral("2"));
+    keyOnFocus(Qt::Key_Return);
+    EXPECT_EQ(x(), 2);
 }
 
 } // namespace

@@ -8,8 +8,9 @@
 namespace vel::test {
 namespace {
 
-// Entries that cannot be read as a number are refused with a message, and
-// the stack, y and the stack list stay exactly as they were.
+// Entries that cannot be read as a number are refused with a message, the
+// stack, y and the stack list stay exactly as they were, and the typed text
+// stays in the box to be mended.
 struct RefusedCase {
     const char *typed;
     const char *message;
@@ -33,10 +34,98 @@ TEST_P(RefusedEntry, LeavesTheStackAsItWas)
     EXPECT_EQ(v.XReg.toDouble(), 3);
     EXPECT_EQ(w.vp().tape.count(), lines);
     EXPECT_EQ(w.lstStack->item(w.lstStack->count() - 1)->text(), stackRows);
-    // The next operation works on the right two numbers.
+    EXPECT_EQ(entry(), QString::fromLatin1(GetParam().typed));
+    // Once the text is cleared, the next operation works on the right two numbers.
+    w.calc().escape();
     w.calc().arithmetic(3);
     EXPECT_EQ(x(), 10);
     EXPECT_EQ(entries(), 1);
+}
+
+// A key that closes a typed number the calculator refuses does not run on
+// the stack it finds: the range message is the one box, the stack and the
+// tape stay as they were and 1e400 stays in the box. Each key as the user
+// presses it: the keyboard's keys, a click on the on-screen key, function
+// keys of three keypads (one that takes its operand without a tape line).
+TEST_F(CalcTest, ARefusedNumberStopsTheKeyThatClosedIt)
+{
+    const struct {
+        const char *name;
+        int keypad;
+        std::function<void(frm_Ostrel &)> key;
+    } keys[] = {
+        {"Return", Keypad::Standard, [](frm_Ostrel &w) { QTest::keyClick(w.txtXreg, Qt::Key_Return); }},
+        {"keypad Enter", Keypad::Standard,
+         [](frm_Ostrel &w) { QTest::keyClick(w.txtXreg, Qt::Key_Enter, Qt::KeypadModifier); }},
+        {"the Enter button", Keypad::Standard, [](frm_Ostrel &w) { QTest::mouseClick(w.cmdEnter, Qt::LeftButton); }},
+        {"+ typed", Keypad::Standard, [](frm_Ostrel &w) { QTest::keyClick(w.txtXreg, '+'); }},
+        {"- typed", Keypad::Standard, [](frm_Ostrel &w) { QTest::keyClick(w.txtXreg, '-'); }},
+        {"* typed", Keypad::Standard, [](frm_Ostrel &w) { QTest::keyClick(w.txtXreg, '*'); }},
+        {"/ typed", Keypad::Standard, [](frm_Ostrel &w) { QTest::keyClick(w.txtXreg, '/'); }},
+        {"the + button", Keypad::Standard, [](frm_Ostrel &w) { QTest::mouseClick(w.cmdMath[3], Qt::LeftButton); }},
+        {"the ÷ button", Keypad::Standard, [](frm_Ostrel &w) { QTest::mouseClick(w.cmdMath[0], Qt::LeftButton); }},
+        {"x<>y (End)", Keypad::Standard, [](frm_Ostrel &w) { QTest::keyClick(w.txtXreg, Qt::Key_End); }},
+        {"! typed", Keypad::Standard, [](frm_Ostrel &w) { QTest::keyClick(w.txtXreg, '!'); }},
+        {"< typed", Keypad::Standard, [](frm_Ostrel &w) { QTest::keyClick(w.txtXreg, '<'); }},
+        {"1/x", Keypad::Standard, [](frm_Ostrel &w) { QTest::mouseClick(w.cmdFunctions[0], Qt::LeftButton); }},
+        {"%", Keypad::Standard, [](frm_Ostrel &w) { QTest::mouseClick(w.cmdFunctions[4], Qt::LeftButton); }},
+        {"h:m", Keypad::Trigonometry,
+         [](frm_Ostrel &w) { QTest::mouseClick(w.cmdFunctions[4], Qt::LeftButton); }},
+        {"parallel resistors", Keypad::Engineering,
+         [](frm_Ostrel &w) { QTest::mouseClick(w.cmdFunctions[5], Qt::LeftButton); }},
+        {"a register of the memory array", Keypad::Standard,
+         [](frm_Ostrel &w) {
+             w.ToggleMemoryArray();
+             QTest::mouseClick(w.cmdFunctions[size_t(ButtonOfRegister(3))], Qt::LeftButton);
+         }},
+        {"a stack row recalled", Keypad::Standard, [](frm_Ostrel &w) { w.lstStack_DblClick(0); }},
+        {"a tape line recalled", Keypad::Standard, [](frm_Ostrel &w) { w.calc().recallTapeLine(); }},
+    };
+    for (const auto &k : keys) {
+        SCOPED_TRACE(k.name);
+        TestPlatform p;
+        frm_Ostrel win(p);
+        win.vp().settings.EngInfoCount = 7; // no first-use box
+        win.BuildMenuKeypad(k.keypad);
+        win.vp().MemReg[3] = Value(7.0);
+        for (const char *n : {"5", "3"}) {
+            QTest::keyClicks(win.txtXreg, QLatin1String(n));
+            QTest::keyClick(win.txtXreg, Qt::Key_Return);
+        }
+        const int lines = win.vp().tape.count();
+        QTest::keyClicks(win.txtXreg, QStringLiteral("1e400"));
+        p.ui_.answers.push_back(Mb::OK);
+        k.key(win);
+        ASSERT_EQ(p.ui_.messages.size(), 1u);
+        EXPECT_EQ(p.ui_.messages[0].text, QStringLiteral("Number outside of range: \u00b1 1.8e308, & \u00b1 4.9e-324"));
+        std::vector<double> stack;
+        for (int i = 1; i < win.calc().depth(); ++i)
+            stack.push_back(win.calc().stack().values[size_t(i)].toDouble());
+        EXPECT_EQ(stack, (std::vector<double>{5, 3}));
+        EXPECT_EQ(win.vp().tape.count(), lines);
+        EXPECT_EQ(win.txtXreg->text(), QStringLiteral("1e400"));
+        EXPECT_EQ(win.vp().MemReg[3].toDouble(), 7);
+    }
+}
+
+// The refused number is mended where it stands: Backspace twice and + adds
+// 1e4 to 3; a second "e" is still swallowed.
+TEST_F(CalcTest, ARefusedNumberIsMendedInTheBox)
+{
+    enter(QStringLiteral("5"));
+    enter(QStringLiteral("3"));
+    type(QStringLiteral("1e400"));
+    expectMessage();
+    type(QStringLiteral("+"));
+    takeMessage();
+    for (int i = 0; i < 2; ++i)
+        QTest::keyClick(w.txtXreg, Qt::Key_Backspace);
+    type(QStringLiteral("e"));
+    EXPECT_EQ(entry(), QStringLiteral("1e4"));
+    type(QStringLiteral("+"));
+    EXPECT_EQ(entries(), 2);
+    EXPECT_EQ(x(), 10003);
+    EXPECT_EQ(y(), 5);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, RefusedEntry, ::testing::Values(

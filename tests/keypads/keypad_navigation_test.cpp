@@ -70,6 +70,23 @@ TEST(KeypadHistory, LeftAndRightWalkTheKeypadsShown)
     EXPECT_EQ(f.v.KeypadId, Keypad::Standard);
 }
 
+// Tables is never recorded: Left from it shows the keypad before the one it
+// was reached from, and Left and Right never show it again.
+TEST(KeypadHistory, TablesIsNeverRecorded)
+{
+    KeypadFixture f;
+    f.w.mnuEngNormal_Click();
+    f.w.mnuTrig_Click();
+    f.w.TablesKeypad();
+    EXPECT_EQ(history(f.v), (std::vector<uint8_t>{Keypad::Trigonometry, Keypad::Engineering, Keypad::Standard}));
+    f.w.KeypadHistoryStep(true);
+    EXPECT_EQ(f.v.KeypadId, Keypad::Engineering);
+    for (int i = 0; i < 3; ++i) {
+        f.w.KeypadHistoryStep(false);
+        EXPECT_NE(f.v.KeypadId, Keypad::Tables);
+    }
+}
+
 TEST(KeypadHistory, RecordsOnlyChanges)
 {
     KeypadFixture f;

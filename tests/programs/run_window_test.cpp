@@ -160,6 +160,27 @@ TEST_F(ProgramTest, AKeyRefusingAStepEndsTheRunWithOneBox)
     EXPECT_TRUE(entry().isEmpty());
 }
 
+// A program button closes a typed number as a function key does: a number
+// refused stops the button before its routine runs, and stays in the box.
+TEST_F(ProgramTest, ARefusedNumberStopsTheProgramButton)
+{
+    load("# n\nlbl init\nname a go\nend\nlbl go\n6\nend\n");
+    messageTexts();
+    enter(QStringLiteral("5"));
+    // A letter typed in program mode presses a register's button: the
+    // exponent is EEX.
+    type(QStringLiteral("1"));
+    QTest::mouseClick(w.cmdEex, Qt::LeftButton);
+    type(QStringLiteral("400"));
+    ASSERT_EQ(entry(), QStringLiteral("1e400"));
+    press("go");
+    EXPECT_EQ(messageTexts(),
+              std::vector<QString>{QStringLiteral("Number outside of range: \u00b1 1.8e308, & \u00b1 4.9e-324")});
+    EXPECT_EQ(entries(), 1);
+    EXPECT_EQ(x(), 5.0);
+    EXPECT_EQ(entry(), QStringLiteral("1e400"));
+}
+
 TEST_F(ProgramTest, LeavingProgramModeRebuildsTheLetterDrills)
 {
     w.TablesKeypad();
