@@ -569,7 +569,7 @@ struct Surroundings {
 
 Surroundings surroundingsOf(const VarPub &v)
 {
-    return {v.KeypadId,  v.DisplayMode,     v.DegMode,         v.GradMode,    v.ModifierLatched,
+    return {v.KeypadId,      v.DisplayMode,     v.DegMode,      v.GradMode,  v.ModifierLatched,
             v.ProgramModeOn, v.MemoryArrayMode, v.ExtendedView, v.ShiftState};
 }
 
