@@ -471,7 +471,7 @@ TEST_F(TapeFiles, ShortOrDamagedRegisterFileChangesNoRegister)
         platform.ui_.answers.push_back(Mb::Yes);
         expectMessage();
         files.retrieveRegisters();
-        ASSERT_EQ(platform.ui_.messages.size(), 2u); // "Overwrite?", then the error
+        ASSERT_EQ(platform.ui_.messages.size(), 1u); // the error, with no question before it
         const Message m = platform.ui_.messages.back();
         platform.ui_.messages.clear();
         EXPECT_EQ(m.title, QStringLiteral("Retrieve Registers Error!"));
@@ -539,6 +539,11 @@ TEST_F(TapeFiles, OldFilesWithControlCharactersInANameReadBackAndABrokenRecordCh
             }
             platform.ui_.messages.clear();
             bool refusedWithMessage = false;
+            // A retrieve asks "Overwrite?" only of a file it will read; a
+            // refused one says why instead.
+            const auto refused = [&] {
+                return !platform.ui_.messages.empty() && platform.ui_.messages.back().title != QStringLiteral("Overwrite?");
+            };
             if (reader == RegisterFile) {
                 writeFile(QStringLiteral("old regs"), records(c.record));
                 platform.ui_.inputs = {QStringLiteral("old regs"), std::nullopt};
@@ -546,7 +551,7 @@ TEST_F(TapeFiles, OldFilesWithControlCharactersInANameReadBackAndABrokenRecordCh
                 if (!c.name)
                     expectMessage();
                 files.retrieveRegisters();
-                refusedWithMessage = platform.ui_.messages.size() == 2;
+                refusedWithMessage = refused();
             } else if (reader == TapeFile) {
                 writeFile(QStringLiteral("old tape"), "255\r\n" + records(c.record) + stackAndTape);
                 platform.ui_.inputs = {QStringLiteral("old tape"), std::nullopt};
@@ -554,7 +559,7 @@ TEST_F(TapeFiles, OldFilesWithControlCharactersInANameReadBackAndABrokenRecordCh
                 if (!c.name)
                     expectMessage();
                 files.retrieveTape();
-                refusedWithMessage = platform.ui_.messages.size() == 2;
+                refusedWithMessage = refused();
             } else {
                 // As a calculator started after an earlier version's Reset finds
                 // it, in a folder no calculator of this version has noted.
