@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 
 packages=(cmake ninja-build g++ clang-14 libclang-rt-14-dev qt6-base-dev qt6-multimedia-dev libgl-dev libfontconfig-dev libgtest-dev libgmock-dev
           libbenchmark-dev fonts-liberation fonts-dejavu-core xvfb imagemagick poppler-utils
-          fusefat dosfstools dbus at-spi2-core)
+          fusefat dosfstools exfat-fuse exfatprogs dbus at-spi2-core)
 missing=()
 for p in "${packages[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")

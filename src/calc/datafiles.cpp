@@ -11,6 +11,7 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QRandomGenerator>
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -20,6 +21,12 @@ namespace vel {
 namespace {
 
 const QString kSnapshotName = QStringLiteral("undo.rec");
+// Beside the snapshot, so that every calculator that can write the one can
+// write the other (in the work folder a calculator that can write the folder,
+// one run as root, and one that cannot would keep notes apart). Earlier
+// versions never look at it and go on reading and writing "undo.rec" as they
+// did; a snapshot one of them writes no longer matches the note's digest.
+const QString kSnapshotNoteName = QStringLiteral(".undo.rec.owner");
 const QByteArray kTapeMarker = QByteArrayLiteral("OSTREL");
 constexpr int kErrPastEnd = 62;
 
@@ -147,17 +154,15 @@ void checkRegisterLines(const std::vector<QByteArrayView> &lines)
 }
 
 // The names of the files and folders the program keeps in the data folder,
-// its work files (temporary files of writes, the settings file's lock) included.
+// its work files (temporary files of writes, earlier versions' locks) and the
+// undo file's note included.
 bool isProgramFileName(const QString &name)
 {
-    static const char *const own[] = {kSettingsFileName, "undo.rec", "Board feet.rec", "programs", "Traces", kWorkFolderName};
-    if (name.startsWith(QLatin1String(kWorkFileMark)))
-        return true;
-    // A write's temporary file beside its file: "." + the name + ".part-"
-    // and six letters, which start-up removes once they are old.
-    const QLatin1String part(".part-");
-    const qsizetype at = name.lastIndexOf(part);
-    if (name.startsWith(QLatin1Char('.')) && at > 0 && name.size() - at == part.size() + 6)
+    static const char *const own[] = {kSettingsFileName, "undo.rec", ".undo.rec.owner", "Board feet.rec",
+                                      "programs",        "Traces",   kWorkFolderName};
+    // A write's temporary file beside its file, which start-up removes once
+    // it is old.
+    if (name.startsWith(QLatin1String(kWorkFileMark)) || isWriteLeftoverName(name, true))
         return true;
     return std::any_of(std::begin(own), std::end(own), [&](const char *o) {
         return name.compare(QLatin1String(o), Qt::CaseInsensitive) == 0;
@@ -303,8 +308,28 @@ TapeFile parseTapeFile(QByteArrayView data, bool lastLineEnded)
 } // namespace
 
 DataFiles::DataFiles(Host &host, Platform &platform, DataFilesView &view)
-    : host_(host), platform_(platform), view_(view), settingsFile_(host, platform)
+    : host_(host), platform_(platform), view_(view), settingsFile_(host, platform),
+      runId_(QByteArray::number(QRandomGenerator::system()->generate64(), 16).rightJustified(16, '0'))
 {
+}
+
+DataFiles::~DataFiles()
+{
+    if (!foundUndoStamp_)
+        return;
+    // This calculator closes last on the folder for now. A snapshot it may
+    // call its own (it wrote it, took it over, or found it left by the one
+    // that closed last, unchanged) passes to the next calculator to start.
+    SnapshotNote note = readSnapshotNote(undoFolder_);
+    if (note.isEmpty())
+        return;
+    const bool found = writtenUndoDigest_.isEmpty() && foundNote_.leftByLastClosed() &&
+                       note.writer == foundNote_.writer && note.digest == foundNote_.digest &&
+                       platform_.files().stamp(undoFolder_ + kSnapshotName) == *foundUndoStamp_;
+    if (found)
+        note.writer = runId_;
+    note.closed = runId_;
+    writeSnapshotNote(undoFolder_, note);
 }
 
 QString DataFiles::askDataFileName(const QString &prompt, const QString &title, const QString &defaultName,
@@ -401,34 +426,103 @@ bool DataFiles::writeSnapshot(const QString &consequence)
     const int kind = v.TapeSaveKind;
     const QByteArray data = runningTapeFile(kind);
     const bool written = writeDataFile(v.DataFolder + kSnapshotName, data, "mnuSaveTape_Click", consequence);
-    if (written)
+    if (written) {
         writtenUndoDigest_ = digestOf(data);
+        SnapshotNote note = readSnapshotNote(v.DataFolder);
+        note.writer = runId_;
+        note.digest = writtenUndoDigest_.toHex();
+        writeSnapshotNote(v.DataFolder, note);
+    }
     v.TapeSaveKind = 0;
     return written;
 }
 
 void DataFiles::noteUndoFile()
 {
-    foundUndoStamp_ = platform_.files().stamp(host_.vp().DataFolder + kSnapshotName);
+    undoFolder_ = host_.vp().DataFolder;
+    foundUndoStamp_ = platform_.files().stamp(undoFolder_ + kSnapshotName);
+    foundNote_ = readSnapshotNote(undoFolder_);
     writtenUndoDigest_.clear();
+}
+
+DataFiles::SnapshotNote DataFiles::readSnapshotNote(const QString &folder)
+{
+    SnapshotNote note;
+    const auto text = platform_.files().read(folder + kSnapshotNoteName);
+    if (!text)
+        return note;
+    for (const QByteArray &line : text->split('\n')) {
+        const QByteArray item = line.trimmed();
+        const qsizetype blank = item.indexOf(' ');
+        const QByteArray key = item.left(blank);
+        const QByteArray value = blank < 0 ? QByteArray() : item.mid(blank + 1);
+        if (key == "writer")
+            note.writer = value;
+        else if (key == "digest")
+            note.digest = value;
+        else if (key == "closed")
+            note.closed = value;
+    }
+    return note;
+}
+
+void DataFiles::writeSnapshotNote(const QString &folder, const SnapshotNote &note)
+{
+    // A note that cannot be written leaves the one before, whose digest no
+    // longer matches: the next undo that depends on it changes nothing.
+    QString ignored;
+    platform_.files().writeAtomic(folder + kSnapshotNoteName,
+                                  "writer " + note.writer + "\ndigest " + note.digest + "\nclosed " + note.closed + "\n",
+                                  &ignored);
 }
 
 bool DataFiles::ownSnapshot(const QString &path, const QByteArray &data, const QByteArray &stampBefore,
                             const QByteArray &stampAfter)
 {
-    const bool wrote = !writtenUndoDigest_.isEmpty();
-    // The content decides for a snapshot of this calculator's; the file's
-    // stamp, unchanged while it was read, for the one it found.
-    if (wrote ? digestOf(data) == writtenUndoDigest_
-              : !foundUndoStamp_ || (stampBefore == *foundUndoStamp_ && stampAfter == *foundUndoStamp_))
+    enum class Whose { Own, ReplacedSinceReset, ReplacedSinceStart, Unknown };
+    const QByteArray digest = digestOf(data);
+    Whose whose = Whose::Own;
+    if (!writtenUndoDigest_.isEmpty()) {
+        // The content decides for a snapshot of this calculator's.
+        if (digest != writtenUndoDigest_)
+            whose = Whose::ReplacedSinceReset;
+    } else if (foundUndoStamp_) {
+        // The file found, unchanged while it was read, is this calculator's
+        // when the calculator that closed last left it there and no other has
+        // taken it over since; or when it is an earlier version's, that no
+        // calculator of this version has noted.
+        SnapshotNote note = readSnapshotNote(undoFolder_);
+        if (stampBefore != *foundUndoStamp_ || stampAfter != *foundUndoStamp_)
+            whose = Whose::ReplacedSinceStart;
+        else if (note.writer != foundNote_.writer || note.digest != foundNote_.digest ||
+                 (!foundNote_.isEmpty() && !(foundNote_.leftByLastClosed() && foundNote_.digest == digest.toHex())))
+            whose = Whose::Unknown;
+        if (whose == Whose::Own) {
+            writtenUndoDigest_ = digest;
+            note.writer = runId_;
+            note.digest = digest.toHex();
+            writeSnapshotNote(undoFolder_, note);
+        }
+    }
+    if (whose == Whose::Own)
         return true;
-    host_.msgBox(QStringLiteral("The undo file %1 has been replaced since %2: another calculator using the same "
-                                "folder has reset or retrieved a running tape, and the file now holds that "
-                                "calculator's work.\rThis calculator's last Reset cannot be undone, so nothing was "
-                                "changed.")
-                     .arg(nativePath(path), wrote ? QStringLiteral("this calculator's last Reset")
-                                                  : QStringLiteral("this calculator started")),
-                 Mb::Exclamation, QStringLiteral("Nothing undone!"));
+    const QString cannotUndo =
+        QStringLiteral("\rThis calculator's last Reset cannot be undone, so nothing was changed.");
+    if (whose == Whose::Unknown)
+        host_.msgBox(QStringLiteral("The undo file %1 may hold the work of another calculator using the same folder, "
+                                    "and this calculator cannot tell whose work it holds.")
+                             .arg(nativePath(path)) +
+                         cannotUndo,
+                     Mb::Exclamation, QStringLiteral("Nothing undone!"));
+    else
+        host_.msgBox(QStringLiteral("The undo file %1 has been replaced since %2: another calculator using the same "
+                                    "folder has reset or retrieved a running tape, and the file now holds that "
+                                    "calculator's work.")
+                             .arg(nativePath(path), whose == Whose::ReplacedSinceReset
+                                                        ? QStringLiteral("this calculator's last Reset")
+                                                        : QStringLiteral("this calculator started")) +
+                         cannotUndo,
+                     Mb::Exclamation, QStringLiteral("Nothing undone!"));
     return false;
 }
 
@@ -554,9 +648,7 @@ void DataFiles::retrieveRegisters()
             askDataFileName(kRetrievePrompt, QStringLiteral("Retrieve Memory Registers"), v.settings.DefaultRegisterName);
         if (name.isEmpty())
             break;
-        if (host_.msgBox(QStringLiteral("This will overwrite your current memory registers, continue?"), Mb::YesNo,
-                         QStringLiteral("Overwrite?")) == Mb::No)
-            break;
+        // The file is read and checked before the user is asked anything.
         QString why;
         const auto data = platform_.files().read(v.DataFolder + name, &why);
         const QString title = QStringLiteral("Retrieve Registers Error!");
@@ -579,6 +671,9 @@ void DataFiles::retrieveRegisters()
             host_.msgBox(QStringLiteral("File error #%1").arg(e.number()), Mb::Critical, title);
             continue;
         }
+        if (host_.msgBox(QStringLiteral("This will overwrite your current memory registers, continue?"), Mb::YesNo,
+                         QStringLiteral("Overwrite?")) == Mb::No)
+            break;
         for (int i = 0; i < 24; ++i)
             readRegisterLine(i, lines[size_t(i)].toByteArray(), false);
         view_.registersRead();
@@ -608,9 +703,6 @@ void DataFiles::retrieveTape()
                 askDataFileName(kRetrievePrompt, QStringLiteral("Retrieve Running Tape"), v.settings.DefaultTapeName);
             if (name.isEmpty())
                 break;
-            if (host_.msgBox(QStringLiteral("This will overwrite all your current information, continue?"), Mb::YesNo,
-                             QStringLiteral("Overwrite?")) == Mb::No)
-                break;
             path = v.DataFolder + name;
         }
         QString why;
@@ -625,7 +717,8 @@ void DataFiles::retrieveTape()
         }
         if (snapshotRead && !ownSnapshot(path, *data, stampBefore, platform_.files().stamp(path)))
             break;
-        // The whole file is checked before anything is reset.
+        // The whole file is checked before the user is asked anything and
+        // before anything is reset.
         TapeFile file;
         try {
             file = parseTapeFile(*data, data->isEmpty() || data->endsWith('\n'));
@@ -635,6 +728,9 @@ void DataFiles::retrieveTape()
             host_.msgBox(QStringLiteral("File error #%1").arg(e.number()), Mb::Critical, title);
             continue;
         }
+        if (!snapshotRead && host_.msgBox(QStringLiteral("This will overwrite all your current information, continue?"),
+                                          Mb::YesNo, QStringLiteral("Overwrite?")) == Mb::No)
+            break;
         if (!snapshotRead) {
             // What the retrieve replaces can be had back with the undo.
             v.TapeSaveKind = 3;

@@ -38,6 +38,10 @@ public:
 class DataFiles {
 public:
     DataFiles(Host &host, Platform &platform, DataFilesView &view);
+    // Notes in its closing the calculator that closed last (see noteUndoFile).
+    ~DataFiles();
+    DataFiles(const DataFiles &) = delete;
+    DataFiles &operator=(const DataFiles &) = delete;
 
     // The menu's commands. With TapeSaveKind set, saveTape writes Reset's
     // snapshot of that kind and retrieveTape (kind 4) reads it back.
@@ -49,9 +53,12 @@ public:
     // consequence: what a failed write means, as the report's last line.
     bool writeSnapshot(const QString &consequence);
     // Notes "undo.rec" as this calculator finds it when it starts. Calculators
-    // running on one data folder share the file: the undo reads back only the
-    // snapshot this calculator wrote last, or, before it has written one, the
-    // file it found, and says so when another calculator has replaced it.
+    // running on one data folder share the file, and a note beside it tells
+    // whose snapshot it holds: the undo reads back only the snapshot this
+    // calculator wrote last, or, before it has written one, the file it found
+    // when the calculator that closed last on the folder left it there (the
+    // undo after a restart), or an earlier version's file that no calculator
+    // of this version has noted. Otherwise it says so and changes nothing.
     void noteUndoFile();
 
 private:
@@ -82,15 +89,34 @@ private:
     bool ownSnapshot(const QString &path, const QByteArray &data, const QByteArray &stampBefore,
                      const QByteArray &stampAfter);
 
+    // The note beside "undo.rec" of whose snapshot it holds: the run of a
+    // calculator that wrote it or took it over, the digest of its content,
+    // and the run that closed last on the folder. Empty where there is none.
+    struct SnapshotNote {
+        QByteArray writer;
+        QByteArray digest;
+        QByteArray closed;
+        bool isEmpty() const { return writer.isEmpty() && digest.isEmpty() && closed.isEmpty(); }
+        // The calculator that closed last on the folder left its own snapshot.
+        bool leftByLastClosed() const { return !writer.isEmpty() && writer == closed; }
+    };
+    SnapshotNote readSnapshotNote(const QString &folder);
+    void writeSnapshotNote(const QString &folder, const SnapshotNote &note);
+
     Host &host_;
     Platform &platform_;
     DataFilesView &view_;
     SettingsRecords settingsFile_;
-    // The undo file as this calculator found it at start-up (empty: none
-    // there; nothing: not looked at), until it writes one of its own, whose
-    // content's digest it then keeps.
+    // The undo file and its note as this calculator found them at start-up
+    // (empty: none there; nothing: not looked at), in the data folder of
+    // then, until it writes a snapshot of its own or takes over the one it
+    // found, whose content's digest it then keeps.
     std::optional<QByteArray> foundUndoStamp_;
+    SnapshotNote foundNote_;
+    QString undoFolder_;
     QByteArray writtenUndoDigest_;
+    // This run of the calculator, as the note names it.
+    QByteArray runId_;
 };
 
 } // namespace vel

@@ -52,15 +52,20 @@ public:
 // The data folder, under the application-data folder.
 inline constexpr const char *kDataFolderPath = "Draxholm/Veltrane/";
 // The folder of the program's own inside the data folder that holds the work
-// files of writes to files in the data folder (a write's temporary file, the
-// settings file's lock): on the same disk, so that the last step of a write
-// stays one rename, and with names every file system takes (FAT and exFAT
-// refuse ':', '*', '?', '"', '<', '>', '|' and the backslash).
+// files of writes to files in the data folder (a write's temporary file): on
+// the same disk, so that the last step of a write stays one rename, and with
+// names every file system takes (FAT and exFAT refuse ':', '*', '?', '"', '<',
+// '>', '|' and the backslash).
 inline constexpr const char *kWorkFolderName = ".work";
 // What earlier versions named their work files in the data folder with: to
 // every file-name prompt the program ever had, a second character ':' is a
 // drive, so no file a user saved bears it.
 inline constexpr const char *kWorkFileMark = ".:";
+
+// Whether a name is one a write gives its temporary file (the file's name,
+// ".part-" and six letters or digits, in that case; beside the file a "."
+// before it), which start-up removes once it is old.
+bool isWriteLeftoverName(QStringView name, bool besideFile);
 
 class Files {
 public:
@@ -99,13 +104,15 @@ public:
     // The path with every link resolved; empty when it leads to nothing.
     virtual QString resolvedPath(const QString &path) = 0;
     // Reads the file, lets change edit the content and writes it back while
-    // every other update of the same file, by this program or another running
-    // copy of it, waits: no change made between the read and the write is
-    // lost. On failure answers false and a reason in *error.
+    // every other update of a file in the same folder, by this program or
+    // another running copy of it, waits: no change made between the read and
+    // the write is lost. On failure answers false and a reason in *error,
+    // which names the file.
     virtual bool update(const QString &path, const std::function<void(QByteArray &)> &change, QString *error) = 0;
     // Removes the temporary files that writes killed midway left in the
     // work folder of the data folder given and beside its files (and those
-    // of earlier versions there); no other file.
+    // of earlier versions there): plain files named as isWriteLeftoverName
+    // says; no other file.
     virtual void removeLeftovers(const QString &folder) = 0;
 };
 

@@ -52,8 +52,9 @@ namespace vel {
 namespace {
 
 const QString kPartRole = QStringLiteral(".part-");
-const QString kLockRole = QStringLiteral(".lock");
-constexpr int kLockWaitMs = 10000;
+// The letters a write's temporary file ends with, six of them.
+constexpr char kRandomLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+constexpr int kRandomLetterCount = 6;
 
 QString reasonOf(int code)
 {
@@ -77,7 +78,19 @@ QString notAFile(mode_t mode)
         return QStringLiteral("it is a folder, not a file");
     if (S_ISCHR(mode) || S_ISBLK(mode))
         return QStringLiteral("it is a device, not a file");
+    if (S_ISSOCK(mode))
+        return QStringLiteral("it is a socket, not a file");
     return QStringLiteral("it is not a plain file");
+}
+
+// Why a file could not be opened: a socket, which no open reaches, is named
+// as what it is, not by the system's "No such device or address".
+QString openFailure(const QByteArray &path, int code)
+{
+    struct stat st {};
+    if (code == ENXIO && ::stat(path.constData(), &st) == 0 && S_ISSOCK(st.st_mode))
+        return notAFile(st.st_mode);
+    return reasonOf(code);
 }
 
 // The longest name the folder's file system takes, in bytes.
@@ -158,9 +171,10 @@ std::optional<QByteArray> DiskFiles::read(const QString &path, QString *error)
     }
     // Opened without waiting, and looked at before anything is read: a named
     // pipe would hold the program until something wrote to it.
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const QByteArray name = QFile::encodeName(path);
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
-        return fail(reasonOf(errno));
+        return fail(openFailure(name, errno));
     QFile f;
     if (!f.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
@@ -240,17 +254,16 @@ bool DiskFiles::writeAtomic(const QString &path, const QByteArray &data, QString
     // user, or it is read-only) or lies on another disk than the file's
     // folder (where no rename reaches), the temporary file goes beside the
     // file instead.
-    constexpr int kRandomLetters = 6;
     for (const bool inWorkFolder : {true, false}) {
-        const QString stem = workFile(path, kPartRole, inWorkFolder, kRandomLetters);
+        const QString stem = workFile(path, kPartRole, inWorkFolder, kRandomLetterCount);
         QByteArray part;
         int fd = -1;
         int made = EEXIST;
         for (int tries = 0; fd < 0 && made == EEXIST && tries < 100; ++tries) {
-            static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
             QString name = stem;
-            for (int i = 0; i < kRandomLetters; ++i)
-                name += QLatin1Char(letters[QRandomGenerator::global()->bounded(int(sizeof letters) - 1)]);
+            for (int i = 0; i < kRandomLetterCount; ++i)
+                name += QLatin1Char(
+                    kRandomLetters[QRandomGenerator::global()->bounded(int(sizeof kRandomLetters) - 1)]);
             part = QFile::encodeName(name);
             fd = ::open(part.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
             made = fd < 0 ? errno : 0;
@@ -291,10 +304,14 @@ bool DiskFiles::writeAtomic(const QString &path, const QByteArray &data, QString
         if (code == EXDEV && inWorkFolder)
             continue;
         // FAT's drivers refuse a character they do not take in a name only
-        // as "Operation not permitted" or "Invalid argument".
-        const QString name = QFileInfo(path).fileName();
+        // as "Operation not permitted" or "Invalid argument", exFAT's as "No
+        // such file or directory" while the folder is there.
+        const QFileInfo file(path);
+        const QString name = file.fileName();
         const auto refused = std::find_if(name.begin(), name.end(), refusedByFat);
-        if ((code == EPERM || code == EINVAL) && refused != name.end())
+        const bool refusedName =
+            code == EPERM || code == EINVAL || (code == ENOENT && QFileInfo(file.absolutePath()).isDir());
+        if (refusedName && refused != name.end())
             return fail(QStringLiteral("the disk does not take the character \"%1\" in a file name: "
                                        "please choose another name")
                             .arg(*refused));
@@ -311,11 +328,11 @@ bool DiskFiles::append(const QString &path, const QByteArray &data, QString *err
         return false;
     };
     // Non-blocking, so that a pipe under the name cannot hold the program.
-    const int fd = ::open(QFile::encodeName(path).constData(),
-                          O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+    const QByteArray name = QFile::encodeName(path);
+    const int fd = ::open(name.constData(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
     if (fd < 0)
         return fail(errno == ELOOP ? QStringLiteral("it is a symbolic link, and files are not written through links")
-                                   : reasonOf(errno));
+                                   : openFailure(name, errno));
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
@@ -382,9 +399,14 @@ bool DiskFiles::update(const QString &path, const std::function<void(QByteArray 
             *error = why;
         return false;
     };
-    // Every running copy of the program holds the system's lock on this file
-    // around its update. The system ends the lock with the process that held
-    // it, so no lock is ever stale and the file, which holds nothing, stays.
+    const auto notSaved = [&](const QString &why) {
+        return fail(QStringLiteral("The file %1 could not be saved: %2.").arg(QDir::toNativeSeparators(path), why));
+    };
+    // Every running copy of the program holds the system's lock on the folder
+    // that holds the file around its update: one lock for all of them,
+    // whatever each may write in the work folder, and no file to make, so a
+    // read-only disk fails on the file itself. The system ends the lock with
+    // the process that held it, so no lock is ever stale.
     struct Lock {
         int fd;
         ~Lock()
@@ -392,25 +414,10 @@ bool DiskFiles::update(const QString &path, const std::function<void(QByteArray 
             if (fd >= 0)
                 ::close(fd);
         }
-    } lock{-1};
-    const auto openLock = [](const QString &lockPath) {
-        return ::open(QFile::encodeName(lockPath).constData(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC,
-                      0644);
-    };
-    QString lockPath = workFile(path, kLockRole, true);
-    lock.fd = openLock(lockPath);
-    // A work folder that takes no file (another user's, or read-only): the
-    // lock goes beside the file, as the temporary files then do.
-    if (lock.fd < 0 && (errno == EACCES || errno == EPERM || errno == EROFS)) {
-        lockPath = workFile(path, kLockRole, false);
-        lock.fd = openLock(lockPath);
-    }
-    if (lock.fd < 0) {
-        const int code = errno;
-        return fail(QStringLiteral("The lock file %1 could not be made: %2")
-                        .arg(QDir::toNativeSeparators(lockPath), reasonOf(code)));
-    }
-    const QDeadlineTimer deadline(kLockWaitMs);
+    } lock{::open(QFile::encodeName(QFileInfo(path).absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
+    if (lock.fd < 0)
+        return notSaved(reasonOf(errno));
+    const QDeadlineTimer deadline(lockWaitMs_);
     while (::flock(lock.fd, LOCK_EX | LOCK_NB) != 0) {
         const int code = errno;
         if (code == EINTR)
@@ -420,7 +427,7 @@ bool DiskFiles::update(const QString &path, const std::function<void(QByteArray 
         if (code == ENOLCK || code == EOPNOTSUPP || code == ENOSYS)
             break;
         if (code != EWOULDBLOCK)
-            return fail(reasonOf(code));
+            return notSaved(reasonOf(code));
         if (deadline.hasExpired())
             return fail(QStringLiteral("Another running calculator kept the file %1 busy.")
                             .arg(QDir::toNativeSeparators(path)));
@@ -434,27 +441,47 @@ bool DiskFiles::update(const QString &path, const std::function<void(QByteArray 
     change(content);
     if (writeAtomic(path, content, &why))
         return true;
-    return fail(QStringLiteral("The file %1 could not be saved: %2.").arg(QDir::toNativeSeparators(path), why));
+    return notSaved(why);
+}
+
+bool isWriteLeftoverName(QStringView name, bool besideFile)
+{
+    // "." (beside the file) + the file's name + ".part-" + the random letters.
+    const qsizetype prefix = besideFile ? 1 : 0;
+    const qsizetype suffix = kPartRole.size() + kRandomLetterCount;
+    if (name.size() <= prefix + suffix || (besideFile && name.front() != QLatin1Char('.')))
+        return false;
+    const QStringView tail = name.last(suffix);
+    if (!tail.startsWith(kPartRole))
+        return false;
+    return std::all_of(tail.begin() + kPartRole.size(), tail.end(), [](QChar c) {
+        return c.unicode() < 0x80 && std::strchr(kRandomLetters, c.toLatin1()) != nullptr;
+    });
 }
 
 void DiskFiles::removeLeftovers(const QString &folder)
 {
-    // Only names the program's writes give their temporary files. Younger
-    // ones may belong to a write another running copy is making now.
-    const QDateTime settled = QDateTime::currentDateTime().addSecs(-60);
+    // Only what the program's writes leave: plain files named as their
+    // temporary files are, in that very case. Younger ones may belong to a
+    // write another running copy is making now.
+    const qint64 settled = QDateTime::currentSecsSinceEpoch() - 60;
+    const auto removeIn = [&](const QString &in, bool besideFile) {
+        for (const QString &name : QDir(in).entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+            if (!isWriteLeftoverName(name, besideFile))
+                continue;
+            const QString path = QDir(in).filePath(name);
+            struct stat st {};
+            if (::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISREG(st.st_mode) &&
+                st.st_mtime < settled)
+                QFile::remove(path);
+        }
+    };
     const QString work = QDir(folder).filePath(QLatin1String(kWorkFolderName));
-    QFileInfoList parts;
     if (!QFileInfo(work).isSymLink())
-        parts = filesMatching(work, QStringLiteral("*") + kPartRole + QStringLiteral("??????"),
-                              QDir::Files | QDir::Hidden | QDir::System);
+        removeIn(work, false);
     // Beside the files: the temporary files of writes the work folder took
-    // none of, and earlier versions' (".:" + the name). No save of the
-    // user's takes either name.
-    parts += filesMatching(folder, QStringLiteral(".*") + kPartRole + QStringLiteral("??????"),
-                           QDir::Files | QDir::Hidden | QDir::System);
-    for (const QFileInfo &f : parts)
-        if (!f.isSymLink() && f.lastModified() < settled)
-            QFile::remove(f.absoluteFilePath());
+    // none of, and earlier versions' (".:" + the name).
+    removeIn(folder, true);
 }
 
 // The register-save sound: a soft 0.11 s beep (PCM, 2 channels, 44100 Hz,

@@ -48,15 +48,19 @@ public:
     QString resolvedPath(const QString &path) override;
     bool update(const QString &path, const std::function<void(QByteArray &)> &change, QString *error) override;
     void removeLeftovers(const QString &folder) override;
+    // How long an update waits while another running calculator updates the
+    // same file.
+    void setLockWait(int milliseconds) { lockWaitMs_ = milliseconds; }
 
 private:
-    // Where a work file (role: a write's temporary file or the lock) of the
+    // Where a write's temporary file (role: what its name ends with) of the
     // file at path goes: the data folder's work folder for a file in the data
     // folder when asked for, else beside the file. Its name holds no
     // character a file system refuses, and leaves room for the extra
     // characters a temporary file's name gets.
     QString workFile(const QString &path, const QString &role, bool inWorkFolder, int extra = 0);
     QString appData_;
+    int lockWaitMs_ = 10000;
 };
 
 // The real message and input boxes alone (tests drive them with real events).

@@ -997,7 +997,11 @@ void runProgramButton(ProgramHost &h, ProgramState &s, int index)
             Files &f = h.platform().files();
             if (!f.exists(folder))
                 f.makeFolder(folder);
-            h.platform().shell().openFolder(folder);
+            // Where no file manager is set up, nothing would show at all.
+            if (!h.platform().shell().openFolder(folder))
+                h.msgBox(QStringLiteral("The folder %1 could not be opened: no file manager was found to show it.")
+                             .arg(QDir::toNativeSeparators(folder)),
+                         Mb::Exclamation, QStringLiteral("Program Mode"));
         }
         v.ShiftState = 0;
         h.focusEntry();

@@ -1,12 +1,13 @@
-// Saving onto a real file system that has no room left. tests/full_disk.sh
-// mounts a small tmpfs and names it in VEL_FULL_DISK_DIR; elsewhere the test
-// is skipped.
+// Saving onto a real file system that has no room left, and onto one that is
+// read-only. tests/full_disk.sh mounts a small tmpfs for each and names them
+// in VEL_FULL_DISK_DIR and VEL_READ_ONLY_DIR; elsewhere the tests are skipped.
 #include "fixture.h"
 
 #include <QDir>
 #include <QFile>
 #include <cerrno>
 #include <cstring>
+#include <sys/mount.h>
 
 namespace vel::test {
 namespace {
@@ -107,6 +108,32 @@ TEST(FullDiskTest, SavesOnAFullFileSystemFailAndKeepTheOldFiles)
     frm_Ostrel w(again);
     EXPECT_FALSE(w.programEnded());
     EXPECT_TRUE(again.ui_.messages.empty());
+}
+
+// A settings save on a read-only disk names the settings file and the
+// system's reason, not a lock file of the program's; the file stays whole.
+// The disk is made read-only once the calculator has started on it.
+TEST(ReadOnlyDiskTest, ASettingsSaveNamesTheSettingsFileAndWhy)
+{
+    const QString mount = qEnvironmentVariable("VEL_READ_ONLY_DIR");
+    if (mount.isEmpty())
+        GTEST_SKIP() << "run by tests/full_disk.sh on a small tmpfs";
+    const QByteArray point = QFile::encodeName(QDir(mount).absolutePath());
+    TestPlatform p(QDir(mount).absolutePath() + QLatin1Char('/'));
+    frm_Ostrel w(p);
+    ASSERT_FALSE(w.programEnded());
+    const QString settingsPath = w.vp().settings.SettingsPath;
+    const QByteArray settings = contentOf(settingsPath);
+    ASSERT_EQ(::mount(nullptr, point.constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr), 0) << std::strerror(errno);
+    p.ui_.answers = {Mb::OK};
+    w.mnuLoad_Click();
+    const Message m = p.ui_.takeMessage();
+    EXPECT_EQ(m.title, QStringLiteral("Settings not saved!"));
+    EXPECT_EQ(m.text, QStringLiteral("The settings could not be saved.\rThe file ") +
+                          QDir::toNativeSeparators(settingsPath) + QStringLiteral(" could not be saved: ") +
+                          QString::fromLocal8Bit(std::strerror(EROFS)) + QLatin1Char('.'));
+    EXPECT_EQ(contentOf(settingsPath), settings);
+    EXPECT_EQ(::mount(nullptr, point.constData(), nullptr, MS_REMOUNT, nullptr), 0) << std::strerror(errno);
 }
 
 } // namespace

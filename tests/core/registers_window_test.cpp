@@ -253,6 +253,41 @@ TEST_F(ResetTest, ASnapshotThatCannotBeWrittenLeavesEverythingAsItWas)
     EXPECT_EQ(tape(), tapeBefore);
 }
 
+// A calculator started on the data folder under root, as the tests of the
+// shared undo file run several at once.
+struct Running {
+    TestPlatform p;
+    frm_Ostrel w{p};
+    explicit Running(const QString &root) : p(root) {}
+    void enter(const char *number)
+    {
+        QTest::keyClicks(w.txtXreg, QString::fromLatin1(number));
+        w.calc().enter();
+    }
+    void reset(int shift)
+    {
+        w.vp().ShiftState = uint8_t(shift);
+        w.cmdReset_Click();
+    }
+    // The stack, bottom first.
+    std::vector<double> stack()
+    {
+        std::vector<double> values;
+        for (int place = w.calc().depth() - 1; place >= 1; --place)
+            values.push_back(w.calc().peek(place)->toDouble());
+        return values;
+    }
+    // Undoes, expecting the refusal; answers its text.
+    QString refusedUndo()
+    {
+        p.ui_.answers = {Mb::OK};
+        reset(Mod::ShiftCtrlAlt);
+        const Message m = p.ui_.takeMessage();
+        EXPECT_EQ(m.title, QStringLiteral("Nothing undone!"));
+        return m.text;
+    }
+};
+
 // Calculators running at once on one data folder share "undo.rec". An undo
 // brings back only this calculator's own last snapshot, or, before it has
 // written one, the file it found at start-up (the undo after a restart); a
@@ -260,38 +295,6 @@ TEST_F(ResetTest, ASnapshotThatCannotBeWrittenLeavesEverythingAsItWas)
 // changes.
 TEST(SharedUndoTest, AnUndoRestoresOnlyThisCalculatorsOwnSnapshot)
 {
-    struct Running {
-        TestPlatform p;
-        frm_Ostrel w{p};
-        explicit Running(const QString &root) : p(root) {}
-        void enter(const char *number)
-        {
-            QTest::keyClicks(w.txtXreg, QString::fromLatin1(number));
-            w.calc().enter();
-        }
-        void reset(int shift)
-        {
-            w.vp().ShiftState = uint8_t(shift);
-            w.cmdReset_Click();
-        }
-        // The stack, bottom first.
-        std::vector<double> stack()
-        {
-            std::vector<double> values;
-            for (int place = w.calc().depth() - 1; place >= 1; --place)
-                values.push_back(w.calc().peek(place)->toDouble());
-            return values;
-        }
-        // Undoes, expecting the refusal; answers its text.
-        QString refusedUndo()
-        {
-            p.ui_.answers = {Mb::OK};
-            reset(Mod::ShiftCtrlAlt);
-            const Message m = p.ui_.takeMessage();
-            EXPECT_EQ(m.title, QStringLiteral("Nothing undone!"));
-            return m.text;
-        }
-    };
     TestPlatform folder;
     const QString root = folder.dataRoot();
     const QString undoFile = QDir::toNativeSeparators(root + QLatin1String(kDataFolderPath) + QStringLiteral("undo.rec"));
@@ -342,6 +345,88 @@ TEST(SharedUndoTest, AnUndoRestoresOnlyThisCalculatorsOwnSnapshot)
     b.reset(Mod::None);
     EXPECT_TRUE(started.refusedUndo().contains(QStringLiteral(" has been replaced since this calculator started: ")));
     EXPECT_TRUE(started.stack().empty());
+}
+
+// After a restart too an undo never brings back another calculator's work:
+// the file found is the restarted calculator's own only when the calculator
+// that closed last on the folder left it there. Where another calculator
+// wrote it, or this one cannot tell, the undo says so and changes nothing;
+// whichever order the calculators reset in, and also after the calculator had
+// been told "Nothing undone!" before it closed.
+TEST(SharedUndoTest, AfterARestartAnUndoNeverBringsBackAnotherCalculatorsWork)
+{
+    TestPlatform folder;
+    const QString root = folder.dataRoot();
+    const QString cannotTell = QStringLiteral("The undo file ") +
+                               QDir::toNativeSeparators(root + QLatin1String(kDataFolderPath) +
+                                                        QStringLiteral("undo.rec")) +
+                               QStringLiteral(" may hold the work of another calculator using the same folder, and "
+                                              "this calculator cannot tell whose work it holds.\rThis calculator's "
+                                              "last Reset cannot be undone, so nothing was changed.");
+    for (const bool toldFirst : {false, true}) {
+        SCOPED_TRACE(toldFirst ? "told \"Nothing undone!\" before it closed" : "closed at once");
+        auto a = std::make_unique<Running>(root);
+        Running b(root);
+        a->enter("1");
+        a->reset(Mod::None);
+        b.enter("9");
+        b.reset(Mod::None);
+        if (toldFirst)
+            a->refusedUndo();
+        a.reset();
+        Running restarted(root);
+        restarted.enter("5");
+        EXPECT_EQ(restarted.refusedUndo(), cannotTell);
+        EXPECT_EQ(restarted.stack(), std::vector<double>{5});
+        // The one that reset last keeps its undo.
+        b.reset(Mod::ShiftCtrlAlt);
+        EXPECT_EQ(b.stack(), std::vector<double>{9});
+    }
+
+    // The other order: the calculator that resets last and closes gets its
+    // own snapshot back after its restart, and the other one none.
+    {
+        auto a = std::make_unique<Running>(root);
+        Running b(root);
+        b.enter("9");
+        b.reset(Mod::None);
+        a->enter("1");
+        a->reset(Mod::None);
+        a.reset();
+        Running restarted(root);
+        restarted.reset(Mod::ShiftCtrlAlt);
+        EXPECT_TRUE(restarted.p.ui_.messages.empty());
+        EXPECT_EQ(restarted.stack(), std::vector<double>{1});
+        EXPECT_TRUE(b.refusedUndo().contains(QStringLiteral(" has been replaced since this calculator's last Reset: ")));
+        EXPECT_TRUE(b.stack().empty());
+    }
+
+    // The snapshot of a calculator that closed before the last one did is
+    // not the restarted calculator's, nor is a snapshot a calculator still
+    // running may have written, whichever started first.
+    {
+        auto a = std::make_unique<Running>(root);
+        auto b = std::make_unique<Running>(root);
+        a->enter("1");
+        a->reset(Mod::None);
+        b->enter("9");
+        b->reset(Mod::None);
+        b.reset();
+        a.reset();
+        Running restarted(root);
+        EXPECT_EQ(restarted.refusedUndo(), cannotTell);
+        EXPECT_TRUE(restarted.stack().empty());
+    }
+    {
+        Running a(root);
+        a.enter("2");
+        a.reset(Mod::None);
+        auto closing = std::make_unique<Running>(root);
+        closing.reset();
+        Running started(root);
+        EXPECT_EQ(started.refusedUndo(), cannotTell);
+        EXPECT_TRUE(started.stack().empty());
+    }
 }
 
 TEST_F(ResetTest, TheMemoryArrayStaysOnShow)

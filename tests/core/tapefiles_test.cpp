@@ -116,6 +116,7 @@ TEST_F(TapeFiles, TypedNamesNeverNameTheProgramsOwnFilesNorHoldALineBreak)
         {"Settings.dat", "Settings.dat is one of the calculator's own files."},
         {"undo.rec", "undo.rec is one of the calculator's own files."},
         {"UNDO.REC", "UNDO.REC is one of the calculator's own files."},
+        {".undo.rec.owner", ".undo.rec.owner is one of the calculator's own files."},
         {"Board feet.rec", "Board feet.rec is one of the calculator's own files."},
         {"programs", "programs is one of the calculator's own files."},
         {"Traces", "Traces is one of the calculator's own files."},
@@ -141,7 +142,8 @@ TEST_F(TapeFiles, TypedNamesNeverNameTheProgramsOwnFilesNorHoldALineBreak)
     }
     EXPECT_EQ(fileOf(QStringLiteral("Settings.dat")), settings);
     EXPECT_EQ(fileOf(QStringLiteral("undo.rec")), undo);
-    EXPECT_EQ(QDir(v.DataFolder).entryList(QDir::Files | QDir::Hidden).size(), 2);
+    // The settings, the undo file and its note.
+    EXPECT_EQ(QDir(v.DataFolder).entryList(QDir::Files | QDir::Hidden).size(), 3);
 
     // Two dots inside a name are harmless; only ".." as the whole name leaves the folder.
     for (const char *name : {"a..b", "..x", "x.."}) {
@@ -469,7 +471,7 @@ TEST_F(TapeFiles, ShortOrDamagedRegisterFileChangesNoRegister)
         platform.ui_.answers.push_back(Mb::Yes);
         expectMessage();
         files.retrieveRegisters();
-        ASSERT_EQ(platform.ui_.messages.size(), 2u); // "Overwrite?", then the error
+        ASSERT_EQ(platform.ui_.messages.size(), 1u); // the error, with no question before it
         const Message m = platform.ui_.messages.back();
         platform.ui_.messages.clear();
         EXPECT_EQ(m.title, QStringLiteral("Retrieve Registers Error!"));
@@ -537,6 +539,11 @@ TEST_F(TapeFiles, OldFilesWithControlCharactersInANameReadBackAndABrokenRecordCh
             }
             platform.ui_.messages.clear();
             bool refusedWithMessage = false;
+            // A retrieve asks "Overwrite?" only of a file it will read; a
+            // refused one says why instead.
+            const auto refused = [&] {
+                return !platform.ui_.messages.empty() && platform.ui_.messages.back().title != QStringLiteral("Overwrite?");
+            };
             if (reader == RegisterFile) {
                 writeFile(QStringLiteral("old regs"), records(c.record));
                 platform.ui_.inputs = {QStringLiteral("old regs"), std::nullopt};
@@ -544,7 +551,7 @@ TEST_F(TapeFiles, OldFilesWithControlCharactersInANameReadBackAndABrokenRecordCh
                 if (!c.name)
                     expectMessage();
                 files.retrieveRegisters();
-                refusedWithMessage = platform.ui_.messages.size() == 2;
+                refusedWithMessage = refused();
             } else if (reader == TapeFile) {
                 writeFile(QStringLiteral("old tape"), "255\r\n" + records(c.record) + stackAndTape);
                 platform.ui_.inputs = {QStringLiteral("old tape"), std::nullopt};
@@ -552,10 +559,12 @@ TEST_F(TapeFiles, OldFilesWithControlCharactersInANameReadBackAndABrokenRecordCh
                 if (!c.name)
                     expectMessage();
                 files.retrieveTape();
-                refusedWithMessage = platform.ui_.messages.size() == 2;
+                refusedWithMessage = refused();
             } else {
-                // As a calculator started after an earlier version's Reset finds it.
+                // As a calculator started after an earlier version's Reset finds
+                // it, in a folder no calculator of this version has noted.
                 writeFile(QStringLiteral("undo.rec"), "3\r\n" + records(c.record) + stackAndTape);
+                QFile::remove(path(QStringLiteral(".undo.rec.owner")));
                 DataFiles restarted(h, platform, view);
                 restarted.noteUndoFile();
                 view.files = &restarted;
@@ -836,13 +845,18 @@ TEST_F(TapeFiles, ATapeCutAfterItsMarkerIsRefusedAndChangesNothing)
     EXPECT_EQ(recall(0), 1250.5);
 }
 
-// A named pipe under the name asked for is refused before anything is read
-// from it (the window would wait on it for good), naming the file and why; a
-// missing file is still "File not found!". The undo passes such a file over.
+// A named pipe, a socket or a folder under the name asked for is refused
+// before anything is read from it (the window would wait on a pipe for good),
+// naming the file and what it is; a missing file is still "File not found!".
+// Either is said before the user is asked to overwrite anything. The undo
+// passes such a file over.
 TEST_F(TapeFiles, ANamedPipeIsRefusedWithoutWaitingOnIt)
 {
     NamedPipe pipe(path(QStringLiteral("pipe")));
     ASSERT_TRUE(pipe.made());
+    const Socket socket(path(QStringLiteral("socket")));
+    ASSERT_TRUE(socket.made());
+    ASSERT_TRUE(QDir().mkdir(path(QStringLiteral("folder"))));
     enter(QStringLiteral("4"));
     v.MemReg[3] = Value(3.0);
     const struct {
@@ -850,20 +864,27 @@ TEST_F(TapeFiles, ANamedPipeIsRefusedWithoutWaitingOnIt)
         const char *title;
     } cases[] = {{&DataFiles::retrieveTape, "mnuTape Error!"},
                  {&DataFiles::retrieveRegisters, "Retrieve Registers Error!"}};
+    const struct {
+        const char *name;
+        const char *why; // nothing: there is no such file
+    } names[] = {{"pipe", "it is a named pipe, not a file"},
+                 {"socket", "it is a socket, not a file"},
+                 {"folder", "it is a folder, not a file"},
+                 {"missing", nullptr}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.title);
-        for (const char *name : {"pipe", "missing"}) {
-            platform.ui_.inputs = {QString::fromLatin1(name), std::nullopt};
-            platform.ui_.answers = {Mb::Yes, Mb::OK}; // overwrite; the refusal
+        for (const auto &n : names) {
+            SCOPED_TRACE(n.name);
+            platform.ui_.inputs = {QString::fromLatin1(n.name), std::nullopt};
+            platform.ui_.answers = {Mb::OK}; // the refusal, and no question before it
             EXPECT_FALSE(pipe.heldBy([&] { (files.*c.retrieve)(); }));
-            ASSERT_EQ(platform.ui_.messages.size(), 2u);
-            const Message m = platform.ui_.messages[1];
-            platform.ui_.messages.clear();
+            const Message m = takeMessage();
             EXPECT_EQ(m.title, QString::fromLatin1(c.title));
-            EXPECT_EQ(m.text, name == std::string("missing")
-                                  ? QStringLiteral("File not found!")
-                                  : QStringLiteral("File error #75\r") + QDir::toNativeSeparators(path(QStringLiteral("pipe"))) +
-                                        QStringLiteral(" could not be read: it is a named pipe, not a file."));
+            EXPECT_EQ(m.text, !n.why ? QStringLiteral("File not found!")
+                                     : QStringLiteral("File error #75\r") +
+                                           QDir::toNativeSeparators(path(QString::fromLatin1(n.name))) +
+                                           QStringLiteral(" could not be read: ") + QString::fromLatin1(n.why) +
+                                           QLatin1Char('.'));
         }
         EXPECT_EQ(entries(), 1);
         EXPECT_EQ(x(), 4.0);

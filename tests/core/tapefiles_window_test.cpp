@@ -136,6 +136,8 @@ TEST_F(TapeFilesWindow, TheUndoReadsANameHoldingControlCharacters)
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(undo);
     }
+    // As an earlier version leaves the folder: no note of whose snapshot it is.
+    ASSERT_TRUE(QFile::remove(path(QStringLiteral(".undo.rec.owner"))));
     TestPlatform again(platform.dataRoot());
     frm_Ostrel next(again);
     VarPub &n = next.vp();

@@ -1,20 +1,26 @@
-// Where saves put their temporary files and the settings file's lock: every
-// save works on a folder whose file system refuses ':' in names (FAT, exFAT,
-// many network shares), and leaves no work file behind. The FAT test runs on
-// a FAT image that tests/fat_disk.sh mounts and names in VEL_FAT_DIR;
-// elsewhere it is skipped.
+// Where saves put their temporary files, and how the settings file is locked:
+// every save works on a folder whose file system refuses ':' in names (FAT,
+// exFAT, many network shares), and leaves no work file behind; start-up
+// removes no file but those. The FAT and exFAT tests run on images that
+// tests/fat_disk.sh mounts and names in VEL_FAT_DIR and VEL_EXFAT_DIR;
+// elsewhere they are skipped.
 #include "fixture.h"
 #include "core/captions.h"
 #include "programs/program_driver.h"
+#include "support/named_pipe.h"
 
 #include <QDir>
 #include <QFile>
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <ctime>
+#include <fcntl.h>
 #include <linux/capability.h>
 #include <map>
+#include <optional>
 #include <sys/inotify.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -194,39 +200,191 @@ TEST(WorkFilesTest, EverySaveNamesItsFilesAsEveryFileSystemAllowsAndLeavesNoneBe
     ::close(watcher);
     for (const QString &path : made)
         EXPECT_TRUE(fatSafe(QFileInfo(path).fileName())) << path.toStdString();
-    // The writes were seen: temporary files and the lock in the work folder.
+    // The writes were seen: temporary files in the work folder, and no lock
+    // file anywhere.
     const QString work = workFolder(v) + QLatin1Char('/');
-    EXPECT_TRUE(made.contains(work + QStringLiteral("Settings.dat.lock"))) << made.join(QLatin1Char(' ')).toStdString();
-    for (const char *file : {"Settings.dat", "tape.txt", "regs.txt", "undo.rec"})
+    for (const char *file : {"Settings.dat", "tape.txt", "regs.txt", "undo.rec", ".undo.rec.owner"})
         EXPECT_TRUE(std::any_of(made.begin(), made.end(), [&](const QString &path) {
             return path.startsWith(work + QLatin1String(file) + QStringLiteral(".part-"));
         })) << file;
-    EXPECT_EQ(leftIn(workFolder(v)), QStringList{QStringLiteral("Settings.dat.lock")});
-    EXPECT_EQ(leftIn(v.DataFolder), QStringList({QStringLiteral(".work"), QStringLiteral("Settings.dat"),
-                                                  QStringLiteral("Traces"), QStringLiteral("programs"),
-                                                  QStringLiteral("regs.txt"), QStringLiteral("tape.txt"),
-                                                  QStringLiteral("undo.rec")}));
+    EXPECT_TRUE(leftIn(workFolder(v)).isEmpty());
+    EXPECT_EQ(leftIn(v.DataFolder), QStringList({QStringLiteral(".undo.rec.owner"), QStringLiteral(".work"),
+                                                  QStringLiteral("Settings.dat"), QStringLiteral("Traces"),
+                                                  QStringLiteral("programs"), QStringLiteral("regs.txt"),
+                                                  QStringLiteral("tape.txt"), QStringLiteral("undo.rec")}));
 }
 
-// A save that cannot make its work file says which file and why, in the
-// system's words, and changes nothing.
-TEST(WorkFilesTest, ASaveThatCannotMakeItsWorkFileSaysWhichAndWhy)
+// A settings save that cannot be written, in a folder that takes no file as
+// on a read-only disk, names the settings file and the system's reason: the
+// lock takes no file of its own that could be named instead. Nothing changes.
+TEST(WorkFilesTest, ASettingsSaveThatCannotBeWrittenNamesTheSettingsFileAndWhy)
 {
     TestPlatform p;
     frm_Ostrel w(p);
     const VarPub &v = w.vp();
     const QByteArray before = readFile(v.settings.SettingsPath);
-    const QString lock = workFolder(v) + QStringLiteral("/Settings.dat.lock");
-    QFile::remove(lock);
-    ASSERT_TRUE(QDir().mkpath(lock));
-    p.ui_.answers = {Mb::OK};
-    w.mnuLoad_Click();
+    const QFileDevice::Permissions readOnly = QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup |
+                                              QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther;
+    const QStringList folders = {workFolder(v), v.DataFolder};
+    for (const QString &folder : folders)
+        ASSERT_TRUE(QFile::setPermissions(folder, readOnly));
+    {
+        ModeBitsHold hold;
+        QFile probe(v.DataFolder + QStringLiteral("probe"));
+        if (!probe.open(QIODevice::WriteOnly)) {
+            p.ui_.answers = {Mb::OK};
+            w.mnuLoad_Click();
+        }
+    }
+    for (const QString &folder : folders)
+        QFile::setPermissions(folder, readOnly | QFileDevice::WriteOwner);
+    if (QFile::remove(v.DataFolder + QStringLiteral("probe")))
+        GTEST_SKIP() << "a read-only folder takes files here";
     const Message m = p.ui_.takeMessage();
     EXPECT_EQ(m.title, QStringLiteral("Settings not saved!"));
-    EXPECT_EQ(m.text, QStringLiteral("The settings could not be saved.\rThe lock file ") +
-                          QDir::toNativeSeparators(lock) + QStringLiteral(" could not be made: ") +
-                          QString::fromLocal8Bit(std::strerror(EISDIR)));
+    EXPECT_EQ(m.text, QStringLiteral("The settings could not be saved.\rThe file ") +
+                          QDir::toNativeSeparators(v.settings.SettingsPath) + QStringLiteral(" could not be saved: ") +
+                          QString::fromLocal8Bit(std::strerror(EACCES)) + QLatin1Char('.'));
     EXPECT_EQ(readFile(v.settings.SettingsPath), before);
+}
+
+// Calculators on one settings file take one lock, whatever each may write in
+// the work folder: one that may (run as root, which made the folder) and one
+// that may not each wait while the other updates the file.
+TEST(WorkFilesTest, CalculatorsThatMayAndMayNotWriteTheWorkFolderTakeOneLock)
+{
+    TestPlatform mayWrite;
+    TestPlatform mayNot(mayWrite.dataRoot());
+    const QString data = mayWrite.dataRoot() + QLatin1String(kDataFolderPath);
+    const QString work = data + QLatin1String(kWorkFolderName);
+    const QString settings = data + QLatin1String(kSettingsFileName);
+    ASSERT_TRUE(QDir().mkpath(work));
+    {
+        QFile f(settings);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("settings");
+    }
+    const QFileDevice::Permissions readOnly = QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup |
+                                              QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther;
+    ASSERT_TRUE(QFile::setPermissions(work, readOnly));
+    // Neither waits: an update of the other's while one holds the lock is
+    // refused at once.
+    mayWrite.files_.setLockWait(0);
+    mayNot.files_.setLockWait(0);
+    const QString busy = QStringLiteral("Another running calculator kept the file ") +
+                         QDir::toNativeSeparators(settings) + QStringLiteral(" busy.");
+    for (const bool lowerFirst : {true, false}) {
+        SCOPED_TRACE(lowerFirst ? "the one that may not write holds the lock" : "the one that may write holds it");
+        std::optional<ModeBitsHold> hold;
+        if (lowerFirst)
+            hold.emplace();
+        QFile probe(work + QStringLiteral("/probe"));
+        if (lowerFirst && probe.open(QIODevice::WriteOnly)) {
+            hold.reset();
+            probe.remove();
+            QFile::setPermissions(work, readOnly | QFileDevice::WriteOwner);
+            GTEST_SKIP() << "a read-only folder takes files here";
+        }
+        QString error;
+        QString innerError;
+        bool inner = true;
+        TestFiles &outerFiles = lowerFirst ? mayNot.files_ : mayWrite.files_;
+        TestFiles &innerFiles = lowerFirst ? mayWrite.files_ : mayNot.files_;
+        const bool outer = outerFiles.update(
+            settings,
+            [&](QByteArray &) {
+                if (lowerFirst)
+                    hold.reset();
+                else
+                    hold.emplace();
+                inner = innerFiles.update(settings, [](QByteArray &) {}, &innerError);
+                hold.reset();
+            },
+            &error);
+        EXPECT_TRUE(outer) << error.toStdString();
+        EXPECT_FALSE(inner);
+        EXPECT_EQ(innerError, busy);
+    }
+    QFile::setPermissions(work, readOnly | QFileDevice::WriteOwner);
+}
+
+// A settings file that is a socket ends the start-up with the file named as
+// what it is, not with the system's "No such device or address".
+TEST(WorkFilesTest, ASettingsFileThatIsASocketIsNamedAsOne)
+{
+    TestPlatform p;
+    const QString data = p.dataRoot() + QLatin1String(kDataFolderPath);
+    ASSERT_TRUE(QDir().mkpath(data));
+    const Socket socket(data + QLatin1String(kSettingsFileName));
+    ASSERT_TRUE(socket.made());
+    p.ui_.answers = {Mb::OK};
+    frm_Ostrel w(p);
+    EXPECT_TRUE(w.programEnded());
+    const Message m = p.ui_.takeMessage();
+    EXPECT_TRUE(m.text.contains(QStringLiteral(" cannot be read (it is a socket, not a file). ")))
+        << m.text.toStdString();
+}
+
+// Start-up removes only what a save of the program left: plain files named
+// as its temporary files are, in that very case and with the letters a save
+// gives them, once they are old. Files of the user's that look alike stay
+// however old: a tape saved as ".n.PART-abcdef" among them. The save prompt
+// refuses every name start-up would remove.
+TEST(WorkFilesTest, StartUpRemovesOnlyWhatASaveLeftAndNoSaveTakesSuchAName)
+{
+    TestPlatform p;
+    const QString data = p.dataRoot() + QLatin1String(kDataFolderPath);
+    const QString work = data + QLatin1String(kWorkFolderName) + QLatin1Char('/');
+    {
+        frm_Ostrel w(p);
+        ASSERT_FALSE(w.programEnded());
+        p.ui_.inputs = {QStringLiteral(".n.PART-abcdef")};
+        p.ui_.answers = {Mb::No};
+        w.mnuSaveTape_Click();
+        EXPECT_EQ(p.ui_.takeMessage().title, QStringLiteral("Save File Name?"));
+        // Every name start-up would remove beside the files is refused.
+        for (const char *name : {".tape.part-aB3dE9", ".x.part-000000", "..x.part-Zzzzzz", ".:tape.part-abcdef"}) {
+            SCOPED_TRACE(name);
+            p.ui_.inputs = {QString::fromLatin1(name), std::nullopt};
+            p.ui_.answers = {Mb::OK};
+            w.mnuSaveTape_Click();
+            const Message m = p.ui_.takeMessage();
+            EXPECT_EQ(m.title, QStringLiteral("File Name!"));
+            EXPECT_EQ(m.text, QString::fromLatin1(name) +
+                                  QStringLiteral(" is one of the calculator's own files. Please choose another name."));
+            EXPECT_FALSE(QFile::exists(data + QString::fromLatin1(name)));
+        }
+    }
+    const QStringList gone = {data + QStringLiteral(".tape.part-aB3dE9"), data + QStringLiteral(".:tape.part-Zz0000"),
+                              data + QStringLiteral("..x.part-Zzzzzz"), work + QStringLiteral("tape.part-aB3dE9"),
+                              work + QStringLiteral(".undo.rec.owner.part-000000")};
+    const QStringList kept = {data + QStringLiteral(".n.PART-abcdef"),  data + QStringLiteral(".t1.Part-abcdef"),
+                              data + QStringLiteral("..part-abcdef"),   data + QStringLiteral(".t.part-abc!ef"),
+                              data + QStringLiteral(".t.part-abcd\u00e9f"), data + QStringLiteral(".t.part-abcde"),
+                              work + QStringLiteral("tape.PART-abcdef"), work + QStringLiteral(".part-abcdef")};
+    const QString pipe = data + QStringLiteral(".p.part-abcdef");
+    const QString link = data + QStringLiteral(".l.part-abcdef");
+    for (const QString &path : gone + kept.mid(1)) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << path.toStdString();
+        f.write("mine");
+    }
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0644), 0) << std::strerror(errno);
+    ASSERT_TRUE(QFile::link(data + QStringLiteral(".t.part-abcde"), link));
+    // All of them an hour old.
+    const timespec hourAgo{::time(nullptr) - 3600, 0};
+    const timespec times[2] = {hourAgo, hourAgo};
+    for (const QString &path : gone + kept + QStringList{pipe, link})
+        ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, AT_SYMLINK_NOFOLLOW), 0)
+            << path.toStdString() << ": " << std::strerror(errno);
+    TestPlatform again(p.dataRoot());
+    frm_Ostrel w(again);
+    ASSERT_FALSE(w.programEnded());
+    for (const QString &path : gone)
+        EXPECT_FALSE(QFileInfo::exists(path)) << path.toStdString();
+    for (const QString &path : kept + QStringList{pipe, link})
+        EXPECT_TRUE(QFileInfo(path).exists() || QFileInfo(path).isSymLink()) << path.toStdString();
+    EXPECT_TRUE(readFile(data + QStringLiteral(".n.PART-abcdef")).startsWith("255\r\n"));
 }
 
 // A user's file where the work folder would be is neither used nor
@@ -251,8 +409,7 @@ TEST(WorkFilesTest, AFileWhereTheWorkFolderWouldBeStaysAndSavesStillWork)
 
 // A work folder that takes no file (made by a run as another user, or made
 // read-only): every save, Reset's undo file among them, puts its temporary
-// file and the settings' lock beside the file instead, and leaves no
-// temporary file behind. The work folder is read-only for real here, with
+// file beside the file instead, and leaves no temporary file behind. The work folder is read-only for real here, with
 // root's override of mode bits lifted while the saves run.
 TEST(WorkFilesTest, AWorkFolderThatTakesNoFileLeavesEverySaveWorking)
 {
@@ -332,7 +489,29 @@ TEST(FatDiskTest, EverySaveWorksOnAFatDisk)
     EXPECT_EQ(v.settings.DefaultTapeName, QStringLiteral("tape.txt"));
     EXPECT_EQ(v.settings.DefaultRegisterName, QStringLiteral("regs.txt"));
     EXPECT_EQ(v.settings.ProgramFile, QStringLiteral("t.rec"));
-    EXPECT_EQ(leftIn(workFolder(v)), QStringList{QStringLiteral("Settings.dat.lock")});
+    EXPECT_TRUE(leftIn(workFolder(v)).isEmpty());
+}
+
+// Saves the running tape and the registers under names the disk mounted at
+// root refuses: each is refused with the file's name and the character the
+// disk does not take, not with the driver's own words for it.
+void expectRefusedNamesNamed(frm_Ostrel &w, TestPlatform &p, std::initializer_list<std::pair<const char *, char>> cases)
+{
+    const VarPub &v = w.vp();
+    for (const auto &[name, refused] : cases) {
+        SCOPED_TRACE(name);
+        const std::vector<Message> reports = saveUnder(w, p, QString::fromLatin1(name));
+        ASSERT_EQ(reports.size(), 2u);
+        EXPECT_EQ(reports[0].text,
+                  QStringLiteral("Error 75 (Path/File access error) in procedure mnuSaveTape_Click of Form frm_Ostrel\r") +
+                      QDir::toNativeSeparators(v.DataFolder + QString::fromLatin1(name)) +
+                      QStringLiteral(" could not be saved: the disk does not take the character \"%1\" in a file name: "
+                                     "please choose another name.")
+                          .arg(QLatin1Char(refused)));
+        EXPECT_TRUE(reports[1].text.startsWith(QStringLiteral("Error 75 (Path/File access error) in procedure "
+                                                              "mnuSaveMem_Click")));
+        EXPECT_TRUE(reports[1].text.contains(QStringLiteral("the disk does not take the character")));
+    }
 }
 
 // On FAT, a name with a character the disk does not take is refused with
@@ -346,25 +525,24 @@ TEST(FatDiskTest, ANameTheDiskRefusesIsNamedAndALongNameSaves)
     TestPlatform p(QDir(mount).absolutePath() + QLatin1Char('/'));
     frm_Ostrel w(p);
     ASSERT_FALSE(w.programEnded());
-    const VarPub &v = w.vp();
-    const struct {
-        const char *name;
-        char refused;
-    } cases[] = {{"what?", '?'}, {"a*b", '*'}};
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.name);
-        const std::vector<Message> reports = saveUnder(w, p, QString::fromLatin1(c.name));
-        ASSERT_EQ(reports.size(), 2u);
-        EXPECT_EQ(reports[0].text,
-                  QStringLiteral("Error 75 (Path/File access error) in procedure mnuSaveTape_Click of Form frm_Ostrel\r") +
-                      QDir::toNativeSeparators(v.DataFolder + QString::fromLatin1(c.name)) +
-                      QStringLiteral(" could not be saved: the disk does not take the character \"%1\" in a file name: "
-                                     "please choose another name.")
-                          .arg(QLatin1Char(c.refused)));
-        EXPECT_TRUE(reports[1].text.startsWith(QStringLiteral("Error 75 (Path/File access error) in procedure "
-                                                              "mnuSaveMem_Click")));
-    }
-    expectLongNamesSave(w, p, v.DataFolder, {244, 255}, QLatin1Char('f'));
+    expectRefusedNamesNamed(w, p, {{"what?", '?'}, {"a*b", '*'}});
+    expectLongNamesSave(w, p, w.vp().DataFolder, {244, 255}, QLatin1Char('f'));
+}
+
+// On exFAT the same names are refused the same way, where the driver's own
+// words would be "No such file or directory".
+TEST(ExfatDiskTest, ANameTheDiskRefusesIsNamed)
+{
+    const QString mount = qEnvironmentVariable("VEL_EXFAT_DIR");
+    if (mount.isEmpty())
+        GTEST_SKIP() << "run by tests/fat_disk.sh on an exFAT image mounted with exfat-fuse";
+    TestPlatform p(QDir(mount).absolutePath() + QLatin1Char('/'));
+    frm_Ostrel w(p);
+    ASSERT_FALSE(w.programEnded());
+    EXPECT_TRUE(p.ui_.messages.empty());
+    expectRefusedNamesNamed(w, p, {{"what?", '?'}, {"x*y", '*'}, {"p|q", '|'}, {"a\"b", '"'}, {"a<b", '<'}});
+    // A name the disk takes still saves.
+    EXPECT_TRUE(saveUnder(w, p, QStringLiteral("plain name")).empty());
 }
 
 } // namespace

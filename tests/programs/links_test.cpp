@@ -1,7 +1,9 @@
 // Program files are loaded only from inside their folder, links resolved,
-// and only plain files.
+// and only plain files; the folder keys say when a folder cannot be shown.
 #include "programs/engine_program_fixture.h"
 #include "support/named_pipe.h"
+
+#include <QFileInfo>
 
 namespace vel::test {
 namespace {
@@ -53,6 +55,56 @@ TEST_F(ProgramEngineTest, ANamedPipeIsNotLoadedAndNothingWaitsOnIt)
                                                                   "not be read: it is a named pipe, not a file.")});
     EXPECT_FALSE(programs.Loaded);
     EXPECT_FALSE(v.ProgramModeOn);
+}
+
+// A socket named as a program, which no open reaches, is refused as what it
+// is, not with the system's "No such device or address".
+TEST_F(ProgramEngineTest, ASocketIsNotLoadedAndIsNamedAsOne)
+{
+    QDir().mkpath(programsFolder());
+    const Socket socket(programsFolder() + QStringLiteral("socket.rec"));
+    ASSERT_TRUE(socket.made());
+    platform.ui_.inputs = {QStringLiteral("socket.rec"), std::nullopt};
+    retrieve();
+    EXPECT_EQ(messageTexts(), std::vector<QString>{QStringLiteral("Error 75 (Path/File access error)\rsocket.rec could "
+                                                                  "not be read: it is a socket, not a file.")});
+    EXPECT_FALSE(programs.Loaded);
+    EXPECT_FALSE(v.ProgramModeOn);
+}
+
+// "Tex" and "Pex" open the traces and programs folders; where the system has
+// no file manager to show one, they say so and name the folder, and a
+// modifier still opens nothing.
+TEST_F(ProgramEngineTest, AFolderThatCannotBeOpenedIsNamed)
+{
+    const struct {
+        int button;
+        const char *folder;
+    } keys[] = {{1, "Traces/"}, {2, "programs/"}};
+    for (const bool opens : {true, false}) {
+        platform.shell_.openWorks = opens;
+        for (const auto &k : keys) {
+            SCOPED_TRACE(k.folder);
+            const QString folder = v.DataFolder + QString::fromLatin1(k.folder);
+            platform.shell_.opened.clear();
+            pressButton(k.button);
+            EXPECT_EQ(platform.shell_.opened, std::vector<QString>{folder});
+            EXPECT_TRUE(QFileInfo(folder).isDir());
+            const std::vector<QString> said = messageTexts();
+            if (opens) {
+                EXPECT_TRUE(said.empty());
+                continue;
+            }
+            EXPECT_EQ(said, std::vector<QString>{QStringLiteral("The folder ") + QDir::toNativeSeparators(folder) +
+                                                 QStringLiteral(" could not be opened: no file manager was found to "
+                                                                "show it.")});
+            v.ShiftState = Mod::Ctrl;
+            pressButton(k.button);
+            EXPECT_EQ(platform.shell_.opened.size(), 1u);
+            EXPECT_TRUE(messageTexts().empty());
+            EXPECT_EQ(v.ShiftState, 0);
+        }
+    }
 }
 
 } // namespace

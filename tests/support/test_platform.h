@@ -130,7 +130,7 @@ public:
 class TestShell : public Shell {
 public:
     bool openUrl(const QString &url) override { opened.push_back(url); return true; }
-    bool openFolder(const QString &path) override { opened.push_back(path); return true; }
+    bool openFolder(const QString &path) override { opened.push_back(path); return openWorks; }
     std::optional<QString> machineValue(const QString &key, const QString &name) override
     {
         const auto it = machine.find(key + QLatin1Char('|') + name);
@@ -142,6 +142,8 @@ public:
     std::map<QString, QString> machine;
     std::vector<QString> started;
     bool startWorks = true;
+    // Whether a folder opens (false: no file manager on the system).
+    bool openWorks = true;
 };
 
 // Prints through the real page layout into a PDF file.
