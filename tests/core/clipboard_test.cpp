@@ -103,7 +103,7 @@ TEST_F(ClipboardTest, RejectedPasteLeavesEverythingAsItWas)
     enter(QStringLiteral("8"));
     for (const Case &c : cases) {
         SCOPED_TRACE(c.text.left(30).toStdString());
-        const Value x = v.XReg;
+        const Value x = v.XReg, lastX = calc.stack().lastX;
         const int lines = v.tape.count();
         clip() = c.text;
         if (!c.message.isEmpty())
@@ -117,7 +117,7 @@ TEST_F(ClipboardTest, RejectedPasteLeavesEverythingAsItWas)
         }
         EXPECT_EQ(v.XReg, x);
         EXPECT_EQ(entries(), 1);
-        EXPECT_EQ(calc.stack().lastX, x);
+        EXPECT_EQ(calc.stack().lastX, lastX);
         EXPECT_EQ(v.tape.count(), lines);
         EXPECT_TRUE(entry().isEmpty());
     }
@@ -148,7 +148,7 @@ TEST_F(ClipboardTest, PastedBaseNumbersEnterAsTheirValue)
         clip() = c.text;
         paste();
         EXPECT_EQ(*calc.peek(1), Value(c.entered));
-        EXPECT_TRUE(lastLine().endsWith(" " + c.entered)) << lastLine().toStdString();
+        EXPECT_EQ(v.tape.recall(v.tape.current(), v.TapePadding), Value(c.entered));
         copy();
         EXPECT_EQ(clip(), c.entered);
     }

@@ -226,11 +226,14 @@ protected:
     }
     QString top() { return w.calc().peek(1)->toString(); }
     QString listedX() { return w.lstStack->item(w.lstStack->count() - 1)->text(); }
-    // The value shown on the tape, the stack list and by Copy is `value`.
+    // The tape's last entry, its lines joined, without the blanks that group its digits.
+    QString tapeValue() const { return QString(lastLine(1) + lastLine()).remove(QLatin1Char(' ')); }
+    // The value held and shown on the tape, the stack list and by Copy is `value`.
     void expectShownEverywhere(const QString &value)
     {
         EXPECT_EQ(top(), value);
-        EXPECT_TRUE(lastLine().endsWith(QLatin1Char(' ') + value)) << lastLine().toStdString();
+        EXPECT_EQ(v.tape.recall(v.tape.current(), v.TapePadding).toString(), value);
+        EXPECT_TRUE(tapeValue().endsWith(value)) << tapeValue().toStdString();
         EXPECT_TRUE(listedX().endsWith(QLatin1Char(' ') + value)) << listedX().toStdString();
         w.mnuCopy_Click();
         EXPECT_EQ(platform.clipboard_.content, value);
@@ -303,8 +306,7 @@ TEST_F(BinaryWindowTest, BaseKeysAfterReturnOnAnEmptyBox)
         SCOPED_TRACE(c.shown);
         QTest::keyClick(w.txtXreg, Qt::Key_Return);
         click(w.cmdFunctions[size_t(c.button)]);
-        EXPECT_EQ(top(), QString::fromLatin1(c.shown));
-        EXPECT_TRUE(lastLine().endsWith(QLatin1Char(' ') + QString::fromLatin1(c.shown))) << lastLine().toStdString();
+        expectShownEverywhere(QString::fromLatin1(c.shown));
         w.calc().clearStack();
     }
 }

@@ -211,20 +211,20 @@ TEST_F(BinaryKeys, DelimiterAndLetterEnterZero)
 // it is, and Enter enters it.
 TEST_F(BinaryKeys, ClosedNumberTakesNothingMore)
 {
-    const std::function<void(BinaryKeys &)> keys[] = {
-        [](BinaryKeys &t) { t.f->calc().typeDigit(5); },
-        [](BinaryKeys &t) { t.f->calc().typeDigit(10); },
-        [](BinaryKeys &t) { t.f->calc().exponent(); },
-        [](BinaryKeys &t) { t.press(17); },
-        [](BinaryKeys &t) { t.press(16, Mod::Shift); },
-        [](BinaryKeys &t) { t.press(2, Mod::Shift); },
-        [](BinaryKeys &t) { t.type(QStringLiteral("5F#")); },
+    const std::function<void()> keys[] = {
+        [this] { f->calc().typeDigit(5); },
+        [this] { f->calc().typeDigit(10); },
+        [this] { f->calc().exponent(); },
+        [this] { press(17); },
+        [this] { press(16, Mod::Shift); },
+        [this] { press(2, Mod::Shift); },
+        [this] { type(QStringLiteral("5F#")); },
     };
     for (size_t i = 0; i < std::size(keys); ++i) {
         SCOPED_TRACE(i);
         startWith(64, {"#1b"});
         type(QStringLiteral("#7Fh"));
-        keys[i](*this);
+        keys[i]();
         EXPECT_EQ(entry(), QStringLiteral("#7Fh"));
         f->calc().enter();
         EXPECT_EQ(entries(), 2);
@@ -296,12 +296,12 @@ TEST_F(BinaryKeys, KeysComputeWithTheXTheStackShows)
     };
     const struct {
         const char *name;
-        std::function<void(BinaryKeys &)> key;
+        std::function<void()> key;
         const char *result;
     } keys[] = {
-        {"divide", [](BinaryKeys &t) { t.f->calc().arithmetic(0); }, "#10b"},
-        {"AND", [](BinaryKeys &t) { t.press(11); }, "#11b"},
-        {"hex", [](BinaryKeys &t) { t.press(14); }, "#3h"},
+        {"divide", [this] { f->calc().arithmetic(0); }, "#10b"},
+        {"AND", [this] { press(11); }, "#11b"},
+        {"hex", [this] { press(14); }, "#3h"},
     };
     for (const auto &way : ways) {
         for (const auto &key : keys) {
@@ -309,7 +309,7 @@ TEST_F(BinaryKeys, KeysComputeWithTheXTheStackShows)
             startWith(64, {"#111b", "#11b", "5"});
             way.takeXOff(*f);
             ASSERT_EQ(entries(), 2);
-            key.key(*this);
+            key.key();
             EXPECT_EQ(top(), QString::fromLatin1(key.result));
         }
         SCOPED_TRACE(std::string(way.name) + ", the count's line chosen");
