@@ -15,23 +15,49 @@ namespace vel {
 namespace {
 const char *const kSymbol[4] = {"\xf6", "X", "-", "+"};
 
+int bitLength(BigUInt n)
+{
+    int bits = 0;
+    for (; n != 0; n >>= 1)
+        ++bits;
+    return bits;
+}
+
+// The conversion that tells an operand past 64 bits: Bin2Hex meets a factor
+// of more than 17 hexadecimal digits, Bin2Dec every other such value.
+QString rangeTitle(int index, int bits)
+{
+    return index == 1 && bits > 68 ? QStringLiteral("Bin2Hex") : QStringLiteral("Bin2Dec");
+}
+
 // An operand of base arithmetic as binary digits: a base number by its
 // value, an ordinary number from its whole decimal value (a negative one has
 // no base form and is refused; one past 64 bits raises 9, the range message).
 // A base number no key can read (a stray digit or past 64 bits, from a file)
-// has had its message: error 13 then only ends the key.
-QString operandBits(Host &h, const Value &value)
+// has had its message: error 13 then only ends the key. A hexadecimal or
+// decimal operand leaves Hex2Bin in CurrentProc, the conversion it goes through.
+QString operandBits(Host &h, const Value &value, int index)
 {
+    VarPub &v = h.vp();
     if (value.isBaseNumber()) {
-        const std::optional<uint64_t> v = baseNumberValue(h, value.text());
-        if (!v)
+        const QString t = value.text();
+        const QString before = v.CurrentProc;
+        v.CurrentProc = rangeTitle(index, baseNumberBits(t));
+        const std::optional<uint64_t> n = baseNumberValue(h, t);
+        if (!n)
             raise(ErrTypeMismatch);
-        return baseDigits(*v, QLatin1Char('b'));
+        v.CurrentProc = t.endsWith(QLatin1Char('h')) || t.endsWith(QLatin1Char('d')) ? QStringLiteral("Hex2Bin")
+                                                                                     : before;
+        return baseDigits(*n, QLatin1Char('b'));
     }
     const BigUInt n = decimalToBig(value.toString());
     // No more than a base number holds.
-    if (n >> 64)
+    if (n >> 64) {
+        v.CurrentProc = rangeTitle(index, bitLength(n));
         raise(ErrSubscript);
+    }
+    if (n != 0)
+        v.CurrentProc = QStringLiteral("Hex2Bin");
     return baseDigits(uint64_t(n), QLatin1Char('b'));
 }
 
@@ -119,8 +145,8 @@ void Calculator::arithmetic(int index)
         QString result;
         QString remainder;
         try {
-            const QString leftBits = operandBits(host_, leftOperand);
-            const QString rightBits = operandBits(host_, rightOperand);
+            const QString leftBits = operandBits(host_, leftOperand, index);
+            const QString rightBits = operandBits(host_, rightOperand, index);
             v.CurrentProc = QStringLiteral("cmdMath");
             QString bits;
             switch (index) {

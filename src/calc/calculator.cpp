@@ -83,6 +83,11 @@ void Calculator::beginEntry()
 
 void Calculator::typeDigit(int index)
 {
+    // A base number closed by its letter takes nothing more, as from the keyboard.
+    if (baseNumberDone_) {
+        view_.focusEntry();
+        return;
+    }
     beginEntry();
     QString t = entry_;
     if (index >= 0 && index <= 9) {
@@ -175,7 +180,8 @@ void Calculator::changeSign()
 
 void Calculator::exponent()
 {
-    if (v().ShiftState != 0) {
+    // A base number has no exponent.
+    if (v().ShiftState != 0 || baseDigitEntry_ || baseNumberDone_) {
         view_.focusEntry();
         return;
     }
@@ -391,8 +397,10 @@ void Calculator::enterAs(const QString &label, const QString &typed)
     // A quiet commit writes no tape line, but a refused value is still taken back.
     if (skipEnterDisplay_) {
         skipEnterDisplay_ = false;
-        if (!takeBack)
+        if (!takeBack) {
+            xLeftTheTape();
             return;
+        }
     }
 
     runSteps({
@@ -533,13 +541,26 @@ void Calculator::loadX()
         if (v.XReg.isEmptyText())
             v.XReg = Value(0.0);
         return;
-    } else if (v.BinaryMode) {
+    } else if (v.BinaryMode && tapeLineHoldsX()) {
         v.XReg = v.tape.recall(v.tape.current(), v.TapePadding);
+        // An Enter on an empty box wrote an empty value: the stack lists it as 0.
+        if (v.XReg.isEmptyText())
+            v.XReg = Value(0.0);
     } else {
         v.XReg = stack_.values[size_t(stack_.depth - 1)];
     }
     xIsSet_ = true;
     skipEnterDisplay_ = false;
+}
+
+void Calculator::xLeftTheTape()
+{
+    xOffTapeAt_ = v().tape.selections();
+}
+
+bool Calculator::tapeLineHoldsX() const
+{
+    return !xOffTapeAt_ || *xOffTapeAt_ != host_.vp().tape.selections();
 }
 
 void Calculator::drop()
@@ -733,6 +754,7 @@ void Calculator::takeXOff()
     // x leaves the stack; x, y, the stack list and the read-outs follow at
     // once, so that they agree with the stack.
     stack_.depth = int16_t(stack_.depth - 1);
+    xLeftTheTape();
     v.XReg = stack_.depth > 1 ? stack_.values[size_t(stack_.depth - 1)] : Value(0.0);
     stack_.y = stack_.depth > 2 ? stack_.values[size_t(stack_.depth - 2)] : Value(0.0);
     stackChanged();
@@ -767,11 +789,13 @@ const Value *Calculator::peek(int place) const
 void Calculator::pop(int entries)
 {
     stack_.depth = int16_t(stack_.depth - entries);
+    xLeftTheTape();
 }
 
 void Calculator::cutTo(int depth)
 {
     stack_.depth = int16_t(std::min(depth, kMaxDepth));
+    xLeftTheTape();
 }
 
 void Calculator::replace(int place, const Value &value)
@@ -779,6 +803,8 @@ void Calculator::replace(int place, const Value &value)
     const int slot = stack_.depth - place;
     if (slot >= 0 && size_t(slot) < stack_.values.size())
         stack_.values[size_t(slot)] = value;
+    if (place == 1)
+        xLeftTheTape();
 }
 
 void Calculator::setLastX(const Value &value)
@@ -789,6 +815,7 @@ void Calculator::setLastX(const Value &value)
 void Calculator::emptyStack()
 {
     stack_ = StackState{};
+    xOffTapeAt_.reset();
 }
 
 void Calculator::restoreStack(StackState stack)
@@ -797,6 +824,7 @@ void Calculator::restoreStack(StackState stack)
     if (stack.values.size() < size_t(std::max<int16_t>(stack.depth, 0)))
         stack.values.resize(size_t(stack.depth));
     stack_ = std::move(stack);
+    xOffTapeAt_.reset();
 }
 
 void Calculator::stackChanged()
@@ -980,6 +1008,7 @@ void Calculator::clearStack()
     stack_.values.resize(size_t(std::max<int16_t>(stack_.depth, 0)) + 1);
     std::fill(stack_.values.begin(), stack_.values.end(), Value(0));
     stack_.depth = 1;
+    xOffTapeAt_.reset();
     v.base.BinaryRemainder.clear();
     v.XReg = Value(0);
     v.AuxDouble = 0;

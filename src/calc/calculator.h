@@ -263,6 +263,11 @@ private:
     // An entry emptied to nothing (deleted, consumed or refused) is no entry.
     void abandonEmptyEntry();
     void stackKeysUsable(bool on);
+    // x changed without a tape line (taken off the stack, replaced in its
+    // slot): until a line is selected again, written or chosen by the user,
+    // the selected line no longer holds x.
+    void xLeftTheTape();
+    bool tapeLineHoldsX() const;
 
     void pushRecalled();
     // Enter with `label` on the tape line, reading `typed` where it reads
@@ -295,6 +300,8 @@ private:
     bool baseDigitEntry_ = false;
     bool baseNumberDone_ = false;
     bool fromWindow_ = false;     // a window pushes: the focus stays with it
+    // The tape's selection count when x last changed off the tape.
+    std::optional<uint64_t> xOffTapeAt_;
     StackKeys keys_;
 };
 

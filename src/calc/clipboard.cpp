@@ -8,6 +8,8 @@
 #include "platform/platform.h"
 #include "platform/vberror.h"
 
+#include <algorithm>
+
 namespace vel {
 
 namespace {
@@ -44,13 +46,19 @@ bool isPlainNumber(const QString &t, QChar sep)
     return i == n;
 }
 
-// A base number of at most 64 bits, every digit one of its base's (leading
-// zeros do not count): what the base keys and the stack can work with.
-// Enter refuses more at the full word, and Paste at any word.
-bool fitsWord64(const QString &t)
+// "#", one or more characters and a base letter, on one line without
+// blanks: a base number as typed, which Enter checks digit by digit.
+bool looksLikeBaseNumber(const QString &t)
 {
-    const std::optional<BaseValue> v = readBaseNumber(t);
-    return v && !v->wide;
+    if (t.size() < 3 || t.front() != QLatin1Char('#') || !QStringLiteral("bdho").contains(t.back()))
+        return false;
+    return std::none_of(t.begin() + 1, t.end() - 1, [](QChar c) { return c.isSpace() || !c.isPrint(); });
+}
+
+bool hasLowerCaseHexDigit(const QString &t)
+{
+    return std::any_of(t.begin() + 1, t.end() - 1,
+                       [](QChar c) { return c >= QLatin1Char('a') && c <= QLatin1Char('f'); });
 }
 
 } // namespace
@@ -58,13 +66,8 @@ bool fitsWord64(const QString &t)
 std::optional<QString> pastedText(const QString &clip)
 {
     const QString t = clip.trimmed();
-    if (t.startsWith(QLatin1Char('#'))) {
-        // Only what a base number can hold: the text goes into the tape and
-        // the files as it stands.
-        if (isBaseNumberText(t) && fitsWord64(t))
-            return t;
-        return std::nullopt;
-    }
+    if (t.startsWith(QLatin1Char('#')))
+        return looksLikeBaseNumber(t) ? std::optional<QString>(t) : std::nullopt;
     const QChar sep = numLocale().decimal;
     QString local;
     if (isPlainNumber(t, sep))
@@ -102,7 +105,20 @@ void Calculator::paste(const QString &clip)
         const std::optional<QString> text = pastedText(clip);
         if (!text)
             return;
-        v.XReg = Value(*text);
+        QString value = *text;
+        // A base number the entry would refuse is told as typing it tells.
+        if (value.startsWith(QLatin1Char('#'))) {
+            if (hasLowerCaseHexDigit(value)) {
+                hexCapitalsMessage(host_);
+                return;
+            }
+            v.CurrentProc = QStringLiteral("cmdEnter");
+            const std::optional<QString> held = enteredBaseNumber(host_, value);
+            if (!held)
+                return;
+            value = *held;
+        }
+        v.XReg = Value(value);
         v.XLabel = QStringLiteral("Paste");
         stack_.depth = int16_t(stack_.depth - 1);
         view_.focusEnterKey();

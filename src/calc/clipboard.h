@@ -15,7 +15,8 @@ void copyX(const VarPub &v, const Calculator &calc, Clipboard &clipboard);
 
 // The text Paste enters for the clipboard's text, or nothing. A number copied
 // in this locale and one written with "." both read; it is entered in the
-// locale's form so that every later conversion reads it the same way.
+// locale's form so that every later conversion reads it the same way. A base
+// number is taken as typed: Paste checks its digits as the entry does.
 std::optional<QString> pastedText(const QString &clip);
 
 } // namespace vel

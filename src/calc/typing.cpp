@@ -170,6 +170,14 @@ KeyCommand Calculator::type(int k)
             append(accept(k));
             return {};
         }
+        // A lower-case hex digit would leave the number another value: "a"
+        // would add the number without its last digit. The number waits for
+        // the capital; "a" adds once a letter has closed the number.
+        if (isOneOf(k, "acef")) {
+            hexCapitalsMessage(host_);
+            view_.focusEntry();
+            return {};
+        }
     }
     // Operator characters typed with Shift on the main keyboard work like the
     // numeric keypad's.
@@ -193,7 +201,8 @@ KeyCommand Calculator::type(int k)
             append(exponentRule(t));
         return {};
     case '`':
-        append(exponentRule(t));
+        if (!baseDigitEntry_)
+            append(exponentRule(t));
         return {};
     case 'A':
     case '+':
@@ -362,8 +371,8 @@ void Calculator::typeBaseKey(const QString &typed)
             baseDigitEntry_ = true;
             t = QStringLiteral("#");
         }
-    } else if (c == QLatin1String("#") || (isBaseLetter(c) && t == QLatin1String("#"))) {
-        // A second "#", or a base letter without digits, makes no number.
+    } else if (c == QLatin1String("#")) {
+        // A second "#" makes no number.
         view_.focusEntry();
         return;
     }

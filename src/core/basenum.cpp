@@ -215,6 +215,14 @@ void outOfRangeMessage(Host &h)
     h.SetModifierIndicators(0);
 }
 
+void hexCapitalsMessage(Host &h)
+{
+    h.msgBox(QStringLiteral("Hex digits are typed as capitals: A to F.\r\n"
+                            "The keys a, b and d keep their meanings: b and d close the number as binary or "
+                            "decimal, and a adds once a letter has closed the number."),
+             Mb::Critical, QStringLiteral("Syntax Error"));
+}
+
 QString Oct2Dec(Host &h, const QString &s)
 {
     return Bin2Dec(h, Oct2Bin(s));
@@ -288,6 +296,38 @@ std::optional<BaseValue> readBaseNumber(const QString &text)
         v.low = uint64_t(next);
     }
     return v;
+}
+
+int baseNumberBits(const QString &text)
+{
+    const int radix = text.size() >= 2 && text.front() == QLatin1Char('#') ? radixOf(text.back()) : 0;
+    if (!radix)
+        return -1;
+    qsizetype first = 1;
+    while (first + 1 < text.size() && text[first] == QLatin1Char('0'))
+        ++first;
+    const qsizetype digits = text.size() - 1 - first;
+    if (digits <= 0)
+        return 0;
+    // Past 128 bits the count no longer matters.
+    constexpr qsizetype kMany = 200;
+    if (radix == 10) {
+        if (digits > 38)
+            return kMany;
+        BigUInt v = 0;
+        for (qsizetype i = first; i + 1 < text.size(); ++i)
+            v = v * 10 + BigUInt(std::max(0, digitIn(text[i], 10)));
+        int bits = 0;
+        for (; v != 0; v >>= 1)
+            ++bits;
+        return bits;
+    }
+    const int perDigit = radix == 2 ? 1 : radix == 8 ? 3 : 4;
+    int top = std::max(0, digitIn(text[first], radix));
+    int topBits = 0;
+    for (; top != 0; top >>= 1)
+        ++topBits;
+    return int(std::min<qsizetype>((digits - 1) * perDigit + topBits, kMany));
 }
 
 QString baseDigits(uint64_t v, QChar letter)
@@ -380,9 +420,7 @@ QString cutToWordSize(Host &h, const QString &text)
     if (!value || (wordSize == 64 && value->wide))
         return text;
     const QChar letter = text.back();
-    if (wordSize == 64)
-        return text.size() == 2 ? QStringLiteral("#0") + letter : text;
-    const uint64_t cut = value->low & ((uint64_t(1) << wordSize) - 1);
+    const uint64_t cut = wordSize == 64 ? value->low : value->low & ((uint64_t(1) << wordSize) - 1);
     return QLatin1Char('#') + baseDigits(cut, letter) + letter;
 }
 

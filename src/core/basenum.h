@@ -48,6 +48,9 @@ struct BaseValue {
 // Null when the text has no base letter or a character that is no digit of
 // its base.
 std::optional<BaseValue> readBaseNumber(const QString &text);
+// The bits a base number's value needs (more than 128 stand for "too many"),
+// leading zeros not counted; -1 for no base number. Its digits are not checked.
+int baseNumberBits(const QString &text);
 // v in the base of `letter` (b, d, h or o), without leading zeros.
 QString baseDigits(uint64_t v, QChar letter);
 // A base number's value for a key: a character that is no digit of its base
@@ -56,10 +59,10 @@ QString baseDigits(uint64_t v, QChar letter);
 std::optional<uint64_t> baseNumberValue(Host &h, const QString &text);
 
 // A base number (letter b, d, h or o) as it stands under the word size: its
-// low WordSize bits in its own base, without leading zeros, "0" when no bit is
-// set. At 64 bits (or unset) the text as it stands, "0" for no digits. A text
-// the word cannot hold (no base number, a bad digit, past 64 bits at 64)
-// unchanged: Enter refuses those first.
+// low WordSize bits (all 64 at 64 bits or unset) in its own base, without
+// leading zeros, "0" when no bit is set. A text the word cannot hold (no base
+// number, a bad digit, past 64 bits at 64) unchanged: Enter refuses those
+// first.
 QString cutToWordSize(Host &h, const QString &text);
 // A base number as Enter takes it: checked, then cut to the word size. A
 // character that is no digit of its base gets the syntax message, and at 64
@@ -69,5 +72,7 @@ QString cutToWordSize(Host &h, const QString &text);
 std::optional<QString> enteredBaseNumber(Host &h, const QString &text);
 // The message of a value past 64 bits, titled after the procedure in CurrentProc.
 void outOfRangeMessage(Host &h);
+// The message of a lower-case hex digit in a base number.
+void hexCapitalsMessage(Host &h);
 
 } // namespace vel

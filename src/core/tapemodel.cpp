@@ -112,6 +112,7 @@ TapeModel &TapeModel::operator=(const TapeModel &other)
             append(other.line(i));
     }
     current_ = other.current_;
+    ++selections_;
     observer_ = observer;
     notify(Change::Cleared, -1);
     return *this;
@@ -270,12 +271,14 @@ void TapeModel::clear()
     used_ = 0;
     valued_ = 0;
     current_ = -1;
+    ++selections_;
     notify(Change::Cleared, -1);
 }
 
 void TapeModel::select(int row)
 {
     current_ = row >= 0 && row < count() ? row : -1;
+    ++selections_;
     notify(Change::Selected, current_);
 }
 

@@ -56,6 +56,10 @@ public:
     int current() const { return current_; }
     // Selects a line, or none (-1, or any row outside the tape).
     void select(int row);
+    // Counts the selections made (a line written and selected, one the user
+    // chose, even the same line again, a tape laid anew): whoever notes it can
+    // tell later whether the selection was made since.
+    uint64_t selections() const { return selections_; }
 
     void setObserver(Observer *observer) { observer_ = observer; }
 
@@ -99,6 +103,7 @@ private:
     uint32_t used_ = 0;       // bytes used in blocks_.back()
     int valued_ = 0;
     int current_ = -1;
+    uint64_t selections_ = 0;
     Observer *observer_ = nullptr;
     int batches_ = 0;          // open batches; it stays with the model, as the observer does
     bool batchChanged_ = false;

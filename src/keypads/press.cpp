@@ -19,11 +19,13 @@ const QString kNoData = QStringLiteral("No Data!");
 QString functionKeyErrorText(const VarPub &v, int index, int err)
 {
     const bool baseX = v.XReg.toString().startsWith(QLatin1Char('#'));
+    // A negative or unreadable x has no base form; the Binary keypad says so.
+    const bool binaryKeypad = v.KeypadId == Keypad::Binary && v.BinaryMode;
     switch (err) {
     case ErrIllegalCall:
         if (v.XLabel == QStringLiteral("\xfbx"))
             return QStringLiteral("Illegal operation (square root of negitive number)!");
-        if (index == 5)
+        if (index == 5 || binaryKeypad)
             return QStringLiteral("Illegal operation - check for negitive numbers!");
         break;
     case ErrOverflow:
@@ -34,6 +36,8 @@ QString functionKeyErrorText(const VarPub &v, int index, int err)
     case ErrTypeMismatch:
         if (baseX)
             return {};
+        if (binaryKeypad)
+            return QStringLiteral("Number required in x-register!");
         break;
     case ErrInvalidModifier:
         return QStringLiteral("That Extended key (or keys) not valid for that function,\r\n") +

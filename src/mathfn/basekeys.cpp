@@ -21,23 +21,43 @@ const char kHex[] = "0123456789ABCDEF";
 // x or y as hexadecimal digits, by value; `base` takes the letter of a base
 // number that is neither hexadecimal nor ordinary. Null when the value is
 // none a key can take (a stray digit, past 64 bits): it has had its message.
+// A value past 64 bits is told by the conversion it goes through: Dec2Hex
+// for an ordinary or decimal one, Bin2Dec for a binary or octal one; a
+// hexadecimal one is read as it stands.
 std::optional<QString> hexDigitsOf(Host &h, const Value &value, QString *base)
 {
+    VarPub &vp = h.vp();
     if (!value.isBaseNumber()) {
         const BigUInt n = decimalToBig(value.toString());
         if (n >> 64) {
+            vp.CurrentProc = QStringLiteral("Dec2Hex");
             outOfRangeMessage(h);
             return std::nullopt;
         }
         return Dec2Hex(h, n);
     }
     const QString t = value.text();
+    const bool hex = t.endsWith(QLatin1Char('h'));
+    if (!hex)
+        vp.CurrentProc = t.endsWith(QLatin1Char('d')) ? QStringLiteral("Dec2Hex") : QStringLiteral("Bin2Dec");
     const std::optional<uint64_t> v = baseNumberValue(h, t);
     if (!v)
         return std::nullopt;
-    if (base && !t.endsWith(QLatin1Char('h')))
+    if (!hex)
+        vp.CurrentProc = QStringLiteral("Dec2Hex");
+    if (base && !hex)
         *base = t.right(1);
     return baseDigits(*v, QLatin1Char('h'));
+}
+
+// Why x has no form in another base, in the words the keys use.
+QString noBaseFormText(int err)
+{
+    switch (err) {
+    case ErrOverflow: return QStringLiteral("Exceeded maximum number (1.845e19)!");
+    case ErrIllegalCall: return QStringLiteral("Illegal operation - check for negitive numbers!");
+    default: return QStringLiteral("Number required in x-register!");
+    }
 }
 
 void displayIn(Host &h, const char *name, QChar letter)
@@ -80,8 +100,7 @@ void displayIn(Host &h, const char *name, QChar letter)
         else
             h.calc().replaceX();
     } catch (const VbError &e) {
-        h.msgBox(QStringLiteral("Error number %1").arg(e.number()), Mb::Critical,
-                 v.CurrentProc + QStringLiteral(" Error!"));
+        h.msgBox(noBaseFormText(e.number()), Mb::Critical, v.CurrentProc + QStringLiteral(" Error!"));
     }
 }
 

@@ -106,7 +106,7 @@ TEST(BaseConversions, ReadBaseNumber)
 }
 
 // Cut to the word: below 64 bits any length is cut to its low bits; at 64
-// bits the text stands, with no digits read as 0.
+// bits the value stands, without leading zeros, with no digits read as 0.
 TEST(BaseConversions, CutToWordSize)
 {
     struct Case {
@@ -119,7 +119,9 @@ TEST(BaseConversions, CutToWordSize)
         {8, "#d", "#0d"},
         {64, "#d", "#0d"},
         {64, "#b", "#0b"},
-        {64, "#0012h", "#0012h"},
+        {64, "#0012h", "#12h"},
+        {64, "#00000000000000000000000000000001715270302211564113563o", "#1715270302211564113563o"},
+        {64, "#000b", "#0b"},
         {0, "#FFFFFFFFFFFFFFFFh", "#FFFFFFFFFFFFFFFFh"},
     };
     for (const Case &c : cases) {

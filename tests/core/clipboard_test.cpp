@@ -49,7 +49,7 @@ TEST_F(ClipboardTest, PasteEntersANumberOrBaseNumberLabelledPaste)
     };
     const Case cases[] = {
         {"12.5", "12.5"}, {"-3e-4", "-3e-4"}, {"7", "7"}, {"#FFh", "#FFh"}, {" 2.25\n", "2.25"},
-        {"#1010b", "#1010b"}, {"#777o", "#777o"}, {"#99d", "#99d"}, {"#0A9Fh\r\n", "#0A9Fh"},
+        {"#1010b", "#1010b"}, {"#777o", "#777o"}, {"#99d", "#99d"}, {"#0A9Fh\r\n", "#A9Fh"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.clip);
@@ -64,58 +64,93 @@ TEST_F(ClipboardTest, PasteEntersANumberOrBaseNumberLabelledPaste)
     }
 }
 
+const QString kRangeText = QStringLiteral("Number outside of range (#0b to #1111.... (64 TOTAL) ....1111b)");
+const QString kCapitals = QStringLiteral(
+    "Hex digits are typed as capitals: A to F.\r\nThe keys a, b and d keep their meanings: b and d close the "
+    "number as binary or decimal, and a adds once a letter has closed the number.");
+
+// A text that is no number is refused silently; a base number the entry
+// would refuse gets the message typing it gets. Nothing changes either way.
 TEST_F(ClipboardTest, RejectedPasteLeavesEverythingAsItWas)
 {
-    const char *texts[] = {"1,000", "abc", "", "#FF", "#", "1e", "1e999", "1 000", "12.5x", "--1",
-                           // only what a base number holds: it goes into the tape and its files as it stands
-                           "#1\nOSTREL\n2h", "#1\r\n2h", "#1\t2h", "#12 34h", "#h", "#ffh", "#1.5h", "#-1b",
-                           // every digit one of its base's
-                           "#2b", "#9o", "#Ad"};
+    const QString ones(10000, QLatin1Char('1'));
+    struct Case {
+        QString text;
+        QString message; // empty: refused without a word
+        QString title = QStringLiteral("Syntax Error");
+    } cases[] = {
+        {"1,000", {}}, {"abc", {}}, {"", {}}, {"#FF", {}}, {"#", {}}, {"1e", {}}, {"1e999", {}}, {"1 000", {}},
+        {"12.5x", {}}, {"--1", {}}, {"#1\nOSTREL\n2h", {}}, {"#1\r\n2h", {}}, {"#1\t2h", {}}, {"#12 34h", {}},
+        {"#h", {}},
+        // hex digits in capitals only
+        {"#ffh", kCapitals}, {"#1ah", kCapitals}, {"#1bh", kCapitals},
+        // every digit one of its base's
+        {"#12Gh", QStringLiteral("'h' is hexadecimal number\r\n0 to 9 and A to F Only!")},
+        {"#1.5h", QStringLiteral("'h' is hexadecimal number\r\n0 to 9 and A to F Only!")},
+        {"#-1b", QStringLiteral("'b' is binary number\r\nOnes (1) and Zeros (0) Only!")},
+        {"#2b", QStringLiteral("'b' is binary number\r\nOnes (1) and Zeros (0) Only!")},
+        {"#19o", QStringLiteral("'o' is octal number\r\n0 to 7 Only!")},
+        {"#Ad", QStringLiteral("'d' is decimal number\r\n(0 to 9) Only!")},
+        // at 64 bits nothing past the word
+        {"#1FFFFFFFFFFFFFFFFh", kRangeText, QStringLiteral("cmdEnter Error!")},
+        {"#1" + QString(64, QLatin1Char('0')) + "b", kRangeText, QStringLiteral("cmdEnter Error!")},
+        {"#" + ones + "b", kRangeText, QStringLiteral("cmdEnter Error!")},
+        {"#10000000000000000h", kRangeText, QStringLiteral("cmdEnter Error!")},
+        {"#2000000000000000000000o", kRangeText, QStringLiteral("cmdEnter Error!")},
+        {"#18446744073709551616d", kRangeText, QStringLiteral("cmdEnter Error!")},
+    };
+    v.WordSize = 64;
     enter(QStringLiteral("8"));
-    for (const char *t : texts) {
-        SCOPED_TRACE(t);
-        const Value x = v.XReg;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.text.left(30).toStdString());
+        const Value x = v.XReg, lastX = calc.stack().lastX;
         const int lines = v.tape.count();
-        clip() = QString::fromLatin1(t);
+        clip() = c.text;
+        if (!c.message.isEmpty())
+            expectMessage();
         paste();
+        if (!c.message.isEmpty()) {
+            const Message m = takeMessage();
+            EXPECT_EQ(m.text, c.message);
+            EXPECT_EQ(m.title, c.title);
+            EXPECT_EQ(m.style, Mb::Critical);
+        }
         EXPECT_EQ(v.XReg, x);
         EXPECT_EQ(entries(), 1);
+        EXPECT_EQ(calc.stack().lastX, lastX);
         EXPECT_EQ(v.tape.count(), lines);
         EXPECT_TRUE(entry().isEmpty());
     }
 }
 
-// Base numbers past 64 bits: typing refuses them, and a later key could
-// not work with them.
-TEST_F(ClipboardTest, PasteRefusesBaseNumbersBeyond64Bits)
+// A pasted base number enters as a typed one: its value, without leading
+// zeros, cut to a word below 64 bits.
+TEST_F(ClipboardTest, PastedBaseNumbersEnterAsTheirValue)
 {
     const QString ones64(64, QLatin1Char('1'));
-    const QString refused[] = {
-        QStringLiteral("#1") + QString(64, QLatin1Char('0')) + QStringLiteral("b"),
-        QStringLiteral("#") + QString(10000, QLatin1Char('1')) + QStringLiteral("b"),
-        QStringLiteral("#10000000000000000h"), QStringLiteral("#2000000000000000000000o"),
-        QStringLiteral("#18446744073709551616d"),
+    struct Case {
+        float wordSize;
+        QString text, entered;
+    } cases[] = {
+        {64, "#" + ones64 + "b", "#" + ones64 + "b"},
+        {64, "#FFFFFFFFFFFFFFFFh", "#FFFFFFFFFFFFFFFFh"},
+        {64, "#1777777777777777777777o", "#1777777777777777777777o"},
+        {64, "#18446744073709551615d", "#18446744073709551615d"},
+        {64, "#0" + ones64 + "b", "#" + ones64 + "b"},
+        {64, "#000018446744073709551615d", "#18446744073709551615d"},
+        {64, "#" + QString(78, QLatin1Char('0')) + "FFh", "#FFh"},
+        {16, "#1FFFFFFFFFFFFFFFFh", "#FFFFh"},
+        {8, "#000101b", "#101b"},
     };
-    enter(QStringLiteral("8"));
-    for (const QString &t : refused) {
-        SCOPED_TRACE(t.left(30).toStdString());
-        const int lines = v.tape.count();
-        clip() = t;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.text.left(30).toStdString());
+        v.WordSize = c.wordSize;
+        clip() = c.text;
         paste();
-        EXPECT_EQ(entries(), 1);
-        EXPECT_EQ(v.tape.count(), lines);
-        EXPECT_EQ(x(), 8.0);
-    }
-    // The largest 64-bit values are taken in every base, leading zeros or not.
-    const QString largest[] = {QStringLiteral("#") + ones64 + QStringLiteral("b"), QStringLiteral("#FFFFFFFFFFFFFFFFh"),
-                               QStringLiteral("#1777777777777777777777o"), QStringLiteral("#18446744073709551615d"),
-                               QStringLiteral("#0") + ones64 + QStringLiteral("b"),
-                               QStringLiteral("#000018446744073709551615d")};
-    for (const QString &t : largest) {
-        SCOPED_TRACE(t.toStdString());
-        clip() = t;
-        paste();
-        EXPECT_EQ(calc.stack().lastX, Value(t));
+        EXPECT_EQ(*calc.peek(1), Value(c.entered));
+        EXPECT_EQ(v.tape.recall(v.tape.current(), v.TapePadding), Value(c.entered));
+        copy();
+        EXPECT_EQ(clip(), c.entered);
     }
 }
 

@@ -297,5 +297,145 @@ TEST_F(CalcTest, LetterButtonRefusesAStrayDigitAndDivisionReturns)
     EXPECT_TRUE(w.cmdChs->isEnabled()); // Mod: the remainder #1b
 }
 
+// Base numbers typed and keyed on the Binary keypad with real key and mouse
+// events, the window shown.
+class BinaryWindowTest : public CalcTest {
+protected:
+    BinaryWindowTest()
+    {
+        w.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&w));
+        w.mnuEngBinary_Click();
+    }
+    void click(QPushButton *b, Qt::KeyboardModifiers m = Qt::NoModifier) { QTest::mouseClick(b, Qt::LeftButton, m); }
+    void enterTyped(const char *typed)
+    {
+        type(QString::fromLatin1(typed));
+        click(w.cmdEnter);
+    }
+    QString top() { return w.calc().peek(1)->toString(); }
+    QString listedX() { return w.lstStack->item(w.lstStack->count() - 1)->text(); }
+    // The tape's last entry, its lines joined, without the blanks that group its digits.
+    QString tapeValue() const { return QString(lastLine(1) + lastLine()).remove(QLatin1Char(' ')); }
+    // The value held and shown on the tape, the stack list and by Copy is `value`.
+    void expectShownEverywhere(const QString &value)
+    {
+        EXPECT_EQ(top(), value);
+        EXPECT_EQ(v.tape.recall(v.tape.current(), v.TapePadding).toString(), value);
+        EXPECT_TRUE(tapeValue().endsWith(value)) << tapeValue().toStdString();
+        EXPECT_TRUE(listedX().endsWith(QLatin1Char(' ') + value)) << listedX().toStdString();
+        w.mnuCopy_Click();
+        EXPECT_EQ(platform.clipboard_.content, value);
+    }
+};
+
+// The word-size key takes its count off the stack without a tape line: ÷
+// then divides the numbers the stack list shows. A tape line clicked is the
+// operand again.
+TEST_F(BinaryWindowTest, KeysComputeWithTheXTheStackShows)
+{
+    for (const char *typed : {"#111b", "#11b", "5"})
+        enterTyped(typed);
+    click(w.cmdDigits);
+    ASSERT_EQ(entries(), 2);
+    EXPECT_EQ(w.cmdDigits->text(), QStringLiteral("wrdsze(5)"));
+    EXPECT_TRUE(listedX().endsWith(QStringLiteral(" #11b"))) << listedX().toStdString();
+    click(w.cmdMath[0]);
+    ASSERT_EQ(entries(), 1);
+    expectShownEverywhere(QStringLiteral("#10b"));
+
+    enterTyped("#111b");
+    enterTyped("6");
+    click(w.cmdDigits);
+    const int line = v.tape.count() - 3; // #10b
+    ASSERT_TRUE(v.tape.line(line).endsWith(QStringLiteral(" #10b"))) << v.tape.line(line).toStdString();
+    QTest::mouseClick(w.lstDisplayReg->viewport(), Qt::LeftButton, {}, w.lstDisplayReg->rowRect(line).center());
+    ASSERT_EQ(v.tape.current(), line);
+    click(w.cmdMath[0]);
+    ASSERT_EQ(entries(), 1);
+    EXPECT_EQ(top(), QStringLiteral("#1b")); // #10b / #10b
+}
+
+// A lower-case hex digit typed on the keyboard is refused with its message
+// and the number waits for its capital: "a" adds nothing and nothing goes on
+// the tape.
+TEST_F(BinaryWindowTest, LowerCaseHexDigitsAreRefused)
+{
+    enterTyped("#5h");
+    const int lines = v.tape.count();
+    for (const char *refused : {"f", "a", "c", "e"}) {
+        SCOPED_TRACE(refused);
+        type(QStringLiteral("#1"));
+        expectMessage();
+        type(QString::fromLatin1(refused));
+        const Message m = takeMessage();
+        EXPECT_TRUE(m.text.startsWith(QStringLiteral("Hex digits are typed as capitals"))) << m.text.toStdString();
+        EXPECT_EQ(entry(), QStringLiteral("#1"));
+        EXPECT_EQ(entries(), 1);
+        EXPECT_EQ(v.tape.count(), lines);
+        QTest::keyClick(w.txtXreg, Qt::Key_Escape);
+    }
+    expectMessage();
+    type(QStringLiteral("#1f"));
+    EXPECT_EQ(takeMessage().text.left(10), QStringLiteral("Hex digits"));
+    type(QStringLiteral("Fha"));
+    ASSERT_EQ(entries(), 1);
+    expectShownEverywhere(QStringLiteral("#24h")); // #5h + #1Fh
+}
+
+// Return on an empty box, then a base key: 0 in that base, as on an empty
+// stack, and no message.
+TEST_F(BinaryWindowTest, BaseKeysAfterReturnOnAnEmptyBox)
+{
+    const struct {
+        int button;
+        const char *shown;
+    } cases[] = {{15, "#0d"}, {14, "#0h"}, {13, "#0o"}, {12, "#0b"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.shown);
+        QTest::keyClick(w.txtXreg, Qt::Key_Return);
+        click(w.cmdFunctions[size_t(c.button)]);
+        expectShownEverywhere(QString::fromLatin1(c.shown));
+        w.calc().clearStack();
+    }
+}
+
+// A number closed by its typed letter takes no digit from the number pad, and
+// the letter buttons leave it too: Enter enters it. "#" and a letter from the
+// buttons, Shift held, enter 0 in that base.
+TEST_F(BinaryWindowTest, ClosedNumberAndLetterButtons)
+{
+    enterTyped("#1b");
+    type(QStringLiteral("#7Fh"));
+    click(w.cmdNumPad[5]);
+    click(w.cmdNumPad[10]);
+    click(w.cmdFunctions[2]);                      // A
+    click(w.cmdFunctions[16], Qt::ShiftModifier); // #
+    EXPECT_EQ(entry(), QStringLiteral("#7Fh"));
+    click(w.cmdEnter);
+    ASSERT_EQ(entries(), 2);
+    expectShownEverywhere(QStringLiteral("#7Fh"));
+
+    QTest::keyPress(w.txtXreg, Qt::Key_Shift, Qt::ShiftModifier);
+    click(w.cmdFunctions[16], Qt::ShiftModifier); // #
+    click(w.cmdFunctions[2], Qt::ShiftModifier);  // d
+    QTest::keyRelease(w.txtXreg, Qt::Key_Shift);
+    ASSERT_EQ(entries(), 3);
+    expectShownEverywhere(QStringLiteral("#0d"));
+    EXPECT_EQ(entry(), QString());
+}
+
+// A number entered with leading zeros shows without them at every word size.
+TEST_F(BinaryWindowTest, LeadingZerosNeverShow)
+{
+    for (float wordSize : {64.0f, 32.0f}) {
+        SCOPED_TRACE(wordSize);
+        v.WordSize = wordSize;
+        enterTyped("#00000000000000000000000000000000001715270302211564113563o");
+        expectShownEverywhere(wordSize == 64 ? QStringLiteral("#1715270302211564113563o")
+                                             : QStringLiteral("#11564113563o"));
+    }
+}
+
 } // namespace
 } // namespace vel::test

@@ -329,7 +329,7 @@ TEST_F(BaseMathKeys, EnteredAsTheirValue)
         {64, QStringLiteral("#1000000000000000A"), nullptr, kRangeText},
         {64, QStringLiteral("#A.5"), nullptr, QStringLiteral("'h' is hexadecimal number\r\n0 to 9 and A to F Only!")},
         {64, QStringLiteral("#18446744073709551615d"), "#18446744073709551615d"},
-        {64, QLatin1Char('#') + zeros72 + QStringLiteral("11b"), nullptr},
+        {64, QLatin1Char('#') + zeros72 + QStringLiteral("11b"), "#11b"},
         {64, QStringLiteral("#d"), "#0d"},
         {16, QStringLiteral("#d"), "#0d"},
         {16, QStringLiteral("#b"), "#0b"},
@@ -456,6 +456,51 @@ TEST_F(BaseMathKeys, StoredNumbersNoKeyCanRead)
         EXPECT_EQ(top(1), y.toString());
         EXPECT_EQ(v.tape.count(), lines);
         EXPECT_FALSE(v.base.DivisionActive);
+    }
+}
+
+// A value past 64 bits is told under the name of the conversion that meets
+// it: Bin2Dec for a sum, a difference or a quotient, Bin2Hex for a factor of
+// more than 68 bits. A number no conversion reads is told under the last
+// conversion that ran.
+TEST_F(BaseMathKeys, RangeMessagesNameTheirConversion)
+{
+    const QString overflow = QStringLiteral("Number outside of range: \u00b1 1.8e308, & \u00b1 4.9e-324");
+    const QString bits71 = QStringLiteral("#1") + QString(70, QLatin1Char('0')) + QStringLiteral("b");
+    struct Case {
+        const char *y;
+        QString x;
+        int index;
+        QString text, title;
+    } cases[] = {
+        {"#FFh", QStringLiteral("18446744073709551616"), 0, kRangeText, QStringLiteral("Bin2Dec Error!")},
+        {"#5h", QStringLiteral("#10000000000000000h"), 3, kRangeText, QStringLiteral("Bin2Dec Error!")},
+        {"#5h", QStringLiteral("#10000000000000000h"), 1, kRangeText, QStringLiteral("Bin2Dec Error!")},
+        {"#5h", bits71, 1, kRangeText, QStringLiteral("Bin2Hex Error!")},
+        {"#5h", bits71, 0, kRangeText, QStringLiteral("Bin2Dec Error!")},
+        {"#5h", QStringLiteral("1e40"), 3, overflow, QStringLiteral("Hex2Bin Error!")},
+        {"#101b", QStringLiteral("1e40"), 3, overflow, QStringLiteral("cmdMath Error!")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.y) + " " + c.x.left(24).toStdString() + " key " + std::to_string(c.index));
+        reset();
+        enter(QStringLiteral("1"));
+        enter(QStringLiteral("1"));
+        // As a retrieved tape leaves them: x is the selected line's value.
+        const Value y(QString::fromLatin1(c.y)), x(c.x);
+        h.editStack([&](StackState &s) {
+            s.values[1] = y;
+            s.values[2] = x;
+            s.y = y;
+        });
+        v.tape.setValue(v.tape.current(), x);
+        expectMessage();
+        press(c.index);
+        const Message m = takeMessage();
+        EXPECT_EQ(m.text, c.text);
+        EXPECT_EQ(m.title, c.title);
+        EXPECT_EQ(entries(), 2);
+        EXPECT_EQ(top(), x.toString());
     }
 }
 

@@ -1,7 +1,9 @@
 // The Binary keypad's keys, pressed on the engine.
+#include "calc/registers.h"
 #include "support/engine_fixture.h"
 #include "support/engine_keys.h"
 
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -171,15 +173,154 @@ TEST_F(BinaryKeys, TypingKeysRefuseWhatMakesNoNumber)
     press(17, Mod::Shift);
     press(0, Mod::Ctrl);
     EXPECT_EQ(entry(), QString());
-    // A base letter alone, or right after "#", types nothing.
+    // A base letter alone types nothing, and a second "#" nothing more.
     press(19, Mod::Shift);
     EXPECT_EQ(entry(), QString());
     press(16, Mod::Shift);
-    press(1, Mod::Shift);
-    EXPECT_EQ(entry(), QStringLiteral("#"));
     press(16, Mod::Shift);
     EXPECT_EQ(entry(), QStringLiteral("#"));
     EXPECT_EQ(entries(), 0);
+}
+
+// "#" and a letter at once is 0 in that base, from the buttons as from the
+// keyboard.
+TEST_F(BinaryKeys, DelimiterAndLetterEnterZero)
+{
+    const struct {
+        int button;
+        const char *entered;
+    } cases[] = {{2, "#0d"}, {1, "#0h"}, {0, "#0o"}, {19, "#0b"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.entered);
+        startWith(64, {"#1b"});
+        press(16, Mod::Shift);
+        press(c.button, Mod::Shift);
+        EXPECT_EQ(entries(), 2);
+        EXPECT_EQ(top(), QString::fromLatin1(c.entered));
+        EXPECT_EQ(entry(), QString());
+
+        startWith(64, {"#1b"});
+        type(QStringLiteral("#") + QString::fromLatin1(c.entered).back());
+        f->calc().enter();
+        EXPECT_EQ(top(), QString::fromLatin1(c.entered));
+    }
+}
+
+// A number closed by its letter takes no more from any key: the number pad's
+// digits and separator, EEX, the letter buttons and the keyboard leave it as
+// it is, and Enter enters it.
+TEST_F(BinaryKeys, ClosedNumberTakesNothingMore)
+{
+    const std::function<void()> keys[] = {
+        [this] { f->calc().typeDigit(5); },
+        [this] { f->calc().typeDigit(10); },
+        [this] { f->calc().exponent(); },
+        [this] { press(17); },
+        [this] { press(16, Mod::Shift); },
+        [this] { press(2, Mod::Shift); },
+        [this] { type(QStringLiteral("5F#")); },
+    };
+    for (size_t i = 0; i < std::size(keys); ++i) {
+        SCOPED_TRACE(i);
+        startWith(64, {"#1b"});
+        type(QStringLiteral("#7Fh"));
+        keys[i]();
+        EXPECT_EQ(entry(), QStringLiteral("#7Fh"));
+        f->calc().enter();
+        EXPECT_EQ(entries(), 2);
+        EXPECT_EQ(top(), QStringLiteral("#7Fh"));
+    }
+    // EEX has nothing to add to an open base number either.
+    startWith(64, {});
+    type(QStringLiteral("#7F"));
+    f->calc().exponent();
+    EXPECT_EQ(entry(), QStringLiteral("#7F"));
+}
+
+const QString kCapitals = QStringLiteral(
+    "Hex digits are typed as capitals: A to F.\r\nThe keys a, b and d keep their meanings: b and d close the "
+    "number as binary or decimal, and a adds once a letter has closed the number.");
+
+// A lower-case hex digit typed into an open base number is refused with its
+// message: the number waits for the capital and is never entered as another
+// value. "a" adds once a letter has closed the number.
+TEST_F(BinaryKeys, LowerCaseHexDigitsAreRefused)
+{
+    const struct {
+        const char *typed, *refused, *then, *entered;
+    } cases[] = {
+        {"#1", "f", "Fh", "#1Fh"}, {"#", "f", "FFh", "#FFh"}, {"#1", "a", "Ah", "#1Ah"},
+        {"#1", "c", "Ch", "#1Ch"}, {"#1", "e", "Eh", "#1Eh"}, {"#A", "a", "h", "#Ah"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.typed) + c.refused);
+        startWith(64, {"#5h"});
+        const int lines = v().tape.count();
+        type(QString::fromLatin1(c.typed));
+        expectMessage();
+        type(QString::fromLatin1(c.refused));
+        const Message m = takeMessage();
+        EXPECT_EQ(m.text, kCapitals);
+        EXPECT_EQ(m.title, QStringLiteral("Syntax Error"));
+        EXPECT_EQ(m.style, Mb::Critical);
+        EXPECT_EQ(entry(), QString::fromLatin1(c.typed));
+        EXPECT_EQ(entries(), 1);
+        EXPECT_EQ(v().tape.count(), lines);
+        type(QString::fromLatin1(c.then));
+        f->calc().enter();
+        EXPECT_EQ(entries(), 2);
+        EXPECT_EQ(top(), QString::fromLatin1(c.entered));
+    }
+    // Closed by its letter, the number is added by "a".
+    startWith(64, {"#5h"});
+    type(QStringLiteral("#1Aha"));
+    EXPECT_EQ(entries(), 1);
+    EXPECT_EQ(top(), QStringLiteral("#1Fh"));
+}
+
+// The word-size key and a register save take x off the stack without a tape
+// line: the next key computes with the x the stack shows. A line the user
+// selects is the operand again, even the one that held the count.
+TEST_F(BinaryKeys, KeysComputeWithTheXTheStackShows)
+{
+    const struct {
+        const char *name;
+        std::function<void(EngineKeys &)> takeXOff;
+    } ways[] = {
+        {"word size", [](EngineKeys &e) { EXPECT_TRUE(e.calc().digits()); }},
+        {"register save",
+         [](EngineKeys &e) {
+             e.v.ShiftState = Mod::Shift;
+             memoryArrayKey(e.h, 0);
+         }},
+    };
+    const struct {
+        const char *name;
+        std::function<void()> key;
+        const char *result;
+    } keys[] = {
+        {"divide", [this] { f->calc().arithmetic(0); }, "#10b"},
+        {"AND", [this] { press(11); }, "#11b"},
+        {"hex", [this] { press(14); }, "#3h"},
+    };
+    for (const auto &way : ways) {
+        for (const auto &key : keys) {
+            SCOPED_TRACE(std::string(way.name) + ", " + key.name);
+            startWith(64, {"#111b", "#11b", "5"});
+            way.takeXOff(*f);
+            ASSERT_EQ(entries(), 2);
+            key.key();
+            EXPECT_EQ(top(), QString::fromLatin1(key.result));
+        }
+        SCOPED_TRACE(std::string(way.name) + ", the count's line chosen");
+        startWith(64, {"#111b", "#11b", "5"});
+        const int countLine = v().tape.current();
+        way.takeXOff(*f);
+        v().tape.select(countLine);
+        f->calc().arithmetic(0);
+        EXPECT_EQ(entries(), 1);
+        EXPECT_EQ(top(), QStringLiteral("#1b")); // 7 / 5
+    }
 }
 
 TEST_F(BinaryKeys, RefusedTypingKeyLeavesXForEnter)
@@ -301,6 +442,42 @@ TEST_F(BinaryKeys, StoredNumbersNoKeyCanRead)
     }
 }
 
+// A value past 64 bits is told under the name of the conversion it goes
+// through: Dec2Hex for an ordinary or decimal one, Bin2Dec for a binary or
+// octal one.
+TEST_F(BinaryKeys, RangeMessagesNameTheirConversion)
+{
+    const QString range = QStringLiteral("Number outside of range (#0b to #1111.... (64 TOTAL) ....1111b)");
+    struct Case {
+        QString x;
+        int button;
+        const char *title;
+    } cases[] = {
+        {QStringLiteral("18446744073709551616"), 5, "Dec2Hex Error!"},
+        {QStringLiteral("#18446744073709551616d"), 23, "Dec2Hex Error!"},
+        {QStringLiteral("#1") + QString(64, QLatin1Char('0')) + QStringLiteral("b"), 11, "Bin2Dec Error!"},
+        {QStringLiteral("#3000000000000000000000o"), 4, "Bin2Dec Error!"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.x.left(24).toStdString() + " button " + std::to_string(c.button));
+        startWith(64, {"1", "1"});
+        const Value y(QStringLiteral("#1b")), x(c.x);
+        f->h.editStack([&](StackState &s) {
+            s.values[1] = y;
+            s.values[2] = x;
+            s.y = y;
+        });
+        v().tape.setValue(v().tape.current(), x);
+        expectMessage();
+        press(c.button);
+        const Message m = takeMessage();
+        EXPECT_EQ(m.text, range);
+        EXPECT_EQ(m.title, QString::fromLatin1(c.title));
+        EXPECT_EQ(entries(), 2);
+        EXPECT_EQ(top(), x.toString());
+    }
+}
+
 TEST_F(BinaryKeys, RealToBase)
 {
     struct Case {
@@ -347,19 +524,52 @@ TEST_F(BinaryKeys, RefusalsReportThroughTheDispatcher)
     }
 }
 
-TEST_F(BinaryKeys, NegativeNumberHasNoBaseForm)
+// An x with no base form is told in words, never by a bare error number: a
+// negative number, one past 64 bits.
+TEST_F(BinaryKeys, NoBaseFormIsToldInWords)
 {
-    for (int shift : {Mod::None, Mod::Shift, Mod::Ctrl, Mod::Alt}) {
-        SCOPED_TRACE(shift);
-        startWith(64, {"5"});
+    const QString negative = QStringLiteral("Illegal operation - check for negitive numbers!");
+    struct Case {
+        double x;
+        int button, shift;
+        QString message;
+    } cases[] = {
+        {-5, 6, Mod::None, negative}, {-5, 6, Mod::Shift, negative}, {-5, 6, Mod::Ctrl, negative},
+        {-5, 6, Mod::Alt, negative},  {-5, 4, Mod::None, negative},  {-5, 11, Mod::None, negative},
+        {-5, 14, Mod::None, negative}, {-5, 15, Mod::None, negative},
+        {1e20, 14, Mod::None, QStringLiteral("Exceeded maximum number (1.845e19)!")},
+        {1e20, 12, Mod::None, QStringLiteral("Exceeded maximum number (1.845e19)!")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::to_string(c.x) + " button " + std::to_string(c.button) + " shift " + std::to_string(c.shift));
+        startWith(64, {"5", "5"});
         // x is read from the selected tape line.
-        ASSERT_GE(v().tape.current() + 1 - v().TapePadding, 0);
-        v().tape.setValue(v().tape.current(), Value(-5.0));
-        f->h.editStack([](StackState &s) { s.values[1] = Value(-5.0); });
+        v().tape.setValue(v().tape.current(), Value(c.x));
+        f->h.editStack([&](StackState &s) { s.values[2] = Value(c.x); });
         expectMessage();
-        press(6, shift);
-        EXPECT_EQ(takeMessage().text, QStringLiteral("Error number 5"));
+        press(c.button, c.shift);
+        EXPECT_EQ(takeMessage().text, c.message);
         EXPECT_FALSE(top().startsWith(QLatin1Char('#'))) << top().toStdString();
+    }
+}
+
+// Enter on an empty box enters an empty value, listed as 0: a base key reads
+// it as 0, as it reads an empty stack.
+TEST_F(BinaryKeys, EmptyEntryIsZero)
+{
+    const struct {
+        int button, shift;
+        const char *result;
+    } cases[] = {{15, Mod::None, "#0d"}, {14, Mod::None, "#0h"}, {13, Mod::None, "#0o"}, {12, Mod::None, "#0b"},
+                 {6, Mod::None, "#0b"},  {6, Mod::Shift, "#0h"}, {4, Mod::None, "#FFFFFFFFFFFFFFFFh"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.result);
+        startWith(64, {});
+        f->calc().enter();
+        ASSERT_EQ(entries(), 1);
+        press(c.button, c.shift);
+        EXPECT_EQ(entries(), 1);
+        EXPECT_EQ(top(), QString::fromLatin1(c.result));
     }
 }
 
