@@ -859,6 +859,7 @@ void Calculator::show(const Value &value)
         if (hex) {
             const Value h(cutToWordSize(host_, t + QLatin1Char('h')));
             stack_.values[size_t(stack_.depth - 1)] = h;
+            v.XReg = h;
             show(h);
             return;
         }
@@ -886,7 +887,7 @@ void Calculator::writeTapeText(const QString &text)
     view_.shown(v.XReg, label_);
     if (!fromWindow_)
         view_.focusEntry();
-    const QStringList lines = tapeEntryLines(host_, text, label_);
+    const QStringList lines = tapeEntryLines(text, label_);
     for (qsizetype i = 0; i < lines.size(); ++i) {
         if (i > 0)
             trimPadding();

@@ -5,6 +5,7 @@
 // window is shown by a free function show::frmName(DialogHost &) in its
 // subsystem's folder, and never sees the main window itself.
 #include "core/host.h"
+#include "core/unitswords.h"
 
 #include <cstdint>
 
@@ -13,9 +14,6 @@ class QWidget;
 namespace vel {
 
 class Platform;
-
-// The five units words of the settings file, each with its resolver.
-enum class UnitsWordId { UnitsWord, UnitsF3_1, UnitsPW_1, UnitsF0_3, UnitsF3_3 };
 
 class DialogHost : public Host {
 public:

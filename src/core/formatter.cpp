@@ -1,8 +1,8 @@
-// The display formatter and the layout of an entry's running-tape lines.
+// The display formatter and the layout of an entry's running-tape lines:
+// functions of their arguments, except that numDisplay names itself in
+// CurrentProc and AutoEngDisplay sets the format in force.
 #include "core/formatter.h"
-#include "core/host.h"
 #include "core/varpub.h"
-#include "core/basenum.h"
 #include "platform/numtext.h"
 
 #include <cmath>
@@ -212,9 +212,8 @@ void AutoEngDisplay(VarPub &v)
     v.DisplayDigits = uint8_t(f.digits);
 }
 
-QStringList tapeEntryLines(Host &h, const QString &text, const QString &label)
+QStringList tapeEntryLines(const QString &text, const QString &label)
 {
-    VarPub &v = h.vp();
     QStringList lines;
 
     if (!text.startsWith(QLatin1Char('#'))) {
@@ -229,13 +228,11 @@ QStringList tapeEntryLines(Host &h, const QString &text, const QString &label)
         return lines;
     }
 
+    // The number is the one the stack holds, cut to the word size as it entered.
     const QChar letter = text.back();
-    // Cut to the word size; the caller's value is the cut one already.
-    const QString cut = cutToWordSize(h, text);
-    QString digits = cut.mid(1, cut.size() - 2);
+    QString digits = text.mid(1, text.size() - 2);
     if (digits.isEmpty())
         digits = QStringLiteral("0");
-    v.XReg = Value(QLatin1Char('#') + digits + letter);
 
     const int g = groupSize(letter);
     QString shown = digits;

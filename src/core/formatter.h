@@ -9,7 +9,6 @@
 
 namespace vel {
 
-class Host;
 struct VarPub;
 
 // How a key asks for its result to be shown, carried with the result until
@@ -51,8 +50,8 @@ void AutoEngDisplay(VarPub &v);
 
 // The running-tape lines of one entry whose display text is text, labelled
 // with label: a label beside the number, or on a line of its own under a
-// long number; a base number in digit groups, cut to the word size (which
-// also sets XReg to the cut number) and broken over lines.
-QStringList tapeEntryLines(Host &h, const QString &text, const QString &label);
+// long number; a base number (already cut to the word size, as Enter cuts
+// it) in digit groups and broken over lines.
+QStringList tapeEntryLines(const QString &text, const QString &label);
 
 } // namespace vel

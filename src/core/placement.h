@@ -1,6 +1,9 @@
 #pragma once
-// Where a window opens, in one place. A window is moved here before it is
-// shown; showModal's fitOnScreen then keeps it wholly on its screen.
+// Where the calculator and option dialogs, converters, charts and list
+// tables open, reckoned from the main window. A window is moved here before
+// it is shown; showModal's fitOnScreen then keeps it wholly on its screen.
+// The help window is placed by besideWindow (platform/screenfit.h), the main
+// window by start-up; the other windows open where the toolkit puts them.
 #include <QSize>
 
 class QWidget;

@@ -8,7 +8,6 @@
 
 #include <QDir>
 #include <QtEndian>
-#include <initializer_list>
 
 namespace vel {
 
@@ -44,14 +43,6 @@ void appendInt(QByteArray &out, T value)
     unsigned char b[sizeof(T)];
     qToLittleEndian<T>(value, b);
     out.append(reinterpret_cast<const char *>(b), qsizetype(sizeof(T)));
-}
-
-int32_t range(int first, int last)
-{
-    int32_t m = 0;
-    for (int b = first; b <= last; ++b)
-        m |= int32_t(1u << b);
-    return m;
 }
 
 } // namespace
@@ -146,34 +137,6 @@ QByteArray firstRunSettings(QChar decimalSep)
     r3.L2 = FirstRunUnits::UnitsF3_3;
     putRecord(image, 3, r3);
     return image;
-}
-
-int32_t unitsOwnerMask(int record, int which, int32_t bits)
-{
-    struct Family {
-        int record;
-        int which;
-        std::initializer_list<std::pair<int, int>> owners;
-    };
-    static const Family families[] = {
-        {1, 2, {{0, 10}, {11, 22}, {23, 26}, {27, 30}}}, // ResolveUnits word
-        {1, 1, {{0, 10}, {17, 23}, {24, 30}}},           // resolveF3_1Units word
-        {1, 3, {{0, 15}}},                               // resonance word
-        {3, 2, {{0, 3}, {6, 14}, {16, 30}}},             // ResolveF0_3Units word
-        {3, 1, {{0, 17}, {18, 24}, {25, 30}}},           // ResolveF3_3Units word
-    };
-    for (const Family &f : families) {
-        if (f.record != record || f.which != which)
-            continue;
-        int32_t mask = 0;
-        for (const auto &[first, last] : f.owners) {
-            const int32_t owner = range(first, last);
-            if (owner & bits)
-                mask |= owner;
-        }
-        return mask;
-    }
-    return bits;
 }
 
 namespace {

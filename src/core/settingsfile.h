@@ -174,10 +174,6 @@ inline constexpr const char *Registers = "registers.txt";
 // the decimal separator given.
 QByteArray firstRunSettings(QChar decimalSep);
 
-// The bits of the dialogs' option groups that the given group bits belong to,
-// for the units word kept in record / field selector (1 L2, 2 L1, 3 C).
-int32_t unitsOwnerMask(int record, int which, int32_t bits);
-
 // Record n (its 120 data bytes) as another running calculator may have left
 // it in the file, with a writer's changes over it: every field where wanted
 // differs from base replaces the file's, whole. A field is a text field, a

@@ -1,7 +1,9 @@
 #pragma once
-// The shared state of the calculator: one plain struct owned by the main
-// window and handed to every computation that reads or writes it. The
-// calculator's own state is here; a subsystem's working values sit in a
+// The shared state of the calculator: one plain struct owned by the host
+// (the main window, or a test's FakeHost) and reached through Host::vp() by
+// every computation that reads or writes it. The calculator's own state is
+// here, except the stack and the entry being typed, which the engine
+// (calc/calculator.h) keeps to itself; a subsystem's working values sit in a
 // small struct of its own (core/state/), held here by one member.
 #include "core/formatter.h"
 #include "core/state/basestate.h"

@@ -9,10 +9,10 @@ namespace vel {
 
 namespace {
 
-OptionGroupSpec unitGroup(const char *frame, const QString &caption, const char *array, int firstBit,
+OptionGroupSpec unitGroup(const char *frame, const QString &caption, const char *array, UnitsGroup group,
                           const QStringList &options)
 {
-    return {.frame = frame, .caption = caption, .array = array, .options = options, .firstBit = firstBit};
+    return {.frame = frame, .caption = caption, .array = array, .options = options, .units = group};
 }
 
 } // namespace
@@ -22,14 +22,12 @@ const OptionDialogSpec &coilUnitsSpec()
     static const OptionDialogSpec spec{
         .name = "frmLs",
         .caption = QStringLiteral("Select Units for len and r"),
-        .groups = {unitGroup("FraLe", QStringLiteral("Units"), "OptLe", 23,
+        .groups = {unitGroup("FraLe", QStringLiteral("Units"), "OptLe", UnitsGroup::LsLength,
                              {QStringLiteral("inches"), QStringLiteral("mm"), QStringLiteral("cm"),
                               QStringLiteral("meters")})},
         .word = &SettingsState::UnitsWord,
         .part = &UnitsState::LsUnits,
         .saved = &UnitsState::LsUnitsSaved,
-        .record = 1,
-        .field = 2,
         .buttons = DialogButtons::OkCancelDefaultHelp,
         .helpId = 1630,
         .helpTopic = "units",
@@ -43,18 +41,16 @@ const OptionDialogSpec &filterCapUnitsSpec()
     static const OptionDialogSpec spec{
         .name = "frmPwrSupCap",
         .caption = QStringLiteral("Select Units for Power Supply Capacitor"),
-        .groups = {unitGroup("FraCap", QStringLiteral("Capacitance (C)"), "OptCap", 6,
+        .groups = {unitGroup("FraCap", QStringLiteral("Capacitance (C)"), "OptCap", UnitsGroup::PwrSupCapCap,
                              {QStringLiteral("farads (F)"), QStringLiteral("millifarads (mF)"),
                               QStringLiteral("microfarads (\u00B5F)"), QStringLiteral("nanofarads (nF)"),
                               QStringLiteral("picofarads (pF)")}),
-                   unitGroup("FraFreq", QStringLiteral("frequency (F)"), "OptFreq", 11,
+                   unitGroup("FraFreq", QStringLiteral("frequency (F)"), "OptFreq", UnitsGroup::PwrSupCapFreq,
                              {QStringLiteral("hertz (Hz)"), QStringLiteral("kilohertz (kHz)"),
                               QStringLiteral("megahertz (MHz)"), QStringLiteral("gigahertz (GHz)")})},
         .word = &SettingsState::UnitsF0_3,
         .part = &UnitsState::PwrSupCapUnits,
         .saved = &UnitsState::PwrSupCapUnitsSaved,
-        .record = 3,
-        .field = 2,
         .buttons = DialogButtons::OkCancelDefaultHelp,
         .helpId = 1325,
         .helpTopic = "units",

@@ -179,11 +179,13 @@ void OptionDialog::Form_Load()
     for (size_t g = 0; g < spec_.groups.size(); ++g) {
         const OptionGroupSpec &gs = spec_.groups[g];
         int index = -1;
-        if (gs.firstBit >= 0 && spec_.word && gs.firstBitOnly)
-            index = (v.settings.*spec_.word & (int32_t(1) << gs.firstBit)) ? 0 : 1;
-        else if (gs.firstBit >= 0 && spec_.word)
-            index = unitsChoice(v.settings.*spec_.word, gs.firstBit, int(gs.options.size()));
-        else if (gs.current)
+        if (gs.units && spec_.word) {
+            const UnitsGroupBits b = bitsOf(*gs.units);
+            if (b.count == 1)
+                index = (v.settings.*spec_.word & unitsGroupMask(*gs.units)) ? 0 : 1;
+            else
+                index = unitsChoice(v.settings.*spec_.word, b.first, b.count);
+        } else if (gs.current)
             index = gs.current(v);
         if (index >= 0 && index < int(gs.options.size()))
             select(int(g), index);
@@ -201,9 +203,10 @@ void OptionDialog::select(int group, int index)
 void OptionDialog::option_Click(int group, int index)
 {
     const OptionGroupSpec &gs = spec_.groups[size_t(group)];
-    if (gs.firstBit >= 0) {
-        bits_[size_t(group)] = gs.firstBitOnly ? (index == 0 ? int32_t(1) << gs.firstBit : 0)
-                                               : int32_t(1) << (gs.firstBit + index);
+    if (gs.units) {
+        const UnitsGroupBits b = bitsOf(*gs.units);
+        bits_[size_t(group)] = b.count == 1 ? (index == 0 ? unitsGroupMask(*gs.units) : 0)
+                                            : int32_t(1) << (b.first + index);
         if (gs.chosen)
             gs.chosen(h_.vp()) = bits_[size_t(group)];
     }
@@ -246,7 +249,11 @@ void OptionDialog::cmdCancel_Click()
 void OptionDialog::cmdDefault_Click()
 {
     VarPub &v = h_.vp();
-    if (askSaveUnitsDefault(h_, v.settings.*spec_.word, v.units.*spec_.saved, chosenBits(), spec_.record, spec_.field) ||
+    UnitsWordSlot slot{0, 0};
+    for (const OptionGroupSpec &g : spec_.groups)
+        if (g.units)
+            slot = unitsWordSlot(wordOf(bitsOf(*g.units).owner));
+    if (askSaveUnitsDefault(h_, v.settings.*spec_.word, v.units.*spec_.saved, chosenBits(), slot.record, slot.which) ||
         spec_.defaultClosesOnNo)
         accept();
 }

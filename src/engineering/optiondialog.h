@@ -5,10 +5,13 @@
 // A dialog is a description (OptionDialogSpec); the frame runs its life
 // cycle: placement, the current choice selected on loading (with its click
 // handler), the bits applied on OK, the default saved, help.
+#include "core/unitswords.h"
+
 #include <QDialog>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 class QLabel;
@@ -31,17 +34,16 @@ struct OptionGroupSpec {
     const char *array;      // option array name; the buttons are array_0, array_1, ...
     QStringList options;    // captions, in option order
     QStringList names = {}; // object names of single option buttons (instead of the array)
-    // A group of the units word: option k stands for bit firstBit + k; the
-    // chosen bit value is kept in `chosen` between openings, where the dialog
-    // keeps it (else for one opening).
-    int firstBit = -1;
+    // A group of the units word (core/unitswords.h): option k stands for its
+    // bit first + k, or, in a group of one bit, option 0 for the bit set and
+    // option 1 for it clear; the chosen bit value is kept in `chosen` between
+    // openings, where the dialog keeps it (else for one opening).
+    std::optional<UnitsGroup> units = {};
     int32_t &(*chosen)(VarPub &) = nullptr;
     // A key option: the option now in force (-1: none).
     int (*current)(const VarPub &) = nullptr;
     // What a click does besides keeping the bit.
     void (*clicked)(OptionDialog &, int index) = nullptr;
-    // Option 0 sets firstBit, the others set no bit (a choice of two).
-    bool firstBitOnly = false;
     // A caption inside the frame, above option labelBefore (its object name labelName).
     QString label = {};
     int labelBefore = -1;
@@ -75,12 +77,11 @@ struct OptionDialogSpec {
     QString prompt = {};     // a label above the groups, when the dialog has one
     std::vector<OptionGroupSpec> groups;
     bool groupsInColumn = false;
-    // The units word and the owner's part and saved copy in it.
+    // The units word and the owner's part and saved copy in it; the default
+    // is stored where the layout keeps the word of the groups.
     int32_t SettingsState::*word = nullptr;
     int32_t UnitsState::*part = nullptr;
     int32_t UnitsState::*saved = nullptr;
-    int record = 0;          // settings record and field selector of the default
-    int field = 0;
     bool defaultClosesOnNo = false;
     DialogButtons buttons = DialogButtons::OkCancelDefaultHelp;
     int helpId = 0;

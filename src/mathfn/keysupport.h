@@ -1,5 +1,7 @@
 #pragma once
-// Small helpers the key functions share: markers, operands and stack effects.
+// Small helpers the key functions share, and with them the collecting keys
+// and the solvers: the result markers, the lazy reset, operands, results and
+// their stack effects.
 #include "calc/calculator.h"
 #include "core/host.h"
 #include "core/state/resetbits.h"

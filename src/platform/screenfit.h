@@ -1,7 +1,10 @@
 #pragma once
-// Every window fits the screen it opens on: it is placed inside the screen's
-// available area, and where its natural size is larger, its body scrolls
-// while the buttons under it stay in view.
+// Windows and the screen. Every window fits the screen it opens on: it is
+// placed inside the screen's available area, and where its natural size is
+// larger, its body scrolls while the buttons under it stay in view. A window
+// opened beside another (the help window) leaves the controls marked to stay
+// in view uncovered where it can, allowing for the window manager's frames;
+// and a title's width is measured for the window that shows it.
 #include <QRect>
 
 #include <vector>

@@ -1,8 +1,13 @@
-// The settings file's writers and the File-menu switches: every writer reads
-// its record, changes its own field and writes the record back at once.
+// The main window's writers of the settings file. The File-menu switches and
+// the sales-tax rate write their field at once: the record read, the field
+// changed and merged over the file's record under its lock. Save Settings
+// writes the option groups and the word size that differ from the settings
+// as this calculator last read or wrote them. SaveUnitsDefault replaces a
+// dialog's groups of a units word in the file, under its lock.
 #include "converters/frmtip.h"
 #include "window/frm_ostrel.h"
 
+#include "core/unitswords.h"
 #include "platform/numtext.h"
 #include "platform/platform.h"
 #include "platform/vberror.h"

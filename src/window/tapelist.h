@@ -1,8 +1,12 @@
 #pragma once
 // The running tape's list: it draws a TapeModel as fixed-height lines of
-// stored (code page 437) text, shown as Unicode, and selects the line
-// clicked. Drawing, scrolling and following the model cost the same however
-// long the tape is, which a list view over an item model does not give.
+// stored (code page 437) text, shown as Unicode; a click or, reached by Tab,
+// the arrows, Page Up/Down, Home and End select a line, and a double click
+// hands it to the window to enter; a line wider than the list shows whole in its tooltip. It shows
+// assistive technology a list of the lines drawn, telling a line typed alone
+// and a batch once, by its last line. Drawing, scrolling and following the
+// model cost the same however long the tape is, which a list view over an
+// item model does not give.
 #include "core/tapemodel.h"
 
 #include <QAbstractScrollArea>

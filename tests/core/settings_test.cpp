@@ -1,6 +1,7 @@
 // The settings file, start-up and the menu switches that write it.
 #include "window/frm_ostrel.h"
 #include "core/settingsfile.h"
+#include "core/unitswords.h"
 #include "platform/numtext.h"
 #include "platform/vberror.h"
 #include "platform/qt_platform.h"
@@ -18,13 +19,16 @@
 #include <QRandomGenerator>
 #include <QtEndian>
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstring>
 #include <functional>
 #include <map>
 #include <memory>
+#include <string>
 #include <thread>
+#include <vector>
 
 using vel::frm_Ostrel;
 using vel::test::TestPlatform;
@@ -980,7 +984,9 @@ TEST(SettingsFileTest, SaveSettingsInTwoCalculatorsKeepsBothChanges)
 
 // Two running calculators change the same settings and save in turn: of a
 // field both changed the last saver's value stays whole, a field only the
-// first changed keeps its value, and the next start reads what they chose.
+// first changed keeps its value, a save with nothing changed since the
+// calculator's last one writes nothing, and the next start reads what they
+// chose.
 TEST(SettingsFileTest, SaveSettingsInTwoCalculatorsEndsWithTheLastSaversFields)
 {
     using Make = std::function<void(vel::VarPub &)>;
@@ -1017,6 +1023,7 @@ TEST(SettingsFileTest, SaveSettingsInTwoCalculatorsEndsWithTheLastSaversFields)
         Make first, second; // the first saves first
         Expected next;
         const char *storedWordSize = "64";
+        bool firstSavesAgain = false; // unchanged, after the second's save
     };
     // First-run settings: FIX, 2 digits, degrees, compact view, Standard, word size 64.
     const Case cases[] = {
@@ -1048,6 +1055,10 @@ TEST(SettingsFileTest, SaveSettingsInTwoCalculatorsEndsWithTheLastSaversFields)
         // over the other's.
         {"word size 16 then ENG, from an unreadable size", wordSize(16), format(2), {.displayMode = 2, .wordSize = 16},
          "1:"},
+        // What the first wrote is its own setting now: saved again, it
+        // changes nothing and the second's value stays.
+        {"SCI then ENG, then SCI saved again", both(format(1), wordSize(32)), both(format(2), wordSize(16)),
+         {.displayMode = 2, .wordSize = 16}, "64", true},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -1058,11 +1069,14 @@ TEST(SettingsFileTest, SaveSettingsInTwoCalculatorsEndsWithTheLastSaversFields)
             frm_Ostrel second(p);
             c.first(first.vp());
             c.second(second.vp());
-            for (frm_Ostrel *w : {&first, &second}) {
+            std::vector<frm_Ostrel *> savers = {&first, &second};
+            if (c.firstSavesAgain)
+                savers.push_back(&first);
+            for (frm_Ostrel *w : savers) {
                 p.ui_.answers = {vel::Mb::Yes};
                 w->mnuSave_Click();
             }
-            EXPECT_EQ(p.ui_.messages.size(), 2u); // the two questions
+            EXPECT_EQ(p.ui_.messages.size(), savers.size()); // the questions
         }
         const QByteArray file = fileOf(p);
         expectOneBitEach(i32At(file, kRec + kL2), kOptionGroups);
@@ -1083,6 +1097,76 @@ TEST(SettingsFileTest, SaveSettingsInTwoCalculatorsEndsWithTheLastSaversFields)
         EXPECT_EQ(v.YRegBox, e.yReg);
         EXPECT_EQ(v.LastXBox, e.lastX);
         EXPECT_EQ(v.WordSize, e.wordSize);
+    }
+}
+
+// Every choice of every option group, saved and read back at the next
+// start: each group's width holds all of its choices.
+TEST(SettingsFileTest, EveryChoiceOfEveryOptionGroupSurvivesARestart)
+{
+    using vel::VarPub;
+    struct Group {
+        const char *what;
+        int choices;
+        std::function<void(frm_Ostrel &, int)> choose;
+        std::function<int(const VarPub &)> read;
+    };
+    const auto flag = [](bool VarPub::*f) {
+        return Group{"", 2, [=](frm_Ostrel &w, int k) { w.vp().*f = k == 1; },
+                     [=](const VarPub &v) { return v.*f ? 1 : 0; }};
+    };
+    const auto named = [](const char *what, Group g) {
+        g.what = what;
+        return g;
+    };
+    const int keypads[] = {vel::Keypad::Standard, vel::Keypad::Engineering, vel::Keypad::Trigonometry,
+                           vel::Keypad::Binary,   vel::Keypad::Convert,     vel::Keypad::Magnetics};
+    const Group groups[] = {
+        {"format", 3, [](frm_Ostrel &w, int k) { w.vp().DisplayMode = int16_t(k); },
+         [](const VarPub &v) { return int(v.DisplayMode); }},
+        {"digits", 13,
+         [](frm_Ostrel &w, int k) {
+             w.vp().DisplayDigits = uint8_t(k);
+             w.vp().UserDigits = int16_t(k);
+         },
+         [](const VarPub &v) { return int(v.UserDigits); }},
+        // Written at once by its menu item; Save Settings keeps it.
+        {"skins off", 2,
+         [](frm_Ostrel &w, int k) {
+             if (k == 1)
+                 w.mnuSkins_Click();
+         },
+         [](const VarPub &v) { return v.SkinsOff ? 1 : 0; }},
+        {"angle: degrees, grads, radians", 3,
+         [](frm_Ostrel &w, int k) {
+             w.vp().DegMode = k != 2;
+             w.vp().GradMode = k == 1;
+         },
+         [](const VarPub &v) { return v.DegMode ? (v.GradMode ? 1 : 0) : 2; }},
+        named("extended view", flag(&VarPub::ExtendedView)),
+        {"keypad", 6, [&](frm_Ostrel &w, int k) { w.vp().KeypadId = keypads[k]; },
+         [&](const VarPub &v) { return int(std::find(std::begin(keypads), std::end(keypads), v.KeypadId) - keypads); }},
+        named("tall window", flag(&VarPub::TallWindow)),
+        named("y read-out", flag(&VarPub::YRegBox)),
+        named("last-x read-out", flag(&VarPub::LastXBox)),
+    };
+    for (const Group &g : groups) {
+        for (int k = 0; k < g.choices; ++k) {
+            SCOPED_TRACE(std::string(g.what) + " choice " + std::to_string(k));
+            TestPlatform p;
+            // The Engineering and Magnetics keypads' notes have been read.
+            writeFile(p, patched(vel::firstRunSettings(QLatin1Char('.')), kB, "77"));
+            {
+                frm_Ostrel w(p);
+                g.choose(w, k);
+                p.ui_.answers = {vel::Mb::Yes};
+                w.mnuSave_Click();
+            }
+            TestPlatform again(p.dataRoot());
+            frm_Ostrel next(again);
+            ASSERT_FALSE(next.programEnded());
+            EXPECT_EQ(g.read(next.vp()), k);
+        }
     }
 }
 
@@ -1264,6 +1348,45 @@ TEST(SettingsFileTest, ExitEndsWithoutSavingThePosition)
     EXPECT_TRUE(w.programEnded());
     w.close();
     EXPECT_EQ(fileOf(p), fixture());
+}
+
+// The owners' bits of each units word as the dialogs' defaults replaced
+// them before the layout was written in one place: the masks derived from
+// the layout are the same, for every bit and for words of several owners.
+TEST(SettingsMergeTest, UnitsOwnerMasksComeFromTheLayout)
+{
+    struct Family {
+        int record, which;
+        std::vector<std::pair<int, int>> owners; // first and last bit
+    };
+    const Family families[] = {
+        {1, 2, {{0, 10}, {11, 22}, {23, 26}, {27, 30}}}, // UnitsWord
+        {1, 1, {{0, 10}, {17, 23}, {24, 30}}},           // UnitsF3_1
+        {1, 3, {{0, 15}}},                               // UnitsPW_1
+        {3, 2, {{0, 3}, {6, 14}, {16, 30}}},             // UnitsF0_3
+        {3, 1, {{0, 17}, {18, 24}, {25, 30}}},           // UnitsF3_3
+    };
+    const auto range = [](int first, int last) { return int32_t(((uint64_t(2) << last) - 1) & ~((uint64_t(1) << first) - 1)); };
+    QRandomGenerator random(7);
+    for (const Family &f : families) {
+        SCOPED_TRACE(testing::Message() << "record " << f.record << " field " << f.which);
+        const auto expected = [&](int32_t bits) {
+            int32_t mask = 0;
+            for (const auto &[first, last] : f.owners)
+                if (range(first, last) & bits)
+                    mask |= range(first, last);
+            return mask;
+        };
+        for (int b = 0; b < 32; ++b)
+            EXPECT_EQ(vel::unitsOwnerMask(f.record, f.which, int32_t(1u << b)), expected(int32_t(1u << b))) << "bit " << b;
+        for (int n = 0; n < 50; ++n) {
+            const int32_t bits = int32_t(random.generate());
+            EXPECT_EQ(vel::unitsOwnerMask(f.record, f.which, bits), expected(bits)) << std::hex << bits;
+        }
+    }
+    // Where no units word is kept the bits are their own mask.
+    EXPECT_EQ(vel::unitsOwnerMask(2, 1, 0x1234), 0x1234);
+    EXPECT_EQ(vel::unitsOwnerMask(1, 4, 0x1234), 0x1234);
 }
 
 TEST(SettingsFileTest, SaveUnitsDefaultReplacesOnlyTheDialogsGroups)

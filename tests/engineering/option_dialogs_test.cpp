@@ -3,12 +3,14 @@
 // key finds afterwards.
 #include "eng_window_fixture.h"
 
+#include "core/settingsfile.h"
 #include "core/varpub.h"
 #include "engineering/optiondialog.h"
 #include "converters/listtables.h"
 #include "platform/numtext.h"
 
 #include <QAccessible>
+#include <QFile>
 #include <QLabel>
 #include <QLayout>
 #include <QListWidget>
@@ -160,6 +162,42 @@ TEST(OptionDialogs, TempRiseDefaultAsksThenSavesOrStays)
     // The word comes back from the settings file with the new bits in it.
     EXPECT_EQ(f.v.settings.UnitsF3_1 & (kCelsius | kFahrenheit), kFahrenheit);
     EXPECT_EQ(f.v.units.TempRiseTempLabel, QStringLiteral("\u00B0F"));
+}
+
+// Each dialog's Default, answered Yes, stores its choice in the field of
+// the settings file that keeps its units word, and the word comes back
+// from there.
+TEST(OptionDialogs, DefaultStoresTheChoiceInTheWordsField)
+{
+    struct Case {
+        const char *what;
+        int keypad, button;
+        const char *option;
+        int32_t bit;
+        int record;
+        int32_t SettingsRecord::*field;
+        int32_t SettingsState::*word;
+    } cases[] = {
+        {"temperature rise", Keypad::Engineering, 22, "OptTemp_1", 1 << 23, 1, &SettingsRecord::L2, &SettingsState::UnitsF3_1},
+        {"turn length", Keypad::Magnetics, 12, "OptMTL_2", 1 << 26, 1, &SettingsRecord::L2, &SettingsState::UnitsF3_1},
+        {"Q", Keypad::Magnetics, 11, "OptInd_2", 1 << 30, 3, &SettingsRecord::L2, &SettingsState::UnitsF3_3},
+        {"coil", Keypad::Magnetics, 13, "OptLe_3", 1 << 26, 1, &SettingsRecord::L1, &SettingsState::UnitsWord},
+        {"filter capacitor", Keypad::Engineering, 9, "OptFreq_3", 1 << 14, 3, &SettingsRecord::L1, &SettingsState::UnitsF0_3},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Options f;
+        f.expectBox(Mb::Yes);
+        f.open(c.keypad, c.button, [&](OptionDialog &d) {
+            radio(d, c.option)->click();
+            d.cmdDefault->click();
+        });
+        QFile file(f.v.settings.SettingsPath);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const int32_t stored = recordOf(file.readAll(), c.record).*c.field;
+        EXPECT_TRUE(stored & c.bit) << std::hex << stored;
+        EXPECT_EQ(f.v.settings.*c.word, stored);
+    }
 }
 
 TEST(OptionDialogs, HelpOpensEachDialogsContext)
@@ -431,7 +469,7 @@ TEST(OptionDialogs, EnterPressesTheFocusedButton)
                 QRadioButton *other = nullptr;
                 for (int g = 0; g < int(d.spec().groups.size()) && !other; ++g)
                     for (int k = 0; k < int(d.spec().groups[size_t(g)].options.size()) && !other; ++k)
-                        if (d.spec().groups[size_t(g)].firstBit >= 0 && !d.option(g, k)->isChecked())
+                        if (d.spec().groups[size_t(g)].units && !d.option(g, k)->isChecked())
                             other = d.option(g, k);
                 ASSERT_NE(other, nullptr);
                 other->click();

@@ -390,6 +390,14 @@ bool numberOf(QString text, double &value, double &half)
 
 bool near(double got, double want, double half) { return std::fabs(got - want) < half * (1 - 1e-9); }
 
+// What a key is, for a remark beside its name to be held against: the
+// keypad it lies on (-1: none) and the arithmetic it does (-1: none; 0
+// divide, 1 multiply, 2 subtract, 3 add).
+struct KeyIs {
+    int keypad = -1;
+    int operation = -1;
+};
+
 // ---------------------------------------------------------------------------
 // One example run on a fresh calculator, read in step with its text.
 
@@ -477,20 +485,75 @@ struct ExampleRun : KeypadFixture {
         return true;
     }
 
+    // A remark in parentheses after a key's name may say which key it is
+    // ("X (multiply)", "X (the leg key of the Trigonometry keypad, not the
+    // multiply key X of the number pad)"): what it says, apart from what it
+    // denies, must be the key pressed.
+    bool remarkFits(const KeyIs &is)
+    {
+        static const QRegularExpression remark(QStringLiteral("\\s*\\(([^()]*)\\)"));
+        const auto r = matchAt(remark, reading->text, reading->at);
+        if (!r.hasMatch())
+            return true;
+        static const QRegularExpression denied(QStringLiteral("\\bnot\\b.*"));
+        const QString says = r.captured(1).remove(denied);
+        static const QRegularExpression operation(
+            QStringLiteral("\\b(?:(divi(?:de|sion))|(multipl(?:y|ication))|(subtract(?:ion)?)|(add(?:ition)?))\\b"));
+        static const QRegularExpression keypad(
+            QStringLiteral("\\b(?:(Standard|Engineering|Trigonometry|Binary|Convert|Magnetics|Tables) keypad|(number pad))\\b"));
+        const auto points = [&] {
+            return fail(QStringLiteral("the example's remark \"(%1)\" points at another key than the step presses: \"%2\"")
+                            .arg(r.captured(1), reading->from(r.capturedStart())));
+        };
+        if (const auto op = operation.match(says); op.hasMatch()) {
+            if (op.lastCapturedIndex() - 1 != is.operation)
+                return points();
+        }
+        if (const auto k = keypad.match(says); k.hasMatch()) {
+            static const std::map<QString, int> ids = {
+                {QStringLiteral("Standard"), Keypad::Standard},   {QStringLiteral("Engineering"), Keypad::Engineering},
+                {QStringLiteral("Trigonometry"), Keypad::Trigonometry}, {QStringLiteral("Binary"), Keypad::Binary},
+                {QStringLiteral("Convert"), Keypad::Convert},     {QStringLiteral("Magnetics"), Keypad::Magnetics},
+                {QStringLiteral("Tables"), Keypad::Tables}};
+            const bool numberPad = !k.captured(2).isEmpty();
+            if (numberPad ? is.operation < 0 : is.keypad != ids.at(k.captured(1)))
+                return points();
+        }
+        return true;
+    }
+
+    // An action is one press: a count after it ("press Enter twice") asks
+    // the reader for more than the step does.
+    bool notCounted(qsizetype pos)
+    {
+        static const QRegularExpression count(
+            QStringLiteral("\\s*(twice|thrice|(?:\\d+|two|three|four|five|six|seven|eight|nine|ten) times)\\b"));
+        const auto m = matchAt(count, reading->text, pos);
+        return !m.hasMatch() ||
+               fail(QStringLiteral("the example tells the user to do it %1, the step does it once: \"%2\"")
+                        .arg(m.captured(1), reading->from(m.capturedStart(1))));
+    }
+
     // The name after a click: one of the key's, or none where the text
-    // clicks the key it named last ("5, Ctrl+Alt+click;").
-    bool named(const Action &a, QStringList names, bool sameKey)
+    // clicks the key it named last ("5, Ctrl+Alt+click;"). A name ends
+    // before a blank or a mark that ends a phrase, so that a longer name
+    // ("ln+", "√π") does not pass for the key's own ("ln", "√").
+    bool named(const Action &a, QStringList names, bool sameKey, const KeyIs &is = {})
     {
         const QString &t = reading->text;
         qsizetype pos = a.end;
         while (pos < t.size() && t[pos].isSpace())
             ++pos;
         std::sort(names.begin(), names.end(), [](const QString &x, const QString &y) { return x.size() > y.size(); });
-        for (const QString &name : names)
-            if (const auto m = matchAt(whole(name), t, pos); m.hasMatch()) {
+        for (const QString &name : names) {
+            const QRegularExpression ends(
+                QStringLiteral("(?<![A-Za-z0-9])%1(?=[\\s,.;:!?)\u2019'\"]|$)").arg(QRegularExpression::escape(name)),
+                kUnicode);
+            if (const auto m = matchAt(ends, t, pos); m.hasMatch()) {
                 reading->at = m.capturedEnd();
-                return true;
+                return notCounted(reading->at) && remarkFits(is);
             }
+        }
         static const QRegularExpression noName(QStringLiteral("\\s*(?:[(:;,.)]|$)"));
         if (sameKey && matchAt(noName, t, a.end).hasMatch())
             return true;
@@ -501,7 +564,7 @@ struct ExampleRun : KeypadFixture {
 
     // A key clicked (or pressed) with exactly these modifiers, by one of its
     // names.
-    bool clicked(const QStringList &names, int mods, bool sameKey = false)
+    bool clicked(const QStringList &names, int mods, bool sameKey = false, const KeyIs &is = {})
     {
         const Action *a = take(Act::Key, modifiersText(mods) + QStringLiteral("click ") + names.value(0));
         if (!a)
@@ -509,7 +572,7 @@ struct ExampleRun : KeypadFixture {
         if (a->mods != mods)
             return fail(QStringLiteral("the example tells the user %1click where the step needs %2click: \"%3\"")
                             .arg(modifiersText(a->mods), modifiersText(mods), reading->from(a->start)));
-        return named(*a, names, sameKey);
+        return named(*a, names, sameKey, is);
     }
     bool functionKey(int keypad, int button, int mods)
     {
@@ -518,7 +581,7 @@ struct ExampleRun : KeypadFixture {
             return false;
         const bool same = lastKey == std::make_pair(keypad, button);
         lastKey = {keypad, button};
-        return clicked(names, mods, same);
+        return clicked(names, mods, same, {keypad, -1});
     }
 
     bool typed(const QString &value, bool enters)
@@ -549,7 +612,7 @@ struct ExampleRun : KeypadFixture {
         if (k == QLatin1String("press") || k == QLatin1String("dialog"))
             return functionKey(a.value(1).toInt(), a.value(2).toInt(), a.value(3).toInt());
         if (k == QLatin1String("math"))
-            return clicked({captionOf(w.cmdMath[size_t(a.value(1).toInt() & 3)])}, 0);
+            return clicked({captionOf(w.cmdMath[size_t(a.value(1).toInt() & 3)])}, 0, false, {-1, a.value(1).toInt() & 3});
         if (k == QLatin1String("deg") || k == QLatin1String("rad") || k == QLatin1String("grad")) {
             const QString mode = k.left(1).toUpper() + k.mid(1);
             const Action *m = take(Act::Mode, QStringLiteral("in ") + mode + QStringLiteral(" mode"));
@@ -815,6 +878,17 @@ struct ExampleRun : KeypadFixture {
             if (matchAt(enterKey, reading->text, next->end).hasMatch())
                 return clicked({QStringLiteral("Enter")}, 0);
         }
+        // "type 300 in FL and 3000 in FU, each followed by Enter": said after
+        // the last row of the list, before the next action.
+        const std::vector<Action> &all = reading->actions;
+        size_t last = reading->next - 1;
+        while (last + 1 < all.size() && all[last + 1].kind == Act::Row)
+            ++last;
+        const qsizetype end = last + 1 < all.size() ? all[last + 1].start : reading->text.size();
+        static const QRegularExpression eachEntered(QStringLiteral("\\beach followed by Enter\\b"));
+        if (!eachEntered.match(reading->text.mid(all[last].end, end - all[last].end)).hasMatch())
+            return fail(QStringLiteral("the example does not tell the user to press Enter after %1 in %2: \"%3\"")
+                            .arg(value, name, reading->from(a->start)));
         return true;
     }
 

@@ -239,13 +239,21 @@ TEST(HelpBook, WorkedExamplesGiveWhatTheKeysGive)
 // its keys makes it fail, the same page without the fault passes.
 TEST(HelpBook, TheExampleCheckerRefusesStepsTheExampleDoesNotGive)
 {
-    auto example = [](const char *text, const char *run) {
+    auto example = [](const QByteArray &text, const char *run) {
         return QStringLiteral("<html><body><div class=\"example\">%1</div>\n<!-- run: %2 -->\n</body></html>")
             .arg(QString::fromUtf8(text), QString::fromUtf8(run));
     };
     const char *ri = "type 100; press 1 5 2; type 100; press 1 5 4; shows 50.00";
     const char *pad = "enter 600; type 50; press 1 5 6; shows 16.63";
     const char *rootPi = "press 0 22 2; shows 2.51";
+    const char *ln = "type 1; press 0 14 1";
+    const char *root = "press 0 21 0";
+    const char *multiply = "type 60, click ω (376.99), type 0.01 and press X (multiply): 3.77 Ω.";
+    const char *omega = "type 60; press 1 8 0; shows 376.99; type 0.01; math 1; shows 3.77";
+    const char *highPass = "click Fo, choose hertz, type 300 in FL and 3000 in FU, each followed by Enter. Fo shows "
+                           "948.683 3 Hz and BW 2,700.000 0 Hz.";
+    const char *bandPass = "dialog 1 11 0; choose hertz; row FL 300; row FU 3000; field Fo shows 948.683 3; field BW "
+                           "shows 2,700.000 0";
     const char *box = "options 1 22; choose Cuboid; close; type 10; press 1 22 4; type 5; press 1 22 6; type 4; "
                       "press 1 22 2; type 22; press 1 22 0; shows 14.79";
     const char *boxText = "Ctrl+right-click ΔT, choose Cuboid and click OK; type 10, Alt+click ΔT; 5, Ctrl+Alt+click; "
@@ -294,6 +302,24 @@ TEST(HelpBook, TheExampleCheckerRefusesStepsTheExampleDoesNotGive)
         // Every action of the example is a step.
         {"goes on past the steps", example("type 4 and press √x: 2 is entered. Press Last x: 4 is entered again.",
                                            "type 4; press 0 2 0")},
+        // A key's name ends before a blank or a mark: its neighbour's longer
+        // name sends the reader to the neighbour.
+        {"", example("type 1 and Shift+click ln: 2.718281828459 is entered.", ln)},
+        {"does not name the key", example("type 1 and Shift+click ln+: 2.718281828459 is entered.", ln)},
+        {"", example("click √: 1.4142135623731 is entered.", root)},
+        {"does not name the key", example("click √π: 1.4142135623731 is entered.", root)},
+        // An action is done once: a count after it is not what the step does.
+        {"", example("type 4, press Enter and press √x: 2 is entered.", "type 4; enterkey; press 0 2 0")},
+        {"to do it twice", example("type 4, press Enter twice and press √x: 2 is entered.", "type 4; enterkey; press 0 2 0")},
+        // A remark beside a key's name that says which key it is.
+        {"", example(multiply, omega)},
+        {"points at another key", example(QString::fromUtf8(multiply).replace("(multiply)", "(divide)").toUtf8(), omega)},
+        {"points at another key",
+         example(QString::fromUtf8(multiply).replace("(multiply)", "(the X key of the Trigonometry keypad)").toUtf8(), omega)},
+        // A dialog's row is entered with Enter, and the page says so.
+        {"", example(highPass, bandPass)},
+        {"does not tell the user to press Enter after 300 in FL",
+         example(QString::fromUtf8(highPass).replace(", each followed by Enter", "").toUtf8(), bandPass)},
     };
     for (const Case &c : cases) {
         const std::vector<std::string> faults = exampleFaults(c.page);
@@ -349,8 +375,22 @@ TEST(HelpBook, TheExampleCheckerRefusesEachChangeToARealPage)
          "says -2 is entered here, the keys before it never gave it"},
         {1630, {{"(x holds 2.45)", "(x holds 2.75)"}}, "says x holds 2.75 here"},
         {1180, {{"20.00 dBw, and 40.00 dBv in x", "20.00 dBv, and 40.00 dBw in x"}}, "the tape shows it beside \"dBw\""},
-        // A dialog value typed into another row.
+        // A dialog value typed into another row, or left without its Enter.
         {1170, {{"type 300 in FL and 3000 in FU", "type 300 in FU and 3000 in FL"}}, "does not name the row FL"},
+        {1170, {{"3000 in FU, each followed by Enter.", "3000 in FU."}},
+         "does not tell the user to press Enter after 300 in FL"},
+        {1220, {{"70 in T2, each followed by Enter:", "70 in T2:"}},
+         "does not tell the user to press Enter after 0.00393 in"},
+        // A key named by its neighbour's longer name, a count after an
+        // action, and a remark that points at another key of the same name.
+        {1010, {{"click √: 1.4142135623731 is entered", "click √π: 1.4142135623731 is entered"}},
+         "does not name the key"},
+        {580, {{"Press Last x:", "Press Last x twice:"}}, "to do it twice"},
+        {1610,
+         {{"(the leg key of the Trigonometry keypad, not the multiply key X of the number pad)",
+           "(the multiply key X of the number pad)"}},
+         "points at another key"},
+        {1270, {{"press X (multiply)", "press X (the leg key of the Trigonometry keypad)"}}, "points at another key"},
         // Set-up that the page does not state: the step taken out of the
         // example and marked as set-up.
         {1090,

@@ -22,10 +22,8 @@ TEST(TapeEntryLines, LabelBesideOrUnderTheNumber)
         // Binary digits in groups of eight, broken after column 12.
         {"", "#111100001111000011110000b", {"#11110000 11110000 ", "11110000b"}},
     };
-    for (const Case &c : cases) {
-        FakeHost h;
-        EXPECT_EQ(tapeEntryLines(h, QString::fromLatin1(c.text), QString::fromLatin1(c.label)), c.lines) << c.text;
-    }
+    for (const Case &c : cases)
+        EXPECT_EQ(tapeEntryLines(QString::fromLatin1(c.text), QString::fromLatin1(c.label)), c.lines) << c.text;
 }
 
 // A dialog's "&Add to Xreg" row reaches the stack and the tape with its label.
