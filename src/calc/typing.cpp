@@ -392,8 +392,6 @@ void Calculator::typeBaseKey(const QString &typed)
         if (!CheckBaseSyntax(host_, t)) {
             discardEntry();
             view_.focusEntry();
-            // The message took the modifier's release: its captions go.
-            host_.ClearModifier();
             return;
         }
     }

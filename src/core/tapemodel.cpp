@@ -265,6 +265,8 @@ void TapeModel::removeFirst()
 
 void TapeModel::clear()
 {
+    if (!rows_.empty())
+        notify(Change::Clearing, count() - 1);
     rows_.clear();
     firstBlock_ += uint32_t(blocks_.size());
     blocks_.clear();

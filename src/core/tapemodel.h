@@ -16,8 +16,9 @@ namespace vel {
 class TapeModel {
 public:
     // BatchEnded: the outermost batch that changed the tape is over (row:
-    // the selected line).
-    enum class Change { Appended, RemovedFirst, Cleared, Selected, BatchEnded };
+    // the selected line). Clearing: the lines are about to go (row: the
+    // last), told only when there are any.
+    enum class Change { Appended, RemovedFirst, Clearing, Cleared, Selected, BatchEnded };
     // The one view that follows the model.
     class Observer {
     public:

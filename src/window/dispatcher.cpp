@@ -53,15 +53,9 @@ void frm_Ostrel::cmdFunctions_Click(int index)
         return;
     }
     if (!v.ProgramModeOn && !v.MemoryArrayMode) {
-        // A typing key leaves the face to the modifier's release, but a
-        // message box it showed (a digit of another base, a number past the
-        // word) took that release: the plain face comes back here instead.
-        const bool heldTypingKey = v.KeypadId == Keypad::Binary && isBinaryTypingKey(index) && v.ShiftState != 0 &&
-                                   !v.ModifierLatched;
-        const int messagesBefore = messagesShown_;
+        // A typing key leaves the face to the modifier's release, wherever
+        // it happens (modifiersOnReturn).
         pressFunctionKey(*this, v.KeypadId, index);
-        if (heldTypingKey && messagesShown_ != messagesBefore)
-            EndModifier();
         return;
     }
     // Program mode and the memory array give the buttons meanings of their own.

@@ -39,7 +39,6 @@ int frm_Ostrel::msgBox(const QString &text, int style, const QString &title)
     if (keptForRun(vp_, text, style))
         return Mb::OK;
     drawHeldDisplay();
-    ++messagesShown_;
     return platform_.ui().msgBox(text, style, title);
 }
 

@@ -80,6 +80,9 @@ public:
     void txtXreg_KeyDown(int keyCode, int shift) override;
     void txtXreg_KeyPress(int keyAscii) override;
     void txtXreg_KeyUp(int keyCode, int shift) override;
+    // The window has the focus again: a held modifier whose key went up
+    // elsewhere is let go.
+    void modifiersOnReturn();
     void defaultButton() override { calc_.enter(); }
     void pasteSelection() override;
     void pasteText(const QString &text) override;
@@ -340,8 +343,6 @@ private:
 private:
     void setUpKeypads();
     bool dialogHandedOver_ = false;
-    // Message boxes shown so far: a box takes the release of a held modifier.
-    int messagesShown_ = 0;
 
     // ---- Skins and right-click help ----
 public:
@@ -349,6 +350,8 @@ public:
     // indicators off.
     void EndModifier();
     void SuspendSkins();
+    // The modifier combination whose skin the keys show; 0 for their plain face.
+    int skinShown() const;
     // A keypad with skins shown outside program mode and the memory array
     // ends a suspension left over by an odd number of mode switches.
     void EndSkinSuspension();

@@ -4,7 +4,9 @@
 #include "window/frm_ostrel.h"
 #include "core/radiokeys.h"
 
+#include <QApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -135,9 +137,11 @@ void frm_Ostrel::txtXreg_KeyUp(int /*key*/, int shift)
     if (v.ModifierLatched)
         return;
     v.ShiftState = 0;
+    // The indicators follow the state also while a quiz or a program's key
+    // step runs, which keeps its own face.
+    SetModifierIndicators(shift);
     if (v.KeyStepActive)
         return;
-    SetModifierIndicators(shift);
     if (v.MemoryArrayMode || v.ProgramModeOn || v.TablesActive)
         return;
     if (v.KeypadNavigating || v.KeypadJustShown) {
@@ -146,6 +150,24 @@ void frm_Ostrel::txtXreg_KeyUp(int /*key*/, int shift)
         return;
     }
     RestoreKeypad();
+}
+
+void frm_Ostrel::modifiersOnReturn()
+{
+    // One rule for every key and every other window or box: a modifier held
+    // here whose key went up while another window had the focus (the help
+    // window, a message box, a dialog, another program) never reached this
+    // window, and is let go now as that release would have let it go: the
+    // state, the indicators and the skin the window still shows for it. The
+    // indicators then show the modifiers really held. A latched one stays.
+    VarPub &v = vp_;
+    if (v.ModifierLatched || programRunning() || QApplication::activeModalWidget())
+        return;
+    const int held = EntryBox::modifierBits(QGuiApplication::queryKeyboardModifiers());
+    const int lit = (shaShift->isHidden() ? 0 : Mod::Shift) | (shaCtrl->isHidden() ? 0 : Mod::Ctrl) |
+                    (shaAlt->isHidden() ? 0 : Mod::Alt);
+    if ((v.ShiftState | lit | skinShown()) & ~held)
+        txtXreg_KeyUp(0, held);
 }
 
 } // namespace vel

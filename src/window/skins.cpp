@@ -53,6 +53,7 @@ struct Look {
 
 struct frm_Ostrel::SkinState {
     int keypad = -1;
+    int code = 0;                 // the skin last laid
     std::array<Look, 24> plain;  // the face under the skin
     std::array<Look, 24> skinned; // the face the skin left
 };
@@ -84,6 +85,7 @@ void frm_Ostrel::applySkin(int code)
             s.plain[size_t(i)] = Look::of(b);
     }
     s.keypad = v.KeypadId;
+    s.code = code;
 
     for (int i = 0; i < 24; ++i) {
         QPushButton *b = cmdFunctions[size_t(i)];
@@ -102,6 +104,23 @@ void frm_Ostrel::applySkin(int code)
         }
         s.skinned[size_t(i)] = Look::of(b);
     }
+}
+
+int frm_Ostrel::skinShown() const
+{
+    // The keys show the skin last laid until a face is laid over it.
+    const VarPub &v = vp_;
+    if (!skinState_ || skinState_->keypad != v.KeypadId)
+        return 0;
+    const SkinState &s = *skinState_;
+    bool changed = false;
+    for (int i = 0; i < 24; ++i) {
+        const QPushButton *b = cmdFunctions[size_t(i)];
+        if (!s.skinned[size_t(i)].sameAs(b))
+            return 0;
+        changed = changed || !s.plain[size_t(i)].sameAs(b);
+    }
+    return changed ? s.code : 0;
 }
 
 void frm_Ostrel::EndModifier()

@@ -627,8 +627,10 @@ void frm_Ostrel::mnuFileExit_Click()
 void frm_Ostrel::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::ActivationChange) {
-        if (isActiveWindow())
+        if (isActiveWindow()) {
+            modifiersOnReturn();
             Form_Activate();
+        }
         else
             Form_Deactivate();
     }

@@ -19,12 +19,12 @@ namespace vel {
 namespace {
 
 // The tape as assistive technology sees it: a list whose items are its lines
-// as shown, like the stack list beside it.
+// as shown, like the stack list beside it; the padding above them is none.
 class TapeLineAccessible : public QAccessibleInterface {
 public:
-    TapeLineAccessible(TapeList *list, int row) : list_(list), row_(row) {}
-    int row() const { return row_; }
-    bool isValid() const override { return list_ && row_ < list_->count(); }
+    TapeLineAccessible(TapeList *list, int index) : list_(list), index_(index) {}
+    int index() const { return index_; }
+    bool isValid() const override { return list_ && index_ < list_->lineCount(); }
     QObject *object() const override { return nullptr; }
     QWindow *window() const override { return list_ ? list_->window()->windowHandle() : nullptr; }
     QAccessibleInterface *childAt(int, int) const override { return nullptr; }
@@ -37,14 +37,14 @@ public:
     int indexOfChild(const QAccessibleInterface *) const override { return -1; }
     QString text(QAccessible::Text t) const override
     {
-        return t == QAccessible::Name && isValid() ? list_->drawn(row_) : QString();
+        return t == QAccessible::Name && isValid() ? list_->drawn(row()) : QString();
     }
     void setText(QAccessible::Text, const QString &) override {}
     QRect rect() const override
     {
         if (!isValid())
             return {};
-        const QRect r = list_->rowRect(row_);
+        const QRect r = list_->rowRect(row());
         return QRect(list_->viewport()->mapToGlobal(r.topLeft()), r.size());
     }
     QAccessible::Role role() const override { return QAccessible::ListItem; }
@@ -54,53 +54,39 @@ public:
         s.selectable = true;
         if (!isValid())
             return s;
-        s.selected = list_->currentRow() == row_;
-        s.invisible = !list_->viewport()->rect().intersects(list_->rowRect(row_));
+        s.selected = list_->currentRow() == row();
+        s.invisible = !list_->viewport()->rect().intersects(list_->rowRect(row()));
         s.offscreen = s.invisible;
         return s;
     }
 
 private:
+    int row() const { return index_ + list_->firstLine(); }
+
     QPointer<TapeList> list_;
-    int row_;
+    int index_;
 };
 
 class TapeAccessible : public QAccessibleWidget {
 public:
     explicit TapeAccessible(TapeList *list) : QAccessibleWidget(list, QAccessible::List) {}
-    ~TapeAccessible() override
-    {
-        for (const auto &item : items_)
-            QAccessible::deleteAccessibleInterface(item.second);
-    }
-    int childCount() const override { return tape()->count(); }
-    QAccessibleInterface *child(int index) const override
-    {
-        if (index < 0 || index >= tape()->count())
-            return nullptr;
-        const auto found = items_.find(index);
-        if (found != items_.end())
-            return QAccessible::accessibleInterface(found->second);
-        auto *item = new TapeLineAccessible(tape(), index);
-        items_[index] = QAccessible::registerAccessibleInterface(item);
-        return item;
-    }
+    int childCount() const override { return tape()->lineCount(); }
+    QAccessibleInterface *child(int index) const override { return tape()->lineItem(index); }
     int indexOfChild(const QAccessibleInterface *child) const override
     {
         if (!child || child->role() != QAccessible::ListItem || child->parent() != this)
             return -1;
-        return static_cast<const TapeLineAccessible *>(child)->row();
+        return static_cast<const TapeLineAccessible *>(child)->index();
     }
     QAccessibleInterface *childAt(int x, int y) const override
     {
         const QPoint p = tape()->viewport()->mapFromGlobal(QPoint(x, y));
         const int row = tape()->viewport()->rect().contains(p) ? tape()->rowAt(p.y()) : -1;
-        return row >= 0 ? child(row) : QAccessibleWidget::childAt(x, y);
+        return row >= tape()->firstLine() ? child(row - tape()->firstLine()) : QAccessibleWidget::childAt(x, y);
     }
 
 private:
     TapeList *tape() const { return static_cast<TapeList *>(widget()); }
-    mutable std::unordered_map<int, QAccessible::Id> items_;
 };
 
 QAccessibleInterface *tapeAccessibleFactory(const QString &className, QObject *object)
@@ -130,6 +116,35 @@ TapeList::~TapeList()
 {
     if (model_)
         model_->setObserver(nullptr);
+    forgetLineItems();
+}
+
+QAccessibleInterface *TapeList::lineItem(int index) const
+{
+    if (index < 0 || index >= lineCount())
+        return nullptr;
+    const auto found = items_.find(index);
+    if (found != items_.end())
+        return QAccessible::accessibleInterface(found->second);
+    auto *item = new TapeLineAccessible(const_cast<TapeList *>(this), index);
+    items_[index] = QAccessible::registerAccessibleInterface(item);
+    return item;
+}
+
+// The lines' items name other lines once lines went from above them: new
+// items are made as they are asked for.
+void TapeList::forgetLineItems()
+{
+    for (const auto &item : items_)
+        QAccessible::deleteAccessibleInterface(item.second);
+    items_.clear();
+}
+
+void TapeList::countBlankTop()
+{
+    blank_ = 0;
+    while (blank_ < count() && model_->line(blank_).isEmpty())
+        ++blank_;
 }
 
 void TapeList::setModel(TapeModel *model)
@@ -142,16 +157,16 @@ void TapeList::setModel(TapeModel *model)
     tapeChanged(TapeModel::Change::Cleared, -1);
 }
 
-void TapeList::announce(int row, int what)
+void TapeList::announce(int index, int what, bool inBatchToo)
 {
     // Inside a batch a line at a time would cost a retrieve of a million
     // lines four times its time and five times its memory (an interface per
     // line): the batch's end tells it once.
-    if (!QAccessible::isActive() || (model_ && model_->inBatch()))
+    if (!QAccessible::isActive() || (model_ && model_->inBatch() && !inBatchToo))
         return;
     QAccessibleEvent event(this, QAccessible::Event(what));
-    if (row >= 0)
-        event.setChild(row);
+    if (index >= 0)
+        event.setChild(index);
     QAccessible::updateAccessibility(&event);
 }
 
@@ -172,10 +187,12 @@ void TapeList::announceBatch(int selected)
     // came, and the selected one. The bridge passes a new line on as one
     // message, where it passes on nothing for a model reset and a reorder
     // as one message per line, which freezes the window for a long tape.
-    if (count() > 0)
-        announce(count() - 1, QAccessible::ObjectCreated);
-    if (selected >= 0)
-        announce(selected, QAccessible::Selection);
+    // A batch that leaves no line (Reset) told that the lines went as they
+    // went.
+    if (lineCount() > 0)
+        announce(lineCount() - 1, QAccessible::ObjectCreated);
+    if (selected >= blank_)
+        announce(selected - blank_, QAccessible::Selection);
 }
 
 QString TapeList::drawn(int i) const
@@ -196,20 +213,47 @@ void TapeList::tapeChanged(TapeModel::Change change, int row)
                 bar->setValue(row);
             else if (row >= bar->value() + visible)
                 bar->setValue(row - visible + 1);
-            announce(row, QAccessible::Selection);
+            if (row >= blank_)
+                announce(row - blank_, QAccessible::Selection);
         }
         viewport()->update();
         return;
     case TapeModel::Change::Appended:
         rangeChanged();
-        announce(row, QAccessible::ObjectCreated);
+        if (row == blank_ && model_->line(row).isEmpty()) {
+            ++blank_; // padding
+            return;
+        }
+        announce(row - blank_, QAccessible::ObjectCreated);
         return;
     case TapeModel::Change::RemovedFirst:
+        rangeChanged();
+        // Padding going leaves every line where it was.
+        if (blank_ > 0) {
+            --blank_;
+            return;
+        }
+        countBlankTop();
+        forgetLineItems();
+        announceReset();
+        return;
+    case TapeModel::Change::Clearing:
+        // The last line goes, told while a reader can still find it (once
+        // in a batch): with the tape's items then gone, a tape left with
+        // padding alone reads as empty.
+        if (row >= blank_ && !(model_->inBatch() && clearingTold_)) {
+            clearingTold_ = model_->inBatch();
+            announce(row - blank_, QAccessible::ObjectDestroyed, true);
+        }
+        return;
     case TapeModel::Change::Cleared:
         rangeChanged();
+        countBlankTop();
+        forgetLineItems();
         announceReset();
         return;
     case TapeModel::Change::BatchEnded:
+        clearingTold_ = false;
         announceBatch(row);
         return;
     }
@@ -340,6 +384,7 @@ void TapeList::keyPressEvent(QKeyEvent *event)
     // Reached by Tab, the arrows walk the lines as a list's do, and a screen
     // reader reads each line selected.
     const int last = count() - 1;
+    const int first = std::min(blank_, std::max(last, 0));
     const int row = currentRow() >= 0 ? currentRow() : last;
     const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
     int to = -1;
@@ -348,12 +393,12 @@ void TapeList::keyPressEvent(QKeyEvent *event)
     case Qt::Key_Down: to = row + 1; break;
     case Qt::Key_PageUp: to = row - visibleRows(); break;
     case Qt::Key_PageDown: to = row + visibleRows(); break;
-    case Qt::Key_Home: to = 0; break;
+    case Qt::Key_Home: to = first; break;
     case Qt::Key_End: to = last; break;
     default: QAbstractScrollArea::keyPressEvent(event); return;
     }
     if (last >= 0)
-        select(std::clamp(to, 0, last));
+        select(std::clamp(to, first, last));
     event->accept();
 }
 

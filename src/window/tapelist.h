@@ -10,7 +10,10 @@
 #include "core/tapemodel.h"
 
 #include <QAbstractScrollArea>
+#include <QAccessible>
 #include <QString>
+
+#include <unordered_map>
 
 namespace vel {
 
@@ -27,6 +30,14 @@ public:
     int currentRow() const { return model_ ? model_->current() : -1; }
     // The text line i shows.
     QString drawn(int i) const;
+    // The blank lines at the top of a young tape (its padding) are no lines
+    // to assistive technology: it reads the tape's lines from the first one
+    // below them, so that a reader finds an empty tape after Reset and a
+    // line keeps its place as the padding above it goes.
+    int firstLine() const { return blank_; }
+    int lineCount() const { return count() - blank_; }
+    // The accessible item of line `index`, counted from the first line.
+    QAccessibleInterface *lineItem(int index) const;
 
     int rowHeight() const;
     // The line at a point of the viewport; -1 where there is none.
@@ -66,11 +77,17 @@ private:
     // length, whether or not the bar has caught up with it.
     int firstShown() const;
     int topOffset() const;
-    void announce(int row, int what);
+    // `index` counts from the first line; -1 is the list itself.
+    void announce(int index, int what, bool inBatchToo = false);
     void announceReset();
     void announceBatch(int selected);
+    void countBlankTop();
+    void forgetLineItems();
 
     TapeModel *model_ = nullptr;
+    int blank_ = 0;
+    bool clearingTold_ = false; // in the batch under way
+    mutable std::unordered_map<int, QAccessible::Id> items_;
     bool rangeStale_ = false; // lines came or went since the bar's range was set
     bool rangeUpdatePosted_ = false;
 };

@@ -277,10 +277,6 @@ TEST_F(CalcTest, LetterButtonRefusesAStrayDigitAndDivisionReturns)
     ASSERT_EQ(entries(), 2);
 
     type(QStringLiteral("#2"));
-    // Shift held in the entry box shows its captions; the message box takes
-    // its release.
-    QTest::keyPress(w.txtXreg, Qt::Key_Shift, Qt::ShiftModifier);
-    ASSERT_EQ(letterB->text(), QStringLiteral("b"));
     expectMessage();
     QTest::mouseClick(letterB, Qt::LeftButton, Qt::ShiftModifier);
     const Message m = takeMessage();
@@ -288,7 +284,6 @@ TEST_F(CalcTest, LetterButtonRefusesAStrayDigitAndDivisionReturns)
     EXPECT_EQ(m.title, QStringLiteral("Syntax Error"));
     ASSERT_EQ(entries(), 2);
     EXPECT_EQ(entry(), QString());
-    EXPECT_EQ(letterB->text(), QStringLiteral("D-b"));
 
     QTest::mouseClick(w.cmdMath[0], Qt::LeftButton);
     ASSERT_EQ(entries(), 1);

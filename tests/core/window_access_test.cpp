@@ -64,13 +64,16 @@ TEST_F(WindowAccessTest, TheTapeExposesItsLinesAsListItems)
     ASSERT_NE(tape, nullptr);
     EXPECT_EQ(tape->role(), QAccessible::List);
     EXPECT_EQ(tape->text(QAccessible::Name), QStringLiteral("Running Tape Display"));
-    ASSERT_EQ(tape->childCount(), w.vp().tape.count());
-    const int last = w.vp().tape.count() - 1;
+    // The young tape's blank padding above its three lines is none of them.
+    ASSERT_EQ(w.lstDisplayReg->firstLine(), 4);
+    ASSERT_EQ(tape->childCount(), 3);
+    const int first = w.lstDisplayReg->firstLine();
+    const int last = tape->childCount() - 1;
     for (int back = 0; back < 3; ++back) {
         QAccessibleInterface *item = tape->child(last - back);
         ASSERT_NE(item, nullptr);
         EXPECT_EQ(item->role(), QAccessible::ListItem);
-        EXPECT_EQ(item->text(QAccessible::Name), w.lstDisplayReg->drawn(last - back));
+        EXPECT_EQ(item->text(QAccessible::Name), w.lstDisplayReg->drawn(first + last - back));
         EXPECT_EQ(item->state().selected, back == 0);
         EXPECT_EQ(tape->indexOfChild(item), last - back);
         EXPECT_EQ(item->parent(), tape);
@@ -79,6 +82,12 @@ TEST_F(WindowAccessTest, TheTapeExposesItsLinesAsListItems)
     EXPECT_EQ(tape->child(last + 1), nullptr);
     const QRect lastRow = tape->child(last)->rect();
     EXPECT_EQ(tape->childAt(lastRow.center().x(), lastRow.center().y()), tape->child(last));
+    // The keys walk the lines, never into the padding above them.
+    for (const Qt::Key key : {Qt::Key_Home, Qt::Key_Up, Qt::Key_PageUp}) {
+        QTest::keyClick(w.lstDisplayReg, key);
+        EXPECT_EQ(v.tape.current(), first) << key;
+        EXPECT_TRUE(tape->child(0)->state().selected) << key;
+    }
 }
 
 // The tape's changes as its view hears them: a batch's end (after which the
@@ -157,14 +166,36 @@ TEST_F(TapeBatches, ARetrieveResetAndARunAreOneBatchEach)
 // X with an AT-SPI bus.
 class AccessibilityBus : public TapeBatches {
 protected:
+    // An event, and what it named as the bridge finds it when told: the
+    // interface (whose path goes on the bus), and its name then.
     struct Heard {
         QObject *object;
         QAccessible::Event type;
         int child;
+        QAccessible::Id named = 0;
+        QString nameThen;
     };
     static inline std::vector<Heard> heard;
     static inline QAccessible::UpdateHandler bridge = nullptr;
-    static void hear(QAccessibleEvent *e) { heard.push_back({e->object(), e->type(), e->child()}); }
+    static void hear(QAccessibleEvent *e)
+    {
+        Heard h{e->object(), e->type(), e->child(), 0, QString()};
+        if (QAccessibleInterface *i = e->accessibleInterface(); i && i->isValid()) {
+            h.named = QAccessible::uniqueId(i);
+            h.nameThen = i->text(QAccessible::Name);
+        }
+        heard.push_back(h);
+    }
+    // What one object heard since the last call.
+    std::vector<Heard> heardAll(QObject *object)
+    {
+        std::vector<Heard> told;
+        for (const Heard &h : heard)
+            if (h.object == object)
+                told.push_back(h);
+        heard.clear();
+        return told;
+    }
 
     void SetUp() override
     {
@@ -199,12 +230,23 @@ protected:
     }
     static std::string created(int row) { return std::to_string(int(QAccessible::ObjectCreated)) + ":" + std::to_string(row); }
     static std::string selected(int row) { return std::to_string(int(QAccessible::Selection)) + ":" + std::to_string(row); }
+    static std::string destroyed(int row)
+    {
+        return std::to_string(int(QAccessible::ObjectDestroyed)) + ":" + std::to_string(row);
+    }
+    void typeValue(const QString &value)
+    {
+        QTest::keyClicks(w.txtXreg, value);
+        QTest::keyClick(w.txtXreg, Qt::Key_Return);
+    }
 };
 
 // A retrieve, Reset and a program's run are each told as their last line is
 // when it is typed alone: that line came (one message on the bus, where a
 // model reset reaches no one and a reorder is one message per line), and
-// the line selected, if any; whatever their length.
+// the line selected, if any; whatever their length. Lines that went before
+// (the tape a retrieve or Reset clears) are told once, by the last of them,
+// while it is there.
 TEST_F(AccessibilityBus, ABatchIsToldByItsLastLine)
 {
     for (int i = 0; i < 400; ++i)
@@ -212,27 +254,35 @@ TEST_F(AccessibilityBus, ABatchIsToldByItsLastLine)
     platform.ui_.inputs.push_back(QStringLiteral("many"));
     platform.ui_.answers.push_back(Mb::No);
     w.mnuSaveTape_Click();
-    const auto told = [this] {
-        const int last = v.tape.count() - 1;
-        std::vector<std::string> expected{created(last)};
+    const auto told = [this](int lastGone) {
+        std::vector<std::string> expected;
+        if (lastGone >= 0)
+            expected.push_back(destroyed(lastGone));
+        if (w.lstDisplayReg->lineCount() > 0)
+            expected.push_back(created(w.lstDisplayReg->lineCount() - 1));
         if (v.tape.current() >= 0)
-            expected.push_back(selected(v.tape.current()));
+            expected.push_back(selected(v.tape.current() - w.lstDisplayReg->firstLine()));
         EXPECT_EQ(heardBy(w.lstDisplayReg), expected);
     };
 
     heardBy(w.lstDisplayReg);
     platform.ui_.inputs.push_back(QStringLiteral("many"));
     platform.ui_.answers.push_back(Mb::Yes);
+    int lastBefore = w.lstDisplayReg->lineCount() - 1;
+    ASSERT_EQ(lastBefore, 399);
     w.mnuTape_Click();
     ASSERT_EQ(x(), 399.0);
     ASSERT_GE(v.tape.count(), 400);
     ASSERT_EQ(v.tape.current(), v.tape.count() - 1);
     SCOPED_TRACE("retrieve");
-    told();
+    told(lastBefore);
 
+    // Reset: no line came, and none is selected.
+    lastBefore = w.lstDisplayReg->lineCount() - 1;
     w.cmdReset_Click();
     SCOPED_TRACE("Reset");
-    told();
+    ASSERT_EQ(w.lstDisplayReg->lineCount(), 0);
+    told(lastBefore);
 
     QByteArray program = "# n\nlbl init\nname a go\nend\nlbl go\n";
     for (int i = 0; i < 100; ++i)
@@ -243,7 +293,58 @@ TEST_F(AccessibilityBus, ABatchIsToldByItsLastLine)
     press(QStringLiteral("go"));
     ASSERT_EQ(x(), 99.0);
     SCOPED_TRACE("run");
-    told();
+    told(-1);
+}
+
+// A value typed on a young tape, whose blank padding goes a line for each
+// line written, is told as the line a reader then finds there: the tape's
+// last line, selected, at the index the event gave; after Reset the reader
+// is told that the lines went and finds the tape empty.
+TEST_F(AccessibilityBus, TheReaderIsToldTheRealLastLineAndAnEmptyTapeAfterReset)
+{
+    QAccessibleInterface *tape = QAccessible::queryAccessibleInterface(w.lstDisplayReg);
+    ASSERT_NE(tape, nullptr);
+    w.cmdReset_Click();
+    heard.clear();
+    ASSERT_EQ(tape->childCount(), 0);
+    for (const char *typed : {"12", "34", "56"}) {
+        SCOPED_TRACE(typed);
+        typeValue(QString::fromLatin1(typed));
+        const QString line = w.lstDisplayReg->drawn(v.tape.count() - 1);
+        ASSERT_TRUE(line.endsWith(QString::fromLatin1(typed) + QStringLiteral(".00"))) << line.toStdString();
+        const std::vector<Heard> told = heardAll(w.lstDisplayReg);
+        std::vector<QAccessible::Event> types;
+        for (const Heard &h : told) {
+            types.push_back(h.type);
+            // What the reader reads, now, of what the event named.
+            QAccessibleInterface *named = QAccessible::accessibleInterface(h.named);
+            ASSERT_NE(named, nullptr);
+            ASSERT_TRUE(named->isValid());
+            EXPECT_EQ(named->role(), QAccessible::ListItem);
+            EXPECT_EQ(named->text(QAccessible::Name), line);
+            EXPECT_EQ(h.nameThen, line);
+            EXPECT_TRUE(named->state().selected);
+            ASSERT_LT(h.child, tape->childCount());
+            EXPECT_EQ(h.child, tape->childCount() - 1);
+            EXPECT_EQ(tape->child(h.child), named);
+            EXPECT_EQ(tape->indexOfChild(named), h.child);
+        }
+        EXPECT_EQ(types, (std::vector<QAccessible::Event>{QAccessible::ObjectCreated, QAccessible::Selection}));
+    }
+    EXPECT_EQ(tape->childCount(), 3);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_FALSE(tape->child(i)->text(QAccessible::Name).isEmpty()) << i;
+
+    const QString lastBefore = w.lstDisplayReg->drawn(v.tape.count() - 1);
+    w.cmdReset_Click();
+    SCOPED_TRACE("Reset");
+    EXPECT_EQ(tape->childCount(), 0);
+    EXPECT_EQ(tape->child(0), nullptr);
+    const std::vector<Heard> told = heardAll(w.lstDisplayReg);
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].type, QAccessible::ObjectDestroyed);
+    EXPECT_EQ(told[0].nameThen, lastBefore);
+    EXPECT_NE(told[0].named, QAccessible::uniqueId(tape));
 }
 
 // Typing a value, and a modifier held and let go, lay the keypad's face

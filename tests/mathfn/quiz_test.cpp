@@ -5,8 +5,10 @@
 #include "core/varpub.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 namespace vel::test {
 namespace {
@@ -142,6 +144,34 @@ TEST(Quiz, CtrlAltMidQuizShowsTheCountSoFar)
     EXPECT_FALSE(f.v.SkinsOff);
     EXPECT_TRUE(f.w.mnuSkins->isChecked());
     EXPECT_EQ(f.key()->text(), QStringLiteral("p\u00B1"));
+}
+
+// A modifier pressed and released in the entry box while the quiz runs
+// leaves no indicator lit: the indicators follow the state there too, and
+// the quiz keeps its face.
+TEST(Quiz, AModifierLetGoLeavesNoIndicatorLit)
+{
+    Quiz f;
+    f.press(Keypad::Standard, kAddKey);
+    ASSERT_TRUE(f.v.KeyStepActive);
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifier modifier;
+        QLabel *indicator;
+    } keys[] = {{Qt::Key_Shift, Qt::ShiftModifier, f.w.shaShift},
+                {Qt::Key_Control, Qt::ControlModifier, f.w.shaCtrl},
+                {Qt::Key_Alt, Qt::AltModifier, f.w.shaAlt}};
+    for (const auto &k : keys) {
+        SCOPED_TRACE(k.key);
+        QTest::keyPress(f.w.txtXreg, k.key, k.modifier);
+        EXPECT_TRUE(k.indicator->isVisibleTo(&f.w));
+        QTest::keyRelease(f.w.txtXreg, k.key, k.modifier);
+        EXPECT_EQ(f.v.ShiftState, 0);
+        EXPECT_FALSE(f.w.shaShift->isVisibleTo(&f.w));
+        EXPECT_FALSE(f.w.shaCtrl->isVisibleTo(&f.w));
+        EXPECT_FALSE(f.w.shaAlt->isVisibleTo(&f.w));
+        EXPECT_EQ(f.key()->text(), QStringLiteral("max"));
+    }
 }
 
 TEST(Quiz, OnlyARunningQuizIsEnded)

@@ -1,0 +1,208 @@
+// A modifier held in the main window whose key goes up in another window of
+// the program (the help window, a message box): the window has the focus
+// again and lets it go, as the release would have, with real key, mouse and
+// activation events delivered through the window system.
+#include "fixture.h"
+#include "platform/help_viewer.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+#include <QWindow>
+
+#include <cmath>
+#include <functional>
+
+namespace vel::test {
+namespace {
+
+// The scripted platform with the real help window behind F1.
+struct HelpOnScreen : TestPlatform {
+    ViewerHelp viewer;
+    Help &help() override { return viewer; }
+};
+
+class HeldModifierTest : public ::testing::Test {
+protected:
+    HelpOnScreen platform;
+    frm_Ostrel w{platform};
+    VarPub &v = w.vp();
+
+    void SetUp() override
+    {
+        w.show();
+        activate(&w);
+    }
+    void activate(QWidget *window)
+    {
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    }
+    // A key as the window system delivers it to the focus of `window`, with
+    // the modifiers held once it went down or up.
+    static void key(QWidget *window, QEvent::Type type, Qt::Key k, Qt::KeyboardModifiers heldAfter)
+    {
+        qt_handleKeyEvent(window->windowHandle(), type, k, heldAfter);
+        QCoreApplication::processEvents();
+    }
+    // A click as the window system delivers it.
+    static void click(QWidget *widget, Qt::KeyboardModifiers held = Qt::NoModifier)
+    {
+        QWidget *top = widget->window();
+        QTest::mouseClick(top->windowHandle(), Qt::LeftButton, held, widget->mapTo(top, widget->rect().center()));
+    }
+    QString caption(int button) const { return storedCaption(w.cmdFunctions[size_t(button)]); }
+    bool lit(int modifier) const
+    {
+        switch (modifier) {
+        case Mod::Shift: return w.shaShift->isVisibleTo(&w);
+        case Mod::Ctrl: return w.shaCtrl->isVisibleTo(&w);
+        default: return w.shaAlt->isVisibleTo(&w);
+        }
+    }
+    bool anyLit() const { return lit(Mod::Shift) || lit(Mod::Ctrl) || lit(Mod::Alt); }
+    double x() { return w.calc().peek(1)->toDouble(); }
+    // F1 from the entry box: the help window opens, in front with the focus.
+    HelpViewer *openHelp()
+    {
+        key(&w, QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+        key(&w, QEvent::KeyRelease, Qt::Key_F1, Qt::NoModifier);
+        HelpViewer *help = platform.viewer.viewer();
+        EXPECT_NE(help, nullptr);
+        if (help) {
+            EXPECT_TRUE(QTest::qWaitForWindowActive(help));
+        }
+        return help;
+    }
+};
+
+struct HeldKey {
+    Qt::Key key;
+    Qt::KeyboardModifier modifier;
+    int code;
+};
+const HeldKey kShift{Qt::Key_Shift, Qt::ShiftModifier, Mod::Shift};
+const HeldKey kCtrl{Qt::Key_Control, Qt::ControlModifier, Mod::Ctrl};
+
+// F1, a click on the main window, the modifier held there, let go in the
+// help window, and back: the window shows no modifier, the 24 keys their
+// plain captions, and the key that reads "π" enters π.
+TEST_F(HeldModifierTest, AModifierReleasedInTheHelpWindowIsLetGoWhenTheWindowIsBack)
+{
+    const QString plainPi = caption(3);
+    for (const HeldKey &held : {kShift, kCtrl}) {
+        SCOPED_TRACE(held.code);
+        HelpViewer *help = openHelp();
+        ASSERT_NE(help, nullptr);
+        activate(&w);
+        key(&w, QEvent::KeyPress, held.key, held.modifier);
+        ASSERT_EQ(v.ShiftState, held.code);
+        ASSERT_TRUE(lit(held.code));
+        ASSERT_NE(caption(3), plainPi); // "1/π" with Shift, "π²" with Ctrl
+
+        activate(help);
+        key(help, QEvent::KeyRelease, held.key, Qt::NoModifier);
+        activate(&w);
+
+        EXPECT_EQ(v.ShiftState, 0);
+        EXPECT_FALSE(anyLit());
+        EXPECT_EQ(caption(3), plainPi);
+        for (QPushButton *b : w.cmdFunctions)
+            EXPECT_FALSE(b->isHidden()) << b->objectName().toStdString();
+        click(w.cmdFunctions[3]);
+        EXPECT_NEAR(x(), M_PI, 1e-12);
+    }
+}
+
+// A modifier still held when the window is back stays, and a click with it
+// does its operation; an on-screen modifier stays latched whatever happened
+// elsewhere.
+TEST_F(HeldModifierTest, AModifierStillHeldOrLatchedStays)
+{
+    const QString plainPi = caption(3);
+    HelpViewer *help = openHelp();
+    ASSERT_NE(help, nullptr);
+    activate(&w);
+    key(&w, QEvent::KeyPress, Qt::Key_Shift, Qt::ShiftModifier);
+    const QString shiftPi = caption(3);
+    activate(help);
+    activate(&w);
+    EXPECT_EQ(v.ShiftState, Mod::Shift);
+    EXPECT_TRUE(lit(Mod::Shift));
+    EXPECT_EQ(caption(3), shiftPi);
+    click(w.cmdFunctions[3], Qt::ShiftModifier);
+    EXPECT_NEAR(x(), 1 / M_PI, 1e-12);
+    key(&w, QEvent::KeyRelease, Qt::Key_Shift, Qt::NoModifier);
+    EXPECT_FALSE(anyLit());
+    EXPECT_EQ(caption(3), plainPi);
+
+    w.optKey[0]->click(); // Shift, latched
+    ASSERT_TRUE(v.ModifierLatched);
+    activate(help);
+    key(help, QEvent::KeyPress, Qt::Key_Shift, Qt::ShiftModifier);
+    key(help, QEvent::KeyRelease, Qt::Key_Shift, Qt::NoModifier);
+    activate(&w);
+    EXPECT_TRUE(v.ModifierLatched);
+    EXPECT_EQ(v.ShiftState, Mod::Shift);
+    EXPECT_TRUE(lit(Mod::Shift));
+    EXPECT_EQ(caption(3), shiftPi);
+    click(w.cmdFunctions[3]);
+    EXPECT_NEAR(x(), 1 / M_PI, 1e-12);
+    EXPECT_FALSE(v.ModifierLatched);
+}
+
+// A base number closed by the Binary keypad's letter button with Shift held
+// and refused: its message box on the screen takes the activation. Let go
+// in the box, Shift is let go when the window is back; still held there, it
+// stays, whatever box was shown.
+TEST_F(HeldModifierTest, TheRefusingBoxOfALetterButtonIsAWindowLikeAnyOther)
+{
+    w.mnuEngBinary_Click();
+    QPushButton *const letterB = w.cmdFunctions[19]; // "D-b", "b" with Shift
+    const QString plain = letterB->text();
+    platform.ui_.onScreen = [](const Message &m) { return m.title == QStringLiteral("Syntax Error"); };
+    for (const bool releasedInTheBox : {true, false}) {
+        SCOPED_TRACE(releasedInTheBox);
+        activate(&w);
+        QTest::keyClicks(w.txtXreg, QStringLiteral("#2"));
+        key(&w, QEvent::KeyPress, Qt::Key_Shift, Qt::ShiftModifier);
+        ASSERT_EQ(letterB->text(), QStringLiteral("b"));
+        bool boxShown = false;
+        platform.ui_.onMessage = [&](const Message &) {
+            QTimer::singleShot(0, &w, [&] {
+                auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+                boxShown = box && QTest::qWaitForWindowActive(box);
+                if (!box)
+                    return;
+                if (releasedInTheBox) {
+                    key(box, QEvent::KeyRelease, Qt::Key_Shift, Qt::NoModifier);
+                    key(box, QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+                    key(box, QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier);
+                } else {
+                    click(box->button(QMessageBox::Ok), Qt::ShiftModifier);
+                }
+            });
+        };
+        click(letterB, Qt::ShiftModifier);
+        ASSERT_TRUE(boxShown);
+        ASSERT_EQ(platform.ui_.takeMessage().title, QStringLiteral("Syntax Error"));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(w.txtXreg->text(), QString());
+        if (releasedInTheBox) {
+            EXPECT_EQ(v.ShiftState, 0);
+            EXPECT_FALSE(anyLit());
+            EXPECT_EQ(letterB->text(), plain);
+        } else {
+            // The letter took the state for its press; what shows stays.
+            EXPECT_TRUE(lit(Mod::Shift));
+            EXPECT_EQ(letterB->text(), QStringLiteral("b"));
+            key(&w, QEvent::KeyRelease, Qt::Key_Shift, Qt::NoModifier);
+            EXPECT_FALSE(anyLit());
+            EXPECT_EQ(letterB->text(), plain);
+        }
+    }
+}
+
+} // namespace
+} // namespace vel::test
