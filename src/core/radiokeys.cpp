@@ -10,6 +10,8 @@
 #include <QKeySequence>
 #include <QRadioButton>
 
+#include <algorithm>
+
 namespace vel {
 
 namespace {
@@ -64,6 +66,20 @@ QAbstractButton *neighbour(QAbstractButton *b, int step)
     return nullptr;
 }
 
+// Whether the group's options stand one above the other.
+bool inColumn(const QList<QAbstractButton *> &group)
+{
+    int x = -1;
+    for (QAbstractButton *b : group) {
+        if (b->isHidden())
+            continue;
+        if (x >= 0 && b->x() != x)
+            return false;
+        x = b->x();
+    }
+    return true;
+}
+
 bool isArrow(int key)
 {
     return key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_Left || key == Qt::Key_Right;
@@ -98,17 +114,23 @@ protected:
             arrowChoosing = true;
             static_cast<QObject *>(b)->event(event); // the toolkit moves the focus
             auto *now = qobject_cast<QAbstractButton *>(QApplication::focusWidget());
-            // The toolkit moves Up and Down only to an option above or below:
-            // in a row they choose the option before or after, as Left and
-            // Right do.
+            // The toolkit moves only to an option that way: in a row Up and
+            // Down, in a column Left and Right, choose the option before or
+            // after.
+            const QList<QAbstractButton *> group = groupOf(b);
             const bool upDown = e->key() == Qt::Key_Up || e->key() == Qt::Key_Down;
-            if (now == b && upDown) {
-                if (QAbstractButton *next = neighbour(b, e->key() == Qt::Key_Up ? -1 : 1)) {
-                    next->setFocus(e->key() == Qt::Key_Up ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+            const bool back = e->key() == Qt::Key_Up || e->key() == Qt::Key_Left;
+            if (now == b && (upDown || inColumn(group))) {
+                if (QAbstractButton *next = neighbour(b, back ? -1 : 1)) {
+                    next->setFocus(back ? Qt::BacktabFocusReason : Qt::TabFocusReason);
                     now = next;
                 }
             }
-            if (now && now != b && !now->isChecked() && groupOf(b).contains(now))
+            // In a group with nothing chosen, an arrow with no option further
+            // that way chooses the focused one.
+            const bool noneChosen =
+                std::none_of(group.begin(), group.end(), [](QAbstractButton *o) { return o->isChecked(); });
+            if (now && !now->isChecked() && group.contains(now) && (now != b || noneChosen))
                 now->click();
             arrowChoosing = outer;
             return true;

@@ -2,8 +2,9 @@
 // Option buttons as a keyboard user and a screen reader expect them: Tab
 // enters a group on its checked option (the first available one while none
 // is checked), an arrow key moves the choice, not only the focus ring (to the
-// option that way, and Up and Down in a row to the option before and after),
-// and a screen reader's Toggle clicks the option.
+// option that way; in a row Up and Down, in a column Left and Right, to the
+// option before and after; in a group with nothing chosen, at its end, to
+// the focused option), and a screen reader's Toggle clicks the option.
 class QWidget;
 
 namespace vel {

@@ -607,7 +607,16 @@ QString CalcFrame::unitLabel(const GroupSpec &g, int k, int n) const
     return caption;
 }
 
-void CalcFrame::unitOption_Click(int group, int k)
+void CalcFrame::unitOption_Click(int group, int k, bool inPlace)
+{
+    inPlace_ = inPlace;
+    optionClicked(group, k);
+    inPlace_ = false;
+    if (inPlace)
+        focus_ = {};
+}
+
+void CalcFrame::optionClicked(int group, int k)
 {
     if (!spec_.units.word) {
         onUnitOption(group, k);

@@ -196,8 +196,9 @@ public:
     // index outside the rows chooses none.
     virtual void selectCalc(int i);
     // A unit option: its bits, its rows' unit labels and a new start. In a
-    // dialog without a units word only onUnitOption runs.
-    void unitOption_Click(int group, int k);
+    // dialog without a units word only onUnitOption runs. An option chosen
+    // in place (by an arrow key) keeps the focus: the click asks for none.
+    void unitOption_Click(int group, int k, bool inPlace = false);
     void cmdCalc_Click();
     // "&Exit", or the rows onto the stack and the tape (addToTape).
     void cmdXreg_Click();
@@ -270,6 +271,8 @@ protected:
     void setOptionEnabled(int g, int k, bool on) { optionEnabled_[size_t(g)][size_t(k)] = on; }
     // Selects option k of group g from code: its click procedure runs.
     void selectOption(int g, int k) { unitOption_Click(g, k); }
+    // True while the option being clicked was chosen in place.
+    bool choosingInPlace() const { return inPlace_; }
     bool loadingUnits() const { return loadingUnits_ == 255; }
     DialogHost &host() { return host_; }
 
@@ -305,6 +308,7 @@ protected:
     void hideUnanswered();
     void NextField(int i);
     void UpdateUnits();
+    void optionClicked(int group, int k);
     // The shown rows as tape entries: the givens, then the answers.
     virtual void addToTape();
     // Rows, in this order, with their tape labels onto the stack and the tape.
@@ -348,6 +352,7 @@ protected:
     uint8_t loadingUnits_ = 0;
     bool resolveGuard_ = true;
     bool activated_ = false;
+    bool inPlace_ = false;
     bool close_ = false;
     bool checked_ = false;
     bool extraEnabled_ = true;

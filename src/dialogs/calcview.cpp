@@ -273,7 +273,7 @@ CalcDialogView::CalcDialogView(CalcFrame &frame, DialogHost &host)
             opts.push_back(opt);
             connect(opt, &QRadioButton::toggled, this, [this, g, k](bool on) {
                 if (on && !refreshing_) {
-                    frame_.unitOption_Click(int(g), int(k));
+                    frame_.unitOption_Click(int(g), int(k), choosingWithArrowKey());
                     after();
                 }
             });
@@ -329,6 +329,17 @@ CalcDialogView::CalcDialogView(CalcFrame &frame, DialogHost &host)
     // Without option groups their column joins no layout, which would own it.
     if (spec.groups.empty())
         delete groupsColumn;
+    // Tab goes as the eye does: from groups standing left of the rows to
+    // the rows, then to the buttons.
+    if (spec.groupsLeft) {
+        std::vector<QWidget *> order;
+        for (const std::vector<QRadioButton *> &opts : options)
+            order.insert(order.end(), opts.begin(), opts.end());
+        order.insert(order.end(), txtVal.begin(), txtVal.end());
+        order.insert(order.end(), all.begin(), all.end());
+        for (size_t k = 1; k < order.size(); ++k)
+            QWidget::setTabOrder(order[k - 1], order[k]);
+    }
     if (spec.listName) {
         list = named(new QListWidget(this), QLatin1String(spec.listName), QStringLiteral("Entries"));
         list->setFont(QFont(QStringLiteral("Courier New"), 10));

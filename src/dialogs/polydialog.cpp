@@ -91,10 +91,12 @@ void PolyFrame::onUnitOption(int group, int k)
         optSolve_Click(k);
 }
 
+// A chosen degree stays until Clear. One chosen in place (by an arrow key)
+// is still open to the next arrow, until a coefficient row takes the focus.
 void PolyFrame::OptX_Click(int k)
 {
-    if (degreeChoice_ != 0 && degreeChoice_ != k + 10) {
-        OptX_Click(degreeChoice_ - 10); // a chosen degree stays until Clear
+    if (degreeChoice_ != 0 && degreeChoice_ != k + 10 && !optionEnabled(kDegreeGroup, 0)) {
+        OptX_Click(degreeChoice_ - 10);
         return;
     }
     groupSel_[kDegreeGroup] = k < 3 ? k : -1;
@@ -104,8 +106,8 @@ void PolyFrame::OptX_Click(int k)
         polyDegree_ = uint8_t(k + 1);
         notes_[Eq1].text = QString::fromUtf8(kEquations[k]);
         degreeChoice_ = int16_t(k + 10);
-        for (int j = 0; j < 3; ++j)
-            setOptionEnabled(kDegreeGroup, j, false);
+        if (!choosingInPlace())
+            fixDegree();
     }
     setStage(1);
     notes_[Eq1].visible = true;
@@ -115,8 +117,16 @@ void PolyFrame::OptX_Click(int k)
     focusRow(0);
 }
 
+void PolyFrame::fixDegree()
+{
+    for (int j = 0; j < 3; ++j)
+        setOptionEnabled(kDegreeGroup, j, false);
+}
+
 void PolyFrame::rowFocused(int i)
 {
+    if (i < kX && degreeChoice_ != 0)
+        fixDegree();
     if (i == kX) {
         if (sideHeading_ == QLatin1String("Roots"))
             return;

@@ -38,6 +38,7 @@ private:
     void buildCoefText(int i, const QString &text, double number);
     QString digitsRule(double value);
     void setStage(int stage);
+    void fixDegree();
     void refreshRows();
 
     uint8_t polyDegree_ = 0;

@@ -313,6 +313,84 @@ TEST(CalculatorDialogs, KeyboardReachesEveryPartBeforeTheFirstSolve)
     EXPECT_EQ(f.shown, QStringLiteral("frmOhmsLaw"));
 }
 
+// Every option group of every calculator window from the keyboard alone:
+// F6 reaches it, and the arrows choose each of its options in turn, the
+// focus staying in the group. The polynomial's degree is walked before its
+// coefficients and fixed when they begin; its "Evaluate" comes with the roots.
+TEST(CalculatorDialogs, ArrowsChooseEveryOptionOfEveryGroupReachedByF6)
+{
+    struct Case {
+        int keypad, button;
+        const char *name;
+        const CalcDialogSpec *spec; // where a choice is stored in a units word
+    };
+    const Case cases[] = {
+        {Keypad::Engineering, 7, "frmOhmsLaw", &ohmsLawSpec()},
+        {Keypad::Engineering, 6, "frmResFreq", &resFreqSpec()},
+        {Keypad::Engineering, 11, "frmFo", &geoMeanSpec()},
+        {Keypad::Engineering, 18, "frmSeriesRes", &seriesResSpec()},
+        {Keypad::Engineering, 17, "frmParaRes", &paraResSpec()},
+        {Keypad::Engineering, 16, "frmZn", &ladderSpec()},
+        {Keypad::Magnetics, 6, "frmLvsMu", &lvsMuSpec()},
+        {Keypad::Magnetics, 22, "frmHdc", &hdcSpec()},
+        {Keypad::Magnetics, 7, "frmBm", &bmSpec()},
+        {Keypad::Magnetics, 5, "frmLvsLo", &lvsLoSpec()},
+        {Keypad::Magnetics, 16, "frmCcore", &ccoreSpec()},
+        {Keypad::Engineering, 10, "frmpoly", nullptr},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        DialogKeys f;
+        f.script = [&](CalcDialogView &d) {
+            activate(d);
+            for (size_t g = 0; g < d.options.size(); ++g) {
+                SCOPED_TRACE(g);
+                if (!c.spec && g == 1) {
+                    DialogKeys::saveStage(d, "keys_degree");
+                    // The degree is fixed as the coefficients begin: (x - 1)(x - 2)(x - 3).
+                    key(Qt::Key_Tab);
+                    ASSERT_EQ(focused(), d.txtVal[0]);
+                    EXPECT_FALSE(d.options[0][2]->isEnabled());
+                    for (const char *a : {"-6", "11", "-6", "1"}) {
+                        QTest::keyClicks(focused(), QLatin1String(a));
+                        key(Qt::Key_Return);
+                    }
+                    ASSERT_EQ(d.sideHeading->text(), QStringLiteral("Roots"));
+                }
+                for (size_t part = 0; part < d.options.size() + 2 && !d.frames[g]->isAncestorOf(focused()); ++part)
+                    key(Qt::Key_F6);
+                ASSERT_TRUE(d.frames[g]->isAncestorOf(focused()));
+                std::vector<QRadioButton *> choices;
+                for (QRadioButton *o : d.options[g])
+                    if (o->isVisible() && o->isEnabled())
+                        choices.push_back(o);
+                for (size_t up = 0; up < choices.size(); ++up)
+                    key(Qt::Key_Up); // to the first, choosing each on the way
+                for (size_t k = 0; k < choices.size(); ++k) {
+                    if (k > 0)
+                        key(Qt::Key_Down);
+                    ASSERT_EQ(focused(), choices[k]) << k;
+                    EXPECT_TRUE(choices[k]->isChecked()) << k;
+                    if (c.spec) {
+                        const GroupSpec &gs = c.spec->groups[g];
+                        const int bit = gs.firstBit + int(std::find(d.options[g].begin(), d.options[g].end(), choices[k]) -
+                                                              d.options[g].begin());
+                        EXPECT_TRUE(f.v.settings.*c.spec->units.word & int32_t(uint32_t(1) << bit)) << k;
+                    } else if (g == 0) {
+                        EXPECT_EQ(d.txtVal[2]->isVisible(), k >= 1) << k;
+                        EXPECT_EQ(d.txtVal[3]->isVisible(), k == 2) << k;
+                    } else {
+                        EXPECT_EQ(d.sideHeading->text(), QStringLiteral("Evaluation"));
+                    }
+                }
+            }
+            d.reject();
+        };
+        f.open(c.keypad, c.button, Mod::None, 0);
+        EXPECT_EQ(f.shown, QLatin1String(c.name));
+    }
+}
+
 TEST(CalculatorDialogs, CommaLocaleRowsTakeTheFullStop)
 {
     DialogKeys f;
