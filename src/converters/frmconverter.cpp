@@ -176,6 +176,7 @@ void frmConverter::Form_Load()
     LastUnitClicked = -1;
     SameUnitChosen = true;
     fromChosen_ = toChosen_ = false;
+    cmdOK->setEnabled(false);
     if (spec_.groups.size() != 1)
         return;
     ConverterWindowMemory &m = v_.convert.Windows[size_t(which_)];
@@ -183,6 +184,14 @@ void frmConverter::Form_Load()
         fromOption(0, m.FromUnit[0])->setChecked(true);
     else
         m.ReselectFrom = true;
+}
+
+// A From and a To unit of this opening, and not the same one.
+bool frmConverter::okReady() const
+{
+    const ConverterWindowMemory &m = v_.convert.Windows[size_t(which_)];
+    const int g = m.Mode < 0 ? 0 : m.Mode;
+    return !SameUnitChosen && fromChosen_ && toChosen_ && m.FromUnit[size_t(g)] != m.ToUnit[size_t(g)];
 }
 
 void frmConverter::setAll(int g, int first, int last, bool enabled)
@@ -238,17 +247,19 @@ void frmConverter::Opt_Click(int g, int i)
     // A unit chosen with an arrow keeps the focus in its group, so that the
     // keyboard walks the units and then tabs on.
     const bool toOK = !choosingWithArrowKey();
+    bool armed = false;
     if (LastUnitClicked == -1) {
         LastUnitClicked = int16_t(u);
     } else if (LastUnitClicked != u) {
         LastUnitClicked = int16_t(u);
         SameUnitChosen = false;
-        if (toOK)
-            cmdOK->setFocus();
+        armed = true;
     } else {
         SameUnitChosen = true;
     }
-    if (several && toOK)
+    // OK looks ready only when it converts.
+    cmdOK->setEnabled(okReady());
+    if ((armed || several) && toOK)
         cmdOK->setFocus();
 }
 
@@ -258,8 +269,7 @@ void frmConverter::cmdOK_Click()
     const int g = m.Mode < 0 ? 0 : m.Mode;
     const int from = m.FromUnit[size_t(g)];
     const int to = m.ToUnit[size_t(g)];
-    // A From and a To unit of this opening, and not the same one.
-    if (SameUnitChosen || !fromChosen_ || !toChosen_ || from == to) {
+    if (!okReady()) {
         if (!spec_.refusedOkIsSilent)
             cmdCancel->setFocus();
         return;

@@ -56,6 +56,7 @@ private:
     QGroupBox *buildSide(int g, bool to);
     void setAll(int g, int first, int last, bool enabled);
     void clearOtherGroups(int g);
+    bool okReady() const;
 
     DialogHost &h_;
     VarPub &v_;

@@ -358,27 +358,48 @@ TEST(Converters, VolumeHidesItsPlaceholders)
 
 // ---- The frame's rules ----
 
-TEST(ConverterFrame, OkWaitsForAFromAndADifferentToOfThisOpening)
+// OK is enabled only while it would convert: a From and a different To unit
+// chosen in this opening. A click on it before then does nothing, and its
+// name stays.
+TEST(ConverterFrame, OkIsEnabledOnlyForAFromAndADifferentToOfThisOpening)
 {
     struct Case {
         const char *name;
+        bool remembered; // the From unit of an earlier OK is chosen at opening
         std::vector<std::pair<const char *, bool>> clicks; // caption, To side
+        bool ready;
     } cases[] = {
-        {"nothing chosen", {}},
-        {"a From alone", {{"watt", false}}},
+        {"nothing chosen", false, {}, false},
+        {"a From alone", false, {{"watt", false}}, false},
         // Two From units leave no To unit of this opening: no stale conversion.
-        {"two From units", {{"watt", false}, {"lusec", false}}},
+        {"two From units", false, {{"watt", false}, {"lusec", false}}, false},
+        {"the remembered From alone", true, {}, false},
+        {"a To alone", false, {{"hp", true}}, false},
+        {"a From and a To", false, {{"watt", false}, {"hp", true}}, true},
+        {"a To and a From", false, {{"hp", true}, {"watt", false}}, true},
+        {"the remembered From and a To", true, {{"hp", true}}, true},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         FakeHost h;
         h.state.XReg = Value(2.0);
-        h.state.convert.Windows[id::Power].ToUnit[0] = 11; // left by an earlier opening
+        ConverterWindowMemory &m = h.state.convert.Windows[id::Power];
+        m.ToUnit[0] = 11; // left by an earlier opening
+        m.ReselectFrom = c.remembered;
         run(h, id::Power, [&](frmConverter &f) {
-            for (const auto &[caption, to] : c.clicks)
-                option(f, id::Power, QString::fromUtf8(caption), to)->click();
-            f.cmdOK->click();
-            EXPECT_EQ(f.result(), QDialog::Rejected); // still open
+            f.show();
+            f.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+            for (const auto &[caption, to] : c.clicks) {
+                QRadioButton *b = option(f, id::Power, QString::fromUtf8(caption), to);
+                QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2)); // on its circle
+            }
+            EXPECT_EQ(f.cmdOK->isEnabled(), c.ready);
+            EXPECT_EQ(f.cmdOK->accessibleName(), f.cmdOK->text());
+            if (c.ready)
+                return;
+            QTest::mouseClick(f.cmdOK, Qt::LeftButton);
+            EXPECT_TRUE(f.isVisible());
             EXPECT_EQ(h.state.XReg.toDouble(), 2);
             EXPECT_TRUE(h.state.convert.ConvertTips[6].isEmpty());
         });
@@ -456,8 +477,7 @@ TEST(ConverterFrame, CloseBoxIsCancel)
     EXPECT_FALSE(h.state.convert.Windows[id::Mass].ReselectFrom);
 }
 
-// A second click naming another unit arms OK and gives it the focus; a
-// refused OK sends the focus to Cancel, except in the area window.
+// A second click naming another unit arms OK and gives it the focus.
 TEST(ConverterFrame, FocusFollowsTheChoices)
 {
     for (int which : {int(id::Power), int(id::Area)}) {
@@ -467,10 +487,6 @@ TEST(ConverterFrame, FocusFollowsTheChoices)
         f.show();
         f.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
-        f.fromOption(0, 5)->setFocus();
-        f.cmdOK->click();
-        EXPECT_EQ(QApplication::focusWidget(), which == id::Area ? static_cast<QWidget *>(f.fromOption(0, 5))
-                                                                 : static_cast<QWidget *>(f.cmdCancel));
         f.fromOption(0, 5)->click();
         f.toOption(0, 7)->click();
         EXPECT_EQ(QApplication::focusWidget(), f.cmdOK);
