@@ -2,6 +2,7 @@
 // F10 or Shift with a click on F12, and the constants key of the Tables
 // keypad.
 #include "keypad_fixture.h"
+#include "keypads/helpbook_examples.h"
 #include "support/converter_picks.h"
 
 #include <QLabel>
@@ -143,6 +144,31 @@ TEST(RepeatConvert, F10RepeatsTheBoldButtonAndReturns)
         EXPECT_EQ(f.v.TablesActive, c.code == Keypad::Tables);
         EXPECT_EQ(f.bold().empty(), c.code != Keypad::Convert);
     }
+}
+
+// A plain click that repeats a key's conversion leaves the bold mark where
+// it was, so F10 repeats the bold key's conversion, not the last one made;
+// the help page on repeating says both.
+TEST(RepeatConvert, APlainRepeatLeavesTheBoldMarkAsThePageSays)
+{
+    ConvertFixture f;
+    f.convert(6);
+    f.convert(12);
+    f.enter(QStringLiteral("1"));
+    f.press(Keypad::Convert, 6); // power again, without the window
+    EXPECT_EQ(f.x().toDouble(), 4184);
+    EXPECT_EQ(f.bold(), std::vector<int>{12});
+    f.w.mnuEngNormal_Click();
+    f.enter(QStringLiteral("3"));
+    QTest::keyClick(f.w.txtXreg, Qt::Key_F10);
+    EXPECT_EQ(f.x().toDouble(), 3000);
+
+    const QString page = normalised(plainText(rawHelpPage(840)));
+    const QString repeat = page.mid(page.lastIndexOf(QStringLiteral("Repeating a conversion")));
+    EXPECT_TRUE(repeat.contains(QStringLiteral("the conversion of the key shown bold"))) << repeat.toStdString();
+    EXPECT_TRUE(repeat.contains(QStringLiteral("the one whose window made the last conversion")));
+    EXPECT_TRUE(repeat.contains(QStringLiteral("A plain click that repeats another key's remembered conversion, "
+                                               "without its window, does not move the bold mark")));
 }
 
 TEST(RepeatConvert, NothingMarkedPressesNothing)
