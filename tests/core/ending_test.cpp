@@ -83,9 +83,10 @@ TEST(EndedCalculator, EndsAsACloseDoes)
         w.vp().ShiftState = Mod::ShiftCtrlAlt;
         w.cmdReset_Click();
         EXPECT_TRUE(next.ui_.messages.empty()) << next.ui_.takeMessage().text.toStdString();
-        ASSERT_EQ(w.calc().depth(), 4);
-        for (int place = 1; place <= 3; ++place)
-            EXPECT_EQ(w.calc().peek(place)->toDouble(), 111.0);
+        std::vector<double> stack;
+        for (int place = 1; place < w.calc().depth(); ++place)
+            stack.push_back(w.calc().peek(place)->toDouble());
+        EXPECT_EQ(stack, std::vector<double>(3, 111.0));
     }
 }
 
