@@ -2,6 +2,7 @@
 // the faces the program names, its style, and the main window.
 #include "window/frm_ostrel.h"
 #include "platform/appstyle.h"
+#include "platform/endsignals.h"
 #include "platform/fonts.h"
 #include "platform/qt_platform.h"
 
@@ -22,10 +23,13 @@ int main(int argc, char *argv[])
     vel::installFontSubstitutions();
     vel::installApplicationStyle();
 
+    // A request to end the program during start-up waits for the window.
+    vel::catchEndSignals();
     vel::QtPlatform platform;
     vel::frm_Ostrel window(platform);
     if (window.programEnded())
         return 0;
+    window.endAsAClose();
     window.show();
     return app.exec();
 }

@@ -14,6 +14,7 @@
 #include <QRandomGenerator>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace vel {
@@ -315,7 +316,12 @@ DataFiles::DataFiles(Host &host, Platform &platform, DataFilesView &view)
 
 DataFiles::~DataFiles()
 {
-    if (!foundUndoStamp_)
+    noteClosing();
+}
+
+void DataFiles::noteClosing()
+{
+    if (!foundUndoStamp_ || std::exchange(closingNoted_, true))
         return;
     // This calculator closes last on the folder for now. A snapshot it may
     // call its own (it wrote it, took it over, or found it left by the one
@@ -479,7 +485,7 @@ void DataFiles::writeSnapshotNote(const QString &folder, const SnapshotNote &not
 bool DataFiles::ownSnapshot(const QString &path, const QByteArray &data, const QByteArray &stampBefore,
                             const QByteArray &stampAfter)
 {
-    enum class Whose { Own, ReplacedSinceReset, ReplacedSinceStart, Unknown };
+    enum class Whose { Own, ReplacedSinceReset, ReplacedSinceStart, TakenOver, NotLeftByLastClosed, NotNoted };
     const QByteArray digest = digestOf(data);
     Whose whose = Whose::Own;
     if (!writtenUndoDigest_.isEmpty()) {
@@ -494,9 +500,12 @@ bool DataFiles::ownSnapshot(const QString &path, const QByteArray &data, const Q
         SnapshotNote note = readSnapshotNote(undoFolder_);
         if (stampBefore != *foundUndoStamp_ || stampAfter != *foundUndoStamp_)
             whose = Whose::ReplacedSinceStart;
-        else if (note.writer != foundNote_.writer || note.digest != foundNote_.digest ||
-                 (!foundNote_.isEmpty() && !(foundNote_.leftByLastClosed() && foundNote_.digest == digest.toHex())))
-            whose = Whose::Unknown;
+        else if (note.writer != foundNote_.writer || note.digest != foundNote_.digest)
+            whose = Whose::TakenOver;
+        else if (!foundNote_.isEmpty() && !foundNote_.leftByLastClosed())
+            whose = Whose::NotLeftByLastClosed;
+        else if (!foundNote_.isEmpty() && foundNote_.digest != digest.toHex())
+            whose = Whose::NotNoted;
         if (whose == Whose::Own) {
             writtenUndoDigest_ = digest;
             note.writer = runId_;
@@ -508,11 +517,18 @@ bool DataFiles::ownSnapshot(const QString &path, const QByteArray &data, const Q
         return true;
     const QString cannotUndo =
         QStringLiteral("\rThis calculator's last Reset cannot be undone, so nothing was changed.");
-    if (whose == Whose::Unknown)
-        host_.msgBox(QStringLiteral("The undo file %1 may hold the work of another calculator using the same folder, "
-                                    "and this calculator cannot tell whose work it holds.")
-                             .arg(nativePath(path)) +
-                         cannotUndo,
+    // What is known of the file, without naming a calculator that may never have run.
+    const char *const unknown[] = {
+        "The undo file %1 may hold the work of another calculator using the same folder, and this calculator cannot "
+        "tell whose work it holds.",
+        "The undo file %1 was not left there by the calculator that closed last on this folder: the calculator that "
+        "wrote it may still be running, may have closed before another one, or may have ended without noting its "
+        "closing (killed, or with no room on the disk for its note), so this calculator cannot tell whose work it "
+        "holds.",
+        "The undo file %1 was written without its note: an earlier version of the calculator may have written it, or "
+        "there was no room on the disk for the note, so this calculator cannot tell whose work it holds."};
+    if (whose >= Whose::TakenOver)
+        host_.msgBox(QString::fromLatin1(unknown[int(whose) - int(Whose::TakenOver)]).arg(nativePath(path)) + cannotUndo,
                      Mb::Exclamation, QStringLiteral("Nothing undone!"));
     else
         host_.msgBox(QStringLiteral("The undo file %1 has been replaced since %2: another calculator using the same "

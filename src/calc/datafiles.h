@@ -38,7 +38,7 @@ public:
 class DataFiles {
 public:
     DataFiles(Host &host, Platform &platform, DataFilesView &view);
-    // Notes in its closing the calculator that closed last (see noteUndoFile).
+    // Notes its closing (noteClosing) where it has not been noted.
     ~DataFiles();
     DataFiles(const DataFiles &) = delete;
     DataFiles &operator=(const DataFiles &) = delete;
@@ -60,6 +60,9 @@ public:
     // undo after a restart), or an earlier version's file that no calculator
     // of this version has noted. Otherwise it says so and changes nothing.
     void noteUndoFile();
+    // Notes beside "undo.rec" that this calculator closed last on the folder,
+    // passing on a snapshot it may call its own; once, when it ends.
+    void noteClosing();
 
 private:
     // A running-tape file of the kind given (1 registers, 2 stack and tape,
@@ -115,6 +118,7 @@ private:
     SnapshotNote foundNote_;
     QString undoFolder_;
     QByteArray writtenUndoDigest_;
+    bool closingNoted_ = false;
     // This run of the calculator, as the note names it.
     QByteArray runId_;
 };

@@ -2,6 +2,7 @@
 #include "programs/programhost.h"
 #include "core/runrefusal.h"
 
+#include "platform/endsignals.h"
 #include "platform/numtext.h"
 #include "platform/platform.h"
 
@@ -36,7 +37,7 @@ frm_Ostrel::~frm_Ostrel() = default;
 
 int frm_Ostrel::msgBox(const QString &text, int style, const QString &title)
 {
-    if (keptForRun(vp_, text, style))
+    if (boxesGone_ || keptForRun(vp_, text, style))
         return Mb::OK;
     drawHeldDisplay();
     return platform_.ui().msgBox(text, style, title);

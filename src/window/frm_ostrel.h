@@ -32,6 +32,7 @@ class QMenu;
 
 namespace vel {
 
+class ExitWatch;
 class Platform;
 struct ButtonFace;
 
@@ -157,6 +158,10 @@ public:
     SettingsRecords &settingsFile() { return settingsFile_; }
     // The program ended during start-up (or by Exit): the caller must not show it.
     bool programEnded() const { return programEnded_; }
+    // From now on the system's requests that the program end (SIGTERM,
+    // SIGHUP) close the window, and an exit that comes with no close (the
+    // display gone, as at a logout) keeps what a close keeps.
+    void endAsAClose();
     void cmdView_Click();
     enum class AngleMode { Deg, Rad, Grad };
     void setAngleMode(AngleMode mode);
@@ -216,6 +221,10 @@ protected:
 
 private:
     void endProgram();
+    // The program ends by exit() with the window still open: the display
+    // under it is gone, so no box can be shown.
+    void endUnclosed();
+    bool boxesGone_ = false;
     void setTopMost(bool on);
     float StartTop = 0;
     float StartLeft = 0;
@@ -259,6 +268,7 @@ private:
     friend class WindowDataFilesView;
     std::unique_ptr<DataFilesView> dataFilesView_;
     DataFiles dataFiles_;
+    std::unique_ptr<ExitWatch> exitWatch_;
 
     // Function keys: the dispatcher, the keypad frame, navigation and builders.
 public:

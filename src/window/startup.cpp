@@ -3,6 +3,7 @@
 #include "converters/frmtip.h"
 #include "window/frm_ostrel.h"
 
+#include "platform/endsignals.h"
 #include "platform/numtext.h"
 #include "platform/platform.h"
 #include "platform/vberror.h"
@@ -611,6 +612,24 @@ void frm_Ostrel::Form_Unload(int & /*cancel*/)
     }
     settingsFile_.write(SettingsText::WindowPosition, position);
     endProgram();
+}
+
+void frm_Ostrel::endAsAClose()
+{
+    catchEndSignals();
+    onEndSignal(this, [this] { close(); });
+    exitWatch_ = std::make_unique<ExitWatch>([this] { endUnclosed(); });
+}
+
+void frm_Ostrel::endUnclosed()
+{
+    boxesGone_ = true;
+    if (!programEnded_) {
+        int cancel = 0;
+        Form_Unload(cancel);
+    }
+    // The window is never destroyed.
+    dataFiles_.noteClosing();
 }
 
 void frm_Ostrel::mnuFile_Click()

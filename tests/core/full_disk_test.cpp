@@ -110,6 +110,45 @@ TEST(FullDiskTest, SavesOnAFullFileSystemFailAndKeepTheOldFiles)
     EXPECT_TRUE(again.ui_.messages.empty());
 }
 
+// A close that finds no room for its note beside the undo file cannot pass
+// its snapshot on: the undo of the calculator started next says what may have
+// happened, naming no other calculator as the one that wrote it.
+TEST(FullDiskTest, AnUnnotedCloseIsToldAsItMayHaveHappened)
+{
+    const QString mount = qEnvironmentVariable("VEL_FULL_DISK_DIR");
+    if (mount.isEmpty())
+        GTEST_SKIP() << "run by tests/full_disk.sh on a small tmpfs";
+    const QString root = QDir(mount).absolutePath() + QStringLiteral("/unnoted/");
+    ASSERT_TRUE(QDir().mkpath(root));
+    {
+        TestPlatform p(root);
+        frm_Ostrel w(p);
+        QTest::keyClicks(w.txtXreg, QStringLiteral("111"));
+        QTest::keyClick(w.txtXreg, Qt::Key_Return);
+        QTest::mouseClick(w.cmdReset, Qt::LeftButton);
+        fill(root);
+        p.ui_.answers = {Mb::OK}; // the window's position is not saved either
+        w.close();
+    }
+    QFile::remove(root + QStringLiteral("filler"));
+    TestPlatform again(root);
+    frm_Ostrel w(again);
+    again.ui_.answers = {Mb::OK};
+    w.vp().ShiftState = Mod::ShiftCtrlAlt;
+    w.cmdReset_Click();
+    const Message m = again.ui_.takeMessage();
+    EXPECT_EQ(m.title, QStringLiteral("Nothing undone!"));
+    EXPECT_EQ(m.text, QStringLiteral("The undo file ") +
+                          QDir::toNativeSeparators(w.vp().DataFolder + QStringLiteral("undo.rec")) +
+                          QStringLiteral(" was not left there by the calculator that closed last on this folder: the "
+                                         "calculator that wrote it may still be running, may have closed before "
+                                         "another one, or may have ended without noting its closing (killed, or with "
+                                         "no room on the disk for its note), so this calculator cannot tell whose "
+                                         "work it holds.\rThis calculator's last Reset cannot be undone, so nothing "
+                                         "was changed."));
+    EXPECT_EQ(w.calc().depth(), 1);
+}
+
 // A settings save on a read-only disk names the settings file and the
 // system's reason, not a lock file of the program's; the file stays whole.
 // The disk is made read-only once the calculator has started on it.

@@ -360,9 +360,12 @@ TEST(SharedUndoTest, AfterARestartAnUndoNeverBringsBackAnotherCalculatorsWork)
     const QString cannotTell = QStringLiteral("The undo file ") +
                                QDir::toNativeSeparators(root + QLatin1String(kDataFolderPath) +
                                                         QStringLiteral("undo.rec")) +
-                               QStringLiteral(" may hold the work of another calculator using the same folder, and "
-                                              "this calculator cannot tell whose work it holds.\rThis calculator's "
-                                              "last Reset cannot be undone, so nothing was changed.");
+                               QStringLiteral(" was not left there by the calculator that closed last on this "
+                                              "folder: the calculator that wrote it may still be running, may have "
+                                              "closed before another one, or may have ended without noting its "
+                                              "closing (killed, or with no room on the disk for its note), so this "
+                                              "calculator cannot tell whose work it holds.\rThis calculator's last "
+                                              "Reset cannot be undone, so nothing was changed.");
     for (const bool toldFirst : {false, true}) {
         SCOPED_TRACE(toldFirst ? "told \"Nothing undone!\" before it closed" : "closed at once");
         auto a = std::make_unique<Running>(root);
