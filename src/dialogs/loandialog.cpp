@@ -309,6 +309,7 @@ void LoanFrame::takeRow(int i, double number)
         show(Amount, formatDollars(value(Amount)));
         break;
     case KnowN + KnowAmount + KnowPayment:
+        figure_ = Apr;
         if (!solveRate())
             return;
         break;
