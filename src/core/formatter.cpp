@@ -23,6 +23,15 @@ QString padRight(const QString &s, qsizetype width)
     return s + blanks(width - s.size());
 }
 
+// A 23-character line: the label at the left, the value at the right. They
+// never touch, or the line reads as another number: a label too long for the
+// room the value leaves is cut.
+QString labelledLine(const QString &label, const QString &value)
+{
+    const QString shown = label.left(kTapeWidth - 1 - value.size());
+    return shown + blanks(kTapeWidth - (shown.size() + value.size())) + value;
+}
+
 // h.mmss rounded to tenths of a second, with 60 seconds carried into the
 // minutes and 60 minutes into the hours.
 void carryHms(double &hours, double &fraction, bool negative)
@@ -219,11 +228,11 @@ QStringList tapeEntryLines(const QString &text, const QString &label)
     if (!text.startsWith(QLatin1Char('#'))) {
         if (label.isEmpty()) {
             lines.append(text);
-        } else if (label.size() >= 2 && text.size() >= 20) {
+        } else if ((label.size() >= 2 && text.size() >= 20) || text.size() >= kTapeWidth - 1) {
             lines.append(text);
             lines.append(padRight(label, kTapeWidth));
         } else {
-            lines.append(label + blanks(kTapeWidth - (label.size() + text.size())) + text);
+            lines.append(labelledLine(label, text));
         }
         return lines;
     }
@@ -258,8 +267,10 @@ QStringList tapeEntryLines(const QString &text, const QString &label)
     }
     if (label.isEmpty())
         lines.append(rest);
+    else if (rest.size() >= kTapeWidth - 1)
+        lines << rest << padRight(label, kTapeWidth);
     else
-        lines.append(label + blanks(kTapeWidth - (label.size() + rest.size())) + rest);
+        lines.append(labelledLine(label, rest));
     return lines;
 }
 

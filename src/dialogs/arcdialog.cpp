@@ -128,16 +128,22 @@ void ArcFrame::take(int i)
         rowMask_ = before;
         return;
     }
-    rowMask_ = 0;
-    if (const std::optional<ArcValues> arc = SolveArc(host(), pair, first, second)) {
+    int bad = -1;
+    if (const std::optional<ArcValues> arc = SolveArc(host(), pair, first, second, &bad)) {
+        rowMask_ = 0;
         VarPub &v = vp();
         for (size_t k = 0; k < arc->size(); ++k)
             v.dialog.DialogValues[k] = Value((*arc)[k]);
         v.XReg = Value((*arc)[6]);
         showArc(pair);
-    } else {
-        Clear(); // after the solver's message every row starts again
+        return;
     }
+    // Every row keeps its text: the row the message names, or else the row
+    // just taken, is to be corrected, and the other counts towards the pair.
+    if (bad < 0 || !rows_[size_t(bad)].enabled)
+        bad = i;
+    rowMask_ = uint8_t(rowMask_ - spec().rows[size_t(bad)].code);
+    focusRow(bad);
 }
 
 void ArcFrame::showArc(uint8_t pair)

@@ -55,6 +55,8 @@ bool groupsThousands(const QString &text)
     return true;
 }
 
+const QString kPastRangeText = QStringLiteral("The values are past the range the calculation can take:\r");
+
 // What the function keys tell for a failed calculation.
 QString failureText(int err)
 {
@@ -404,7 +406,9 @@ bool CalcFrame::HandleText(int i)
 
 void CalcFrame::solverFailed(int err)
 {
-    host_.msgBox(failureText(err), Mb::Critical, QString::fromLatin1(spec_.objectName) + QStringLiteral(" Error!"));
+    // Each value was taken in range: a step of the calculation was not.
+    const QString text = err == ErrOverflow ? kPastRangeText + failureText(err) : failureText(err);
+    host_.msgBox(text, Mb::Critical, QString::fromLatin1(spec_.objectName) + QStringLiteral(" Error!"));
 }
 
 bool CalcFrame::solveRow(int i, const std::function<void()> &step, const std::function<void()> &undo,

@@ -218,7 +218,16 @@ void LoanFrame::enterKey(int i)
         solveMask_ = maskBefore;
         calcMode_ = modeBefore;
     };
+    figure_ = -1;
     solveRow(i, [&] { takeRow(i, number); }, undo, [&](int err) {
+        if (err == ErrOverflow && figure_ >= 0) {
+            // The figure past the range is named; no row shows it.
+            host().msgBox(rows_[size_t(figure_)].name +
+                              QStringLiteral(" is past the range the calculation can take:\r"
+                                             "Number outside of range: \u00b1 1.8e308, & \u00b1 4.9e-324"),
+                          Mb::Critical, QStringLiteral("frmCmpdInt Error!"));
+            return;
+        }
         host().msgBox(QStringLiteral("Error number %1").arg(err), Mb::Exclamation, QStringLiteral("Error!"));
     });
 }
@@ -290,19 +299,23 @@ void LoanFrame::takeRow(int i, double number)
 
     switch (solveMask_) {
     case KnowN + KnowRate + KnowAmount:
+        figure_ = Payment;
         values_[Payment] = Value(*solveLoan(LoanUnknown::Payment, terms()));
         show(Payment, formatDollars(value(Payment), false));
         break;
     case KnowN + KnowRate + KnowPayment:
+        figure_ = Amount;
         values_[Amount] = Value(*solveLoan(LoanUnknown::Amount, terms()));
         show(Amount, formatDollars(value(Amount)));
         break;
     case KnowN + KnowAmount + KnowPayment:
+        figure_ = Apr;
         if (!solveRate())
             return;
         break;
     case KnowRate + KnowAmount + KnowPayment:
     case 255:
+        figure_ = Periods;
         values_[Periods] = Value(*solveLoan(LoanUnknown::Periods, terms()));
         show(Periods, twoDecimals(value(Periods)));
         if (has(PerYear)) {
@@ -352,6 +365,7 @@ bool LoanFrame::solveRate()
 
 void LoanFrame::showLoanResults()
 {
+    figure_ = Total;
     rows_[Total].visible = true;
     rows_[Total].text = formatDollars(value(Payment) * value(Periods));
     for (int k : {Amount, Apr, Payment})

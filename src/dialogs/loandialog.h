@@ -44,6 +44,7 @@ private:
     int16_t solveMask_ = 0;
     uint8_t calcMode_ = 0;
     int16_t rowCode_ = 0;
+    int figure_ = -1; // the row whose figure is being worked out, for the range message
 };
 
 } // namespace vel

@@ -29,9 +29,9 @@ double angleOut(const VarPub &v, double theta)
     return v.GradMode ? deg * 10 / 9 : deg;
 }
 
-std::nullopt_t entryError(Host &h, const char *text)
+std::nullopt_t entryError(Host &h, const QString &text)
 {
-    h.msgBox(QString::fromUtf8(text), Mb::Critical, QStringLiteral("Entry Error!"));
+    h.msgBox(text, Mb::Critical, QStringLiteral("Entry Error!"));
     return std::nullopt;
 }
 
@@ -50,14 +50,21 @@ void halfSinCos(const VarPub &v, double angle, double &s, double &c)
         MathFunctions::SinCosDegrees(angle / 2, s, c);
 }
 
-// An angle of 0 or of whole turns, which makes no arc. A radian angle within
-// rounding of whole turns counts, since no typed number is 2 pi exactly.
-bool noTurn(const VarPub &v, double theta, double sinHalf)
+// An angle in radians of a whole turn or more. Within rounding of a whole
+// turn counts, since no typed number is 2 pi exactly.
+bool pastWholeTurn(double theta) { return theta / (2 * std::numbers::pi) > 1 - 1e-12; }
+
+// An angle in the angle mode that is no arc: 0 or less, or a whole turn or more.
+bool noArcAngle(const VarPub &v, double angle, double theta)
 {
-    if (theta == 0 || v.DegMode)
-        return sinHalf == 0;
-    const double turns = theta / (2 * std::numbers::pi);
-    return std::round(turns) != 0 && std::fabs(turns - std::round(turns)) < 1e-12;
+    if (!(angle > 0))
+        return true;
+    return v.DegMode ? angle >= (v.GradMode ? 400 : 360) : pastWholeTurn(theta);
+}
+
+QString wholeTurn(const VarPub &v)
+{
+    return !v.DegMode ? QStringLiteral("2 pi rad") : v.GradMode ? QStringLiteral("400 grad") : QStringLiteral("360 deg");
 }
 
 // The segment of a minor arc, r^2 (theta - sin theta) / 2, with theta - sin
@@ -143,7 +150,7 @@ double arcAngleFromRatio(Host &h, double k)
     return theta;
 }
 
-std::optional<ArcValues> SolveArc(Host &h, uint8_t pair, double first, double second)
+std::optional<ArcValues> SolveArc(Host &h, uint8_t pair, double first, double second, int *badRow)
 {
     const VarPub &v = h.vp();
     ArcValues values{};
@@ -182,15 +189,24 @@ std::optional<ArcValues> SolveArc(Host &h, uint8_t pair, double first, double se
         theta = angleIn(v, angle);
         halfSinCos(v, angle, sinHalf, cosHalf);
     }
-    // Inputs that give no arc, and would divide by zero.
+    // Inputs that give no arc: a length is more than 0, the angle less
+    // than a whole turn.
+    auto refuse = [&](int row, const QString &text) {
+        if (badRow)
+            *badRow = row;
+        return entryError(h, text);
+    };
+    const bool hasAB = pair == ABr || pair == ABAngle || pair == ABs;
     const bool hasR = pair == RAngle || pair == ABr || pair == Rs;
     const bool hasS = pair == Rs || pair == ABs || pair == AngleS;
-    if (hasR && r == 0)
-        return entryError(h, "'r' must not be 0!");
-    if (hasS && s == 0)
-        return entryError(h, "'s' must not be 0!");
-    if (hasAngle && noTurn(v, theta, sinHalf))
-        return entryError(h, "The angle must not be 0 or a whole turn!");
+    if (hasAB && !(ab > 0))
+        return refuse(0, QStringLiteral("'AB' must be greater than 0!"));
+    if (hasR && !(r > 0))
+        return refuse(1, QStringLiteral("'r' must be greater than 0!"));
+    if (hasAngle && noArcAngle(v, angle, theta))
+        return refuse(2, QStringLiteral("'\u00d8' must be greater than 0 and less than a whole turn, %1!").arg(wholeTurn(v)));
+    if (hasS && !(s > 0))
+        return refuse(3, QStringLiteral("'s' must be greater than 0!"));
 
     switch (pair) {
     case RAngle:
@@ -199,10 +215,8 @@ std::optional<ArcValues> SolveArc(Host &h, uint8_t pair, double first, double se
         break;
     case ABr: {
         const double x = ab / (2 * r);
-        if (std::fabs(x) > 1) {
-            MathFunctions::ArcSin(h, x); // its range message
-            return std::nullopt;
-        }
+        if (x > 1)
+            return refuse(-1, QStringLiteral("'AB' must not be longer than the diameter, 2 x 'r'!"));
         theta = 2 * MathFunctions::ArcSin(h, x);
         sinHalf = x;
         cosHalf = std::sqrt((1 - x) * (1 + x));
@@ -215,6 +229,8 @@ std::optional<ArcValues> SolveArc(Host &h, uint8_t pair, double first, double se
         break;
     case Rs:
         theta = s / r;
+        if (pastWholeTurn(theta))
+            return refuse(-1, QStringLiteral("'s' must be shorter than the circle, 2 pi x 'r'!"));
         sinHalf = std::sin(theta / 2), cosHalf = std::cos(theta / 2);
         values[2] = angleOut(v, theta);
         ab = 2 * r * sinHalf;
@@ -223,8 +239,10 @@ std::optional<ArcValues> SolveArc(Host &h, uint8_t pair, double first, double se
     case ABs: {
         const double k = ab / s;
         if (k >= 1)
-            return entryError(h, "'s' must be greater than 'AB'!");
+            return refuse(-1, QStringLiteral("'s' must be greater than 'AB'!"));
         if (k < 0.636619772367581) {
+            if (badRow)
+                *badRow = -1;
             h.msgBox(QString::fromUtf8("Angle greater than 180\u00b0"), Mb::Critical, QStringLiteral("Not supported!"));
             return std::nullopt;
         }
@@ -257,6 +275,8 @@ std::optional<ArcValues> SolveArc(Host &h, uint8_t pair, double first, double se
     values[6] = segment;
     for (double d : {sector, triangle, segment, ab, r, theta, s})
         if (!std::isfinite(d)) {
+            if (badRow)
+                *badRow = -1;
             h.msgBox(QStringLiteral("Number outside of range: \u00b1 1.8e308, & \u00b1 4.9e-324"), Mb::Critical,
                      QStringLiteral("Entry Error!"));
             return std::nullopt;

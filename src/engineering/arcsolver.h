@@ -19,8 +19,9 @@ using ArcValues = std::array<double, 7>;
 
 // `first` and `second` are the given rows' values in row order (AB, r, angle,
 // s), the angle in the calculator's angle mode; the angle mode is read from
-// h. None, after its message, when no arc follows.
-std::optional<ArcValues> SolveArc(Host &h, uint8_t pair, double first, double second);
+// h. None, after its message, when no arc follows; then badRow, when given,
+// is the row the message names alone (0 to 3), or -1 when it is the pair.
+std::optional<ArcValues> SolveArc(Host &h, uint8_t pair, double first, double second, int *badRow = nullptr);
 
 // The angle in radians of the arc whose chord is k times its length
 // (2 / pi <= k < 1), by the bracketing search and, where that stops short

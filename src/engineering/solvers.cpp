@@ -92,6 +92,21 @@ double inAngleMode(const VarPub &v, double radians)
     return v.GradMode ? degrees * 40 / 36 : degrees;
 }
 
+// The resonance solvers take no value of 0 (0 starts them over), so a
+// division by zero there is a step that fell below the doubles' range, as
+// C x L does for 1e-300 uF and 1e-300 mH: the range error.
+template <class Solve>
+SolverAnswer inRange(Solve &&solve)
+{
+    try {
+        return solve();
+    } catch (const VbError &e) {
+        if (e.number() == ErrDivByZero)
+            raise(ErrOverflow);
+        throw;
+    }
+}
+
 // The no-Rp marker as the series solver holds it.
 constexpr double kNoRp = kPi / 2.54 * 1e100;
 
@@ -147,7 +162,7 @@ SolverAnswer calcOhms(Host &h, const SolverCall &call)
     return answers(a1, a2);
 }
 
-SolverAnswer calcResf(Host &h, const SolverCall &call)
+static SolverAnswer resonance(Host &h, const SolverCall &call)
 {
     VarPub &v = h.vp();
     SolverState &s = v.Solvers;
@@ -209,6 +224,11 @@ SolverAnswer calcResf(Host &h, const SolverCall &call)
     default: return {};
     }
     return answers(dbl(a1), dbl(a2));
+}
+
+SolverAnswer calcResf(Host &h, const SolverCall &call)
+{
+    return inRange([&] { return resonance(h, call); });
 }
 
 SolverAnswer calcGeoMean(Host &h, const SolverCall &call)
@@ -463,7 +483,7 @@ SolverAnswer calcLmu(Host &h, const SolverCall &call)
     return oneAnswer(Value(double(answer)));
 }
 
-SolverAnswer CalcSRC(Host &h, const SolverCall &call)
+static SolverAnswer seriesResonance(Host &h, const SolverCall &call)
 {
     VarPub &v = h.vp();
     SolverState &s = v.Solvers;
@@ -549,6 +569,24 @@ SolverAnswer CalcSRC(Host &h, const SolverCall &call)
     }
     resolvePW_1Units(h);
     return out;
+}
+
+SolverAnswer CalcSRC(Host &h, const SolverCall &call)
+{
+    // The dialog takes back a row the solve fails on, and so do the sums,
+    // so that the row corrected solves again.
+    VarPub &v = h.vp();
+    SolverState &s = v.Solvers;
+    const bool reset = v.PendingReset & ResetBit::Src;
+    const uint8_t sum = reset ? 0 : s.SrcSum;
+    const double rp = reset ? 0 : s.SrcRp;
+    try {
+        return inRange([&] { return seriesResonance(h, call); });
+    } catch (const VbError &) {
+        s.SrcSum = sum;
+        s.SrcRp = rp;
+        throw;
+    }
 }
 
 SolverAnswer CalcPRC(Host &h, const SolverCall &call)

@@ -45,7 +45,8 @@ constexpr ScrewTaps kScrewTaps[] = {
     {{{40, 38}, {44, 37}}, "For MS #5 use 5.40 or 5.44"},
     {{{32, 36}, {36, 34}, {40, 33}}, "For MS #6 use 6.32, 6.36 or 6.40"},
     {{}, nullptr}, // 7
-    {{{33, 29}, {36, 29}, {40, 28}}, "For MS #8 use 8.33, 8.36 or 8.40"},
+    // 8-32 is the #8 coarse thread; 8.33 is still taken for it.
+    {{{32, 29}, {33, 29}, {36, 29}, {40, 28}}, "For MS #8 use 8.32, 8.36 or 8.40"},
     {{}, nullptr}, // 9
     {{{24, 25}, {30, 22}, {32, 21}}, "For MS #10 use 10.24, 10.30 or 10.32"},
     {{}, nullptr}, // 11

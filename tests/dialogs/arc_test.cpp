@@ -1,11 +1,13 @@
 // The arc solver's values and the arc dialog's pairs, Use column, messages
 // and hand-back.
 #include "dialogs/arcdialog.h"
+#include "dialogs/dialog_keys.h"
 #include "dialogs/frame_fixture.h"
 #include "engineering/arcsolver.h"
 #include "platform/numtext.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace vel::test {
 namespace {
@@ -137,7 +139,16 @@ TEST(ArcSolver, InputsWithoutAnArcAreRefused)
     } cases[] = {
         {Deg, ABs, 1, 1, "Entry Error!"},
         {Deg, ABs, 0.6, 1, "Not supported!"},
-        {Deg, ABr, 3, 1, "ArcSin Error!"},
+        {Deg, ABr, 3, 1, "Entry Error!"},
+        // No arc turns more than once, nor backwards: the chord was -1.41.
+        {Deg, RAngle, 1, 450, "Entry Error!"},
+        {Deg, RAngle, 1, 1e20, "Entry Error!"},
+        {Deg, RAngle, 1, -90, "Entry Error!"},
+        {Grad, AngleS, 400, 1, "Entry Error!"},
+        {Rad, RAngle, 1, 7, "Entry Error!"},
+        {Deg, Rs, 1, 7, "Entry Error!"},
+        {Deg, RAngle, -1, 90, "Entry Error!"},
+        {Deg, ABAngle, -1, 90, "Entry Error!"},
         {Deg, ABr, 1, 0, "Entry Error!"},
         {Deg, Rs, 0, 1, "Entry Error!"},
         {Deg, Rs, 1, 0, "Entry Error!"},
@@ -217,18 +228,11 @@ TEST(ArcDialog, TwoRowsGiveTheArcAndAKeptRowStartsTheNext)
     EXPECT_NEAR(a.v.dialog.DialogValues[0].toDouble(), 1.41421356237, 1e-11);
 }
 
-TEST(ArcDialog, ErrorsClearHelpAndBadText)
+TEST(ArcDialog, HelpAndBadText)
 {
     Arc a;
     a.frame.F1();
     EXPECT_EQ(a.host.helpShown(), std::vector<int>{1940});
-    a.enter(0, "3");
-    a.enter(1, "1");
-    ASSERT_EQ(a.host.messages.size(), 1u);
-    EXPECT_EQ(a.host.messages[0].title, QStringLiteral("ArcSin Error!"));
-    for (int r = 0; r < 7; ++r)
-        EXPECT_TRUE(a.frame.row(r).text.isEmpty());
-    EXPECT_EQ(a.frame.rowMask(), 0);
 
     a.enter(0, ".");
     EXPECT_EQ(a.host.messages.back().title, QStringLiteral("Invalid Entry!"));
@@ -239,6 +243,64 @@ TEST(ArcDialog, ErrorsClearHelpAndBadText)
     a.enter(1, "1");
     a.frame.F1(); // a result is shown: nothing
     EXPECT_EQ(a.host.helpShown().size(), 1u);
+}
+
+// Typed in the window: a refusal names what is wrong, every row keeps its
+// value and the focus waits on the row to correct, which then gives the arc,
+// its chord 2 r sin(angle / 2).
+TEST(ArcDialog, RefusalKeepsTheRowsForOneCorrection)
+{
+    const char *const turn = "'\u00d8' must be greater than 0 and less than a whole turn, 360 deg!";
+    struct Case {
+        const char *name;
+        std::vector<std::pair<int, const char *>> typed;
+        const char *message;
+        int row;           // the row to correct
+        const char *fixed; // typed there in place of the refused value
+        double r, degrees; // the arc then shown
+    } cases[] = {
+        {"450 degrees", {{1, "1"}, {2, "450"}}, turn, 2, "90", 1, 90},
+        {"1e20 degrees", {{1, "1"}, {2, "1e20"}}, turn, 2, "300", 1, 300},
+        {"the angle typed first", {{2, "720"}, {1, "2"}}, turn, 2, "270", 2, 270},
+        {"a chord past the diameter", {{0, "10"}, {1, "4"}}, "'AB' must not be longer than the diameter, 2 x 'r'!", 1,
+         "5", 5, 180},
+        {"an arc past the circle", {{1, "1"}, {3, "7"}}, "'s' must be shorter than the circle, 2 pi x 'r'!", 3, "3", 1,
+         3 * 180 / std::numbers::pi},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        DialogKeys f;
+        setMode(f.v, Deg);
+        f.script = [&](CalcDialogView &d) {
+            activate(d);
+            f.p.ui_.answers.push_back(Mb::OK);
+            for (const auto &[row, text] : c.typed)
+                typeRow(d, row, text);
+            const Message m = f.p.ui_.takeMessage();
+            EXPECT_EQ(m.text, QString::fromUtf8(c.message));
+            EXPECT_EQ(m.title, QStringLiteral("Entry Error!"));
+            for (const auto &[row, text] : c.typed)
+                EXPECT_EQ(d.txtVal[size_t(row)]->text(), QString::fromLatin1(text));
+            EXPECT_EQ(focused(), d.txtVal[size_t(c.row)]);
+            EXPECT_FALSE(d.txtVal[6]->isVisible());
+
+            QLineEdit *box = d.txtVal[size_t(c.row)];
+            for (int k = 0; k < 8 && !box->text().isEmpty(); ++k)
+                key(Qt::Key_Backspace);
+            QTest::keyClicks(focused(), QString::fromLatin1(c.fixed));
+            key(Qt::Key_Return);
+            EXPECT_TRUE(d.txtVal[6]->isVisible());
+            const auto &arc = f.v.dialog.DialogValues;
+            const double theta = c.degrees * std::numbers::pi / 180;
+            EXPECT_NEAR(arc[0].toDouble(), 2 * c.r * std::sin(theta / 2), 1e-12 * c.r);
+            EXPECT_NEAR(arc[1].toDouble(), c.r, 1e-12 * c.r);
+            EXPECT_NEAR(arc[2].toDouble(), c.degrees, 1e-9);
+            EXPECT_NEAR(arc[3].toDouble(), c.r * theta, 1e-12 * c.r);
+            d.cmdCalc->click(); // "&Exit"
+        };
+        f.open(Keypad::Trigonometry, 8, Mod::None, 0);
+        EXPECT_EQ(f.shown, QStringLiteral("frmArc"));
+    }
 }
 
 } // namespace

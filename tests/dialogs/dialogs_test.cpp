@@ -9,6 +9,7 @@
 #include <QClipboard>
 #include <QLayout>
 #include <QRegularExpression>
+#include <numbers>
 
 namespace vel::test {
 namespace {
@@ -205,6 +206,48 @@ TEST(CalculatorDialogs, ResonanceEntersCodePageLabelsAndUnitChangeReresolves)
     ASSERT_GE(tape.size(), 4u);
     EXPECT_TRUE(tape[tape.size() - 4].startsWith(QStringLiteral("C(") + QChar(0xE6) + QStringLiteral("F)")));
     EXPECT_TRUE(tape[tape.size() - 3].startsWith(QStringLiteral("L(mH)")));
+}
+
+// 1e-300 uF and 1e-300 mH are each defined, but C x L falls below the
+// doubles' range: said so, and L corrected gives 1 / (2 pi sqrt(L C)).
+TEST(CalculatorDialogs, ResonanceWithTinyValuesIsPastTheRange)
+{
+    struct Key {
+        int button;
+        const char *name;
+        std::vector<std::pair<int, const char *>> rows; // L last
+        int frequencyRow;
+    } keys[] = {
+        {6, "frmResFreq", {{1, "1e-300"}, {2, "1e-300"}}, 3},
+        {18, "frmSeriesRes", {{0, "10"}, {1, "1e-300"}, {2, "1e-300"}}, 4},
+    };
+    for (const Key &k : keys) {
+        SCOPED_TRACE(k.name);
+        DialogKeys f;
+        f.script = [&](CalcDialogView &d) {
+            activate(d);
+            f.p.ui_.answers.push_back(Mb::OK);
+            for (const auto &[row, text] : k.rows)
+                typeRow(d, row, text);
+            const Message m = f.p.ui_.takeMessage();
+            EXPECT_EQ(m.text, QStringLiteral("The values are past the range the calculation can take:\r"
+                                             "Number outside of range: \u00b1 1.8e308, & \u00b1 4.9e-324"));
+            EXPECT_EQ(m.title, QLatin1String(k.name) + QStringLiteral(" Error!"));
+            EXPECT_EQ(focused(), d.txtVal[2]);
+            for (int n = 0; n < 8 && !d.txtVal[2]->text().isEmpty(); ++n)
+                key(Qt::Key_Backspace);
+            QTest::keyClicks(focused(), QStringLiteral("1000")); // mH
+            key(Qt::Key_Return);
+            QString shown = d.txtVal[size_t(k.frequencyRow)]->text();
+            shown.remove(QLatin1Char(','));
+            double hz = 0;
+            ASSERT_TRUE(tryTextToNum(shown, &hz)) << shown.toStdString();
+            EXPECT_NEAR(hz, 1 / (2 * std::numbers::pi * std::sqrt(1e-306)), 1e-3 * hz);
+            d.cmdCalc->click();
+        };
+        f.open(Keypad::Engineering, k.button, Mod::None, 0);
+        EXPECT_EQ(f.shown, QLatin1String(k.name));
+    }
 }
 
 TEST(CalculatorDialogs, PermeabilityAnswerInSinglePrecision)

@@ -361,7 +361,8 @@ TEST(DialogFrame, SolverFailureShowsTheErrorAndNoAnswer)
     enterRow(*d, 0, QStringLiteral("1e300"));
     enterRow(*d, 1, QStringLiteral("1e-300"));
     ASSERT_EQ(d.messages().size(), 1u);
-    EXPECT_EQ(d.messages()[0].text, QStringLiteral("Number outside of range: \u00b1 1.8e308, & \u00b1 4.9e-324"));
+    EXPECT_EQ(d.messages()[0].text, QStringLiteral("The values are past the range the calculation can take:\r"
+                                                   "Number outside of range: \u00b1 1.8e308, & \u00b1 4.9e-324"));
     EXPECT_EQ(d.messages()[0].title, QStringLiteral("frmOhmsLaw Error!"));
     EXPECT_TRUE(d->row(2).text.isEmpty());
     EXPECT_TRUE(d->row(1).enabled);

@@ -1,7 +1,9 @@
 // The loan calculator: entry, derived rows, the four solves, its messages
 // and the rows it hands to the tape.
+#include "dialogs/dialog_keys.h"
 #include "dialogs/frame_fixture.h"
 #include "dialogs/loandialog.h"
+#include "platform/finance.h"
 #include "platform/numtext.h"
 
 namespace vel::test {
@@ -234,6 +236,44 @@ TEST(LoanDialog, MendedFaults)
         EXPECT_EQ(l.text(0), QStringLiteral("1e-400"));
         EXPECT_TRUE(l.frame.row(0).accepted.isEmpty());
     }
+}
+
+// Typed in the window: a total of the payments past the range is named with
+// the range message, no row shows a figure of it, and the APR typed last
+// waits for its correction.
+TEST(LoanDialog, TotalPastTheRangeIsNamed)
+{
+    DialogKeys f;
+    f.script = [&](CalcDialogView &d) {
+        activate(d);
+        for (auto [row, text] : {std::pair{0, "1e308"}, {1, "30"}, {2, "12"}})
+            typeRow(d, row, text);
+        f.p.ui_.answers.push_back(Mb::OK);
+        typeRow(d, 4, "50");
+        const Message m = f.p.ui_.takeMessage();
+        EXPECT_EQ(m.text, QStringLiteral("Total of Payments is past the range the calculation can take:\r"
+                                         "Number outside of range: \u00b1 1.8e308, & \u00b1 4.9e-324"));
+        EXPECT_EQ(m.title, QStringLiteral("frmCmpdInt Error!"));
+        EXPECT_EQ(m.icon(), int(Mb::Critical));
+        EXPECT_TRUE(d.txtVal[6]->text().isEmpty());
+        EXPECT_FALSE(d.txtVal[7]->isVisible());
+        EXPECT_EQ(focused(), d.txtVal[4]);
+        EXPECT_EQ(d.txtVal[4]->text(), QStringLiteral("50"));
+
+        key(Qt::Key_Backspace);
+        key(Qt::Key_Backspace);
+        key(Qt::Key_1);
+        key(Qt::Key_Return);
+        const double r = 0.01 / 12;
+        double payment = 0, total = 0;
+        ASSERT_TRUE(readLoanNumber(d.txtVal[6]->text(), &payment));
+        ASSERT_TRUE(readLoanNumber(d.txtVal[7]->text(), &total));
+        EXPECT_NEAR(payment, 1e308 * r / (1 - std::pow(1 + r, -360)), 1e296);
+        EXPECT_NEAR(total, 360 * payment, 1e296);
+        d.cmdCalc->click(); // "&Exit"
+    };
+    f.open(Keypad::Standard, 18, Mod::None, 0);
+    EXPECT_EQ(f.shown, QStringLiteral("frmCmpdInt"));
 }
 
 TEST(LoanDialog, PrefillLimitAndClear)

@@ -1,6 +1,8 @@
 // Resistance, half sizes, bundles, sheet gauges, drills and screws on a bare host.
+#include "converters/charts.h"
 #include "support/fake_host.h"
 #include "platform/vberror.h"
+#include "tables/drillsizes.h"
 #include "tables/tablekeys.h"
 #include "tables/wiretables.h"
 
@@ -277,7 +279,7 @@ TEST(DrillsAndScrews, TapDrills)
         double value;
         int drill;
     };
-    for (const Good &g : {Good{8.33, 0.136, 29}, Good{8.4, 0.1405, 28}, Good{-2, 0.026, 71}, Good{-1.5, 0.035, 65},
+    for (const Good &g : {Good{8.32, 0.136, 29}, Good{8.33, 0.136, 29}, Good{8.4, 0.1405, 28}, Good{-2, 0.026, 71}, Good{-1.5, 0.035, 65},
                           Good{0, 0.052, 55}, Good{1.72, 0.0595, 53}, Good{14.24, 0.201, 7}, Good{10.3, 0.157, 22}}) {
         FakeHost h;
         h.load(g.x, 5);
@@ -291,7 +293,7 @@ TEST(DrillsAndScrews, TapDrills)
         double x;
         const char *text;
     };
-    for (const Bad &b : {Bad{8.32, "For MS #8 use 8.33, 8.36 or 8.40"}, Bad{4, "MS #4-0 is not an existing screw!"},
+    for (const Bad &b : {Bad{8.34, "For MS #8 use 8.32, 8.36 or 8.40"}, Bad{4, "MS #4-0 is not an existing screw!"},
                          Bad{7.4, "MS #7-40 is not an existing screw!"}, Bad{13.2, "MS #13-20 is not an existing screw!"},
                          Bad{15.2, "The integer portion must be between -2 (000) and 14!"},
                          Bad{-3, "The integer portion must be between -2 (000) and 14!"},
@@ -303,6 +305,31 @@ TEST(DrillsAndScrews, TapDrills)
         EXPECT_TRUE(h.state.XLabel.isEmpty());
         EXPECT_EQ(h.engine.stack().y.toDouble(), 5.0);
         expectOneMessage(h, b.text, Mb::Exclamation, "Machine Screw Tap Size Error!");
+    }
+}
+
+// Every numbered screw of the UNC and UNF thread charts (ASME B1.1) gets the
+// tap drill its chart names, #8-32 among them.
+TEST(DrillsAndScrews, TapDrillsAgreeWithTheThreadCharts)
+{
+    for (const char *name : {"unc", "unf"}) {
+        const std::optional<ChartData> chart = loadChart(QLatin1String(name));
+        ASSERT_TRUE(chart) << name;
+        int screws = 0;
+        for (const QStringList &row : chart->rows) {
+            // Size 0 takes #55 whatever its threads.
+            if (!row[0].startsWith(QLatin1Char('#')) || row[0] == QLatin1String("#0"))
+                continue;
+            ++screws;
+            const QString thread = row[0].mid(1) + QLatin1Char('-') + row[1];
+            FakeHost h;
+            h.load(row[0].mid(1).toInt() + row[1].toInt() / 100.0);
+            TapDrillMS(h);
+            EXPECT_TRUE(h.messages.empty()) << name << ' ' << thread.toStdString();
+            EXPECT_TRUE(h.state.XLabel.endsWith(QLatin1Char(' ') + row[3])) << thread.toStdString();
+            EXPECT_NEAR(h.x(), drillSize(row[3]), 1e-9) << thread.toStdString();
+        }
+        EXPECT_GE(screws, 9) << name;
     }
 }
 

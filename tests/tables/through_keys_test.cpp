@@ -69,12 +69,25 @@ TEST(TablesThroughKeys, RefusedTapDrillLeavesYForTheNextKey)
 {
     TablesKeys f;
     f.enter(QStringLiteral("3"));
-    f.enter(QStringLiteral("8.32"));
+    f.enter(QStringLiteral("8.34"));
     f.expectBox();
     f.press(Keypad::Tables, 10);
-    EXPECT_EQ(f.takeMessage().text, QStringLiteral("For MS #8 use 8.33, 8.36 or 8.40"));
+    EXPECT_EQ(f.takeMessage().text, QStringLiteral("For MS #8 use 8.32, 8.36 or 8.40"));
     EXPECT_EQ(f.entries(), 2);
     EXPECT_EQ(f.calc().stack().y.toDouble(), 3.0);
+}
+
+// At SCI 9 the tap drill's label and value fill more than the line: the
+// label is cut, so that "#21" and 1.59e-01 never read as 211.59.
+TEST(TablesThroughKeys, TapDrillLabelStaysApartFromItsValue)
+{
+    TablesKeys f;
+    f.v.DisplayMode = 1;
+    f.v.DisplayDigits = 9;
+    f.enter(QStringLiteral("10.32"));
+    f.press(Keypad::Tables, 10);
+    EXPECT_DOUBLE_EQ(f.x().toDouble(), 0.159);
+    EXPECT_EQ(f.lastTapeLine(), QStringLiteral("(\" ") + QChar(0xED) + QStringLiteral(") # 1.590000000e-01"));
 }
 
 } // namespace
