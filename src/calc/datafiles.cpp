@@ -29,7 +29,6 @@ const QString kSnapshotName = QStringLiteral("undo.rec");
 // did; a snapshot one of them writes no longer matches the note's digest.
 const QString kSnapshotNoteName = QStringLiteral(".undo.rec.owner");
 const QByteArray kTapeMarker = QByteArrayLiteral("OSTREL");
-constexpr int kErrPastEnd = 62;
 
 const QString kSavePrompt =
     QStringLiteral("Please enter a file name (only 25 characters are used), or Click OK to accept the default.\r\n\r\n"
@@ -91,18 +90,6 @@ QString readableText(QByteArrayView item)
     return text;
 }
 
-// A value read back from a file: a number text without its blanks, any
-// other text as it stands.
-Value valueOfItem(QByteArrayView item)
-{
-    const QString text = QString::fromLatin1(item);
-    const QString trimmed = text.trimmed();
-    double d = 0;
-    if (!trimmed.isEmpty() && tryTextToNum(trimmed, &d))
-        return Value(trimmed);
-    return Value(text);
-}
-
 bool readsAsZero(const Value &value)
 {
     if (value.isNumber())
@@ -125,32 +112,79 @@ QByteArrayView registerField(QByteArrayView line)
     return line.size() > 4 ? line.sliced(4, comma >= 4 ? comma - 4 : line.size() - 4) : QByteArrayView();
 }
 
-// A value is one line of number text, and one that begins with "#" is a base
-// number and nothing more: anything else marks a damaged file (error 13). No
-// version wrote a control character into a value, and dropping one would read
-// another number than the one saved.
-void checkValueItem(QByteArrayView item)
+// Why a retrieve refuses a file, in words that follow "cannot be retrieved: ".
+struct FileFault {
+    QString why;
+};
+
+[[noreturn]] void refuse(const QString &why)
+{
+    throw FileFault{why};
+}
+
+// A line's text as a message quotes it, cut where it runs long.
+QString quoted(const QString &text)
+{
+    constexpr int kMost = 40;
+    return QLatin1Char('"') + (text.size() > kMost ? text.left(kMost) + QStringLiteral("...") : text) +
+           QLatin1Char('"');
+}
+
+// The first line of a running-tape file, its kind.
+bool isKindLine(QByteArrayView line)
+{
+    return line == "1" || line == "2" || line == "3" || line == "255";
+}
+
+// A value item read as the entry reads a typed number: the blanks around it
+// dropped, an exponent mark without digits meaning an exponent of 0, a base
+// number ("#", digits of its base and its letter) by the base numbers' rule,
+// and nothing (an empty value) for an empty item. Anything else, and a
+// control character (no version wrote one into a value, and dropping it would
+// read another number than the one saved), refuses the file, naming line n.
+Value readValueItem(QByteArrayView item, qsizetype n)
 {
     if (std::any_of(item.begin(), item.end(), isControl))
-        vel::raise(ErrTypeMismatch);
-    if (!item.contains('#'))
-        return;
+        refuse(QStringLiteral("line %1 holds a control character where a value belongs").arg(n));
     const QString text = QString::fromLatin1(item).trimmed();
-    if (text.startsWith(QLatin1Char('#')) && !isBaseNumberText(text))
-        vel::raise(ErrTypeMismatch);
+    if (text.isEmpty())
+        return Value();
+    if (text.startsWith(QLatin1Char('#'))) {
+        if (!isBaseNumberText(text) || !readBaseNumber(text))
+            refuse(QStringLiteral("line %1 holds %2, which is no base number (\"#\", digits of its base and its "
+                                  "letter b, d, h or o)")
+                       .arg(n)
+                       .arg(quoted(text)));
+        return Value(text);
+    }
+    const QString number =
+        text.endsWith(QLatin1Char('e'), Qt::CaseInsensitive) ? text + QLatin1Char('0') : text;
+    try {
+        (void)textToNum(number);
+    } catch (const VbError &e) {
+        refuse(QStringLiteral("line %1 holds %2, which is %3")
+                   .arg(n)
+                   .arg(quoted(text), e.number() == ErrOverflow
+                                          ? QStringLiteral("past the calculator's range of \u00b1 1.8e308")
+                                          : QStringLiteral("not a number")));
+    }
+    return Value(number);
 }
 
 // Every register record begins with its four-character name. A line too short
 // to hold one is the first half of a record broken by a line break (a name an
 // earlier version kept with one): its halves would shift every register
-// after it, so the file is refused (error 13). A record without its comma is
-// read as a value without a tooltip.
-void checkRegisterLines(const std::vector<QByteArrayView> &lines)
+// after it, so the file is refused. A record without its comma is read as a
+// value without a tooltip. firstLine: the number of the first record's line.
+void checkRegisterLines(const std::vector<QByteArrayView> &lines, qsizetype firstLine)
 {
-    for (QByteArrayView line : lines) {
-        if (line.size() < 4)
-            vel::raise(ErrTypeMismatch);
-        checkValueItem(registerField(line));
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const qsizetype n = firstLine + qsizetype(i);
+        if (lines[i].size() < 4)
+            refuse(QStringLiteral("line %1 is too short to hold a register's name: a line break splits a "
+                                  "register's record there")
+                       .arg(n));
+        (void)readValueItem(registerField(lines[i]), n);
     }
 }
 
@@ -187,11 +221,15 @@ public:
     LineReader() = default;
     explicit LineReader(QByteArrayView data) : data_(data), done_(false) {}
     bool atEnd() const { return done_; }
-    // The next line: error 62 (input past end of file) after the last.
-    QByteArrayView next()
+    // The number of the line next() answered last, 1 for the first.
+    qsizetype number() const { return number_; }
+    // The next line. After the last the file is refused as cut short, saying
+    // what should have followed.
+    QByteArrayView next(const char *missing = "the rest of its content")
     {
         if (done_)
-            vel::raise(kErrPastEnd);
+            refuse(QStringLiteral("it ends after line %1, before %2").arg(number_).arg(QLatin1String(missing)));
+        ++number_;
         const qsizetype end = data_.indexOf('\n', at_);
         QByteArrayView line = data_.sliced(at_, (end < 0 ? data_.size() : end) - at_);
         at_ = end < 0 ? data_.size() : end + 1;
@@ -202,6 +240,7 @@ public:
 private:
     QByteArrayView data_;
     qsizetype at_ = 0;
+    qsizetype number_ = 0;
     bool done_ = true;
 };
 
@@ -217,7 +256,7 @@ QString readFailure(Files &files, const QString &path, const QString &why)
 {
     if (!files.exists(path))
         return QStringLiteral("File not found!");
-    return QStringLiteral("File error #75\r%1 could not be read: %2.").arg(nativePath(path), why);
+    return QStringLiteral("The file %1 could not be read: %2.").arg(nativePath(path), why);
 }
 
 QByteArray digestOf(const QByteArray &data)
@@ -246,64 +285,78 @@ struct TapeFile {
 
 namespace {
 
-// Raises the file error the program reports for a file that is cut short or
-// does not hold what its kind says. lastLineEnded: the file ends with a line
-// break, as the writer ends every line.
+// Refuses (FileFault) a file that is cut short or does not hold what its
+// kind says, naming the line. lastLineEnded: the file ends with a line break,
+// as the writer ends every line.
 TapeFile parseTapeFile(QByteArrayView data, bool lastLineEnded)
 {
     TapeFile f;
     LineReader lines(data);
     const LineReader start = lines;
-    f.kind = QString::fromLatin1(lines.next());
-    const bool known = f.kind == QLatin1String("1") || f.kind == QLatin1String("2") ||
-                       f.kind == QLatin1String("3") || f.kind == QLatin1String("255");
-    if (!known) {
+    const QByteArrayView first = lines.next();
+    f.kind = QString::fromLatin1(first);
+    if (!isKindLine(first)) {
         f.hasKindLine = false;
         lines = start;
     }
-    if (f.kind != QLatin1String("2"))
+    if (f.kind != QLatin1String("2")) {
         for (int i = 0; i < 24; ++i)
-            f.registers.push_back(lines.next());
-    checkRegisterLines(f.registers);
+            f.registers.push_back(lines.next("its 24 register records"));
+        checkRegisterLines(f.registers, lines.number() - 23);
+    }
     if (f.kind == QLatin1String("1"))
         return f;
-    for (int i = 0; i < 4; ++i)
-        f.values.push_back(lines.next());
-    const QString depthText = QString::fromLatin1(f.values[2]).trimmed();
-    double depth = 0;
-    if (depthText.isEmpty())
-        depth = 0;
-    else if (!tryTextToNum(depthText, &depth))
-        vel::raise(ErrTypeMismatch);
-    if (!(depth >= 0 && depth <= 32766))
-        vel::raise(ErrOverflow);
-    f.depth = cInt(depth);
-    for (int i = 0; i < f.depth; ++i)
-        f.stack.push_back(lines.next());
+    for (int i = 0; i < 4; ++i) {
+        f.values.push_back(lines.next("the values of last x, y, the stack's depth and x"));
+        (void)readValueItem(f.values.back(), lines.number());
+    }
+    const qsizetype depthLine = lines.number() - 1;
+    const Value depthValue = readValueItem(f.values[2], depthLine);
+    const double depth = depthValue.isEmpty() || depthValue.isBaseNumber() ? -1 : textToNum(depthValue.text());
+    if (!(depthValue.isEmpty() || (depth >= 0 && depth <= 32766)))
+        refuse(QStringLiteral("line %1 holds %2 where the stack's depth belongs, a whole number from 0 to 32766")
+                   .arg(depthLine)
+                   .arg(quoted(depthValue.text())));
+    f.depth = depthValue.isEmpty() ? 0 : cInt(depth);
+    for (int i = 0; i < f.depth; ++i) {
+        f.stack.push_back(lines.next("all its stack entries"));
+        (void)readValueItem(f.stack.back(), lines.number());
+    }
     f.tape = lines;
-    while (lines.next() != kTapeMarker)
+    while (lines.next("the marker line OSTREL that ends the tape's lines") != kTapeMarker)
         ++f.tapeLines;
-    f.padding = lines.next();
+    f.padding = lines.next("the tape's padding count");
+    if (readValueItem(f.padding, lines.number()).isBaseNumber())
+        refuse(QStringLiteral("line %1 holds %2 where the tape's padding count belongs")
+                   .arg(lines.number())
+                   .arg(quoted(QString::fromLatin1(f.padding))));
     f.tapeValues = lines;
     // A file cut after the marker would leave lines recalling a value cut in
     // its digits, or none: the padding and a value for every line that has
     // one must be whole. Line i holds entry i + 1 - padding; files of the
     // older form hold one value for each line, however many it needs.
-    if (!lastLineEnded)
-        vel::raise(kErrPastEnd);
-    for (LineReader counted = lines; !counted.atEnd(); counted.next())
+    LineReader counted = lines;
+    for (; !counted.atEnd(); counted.next())
         ++f.valueCount;
+    if (!lastLineEnded)
+        refuse(QStringLiteral("its last line, line %1, has no line break: the file was cut short").arg(counted.number()));
     if (f.valueCount > 0) {
         const qsizetype needed = std::min(f.tapeLines, f.tapeLines + 1 - paddingOf(f.padding));
         if (f.valueCount < needed)
-            vel::raise(kErrPastEnd);
+            refuse(QStringLiteral("it ends after line %1, before a value for each of its tape lines")
+                       .arg(counted.number()));
     }
-    for (const std::vector<QByteArrayView> *items : {&f.values, &f.stack})
-        for (QByteArrayView item : *items)
-            checkValueItem(item);
-    while (!lines.atEnd())
-        checkValueItem(lines.next());
+    while (!lines.atEnd()) {
+        const QByteArrayView item = lines.next();
+        (void)readValueItem(item, lines.number());
+    }
     return f;
+}
+
+// The message of a file a retrieve refuses.
+QString refusal(const QString &path, const FileFault &fault)
+{
+    return QStringLiteral("The file %1 cannot be retrieved: %2.\rNothing was changed.").arg(nativePath(path), fault.why);
 }
 
 } // namespace
@@ -563,7 +616,7 @@ void DataFiles::readRegisterLine(int button, const QByteArray &line, bool tapeFi
     v.MemRegName[size_t(button)] = readableText(line.left(4)).leftJustified(4, QLatin1Char(' '));
     const qsizetype comma = line.lastIndexOf(',');
     const bool hasComma = comma >= 4;
-    const Value value = valueOfItem(registerField(line));
+    const Value value = readValueItem(registerField(line), 0);
     // An empty field is a register that held 0.
     v.MemReg[size_t(r)] = value.isEmptyText() ? Value(0) : value;
     double d = 0;
@@ -677,14 +730,16 @@ void DataFiles::retrieveRegisters()
         try {
             LineReader reader(*data);
             for (int i = 0; i < 24; ++i)
-                lines.push_back(reader.next());
-            checkRegisterLines(lines);
+                lines.push_back(reader.next("its 24 register records"));
+            if (isKindLine(lines.front()))
+                refuse(QStringLiteral("it is a running-tape file, which Retrieve Running Tape reads"));
+            checkRegisterLines(lines, 1);
             // More records than registers: the lines no longer match their registers.
             while (!reader.atEnd())
                 if (!reader.next().isEmpty())
-                    vel::raise(ErrTypeMismatch);
-        } catch (const VbError &e) {
-            host_.msgBox(QStringLiteral("File error #%1").arg(e.number()), Mb::Critical, title);
+                    refuse(QStringLiteral("line %1 is a record more than the 24 registers hold").arg(reader.number()));
+        } catch (const FileFault &fault) {
+            host_.msgBox(refusal(v.DataFolder + name, fault), Mb::Critical, title);
             continue;
         }
         if (host_.msgBox(QStringLiteral("This will overwrite your current memory registers, continue?"), Mb::YesNo,
@@ -738,11 +793,22 @@ void DataFiles::retrieveTape()
         TapeFile file;
         try {
             file = parseTapeFile(*data, data->isEmpty() || data->endsWith('\n'));
-        } catch (const VbError &e) {
+        } catch (const FileFault &fault) {
             if (snapshotRead)
                 break;
-            host_.msgBox(QStringLiteral("File error #%1").arg(e.number()), Mb::Critical, title);
+            host_.msgBox(refusal(path, fault), Mb::Critical, title);
             continue;
+        }
+        // What the retrieve replaces is kept for the undo first: where that
+        // cannot be, the user learns it before being asked anything.
+        QString undoFault;
+        if (!snapshotRead && !platform_.files().canWrite(v.DataFolder + kSnapshotName, &undoFault)) {
+            host_.msgBox(QStringLiteral("Nothing was retrieved: the undo file %1 cannot be saved (%2), and a retrieve "
+                                        "keeps there what it replaces, for Reset's undo to bring back. Make sure you "
+                                        "may write in the folder %3, then retrieve again.")
+                             .arg(nativePath(v.DataFolder + kSnapshotName), undoFault, nativePath(v.DataFolder)),
+                         Mb::Critical, title);
+            break;
         }
         if (!snapshotRead && host_.msgBox(QStringLiteral("This will overwrite all your current information, continue?"),
                                           Mb::YesNo, QStringLiteral("Overwrite?")) == Mb::No)
@@ -785,7 +851,8 @@ void DataFiles::applyTapeFile(const TapeFile &f)
 
     if (f.kind != QLatin1String("1")) {
         auto item = [](QByteArrayView line) {
-            return line.isEmpty() ? Value(QStringLiteral("0")) : valueOfItem(line);
+            const Value value = readValueItem(line, 0);
+            return value.isEmpty() ? Value(QStringLiteral("0")) : value;
         };
         auto readout = [&](const Value &value) {
             double d = 0;
@@ -806,11 +873,11 @@ void DataFiles::applyTapeFile(const TapeFile &f)
         v.XReg = item(f.values[3]);
         stack.values.assign(size_t(stack.depth) + 1, Value());
         for (int i = 0; i < f.depth; ++i)
-            stack.values[size_t(i + 1)] = f.stack[size_t(i)].isEmpty() ? Value() : valueOfItem(f.stack[size_t(i)]);
+            stack.values[size_t(i + 1)] = readValueItem(f.stack[size_t(i)], 0);
         host_.calc().restoreStack(std::move(stack));
 
         const int padding = paddingOf(f.padding);
-        auto tapeValue = [](QByteArrayView item) { return item.isEmpty() ? Value() : valueOfItem(item); };
+        auto tapeValue = [](QByteArrayView item) { return readValueItem(item, 0); };
         // The file's line j holds its entry j + 1 - padding, as a live tape
         // does (none before entry 0 or past the file's last); each line takes
         // the padding line at the top of the tape.

@@ -223,8 +223,12 @@ bool SettingsRecords::readImage(QByteArray &image, QString *error)
         return false;
     }
     QString why;
-    const auto data = platform_.files().read(path, &why);
+    Files &files = platform_.files();
+    const auto data = files.read(path, &why);
     if (!data) {
+        if (files.isLink(path) && files.resolvedPath(path).isEmpty())
+            why = QStringLiteral("it is a symbolic link to %1, which does not exist")
+                      .arg(QDir::toNativeSeparators(files.linkTarget(path)));
         *error = QStringLiteral("The file %1 could not be read: %2.").arg(QDir::toNativeSeparators(path), why);
         return false;
     }

@@ -90,6 +90,10 @@ public:
     // truncated file in its place. On failure answers false and the reason,
     // in words that follow "could not be saved: ", in *error.
     virtual bool writeAtomic(const QString &path, const QByteArray &data, QString *error) = 0;
+    // Whether writeAtomic could write the file now: its temporary file can be
+    // made and the file's folder takes the rename. Otherwise false and the
+    // reason, as writeAtomic words it, in *error.
+    virtual bool canWrite(const QString &path, QString *error) = 0;
     // Adds data at the end of a plain file, making it when missing; never
     // through a symbolic link. A failed write takes back what it added. On
     // failure answers false and a reason in *error.
@@ -103,11 +107,15 @@ public:
     virtual bool isFolder(const QString &path) = 0;
     // The path with every link resolved; empty when it leads to nothing.
     virtual QString resolvedPath(const QString &path) = 0;
+    // Where a symbolic link leads, whether or not anything is there; empty
+    // for anything that is no link.
+    virtual QString linkTarget(const QString &path) = 0;
     // Reads the file, lets change edit the content and writes it back while
     // every other update of a file in the same folder, by this program or
     // another running copy of it, waits: no change made between the read and
-    // the write is lost. On failure answers false and a reason in *error,
-    // which names the file.
+    // the write is lost. A symbolic link stays: the file it leads to is
+    // updated, in its own folder. On failure answers false and a reason in
+    // *error, which names the file.
     virtual bool update(const QString &path, const std::function<void(QByteArray &)> &change, QString *error) = 0;
     // Removes the temporary files that writes killed midway left in the
     // work folder of the data folder given and beside its files (and those

@@ -234,6 +234,64 @@ QString DiskFiles::workFile(const QString &path, const QString &role, bool inWor
     return folder + QLatin1Char('/') + prefix + stem + role;
 }
 
+int DiskFiles::makePart(const QString &path, bool inWorkFolder, QByteArray &part, int &code)
+{
+    const QString stem = workFile(path, kPartRole, inWorkFolder, kRandomLetterCount);
+    int fd = -1;
+    code = EEXIST;
+    for (int tries = 0; fd < 0 && code == EEXIST && tries < 100; ++tries) {
+        QString name = stem;
+        for (int i = 0; i < kRandomLetterCount; ++i)
+            name += QLatin1Char(kRandomLetters[QRandomGenerator::global()->bounded(int(sizeof kRandomLetters) - 1)]);
+        part = QFile::encodeName(name);
+        fd = ::open(part.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        code = fd < 0 ? errno : 0;
+    }
+    return fd;
+}
+
+namespace {
+
+// A link could lead the file out of its folder: nothing is written through one.
+bool isLinkAt(const QByteArray &target)
+{
+    struct stat st {};
+    return ::lstat(target.constData(), &st) == 0 && S_ISLNK(st.st_mode);
+}
+
+const QString kLinkRefused = QStringLiteral(
+    "it is a symbolic link, and the calculator writes no file through a link: remove the link or choose another name");
+
+} // namespace
+
+bool DiskFiles::canWrite(const QString &path, QString *error)
+{
+    const QByteArray target = QFile::encodeName(path);
+    int code = 0;
+    if (isLinkAt(target)) {
+        if (error)
+            *error = kLinkRefused;
+        return false;
+    }
+    // Where a write would make its temporary file, one is made and removed;
+    // the rename that ends a write needs the right to write in the file's folder.
+    for (const bool inWorkFolder : {true, false}) {
+        QByteArray part;
+        const int fd = makePart(path, inWorkFolder, part, code);
+        if (fd < 0)
+            continue;
+        ::close(fd);
+        ::unlink(part.constData());
+        if (::access(QFile::encodeName(QFileInfo(path).absolutePath()).constData(), W_OK | X_OK) == 0)
+            return true;
+        code = errno;
+        break;
+    }
+    if (error)
+        *error = reasonOf(code);
+    return false;
+}
+
 bool DiskFiles::writeAtomic(const QString &path, const QByteArray &data, QString *error)
 {
     const auto fail = [error](const QString &why) {
@@ -241,12 +299,10 @@ bool DiskFiles::writeAtomic(const QString &path, const QByteArray &data, QString
             *error = why;
         return false;
     };
-    // A link could lead the file out of its folder: nothing is written through one.
     const QByteArray target = QFile::encodeName(path);
+    if (isLinkAt(target))
+        return fail(kLinkRefused);
     struct stat old {};
-    if (::lstat(target.constData(), &old) == 0 && S_ISLNK(old.st_mode))
-        return fail(QStringLiteral("it is a symbolic link, and the calculator writes no file through a link: "
-                                   "remove the link or choose another name"));
     const bool replacing = ::stat(target.constData(), &old) == 0;
     // The content goes whole to the disk in a temporary file, which then
     // replaces the old one: a failed or killed write leaves the old file as
@@ -255,19 +311,9 @@ bool DiskFiles::writeAtomic(const QString &path, const QByteArray &data, QString
     // folder (where no rename reaches), the temporary file goes beside the
     // file instead.
     for (const bool inWorkFolder : {true, false}) {
-        const QString stem = workFile(path, kPartRole, inWorkFolder, kRandomLetterCount);
         QByteArray part;
-        int fd = -1;
-        int made = EEXIST;
-        for (int tries = 0; fd < 0 && made == EEXIST && tries < 100; ++tries) {
-            QString name = stem;
-            for (int i = 0; i < kRandomLetterCount; ++i)
-                name += QLatin1Char(
-                    kRandomLetters[QRandomGenerator::global()->bounded(int(sizeof kRandomLetters) - 1)]);
-            part = QFile::encodeName(name);
-            fd = ::open(part.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-            made = fd < 0 ? errno : 0;
-        }
+        int made = 0;
+        int fd = makePart(path, inWorkFolder, part, made);
         if (fd < 0) {
             if (inWorkFolder)
                 continue;
@@ -392,6 +438,11 @@ QString DiskFiles::resolvedPath(const QString &path)
     return QFileInfo(path).canonicalFilePath();
 }
 
+QString DiskFiles::linkTarget(const QString &path)
+{
+    return QFileInfo(path).symLinkTarget();
+}
+
 bool DiskFiles::update(const QString &path, const std::function<void(QByteArray &)> &change, QString *error)
 {
     const auto fail = [error](const QString &why) {
@@ -399,9 +450,20 @@ bool DiskFiles::update(const QString &path, const std::function<void(QByteArray 
             *error = why;
         return false;
     };
+    // A symbolic link stays, as editors leave one: the file it leads to is
+    // read and replaced in its own folder.
+    QString file = path;
+    QString named = QDir::toNativeSeparators(path);
     const auto notSaved = [&](const QString &why) {
-        return fail(QStringLiteral("The file %1 could not be saved: %2.").arg(QDir::toNativeSeparators(path), why));
+        return fail(QStringLiteral("The file %1 could not be saved: %2.").arg(named, why));
     };
+    if (isLinkAt(QFile::encodeName(path))) {
+        file = resolvedPath(path);
+        if (file.isEmpty())
+            return notSaved(QStringLiteral("it is a symbolic link to %1, which does not exist")
+                                .arg(QDir::toNativeSeparators(linkTarget(path))));
+        named += QStringLiteral(" (a link to %1)").arg(QDir::toNativeSeparators(file));
+    }
     // Every running copy of the program holds the system's lock on the folder
     // that holds the file around its update: one lock for all of them,
     // whatever each may write in the work folder, and no file to make, so a
@@ -414,7 +476,7 @@ bool DiskFiles::update(const QString &path, const std::function<void(QByteArray 
             if (fd >= 0)
                 ::close(fd);
         }
-    } lock{::open(QFile::encodeName(QFileInfo(path).absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
+    } lock{::open(QFile::encodeName(QFileInfo(file).absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
     if (lock.fd < 0)
         return notSaved(reasonOf(errno));
     const QDeadlineTimer deadline(lockWaitMs_);
@@ -429,17 +491,16 @@ bool DiskFiles::update(const QString &path, const std::function<void(QByteArray 
         if (code != EWOULDBLOCK)
             return notSaved(reasonOf(code));
         if (deadline.hasExpired())
-            return fail(QStringLiteral("Another running calculator kept the file %1 busy.")
-                            .arg(QDir::toNativeSeparators(path)));
+            return fail(QStringLiteral("Another running calculator kept the file %1 busy.").arg(named));
         QThread::msleep(20);
     }
     QString why;
-    const auto data = read(path, &why);
+    const auto data = read(file, &why);
     if (!data)
-        return fail(QStringLiteral("The file %1 could not be read: %2.").arg(QDir::toNativeSeparators(path), why));
+        return fail(QStringLiteral("The file %1 could not be read: %2.").arg(named, why));
     QByteArray content = *data;
     change(content);
-    if (writeAtomic(path, content, &why))
+    if (writeAtomic(file, content, &why))
         return true;
     return notSaved(why);
 }

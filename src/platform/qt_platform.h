@@ -39,6 +39,7 @@ public:
     std::optional<QByteArray> read(const QString &path, QString *error = nullptr) override;
     QByteArray stamp(const QString &path) override;
     bool writeAtomic(const QString &path, const QByteArray &data, QString *error) override;
+    bool canWrite(const QString &path, QString *error) override;
     bool append(const QString &path, const QByteArray &data, QString *error) override;
     bool rename(const QString &from, const QString &to) override;
     bool remove(const QString &path) override;
@@ -46,6 +47,7 @@ public:
     bool isLink(const QString &path) override;
     bool isFolder(const QString &path) override;
     QString resolvedPath(const QString &path) override;
+    QString linkTarget(const QString &path) override;
     bool update(const QString &path, const std::function<void(QByteArray &)> &change, QString *error) override;
     void removeLeftovers(const QString &folder) override;
     // How long an update waits while another running calculator updates the
@@ -59,6 +61,9 @@ private:
     // character a file system refuses, and leaves room for the extra
     // characters a temporary file's name gets.
     QString workFile(const QString &path, const QString &role, bool inWorkFolder, int extra = 0);
+    // Makes a write's temporary file for path (exclusive, never through a
+    // link): its descriptor and name, or -1 and the system's code.
+    int makePart(const QString &path, bool inWorkFolder, QByteArray &part, int &code);
     QString appData_;
     int lockWaitMs_ = 10000;
 };

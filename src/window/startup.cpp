@@ -182,8 +182,7 @@ void frm_Ostrel::Form_Load()
                 return;
             if (e.number() == 53 || e.number() == 76) {
                 // Reinstalling mends none of what a step names: the message says what will.
-                msgBox(loadErrorText() + (fault.isEmpty() ? QString() : QLatin1Char('\r') + fault), Mb::Critical,
-                       QStringLiteral("Error loading program!"));
+                msgBox(fault.isEmpty() ? loadErrorText() : fault, Mb::Critical, QStringLiteral("Error loading program!"));
                 endProgram();
                 stopped = true;
                 return;
@@ -290,8 +289,11 @@ void frm_Ostrel::Form_Load()
         if (!files.exists(v.settings.SettingsPath)) {
             QString error;
             if (files.isLink(v.settings.SettingsPath)) {
-                fault = settingsFile + QStringLiteral(" is a link to a file that does not exist. Remove the link (a new "
-                                                      "settings file is made), then start the calculator again.");
+                fault = settingsFile +
+                        QStringLiteral(" is a symbolic link to %1, which does not exist. Put the settings file back "
+                                       "there, or remove the link (a new settings file is made), then start the "
+                                       "calculator again.")
+                            .arg(QDir::toNativeSeparators(files.linkTarget(v.settings.SettingsPath)));
                 vel::raise(53);
             }
             if (!files.writeAtomic(v.settings.SettingsPath, firstRunSettings(QChar(ushort(v.DecimalSep))), &error)) {

@@ -175,5 +175,46 @@ TEST(ReadOnlyDiskTest, ASettingsSaveNamesTheSettingsFileAndWhy)
     EXPECT_EQ(::mount(nullptr, point.constData(), nullptr, MS_REMOUNT, nullptr), 0) << std::strerror(errno);
 }
 
+// Retrieve Running Tape on a read-only disk: the undo file that keeps what a
+// retrieve replaces cannot be saved, and the user hears so, with the reason,
+// before being asked to overwrite anything; nothing changes.
+TEST(ReadOnlyDiskTest, ARetrieveThatCannotKeepItsUndoSaysSoBeforeAnyQuestion)
+{
+    const QString mount = qEnvironmentVariable("VEL_READ_ONLY_DIR");
+    if (mount.isEmpty())
+        GTEST_SKIP() << "run by tests/full_disk.sh on a small tmpfs";
+    const QByteArray point = QFile::encodeName(QDir(mount).absolutePath());
+    TestPlatform p(QDir(mount).absolutePath() + QLatin1Char('/'));
+    frm_Ostrel w(p);
+    ASSERT_FALSE(w.programEnded());
+    const QString folder = w.vp().DataFolder;
+    QTest::keyClicks(w.txtXreg, QStringLiteral("5"));
+    w.calc().enter();
+    p.ui_.inputs = {QStringLiteral("five")};
+    p.ui_.answers = {Mb::No}; // not the default name
+    w.mnuSaveTape_Click();
+    QTest::keyClicks(w.txtXreg, QStringLiteral("6"));
+    w.calc().enter();
+    ASSERT_EQ(::mount(nullptr, point.constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr), 0) << std::strerror(errno);
+    struct Writable {
+        const QByteArray &point;
+        ~Writable() { ::mount(nullptr, point.constData(), nullptr, MS_REMOUNT, nullptr); }
+    } writable{point};
+    p.ui_.messages.clear();
+    p.ui_.inputs = {QStringLiteral("five")};
+    p.ui_.answers = {Mb::OK};
+    w.mnuTape_Click();
+    const Message m = p.ui_.takeMessage();
+    EXPECT_EQ(m.title, QStringLiteral("mnuTape Error!"));
+    EXPECT_EQ(m.text, QStringLiteral("Nothing was retrieved: the undo file ") +
+                          QDir::toNativeSeparators(folder + QStringLiteral("undo.rec")) + QStringLiteral(" cannot be saved (") +
+                          QString::fromLocal8Bit(std::strerror(EROFS)) +
+                          QStringLiteral("), and a retrieve keeps there what it replaces, for Reset's undo to bring "
+                                         "back. Make sure you may write in the folder ") +
+                          QDir::toNativeSeparators(folder) + QStringLiteral(", then retrieve again."));
+    EXPECT_EQ(w.calc().depth(), 3);
+    EXPECT_EQ(w.calc().peek(1)->toDouble(), 6.0);
+}
+
 } // namespace
 } // namespace vel::test

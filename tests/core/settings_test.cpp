@@ -694,13 +694,11 @@ TEST(SettingsFileTest, DataFolderThatCannotBeMadeEndsTheStartUp)
     EXPECT_TRUE(w.programEnded());
     ASSERT_EQ(p.ui_.messages.size(), 1u);
     EXPECT_EQ(p.ui_.messages[0].title, QStringLiteral("Error loading program!"));
-    EXPECT_TRUE(p.ui_.messages[0].text.startsWith(
-        QStringLiteral("There is a missing or corrupt file! Remove and reinstall the software, \r"
-                       "if the problem persists e-mail us at ")));
+    EXPECT_TRUE(p.ui_.messages[0].text.startsWith(p.dataRoot() + QStringLiteral("Draxholm is a file")));
 }
 
 // Start-ups that cannot go on name the file or folder at fault and what to
-// do, after the general text.
+// do, and nothing else: reinstalling mends none of them.
 TEST(SettingsFileTest, StartUpFailuresNameTheFileAtFaultAndWhatToDo)
 {
     struct Case {
@@ -725,8 +723,11 @@ TEST(SettingsFileTest, StartUpFailuresNameTheFileAtFaultAndWhatToDo)
              QDir().mkpath(folderOf(p));
              ASSERT_TRUE(QFile::link(p.dataRoot() + QStringLiteral("gone.dat"), pathOf(p)));
          },
-         [](TestPlatform &p) { return pathOf(p) + QStringLiteral(" is a link to a file that does not exist"); },
-         "Remove the link"},
+         [](TestPlatform &p) {
+             return pathOf(p) + QStringLiteral(" is a symbolic link to ") + p.dataRoot() +
+                    QStringLiteral("gone.dat, which does not exist");
+         },
+         "Put the settings file back there, or remove the link"},
         {"no settings file can be written",
          [](TestPlatform &p) {
              QDir().mkpath(folderOf(p));
@@ -745,9 +746,7 @@ TEST(SettingsFileTest, StartUpFailuresNameTheFileAtFaultAndWhatToDo)
         ASSERT_EQ(p.ui_.messages.size(), 1u);
         const QString text = p.ui_.messages[0].text;
         EXPECT_EQ(p.ui_.messages[0].title, QStringLiteral("Error loading program!"));
-        EXPECT_TRUE(text.startsWith(QStringLiteral("There is a missing or corrupt file! Remove and reinstall the "
-                                                   "software, \rif the problem persists e-mail us at ")));
-        EXPECT_TRUE(text.contains(c.named(p))) << text.toStdString();
+        EXPECT_TRUE(text.startsWith(c.named(p))) << text.toStdString();
         EXPECT_TRUE(text.contains(QLatin1String(c.todo))) << text.toStdString();
         EXPECT_TRUE(text.endsWith(QStringLiteral("then start the calculator again."))) << text.toStdString();
     }
@@ -769,7 +768,7 @@ TEST(SettingsFileTest, ASettingsFileThatIsANamedPipeIsNamedAndNotWaitedOn)
     ASSERT_EQ(p.ui_.messages.size(), 1u);
     EXPECT_EQ(p.ui_.messages[0].title, QStringLiteral("Error loading program!"));
     EXPECT_TRUE(p.ui_.messages[0].text.endsWith(
-        QStringLiteral("\rThe settings file ") + pathOf(p) +
+        QStringLiteral("The settings file ") + pathOf(p) +
         QStringLiteral(" cannot be read (it is a named pipe, not a file). Make sure you may read it, or remove it "
                        "(the calculator makes a new one), then start the calculator again.")))
         << p.ui_.messages[0].text.toStdString();

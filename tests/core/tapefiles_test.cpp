@@ -55,6 +55,12 @@ protected:
         platform.ui_.messages.clear();
         return m;
     }
+    // The message of a retrieve that refuses the file, and why.
+    QString refusal(const QString &name, const QString &why) const
+    {
+        return QStringLiteral("The file ") + QDir::toNativeSeparators(path(name)) +
+               QStringLiteral(" cannot be retrieved: ") + why + QStringLiteral(".\rNothing was changed.");
+    }
     // Recalls tape line i and answers the value it entered.
     double recall(int i)
     {
@@ -331,21 +337,30 @@ TEST_F(TapeFiles, RetrieveChecksTheFileBeforeItResetsAnything)
 {
     enter(QStringLiteral("4"));
     v.MemReg[3] = Value(3.0);
-    const QByteArray cut[] = {
-        "255\r\n23  ,Register 23\r\n",                      // registers cut short
-        "2\r\n 0 \r\n 0 \r\n 9 \r\n1\r\n",                  // stack cut short
-        "2\r\n 0 \r\n 0 \r\n 1 \r\n\r\n\r\nno marker\r\n",  // no marker line
-        "2\r\n 0 \r\n 0 \r\n x \r\n1\r\n",                  // depth no number
+    const QString noBase = QStringLiteral(", which is no base number (\"#\", digits of its base and its letter b, d, h "
+                                          "or o)");
+    const struct {
+        QByteArray data;
+        QString why;
+    } cases[] = {
+        {"255\r\n23  ,Register 23\r\n", QStringLiteral("it ends after line 2, before its 24 register records")},
+        {"2\r\n 0 \r\n 0 \r\n 9 \r\n1\r\n", QStringLiteral("it ends after line 5, before all its stack entries")},
+        {"2\r\n 0 \r\n 0 \r\n 1 \r\n\r\n\r\nno marker\r\n",
+         QStringLiteral("it ends after line 7, before the marker line OSTREL that ends the tape's lines")},
+        {"2\r\n 0 \r\n 0 \r\n x \r\n1\r\n", QStringLiteral("line 4 holds \"x\", which is not a number")},
+        {"2\r\n 0 \r\n 0 \r\n 40000 \r\n1\r\n",
+         QStringLiteral("line 4 holds \"40000\" where the stack's depth belongs, a whole number from 0 to 32766")},
         // Values that are no base number though they begin with "#".
-        "2\r\n 0 \r\n 0 \r\n 2 \r\n#1\r\n#1\r\n\r\nOSTREL\r\n 7 \r\n",
-        "2\r\n 0 \r\n 0 \r\n 2 \r\n1\r\n#1\x0b" "2h\r\n\r\nOSTREL\r\n 7 \r\n",
-        "2\r\n 0 \r\n 0 \r\n 1 \r\n1\r\n\r\nOSTREL\r\n 7 \r\n#12 34h\r\n",
+        {"2\r\n 0 \r\n 0 \r\n 2 \r\n#1\r\n#1\r\n\r\nOSTREL\r\n 7 \r\n", QStringLiteral("line 5 holds \"#1\"") + noBase},
+        {"2\r\n 0 \r\n 0 \r\n 2 \r\n1\r\n#1\x0b" "2h\r\n\r\nOSTREL\r\n 7 \r\n",
+         QStringLiteral("line 6 holds a control character where a value belongs")},
+        {"2\r\n 0 \r\n 0 \r\n 1 \r\n1\r\n\r\nOSTREL\r\n 7 \r\n#12 34h\r\n", QStringLiteral("line 9 holds \"#12 34h\"") + noBase},
     };
-    for (const QByteArray &data : cut) {
-        SCOPED_TRACE(data.toStdString());
-        writeFile(QStringLiteral("bad"), data);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.data.toStdString());
+        writeFile(QStringLiteral("bad"), c.data);
         const Message m = retrieveRefused(QStringLiteral("bad"));
-        EXPECT_TRUE(m.text.startsWith(QStringLiteral("File error #")));
+        EXPECT_EQ(m.text, refusal(QStringLiteral("bad"), c.why));
         EXPECT_EQ(m.title, QStringLiteral("mnuTape Error!"));
         EXPECT_EQ(entries(), 1);
         EXPECT_EQ(x(), 4.0);
@@ -450,17 +465,23 @@ TEST_F(TapeFiles, ShortOrDamagedRegisterFileChangesNoRegister)
     struct Case {
         const char *name;
         QByteArray file;
-        const char *message;
+        const char *why;
     };
     const Case cases[] = {
-        {"short", "abcd 1 ,tip\r\n", "File error #62"},
-        {"not a base number", withFourth("r   #1OSTREL2h,tip"), "File error #13"},
-        {"lower-case digits", withFourth("r   #ffh,tip"), "File error #13"},
+        {"short", "abcd 1 ,tip\r\n", "it ends after line 1, before its 24 register records"},
+        {"not a base number", withFourth("r   #1OSTREL2h,tip"),
+         "line 4 holds \"#1OSTREL2h\", which is no base number (\"#\", digits of its base and its letter b, d, h or o)"},
+        {"lower-case digits", withFourth("r   #ffh,tip"),
+         "line 4 holds \"#ffh\", which is no base number (\"#\", digits of its base and its letter b, d, h or o)"},
         // Records that do not line up with the registers.
-        {"a name broken in two", withFourth("a\r\nbc   5 ,tip"), "File error #13"},
-        {"a record shorter than a name", withFourth("r"), "File error #13"},
-        {"a record too many", withFourth("r    5 ,tip") + "r    5 ,tip\r\n", "File error #13"},
-        {"a running-tape file", "255\r\n" + withFourth("r    5 ,tip"), "File error #13"},
+        {"a name broken in two", withFourth("a\r\nbc   5 ,tip"),
+         "line 4 is too short to hold a register's name: a line break splits a register's record there"},
+        {"a record shorter than a name", withFourth("r"),
+         "line 4 is too short to hold a register's name: a line break splits a register's record there"},
+        {"a record too many", withFourth("r    5 ,tip") + "r    5 ,tip\r\n",
+         "line 25 is a record more than the 24 registers hold"},
+        {"a running-tape file", "255\r\n" + withFourth("r    5 ,tip"),
+         "it is a running-tape file, which Retrieve Running Tape reads"},
     };
     v.MemReg[23] = Value(4.0);
     for (const Case &c : cases) {
@@ -475,9 +496,116 @@ TEST_F(TapeFiles, ShortOrDamagedRegisterFileChangesNoRegister)
         const Message m = platform.ui_.messages.back();
         platform.ui_.messages.clear();
         EXPECT_EQ(m.title, QStringLiteral("Retrieve Registers Error!"));
-        EXPECT_EQ(m.text, QString::fromLatin1(c.message));
+        EXPECT_EQ(m.text, refusal(QStringLiteral("bad"), QString::fromLatin1(c.why)));
         EXPECT_EQ(v.MemReg[23].toDouble(), 4.0);
         EXPECT_EQ(v.MemRegName[0], QStringLiteral("23  "));
+    }
+}
+
+// Every value of a file is read as the entry reads a typed number: one that
+// is no number, past the range or no base number refuses the file before the
+// question, naming its line, in a register file and in each place of a
+// running tape; the undo passes such a snapshot over. An exponent mark
+// without digits is an exponent of 0, as typed.
+TEST_F(TapeFiles, AValueThatIsNoNumberRefusesTheFileNamingItsLine)
+{
+    enter(QStringLiteral("1.5"));
+    enter(QStringLiteral("2.5"));
+    v.MemReg[12] = Value(12.0);
+    saveTape(QStringLiteral("saved"));
+    platform.ui_.inputs.push_back(QStringLiteral("regs"));
+    platform.ui_.answers.push_back(Mb::No);
+    files.saveRegisters();
+    platform.ui_.messages.clear();
+    // The file with line n's value (a register record's value field) replaced.
+    const auto withValue = [&](const QString &name, int n, const QByteArray &value) {
+        QList<QByteArray> lines = fileOf(name).split('\n');
+        QByteArray &line = lines[n - 1];
+        line = line.contains(',') ? line.left(4) + value + line.mid(line.lastIndexOf(',')) : value + '\r';
+        return lines.join('\n');
+    };
+    const int lastLine = int(fileOf(QStringLiteral("saved")).count('\n'));
+    enum Reader { RegisterFile, TapeFile, Undo };
+    const struct {
+        const char *what;
+        Reader reader;
+        int line;
+    } places[] = {
+        {"register 12 of a register file", RegisterFile, 4},
+        {"register 12 of a running tape", TapeFile, 5},
+        {"last x", TapeFile, 26},
+        {"y", TapeFile, 27},
+        {"x", TapeFile, 29},
+        {"a stack entry", TapeFile, 30},
+        {"the newest tape line's value", TapeFile, lastLine},
+        {"a stack entry of the undo", Undo, 30},
+    };
+    const QString noBase = QStringLiteral("no base number (\"#\", digits of its base and its letter b, d, h or o)");
+    const struct {
+        QByteArray value;
+        const char *shown;
+        QString is;
+    } values[] = {
+        {"abc", "abc", QStringLiteral("not a number")},
+        {" 12abc ", "12abc", QStringLiteral("not a number")},
+        {"25e-", "25e-", QStringLiteral("not a number")},
+        {"1.2.3", "1.2.3", QStringLiteral("not a number")},
+        {"1e999999", "1e999999", QStringLiteral("past the calculator's range of \u00b1 1.8e308")},
+        {"-1e400", "-1e400", QStringLiteral("past the calculator's range of \u00b1 1.8e308")},
+        {"#9b", "#9b", noBase},
+        {"#12Gh", "#12Gh", noBase},
+    };
+    for (const auto &place : places) {
+        for (const auto &value : values) {
+            SCOPED_TRACE(std::string(place.what) + ": " + value.value.toStdString());
+            reset();
+            enter(QStringLiteral("7"));
+            v.MemReg[12] = Value(-1.0);
+            const QString name = place.reader == RegisterFile ? QStringLiteral("bad regs") : QStringLiteral("bad tape");
+            QByteArray data =
+                withValue(place.reader == RegisterFile ? QStringLiteral("regs") : QStringLiteral("saved"), place.line,
+                          value.value);
+            if (place.reader == Undo) {
+                // As a calculator started after an earlier version's Reset finds it.
+                writeFile(QStringLiteral("undo.rec"), "3" + data.mid(data.indexOf('\r')));
+                QFile::remove(path(QStringLiteral(".undo.rec.owner")));
+                DataFiles restarted(h, platform, view);
+                restarted.noteUndoFile();
+                view.files = &restarted;
+                v.ShiftState = Mod::ShiftCtrlAlt;
+                view.reset();
+                view.files = &files;
+                EXPECT_TRUE(platform.ui_.messages.empty());
+            } else {
+                writeFile(name, data);
+                platform.ui_.inputs = {name, std::nullopt};
+                expectMessage();
+                if (place.reader == RegisterFile)
+                    files.retrieveRegisters();
+                else
+                    files.retrieveTape();
+                const Message m = takeMessage(); // the refusal, and no question before it
+                EXPECT_EQ(m.text, refusal(name, QStringLiteral("line %1 holds \"%2\", which is %3")
+                                                    .arg(place.line)
+                                                    .arg(QString::fromLatin1(value.shown), value.is)));
+            }
+            EXPECT_EQ(entries(), 1);
+            EXPECT_EQ(x(), 7.0);
+            EXPECT_EQ(v.MemReg[12].toDouble(), -1.0);
+        }
+    }
+    for (const auto &place : {places[0], places[1]}) {
+        SCOPED_TRACE(place.what);
+        const QString from = place.reader == RegisterFile ? QStringLiteral("regs") : QStringLiteral("saved");
+        writeFile(QStringLiteral("exponent"), withValue(from, place.line, "5e"));
+        platform.ui_.inputs = {QStringLiteral("exponent")};
+        platform.ui_.answers = {Mb::Yes};
+        if (place.reader == RegisterFile)
+            files.retrieveRegisters();
+        else
+            files.retrieveTape();
+        EXPECT_EQ(v.MemReg[12].toDouble(), 5.0);
+        EXPECT_EQ(view.shown[12], QStringLiteral("5.0e+00"));
     }
 }
 
@@ -506,18 +634,21 @@ TEST_F(TapeFiles, OldFilesWithControlCharactersInANameReadBackAndABrokenRecordCh
         const char *name; // nullptr: the file is refused
         const char *value;
         const char *tip;
+        const char *why; // of a refused file, at line %1 (the record's)
     };
+    const char *split = "line %1 is too short to hold a register's name: a line break splits a register's record there";
     const Case cases[] = {
-        {"a tab in the name", "a\tbc 12 ,tip 12", "abc ", "12", "tip 12"},
-        {"a zero byte in the name", QByteArray("ab\0c 12 ,tip 12", 15), "abc ", "12", "tip 12"},
-        {"SOH first in the name", "\x01" "abc 12 ,tip 12", "abc ", "12", "tip 12"},
-        {"a bare CR in the name", "ab\rc 12 ,tip 12", "abc ", "12", "tip 12"},
-        {"a bare CR last in the name", "abc\r 12 ,tip 12", "abc ", "12", "tip 12"},
-        {"a record without its comma", "abcd 12 ", "abcd", "12", ""},
-        {"a control character in a value", "abcd#1\x01" "2h,tip 12", nullptr, "", ""},
-        {"a line break inside the name", "ab\r\nc 12 ,tip 12", nullptr, "", ""},
-        {"a line feed inside the name", "abc\n 12 ,tip 12", nullptr, "", ""},
-        {"a line break first in the name", "\r\nabc 12 ,tip 12", nullptr, "", ""},
+        {"a tab in the name", "a\tbc 12 ,tip 12", "abc ", "12", "tip 12", ""},
+        {"a zero byte in the name", QByteArray("ab\0c 12 ,tip 12", 15), "abc ", "12", "tip 12", ""},
+        {"SOH first in the name", "\x01" "abc 12 ,tip 12", "abc ", "12", "tip 12", ""},
+        {"a bare CR in the name", "ab\rc 12 ,tip 12", "abc ", "12", "tip 12", ""},
+        {"a bare CR last in the name", "abc\r 12 ,tip 12", "abc ", "12", "tip 12", ""},
+        {"a record without its comma", "abcd 12 ", "abcd", "12", "", ""},
+        {"a control character in a value", "abcd#1\x01" "2h,tip 12", nullptr, "", "",
+         "line %1 holds a control character where a value belongs"},
+        {"a line break inside the name", "ab\r\nc 12 ,tip 12", nullptr, "", "", split},
+        {"a line feed inside the name", "abc\n 12 ,tip 12", nullptr, "", "", split},
+        {"a line break first in the name", "\r\nabc 12 ,tip 12", nullptr, "", "", split},
     };
     // The stack and tape section of a running-tape file: entries 1.5 and 2.5.
     enter(QStringLiteral("1.5"));
@@ -576,7 +707,9 @@ TEST_F(TapeFiles, OldFilesWithControlCharactersInANameReadBackAndABrokenRecordCh
             if (!c.name) {
                 if (reader != Undo) {
                     ASSERT_TRUE(refusedWithMessage);
-                    EXPECT_EQ(platform.ui_.messages.back().text, QStringLiteral("File error #13"));
+                    EXPECT_EQ(platform.ui_.messages.back().text,
+                              refusal(reader == RegisterFile ? QStringLiteral("old regs") : QStringLiteral("old tape"),
+                                      QString::fromLatin1(c.why).arg(reader == RegisterFile ? 4 : 5)));
                 }
                 for (int i = 0; i < 24; ++i) {
                     EXPECT_EQ(v.MemReg[size_t(RegisterOfButton(i))].toDouble(), -1.0) << i;
@@ -665,9 +798,13 @@ TEST_F(TapeFiles, ANameWithALineBreakNeverReachesTheFile)
     platform.ui_.answers = {Mb::Yes};
     expectMessage();
     files.retrieveRegisters();
-    EXPECT_EQ(platform.ui_.messages.back().text, QStringLiteral("File error #13"));
+    // The record of register 9 is the line of its button, after the kind line in a tape.
+    const QString split = QStringLiteral("line %1 is too short to hold a register's name: a line break splits a "
+                                         "register's record there");
+    EXPECT_EQ(platform.ui_.messages.back().text, refusal(QStringLiteral("broken regs"), split.arg(nine + 1)));
     platform.ui_.messages.clear();
-    EXPECT_EQ(retrieveRefused(QStringLiteral("broken tape")).text, QStringLiteral("File error #13"));
+    EXPECT_EQ(retrieveRefused(QStringLiteral("broken tape")).text,
+              refusal(QStringLiteral("broken tape"), split.arg(nine + 2)));
     EXPECT_EQ(v.MemReg[5].toDouble(), 55.0);
     EXPECT_EQ(v.MemRegName[size_t(nine)], QStringLiteral("abc "));
     EXPECT_EQ(calc.depth(), depth);
@@ -817,16 +954,20 @@ TEST_F(TapeFiles, ATapeCutAfterItsMarkerIsRefusedAndChangesNothing)
     const qsizetype lastLine = whole.lastIndexOf("\r\n", whole.size() - 3) + 2;
     const qsizetype twoLines = whole.lastIndexOf("\r\n", lastLine - 3) + 2;
     const qsizetype padding = whole.indexOf("OSTREL\r\n") + 8;
+    const qsizetype lines = whole.count('\n');
     struct Cut {
         const char *what;
         qsizetype keep;
+        QString why;
     };
+    const QString unended = QStringLiteral("its last line, line %1, has no line break: the file was cut short");
+    const QString tooFew = QStringLiteral("it ends after line %1, before a value for each of its tape lines");
     const Cut cuts[] = {
-        {"the last line break", whole.size() - 1},
-        {"into the last value's digits", whole.size() - 5},
-        {"the last 214 bytes", whole.size() - 214},
-        {"the last two lines", twoLines},
-        {"into the padding line", padding + 2},
+        {"the last line break", whole.size() - 1, unended.arg(lines)},
+        {"into the last value's digits", whole.size() - 5, unended.arg(lines)},
+        {"the last 214 bytes", whole.size() - 214, unended.arg(whole.left(whole.size() - 214).count('\n') + 1)},
+        {"the last two lines", twoLines, tooFew.arg(lines - 2)},
+        {"into the padding line", padding + 2, unended.arg(whole.left(padding).count('\n') + 1)},
     };
     reset();
     enter(QStringLiteral("7"));
@@ -834,7 +975,7 @@ TEST_F(TapeFiles, ATapeCutAfterItsMarkerIsRefusedAndChangesNothing)
         SCOPED_TRACE(c.what);
         writeFile(QStringLiteral("cut"), whole.left(c.keep));
         const Message m = retrieveRefused(QStringLiteral("cut"));
-        EXPECT_EQ(m.text, QStringLiteral("File error #62"));
+        EXPECT_EQ(m.text, refusal(QStringLiteral("cut"), c.why));
         EXPECT_EQ(entries(), 1);
         EXPECT_EQ(x(), 7.0);
     }
@@ -881,7 +1022,7 @@ TEST_F(TapeFiles, ANamedPipeIsRefusedWithoutWaitingOnIt)
             const Message m = takeMessage();
             EXPECT_EQ(m.title, QString::fromLatin1(c.title));
             EXPECT_EQ(m.text, !n.why ? QStringLiteral("File not found!")
-                                     : QStringLiteral("File error #75\r") +
+                                     : QStringLiteral("The file ") +
                                            QDir::toNativeSeparators(path(QString::fromLatin1(n.name))) +
                                            QStringLiteral(" could not be read: ") + QString::fromLatin1(n.why) +
                                            QLatin1Char('.'));

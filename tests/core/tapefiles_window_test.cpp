@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 namespace vel::test {
 namespace {
@@ -212,17 +213,38 @@ TEST_F(TapeFilesWindow, OnAFreshMachineOkSavesUnderTheOfferedDefault)
     EXPECT_NE(platform.ui_.defaults[0], platform.ui_.defaults[1]);
 }
 
-// The settings file behind a link in the data folder is not written.
-TEST_F(TapeFilesWindow, TheSettingsFileBehindALinkIsNotWritten)
+// A settings file that is a symbolic link is written as editors write one:
+// the file it leads to is replaced in its own folder, with nothing left
+// beside it, and the link stays. A link that leads nowhere any more is said
+// to be one, and nothing is written.
+TEST_F(TapeFilesWindow, TheSettingsAreWrittenThroughALinkThatStays)
 {
     const QString settings = v.settings.SettingsPath;
-    ASSERT_TRUE(QFile::rename(settings, platform.dataRoot() + QStringLiteral("Settings elsewhere.dat")));
-    ASSERT_TRUE(QFile::link(platform.dataRoot() + QStringLiteral("Settings elsewhere.dat"), settings));
+    const QString elsewhere = platform.dataRoot() + QStringLiteral("dotfiles/");
+    const QString target = elsewhere + QStringLiteral("Settings.dat");
+    ASSERT_TRUE(QDir().mkpath(elsewhere));
+    ASSERT_TRUE(QFile::rename(settings, target));
+    ASSERT_TRUE(QFile::link(target, settings));
     const QByteArray before = fileOf(QString::fromLatin1(kSettingsFileName));
+    w.mnuLoad->trigger();
+    EXPECT_TRUE(platform.ui_.messages.empty());
+    EXPECT_TRUE(QFileInfo(settings).isSymLink());
+    EXPECT_EQ(QFileInfo(settings).symLinkTarget(), target);
+    const QByteArray after = fileOf(QString::fromLatin1(kSettingsFileName));
+    EXPECT_EQ(after.size(), before.size());
+    EXPECT_EQ(recordOf(after, 2).text(SettingsText::AutoLoad), QStringLiteral("S"));
+    EXPECT_EQ(QDir(elsewhere).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{QStringLiteral("Settings.dat")});
+
+    ASSERT_TRUE(QFile::remove(target));
     expectMessage();
-    w.mnuLoad_Click();
-    EXPECT_EQ(takeMessage().title, QStringLiteral("Settings not saved!"));
-    EXPECT_EQ(fileOf(QString::fromLatin1(kSettingsFileName)), before);
+    w.mnuLoad->trigger();
+    const Message m = takeMessage();
+    EXPECT_EQ(m.title, QStringLiteral("Settings not saved!"));
+    EXPECT_EQ(m.text, QStringLiteral("The settings could not be saved.\rThe file ") + QDir::toNativeSeparators(settings) +
+                          QStringLiteral(" could not be read: it is a symbolic link to ") +
+                          QDir::toNativeSeparators(target) + QStringLiteral(", which does not exist."));
+    EXPECT_FALSE(QFile::exists(target));
 }
 
 } // namespace
