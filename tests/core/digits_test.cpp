@@ -81,6 +81,7 @@ TEST_F(Digits, ATextThatIsNoNumberStaysInTheBox)
     } cases[] = {
         {false, "1e400", "0 to 12 only for this function", "Out of Range!"},
         {false, "25e-", "Please enter a number.", "Nothing to do!"},
+        {false, ".", "Please enter a number.", "Nothing to do!"},
         {true, "1e400", "4 to 64 only for this function", "Out of Range!"},
         {true, "#12", "Please enter a number.", "Nothing to do!"},
     };

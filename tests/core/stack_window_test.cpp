@@ -171,7 +171,6 @@ TEST_F(CalcTest, EveryPathThatEmptiesTheBoxEndsTheEntry)
         int messages;
     } cases[] = {
         {"digits refused", "13", [](frm_Ostrel &w) { w.cmdDigits_Click(); }, 1},
-        {"digits of a point", ".", [](frm_Ostrel &w) { w.cmdDigits_Click(); }, 1},
         {"REG refused", "25", [](frm_Ostrel &w) { w.cmdSTO_Click(); }, 1},
         {"array save", "3.5",
          [](frm_Ostrel &w) {
