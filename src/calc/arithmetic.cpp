@@ -50,7 +50,8 @@ QString operandBits(Host &h, const Value &value, int index)
                                                                                      : before;
         return baseDigits(*n, QLatin1Char('b'));
     }
-    const BigUInt n = decimalToBig(value.toString());
+    // A register never set (or read back from a file as 0) counts as 0.
+    const BigUInt n = value.isEmptyText() ? BigUInt(0) : decimalToBig(value.toString());
     // No more than a base number holds.
     if (n >> 64) {
         v.CurrentProc = rangeTitle(index, bitLength(n));

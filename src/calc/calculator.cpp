@@ -25,6 +25,7 @@ namespace {
 constexpr int kMaxDepth = std::numeric_limits<int16_t>::max() - 1;
 
 const QString kOverflowText = QStringLiteral("Number outside of range: \u00b1 1.8e308, & \u00b1 4.9e-324");
+const QString kBaseLetterText = QStringLiteral("Binary indicator (b, d, h, o) required");
 
 // Runs the steps of a procedure whose error handler continues with the next
 // step after the one that failed.
@@ -308,10 +309,7 @@ void Calculator::enterAs(const QString &label, const QString &typed)
             }
             return;
         }
-        if (err == ErrOverflow)
-            message(kOverflowText, Mb::Critical, title);
-        else
-            message(QStringLiteral("Error number %1").arg(err), Mb::Critical, title);
+        refusalMessage(err);
         view_.modifierIndicators(0);
         // A value that cannot be read as a number never stays on the stack.
         takeBack = true;
@@ -461,6 +459,39 @@ void Calculator::enterAs(const QString &label, const QString &typed)
     }, handler);
 }
 
+void Calculator::refusalMessage(int err)
+{
+    const QString title = v().CurrentProc + QStringLiteral(" Error!");
+    if (err == ErrOverflow)
+        message(kOverflowText, Mb::Critical, title);
+    else
+        message(QStringLiteral("Error number %1").arg(err), Mb::Critical, title);
+}
+
+std::optional<Value> Calculator::typedValue(const QString &typed)
+{
+    v().CurrentProc = QStringLiteral("cmdEnter");
+    if (typed.startsWith(QLatin1Char('#'))) {
+        const std::optional<QString> held = enteredBaseNumber(host_, typed);
+        if (!held)
+            return std::nullopt;
+        if (held->size() < 2 || !QStringLiteral("bdho").contains(held->back())) {
+            message(kBaseLetterText, Mb::Critical, QStringLiteral("Error!"));
+            return std::nullopt;
+        }
+        return Value(*held);
+    }
+    // An exponent mark without digits means an exponent of 0.
+    const Value value(typed.endsWith(QLatin1Char('e'), Qt::CaseInsensitive) ? typed + QLatin1Char('0') : typed);
+    try {
+        (void)value.toDouble();
+    } catch (const VbError &e) {
+        refusalMessage(e.number());
+        return std::nullopt;
+    }
+    return value;
+}
+
 void Calculator::pushResult(const Value &value, const QString &label, DisplayHint hint, ResultPlace place)
 {
     VarPub &v = this->v();
@@ -541,7 +572,7 @@ void Calculator::loadX()
         if (v.XReg.isEmptyText())
             v.XReg = Value(0.0);
         return;
-    } else if (v.BinaryMode && tapeLineHoldsX()) {
+    } else if (v.BinaryMode && tapeLineHoldsX() && v.tape.holdsEntry(v.tape.current(), v.TapePadding)) {
         v.XReg = v.tape.recall(v.tape.current(), v.TapePadding);
         // An Enter on an empty box wrote an empty value: the stack lists it as 0.
         if (v.XReg.isEmptyText())
@@ -653,6 +684,9 @@ void Calculator::recallTapeLine()
     // The line and its value are taken before a typed number is entered:
     // that Enter writes and selects a line of its own.
     const int row = v.tape.current();
+    // The blank lines above the first hold nothing to recall.
+    if (!v.tape.holdsEntry(row, v.TapePadding))
+        return;
     QString line;
     qsizetype p = 0;
     std::optional<Value> recalled;
@@ -863,7 +897,7 @@ void Calculator::show(const Value &value)
             show(h);
             return;
         }
-        message(QStringLiteral("Binary indicator (b, d, h, o) required"), Mb::Critical, QStringLiteral("Error!"));
+        message(kBaseLetterText, Mb::Critical, QStringLiteral("Error!"));
         rejected_ = true;
         return;
     }
@@ -971,23 +1005,36 @@ bool Calculator::digits()
         view_.focusEntry();
         return false;
     }
-    int n = 0;
-    if (typed.isEmpty()) {
-        n = cInt(v.XReg.toDouble());
-    } else {
-        // The typed text is consumed whatever follows.
-        setEntry(QString());
-        abandonEmptyEntry();
-        n = cInt(std::floor(textToNum(typed)));
-    }
-    view_.focusEntry();
     const bool binary = v.BinaryMode;
-    if (binary ? n < 4 || n > 64 : n < 0 || n > 12) {
+    auto outOfRange = [&] {
         message(binary ? QStringLiteral("4 to 64 only for this function") : QStringLiteral("0 to 12 only for this function"),
                 Mb::Critical, QStringLiteral("Out of Range!"));
         view_.focusEntry();
         return false;
+    };
+    double count = 0;
+    if (typed.isEmpty()) {
+        count = roundHalfEven(v.XReg.toDouble());
+    } else {
+        // A text that is no number (one Enter refused, kept to be mended)
+        // stays in the box.
+        try {
+            count = std::floor(textToNum(typed));
+        } catch (const VbError &e) {
+            if (e.number() == ErrOverflow)
+                return outOfRange();
+            message(QStringLiteral("Please enter a number."), Mb::Critical, QStringLiteral("Nothing to do!"));
+            view_.focusEntry();
+            return false;
+        }
+        // A number is consumed whatever follows.
+        setEntry(QString());
+        abandonEmptyEntry();
     }
+    view_.focusEntry();
+    if (binary ? count < 4 || count > 64 : count < 0 || count > 12)
+        return outOfRange();
+    const int n = int(count);
     // x leaves the stack only as a count taken.
     if (typed.isEmpty())
         takeXOff();

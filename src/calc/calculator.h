@@ -155,6 +155,10 @@ public:
 
     // ---- Enter and the stack ----
     void enter();
+    // A typed number as Enter takes it (a base number as the word holds it,
+    // a bare exponent mark as e0), entering nothing; refused, Enter's
+    // message is said and there is none.
+    std::optional<Value> typedValue(const QString &typed);
     // A key's result enters the stack and the tape with its label and display
     // hint (None: the key asks for none; a plain-text hint still waiting
     // applies). A result pushed Above takes AutoEng unless the key asks for
@@ -273,6 +277,8 @@ private:
     // Enter with `label` on the tape line, reading `typed` where it reads
     // the entry box.
     void enterAs(const QString &label, const QString &typed);
+    // Enter's message for a value it cannot read (error `err`).
+    void refusalMessage(int err);
     // The view told after the stack's rules are applied: the listed entries
     // and y (an empty y becomes 0) are values the view only reads.
     void stackChanged();

@@ -182,7 +182,13 @@ void memoryArrayKey(DialogHost &h, int button)
         Value value;
         const QString typed = calc.entry();
         if (!typed.isEmpty()) {
-            value = Value(typed);
+            // Refused as Enter refuses it, the text stays in the box to be mended.
+            const std::optional<Value> checked = calc.typedValue(typed);
+            if (!checked) {
+                h.ClearModifier();
+                return;
+            }
+            value = *checked;
         } else {
             value = v.XReg;
             calc.takeXOff();

@@ -166,7 +166,7 @@ Value TapeModel::value(int row) const
 
 Value TapeModel::recall(int row, int padding) const
 {
-    if (row + 1 - padding < 0 || !hasValue(row))
+    if (!holdsEntry(row, padding))
         vel::raise(ErrSubscript);
     return value(row);
 }

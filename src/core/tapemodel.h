@@ -36,16 +36,17 @@ public:
     int count() const { return int(rows_.size()); }
     // The stored text of a line; empty outside the tape.
     QString line(int row) const;
-    // Whether a line has a value to recall: padding lines have none until
-    // the tape holds an entry.
+    // Whether a line holds a value: padding lines hold none, but for the
+    // last, which holds the empty entry 0 once the tape holds an entry.
     bool hasValue(int row) const;
     // The value of a line; empty when it has none or lies outside the tape.
     Value value(int row) const;
     // Lines with a value.
     int valued() const { return valued_; }
-    // The value a line recalls when `padding` blank lines lie above the
-    // first entry: error 9 (subscript) for a line above the one that holds
-    // entry 0, or one that never held a value.
+    // Whether a line recalls an entry when `padding` blank lines lie above
+    // the first: the padding holds none, nor does a line that never held a value.
+    bool holdsEntry(int row, int padding) const { return row >= padding && hasValue(row); }
+    // The value a line recalls: error 9 (subscript) for one that holds no entry.
     Value recall(int row, int padding) const;
 
     void append(const QString &stored);

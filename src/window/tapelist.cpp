@@ -384,7 +384,7 @@ void TapeList::keyPressEvent(QKeyEvent *event)
     // Reached by Tab, the arrows walk the lines as a list's do, and a screen
     // reader reads each line selected.
     const int last = count() - 1;
-    const int first = std::min(blank_, std::max(last, 0));
+    const int first = blank_;
     const int row = currentRow() >= 0 ? currentRow() : last;
     const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
     int to = -1;
@@ -397,7 +397,8 @@ void TapeList::keyPressEvent(QKeyEvent *event)
     case Qt::Key_End: to = last; break;
     default: QAbstractScrollArea::keyPressEvent(event); return;
     }
-    if (last >= 0)
+    // The padding above the first line is no line to choose.
+    if (lineCount() > 0)
         select(std::clamp(to, first, last));
     event->accept();
 }
@@ -410,10 +411,11 @@ void TapeList::resizeEvent(QResizeEvent *event)
 
 void TapeList::mousePressEvent(QMouseEvent *event)
 {
+    // A click off the lines, as on the blank padding above a young tape's
+    // first, chooses none: the padding holds no value.
     if (event->button() == Qt::LeftButton) {
         const int row = rowAt(event->position().toPoint().y());
-        if (row >= 0)
-            select(row);
+        select(row >= firstLine() ? row : -1);
     }
     QAbstractScrollArea::mousePressEvent(event);
 }
@@ -422,7 +424,7 @@ void TapeList::mouseDoubleClickEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::LeftButton) {
         const int row = rowAt(event->position().toPoint().y());
-        if (row >= 0) {
+        if (row >= firstLine()) {
             select(row);
             emit rowDoubleClicked(row);
         }

@@ -132,8 +132,9 @@ TEST(TapeModel, AValueSetLaterChangesOnlyItsLine)
     EXPECT_EQ(tape.value(0), Value(3.0));
 }
 
-// Line i recalls entry i + 1 - padding; lines above entry 0 and lines that
-// never held a value recall nothing (error 9).
+// Line i recalls entry i + 1 - padding; the padding (also its last line,
+// which holds entry 0 for the files) and lines that never held a value
+// recall nothing (error 9).
 TEST(TapeModel, RecallKeepsToTheLinesThatHoldAnEntry)
 {
     TapeModel tape;
@@ -146,7 +147,7 @@ TEST(TapeModel, RecallKeepsToTheLinesThatHoldAnEntry)
         std::optional<Value> recalled;
     };
     const Case cases[] = {
-        {3, 3, Value(5.0)}, {2, 3, Value()}, {1, 3, std::nullopt}, {0, 1, std::nullopt},
+        {3, 3, Value(5.0)}, {2, 3, std::nullopt}, {1, 3, std::nullopt}, {0, 1, std::nullopt},
         {3, 0, Value(5.0)}, {-1, 0, std::nullopt}, {4, 0, std::nullopt},
     };
     for (const Case &c : cases) {

@@ -69,6 +69,44 @@ TEST_F(Digits, OnTheBinaryKeypadTheWordSize)
     }
 }
 
+// A text that is no number (one Enter refused and kept to be mended) gets
+// the key's own refusal, and stays in the box; the count and the stack stay.
+TEST_F(Digits, ATextThatIsNoNumberStaysInTheBox)
+{
+    const struct {
+        bool binary;
+        const char *typed;
+        const char *message;
+        const char *title;
+    } cases[] = {
+        {false, "1e400", "0 to 12 only for this function", "Out of Range!"},
+        {false, "25e-", "Please enter a number.", "Nothing to do!"},
+        {false, ".", "Please enter a number.", "Nothing to do!"},
+        {true, "1e400", "4 to 64 only for this function", "Out of Range!"},
+        {true, "#12", "Please enter a number.", "Nothing to do!"},
+    };
+    enter(QStringLiteral("5"));
+    const float wordSize = v.WordSize;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        v.BinaryMode = c.binary;
+        const QString typed = QString::fromLatin1(c.typed);
+        platform.ui_.answers.push_back(Mb::OK);
+        type(typed);
+        calc.enter();
+        platform.ui_.takeMessage(); // Enter's refusal
+        const Message m = refused(QString());
+        EXPECT_EQ(m.text, QString::fromLatin1(c.message));
+        EXPECT_EQ(m.title, QString::fromLatin1(c.title));
+        EXPECT_EQ(entry(), typed);
+        EXPECT_TRUE(calc.entering());
+        EXPECT_EQ(v.DisplayDigits, 2);
+        EXPECT_EQ(v.WordSize, wordSize);
+        EXPECT_EQ(stack(), std::vector<double>{5});
+        calc.escape();
+    }
+}
+
 // Every path of both keys: a count typed or taken from x, taken or refused.
 // A refused count leaves the stack as it was; a typed one is consumed.
 struct DigitsCase {

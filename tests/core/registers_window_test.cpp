@@ -94,6 +94,61 @@ TEST_F(RegistersWindow, UsingXTakesItOffAndKeepsXYAndTheListInStep)
     }
 }
 
+// Shift and a click on a register of the memory array stores the number
+// typed as Enter would enter it. One Enter refuses is refused with Enter's
+// message, stays in the box (Return then refuses it again, alike) and
+// nothing is stored.
+TEST_F(RegistersWindow, TheArraysSaveTakesTheTypedNumberAsEnterDoes)
+{
+    const struct {
+        bool binary;
+        const char *typed;
+        const char *stored; // none: refused
+    } cases[] = {
+        {false, "1e400", nullptr},     {false, "25e-", nullptr},
+        {true, "#12", nullptr},        {true, "#10000000000000000h", nullptr},
+        {false, "12.5", "12.5"},       {false, "12e", "12e0"},
+        {true, "#1F", "#1Fh"},
+    };
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    enter(QStringLiteral("5"));
+    const int r = 3;
+    QPushButton *button = w.cmdFunctions[size_t(ButtonOfRegister(r))];
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        if (c.binary)
+            w.mnuEngBinary_Click();
+        else
+            w.mnuStd_Click();
+        v.MemReg[size_t(r)] = Value(7.0);
+        const QString typed = QString::fromLatin1(c.typed);
+        type(typed);
+        QTest::keyClick(w.txtXreg, Qt::Key_F12);
+        ASSERT_TRUE(v.MemoryArrayMode);
+        if (!c.stored)
+            expectMessage();
+        QTest::mouseClick(button, Qt::LeftButton, Qt::ShiftModifier);
+        QTest::keyClick(w.txtXreg, Qt::Key_F12);
+        if (c.stored) {
+            EXPECT_TRUE(platform.ui_.messages.empty());
+            EXPECT_EQ(v.MemReg[size_t(r)], Value(QString::fromLatin1(c.stored)));
+            EXPECT_EQ(entry(), QString());
+            continue;
+        }
+        const Message refusal = takeMessage();
+        EXPECT_EQ(v.MemReg[size_t(r)], Value(7.0));
+        EXPECT_EQ(readout(r), QString());
+        EXPECT_EQ(entry(), typed);
+        expectMessage();
+        QTest::keyClick(w.txtXreg, Qt::Key_Return);
+        EXPECT_EQ(takeMessage().text, refusal.text);
+        EXPECT_EQ(entry(), typed);
+        EXPECT_EQ(entries(), 1);
+        QTest::keyClick(w.txtXreg, Qt::Key_Escape);
+    }
+}
+
 TEST_F(RegistersWindow, ArrayFaceAndLeavingIt)
 {
     v.MemRegName[5] = QStringLiteral("abcd");

@@ -2,6 +2,8 @@
 // stack list and the arithmetic keys.
 #include "fixture.h"
 
+#include "window/tapelist.h"
+
 #include <functional>
 #include <vector>
 
@@ -169,7 +171,6 @@ TEST_F(CalcTest, EveryPathThatEmptiesTheBoxEndsTheEntry)
         int messages;
     } cases[] = {
         {"digits refused", "13", [](frm_Ostrel &w) { w.cmdDigits_Click(); }, 1},
-        {"digits of a point", ".", [](frm_Ostrel &w) { w.cmdDigits_Click(); }, 1},
         {"REG refused", "25", [](frm_Ostrel &w) { w.cmdSTO_Click(); }, 1},
         {"array save", "3.5",
          [](frm_Ostrel &w) {
@@ -349,6 +350,72 @@ TEST_F(BinaryWindowTest, KeysComputeWithTheXTheStackShows)
     click(w.cmdMath[0]);
     ASSERT_EQ(entries(), 1);
     EXPECT_EQ(top(), QStringLiteral("#1b")); // #10b / #10b
+}
+
+// The blank lines above a young tape's first hold no value: a click there
+// chooses no line, and each key then works on the x the stack shows, as it
+// does without the click, saying nothing.
+TEST_F(BinaryWindowTest, AClickOnThePaddingChoosesNoOperand)
+{
+    const struct {
+        const char *name;
+        QPushButton *key;
+    } keys[] = {
+        {"NOT", w.cmdFunctions[4]}, {"R:B", w.cmdFunctions[6]}, {"sLB", w.cmdFunctions[9]},
+        {"ASR", w.cmdFunctions[18]}, {"hex", w.cmdFunctions[14]}, {"+", w.cmdMath[3]},
+    };
+    TapeList *tape = w.lstDisplayReg;
+    for (const auto &k : keys) {
+        SCOPED_TRACE(k.name);
+        QString unclicked;
+        for (const bool padding : {false, true}) {
+            w.cmdReset_Click();
+            enterTyped("#111b");
+            enterTyped("#101b");
+            if (padding) {
+                QTest::mouseClick(tape->viewport(), Qt::LeftButton, {}, QPoint(tape->viewport()->width() / 2, 2));
+                EXPECT_EQ(v.tape.current(), -1);
+            }
+            click(k.key);
+            EXPECT_TRUE(platform.ui_.messages.empty());
+            if (!padding)
+                unclicked = top();
+            else
+                EXPECT_EQ(top(), unclicked);
+        }
+    }
+}
+
+// Nor is the padding recalled: a double click there, and Return on the tape
+// after a click there or after its keys on a tape of padding alone, enter
+// nothing.
+TEST_F(BinaryWindowTest, ThePaddingRecallsNothing)
+{
+    TapeList *tape = w.lstDisplayReg;
+    const QPoint padding(tape->viewport()->width() / 2, 2);
+    auto expectNothingRecalled = [&](int entered, int valued) {
+        EXPECT_EQ(entries(), entered);
+        EXPECT_EQ(v.tape.valued(), valued);
+        EXPECT_TRUE(platform.ui_.messages.empty());
+    };
+    enterTyped("5");
+    const int valued = v.tape.valued();
+    QTest::mouseDClick(tape->viewport(), Qt::LeftButton, {}, padding);
+    expectNothingRecalled(1, valued);
+
+    QTest::mouseClick(tape->viewport(), Qt::LeftButton, {}, padding);
+    tape->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(tape, Qt::Key_Return);
+    expectNothingRecalled(1, valued);
+
+    w.cmdReset_Click();
+    const int afterReset = v.tape.valued();
+    tape->setFocus(Qt::TabFocusReason);
+    for (const Qt::Key key : {Qt::Key_End, Qt::Key_Up, Qt::Key_Home})
+        QTest::keyClick(tape, key);
+    EXPECT_EQ(v.tape.current(), -1);
+    QTest::keyClick(tape, Qt::Key_Return);
+    expectNothingRecalled(0, afterReset);
 }
 
 // A lower-case hex digit typed on the keyboard is refused with its message

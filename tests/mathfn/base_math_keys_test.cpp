@@ -524,6 +524,38 @@ TEST_F(BaseMathKeys, RegisterArithmeticOnBaseNumbers)
     EXPECT_TRUE(lastLine().contains(QStringLiteral("m-")));
 }
 
+// A register never set, or read back from a file as 0, counts as 0 with a
+// base number in x, as it does with an ordinary one.
+TEST_F(BaseMathKeys, AnUnsetRegisterCountsAsZero)
+{
+    const struct {
+        int index, shift;
+        const char *result; // Ctrl: in register 1; Alt: in x
+    } cases[] = {
+        {3, Mod::Ctrl, "#11b"}, {1, Mod::Ctrl, "#0b"}, {0, Mod::Ctrl, "#0b"},
+        {3, Mod::Alt, "#11b"},  {2, Mod::Alt, "#11b"}, {1, Mod::Alt, "#0b"},
+    };
+    for (const Value &unset : {Value(), Value(QString())}) {
+        for (const auto &c : cases) {
+            SCOPED_TRACE(std::to_string(c.index) + (c.shift == Mod::Ctrl ? " Ctrl" : " Alt"));
+            reset();
+            v.MemReg[1] = v.MemReg[2] = unset;
+            enter(QStringLiteral("#11b"));
+            const int lines = v.tape.valued();
+            press(c.index, c.shift);
+            EXPECT_EQ(entries(), 1);
+            if (c.shift == Mod::Ctrl) {
+                EXPECT_EQ(v.MemReg[1], Value(QString::fromLatin1(c.result)));
+                EXPECT_EQ(top(), QStringLiteral("#11b"));
+                EXPECT_EQ(v.tape.valued(), lines);
+            } else {
+                EXPECT_EQ(top(), QString::fromLatin1(c.result));
+                EXPECT_TRUE(lastLine().contains(QStringLiteral("m"))) << lastLine().toStdString();
+            }
+        }
+    }
+}
+
 TEST_F(BaseMathKeys, BaseRegisterLeavesDecimalArithmeticAlone)
 {
     v.MemReg[1] = Value(QStringLiteral("#1b"));
