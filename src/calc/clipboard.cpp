@@ -46,18 +46,19 @@ bool isPlainNumber(const QString &t, QChar sep)
     return i == n;
 }
 
-// "#", one or more characters and a base letter, on one line without
-// blanks: a base number as typed, which Enter checks digit by digit.
-bool looksLikeBaseNumber(const QString &t)
+// A base number as typing it and Return would leave it: a capital H or O
+// closes it as its letter does.
+QString typedBaseNumber(const QString &t)
 {
-    if (t.size() < 3 || t.front() != QLatin1Char('#') || !QStringLiteral("bdho").contains(t.back()))
-        return false;
-    return std::none_of(t.begin() + 1, t.end() - 1, [](QChar c) { return c.isSpace() || !c.isPrint(); });
+    if (t.size() > 1 && (t.back() == QLatin1Char('H') || t.back() == QLatin1Char('O')))
+        return t.left(t.size() - 1) + t.back().toLower();
+    return t;
 }
 
 bool hasLowerCaseHexDigit(const QString &t)
 {
-    return std::any_of(t.begin() + 1, t.end() - 1,
+    const bool closed = QStringLiteral("bdho").contains(t.back());
+    return std::any_of(t.begin() + 1, closed ? t.end() - 1 : t.end(),
                        [](QChar c) { return c >= QLatin1Char('a') && c <= QLatin1Char('f'); });
 }
 
@@ -67,19 +68,13 @@ std::optional<QString> pastedText(const QString &clip)
 {
     const QString t = clip.trimmed();
     if (t.startsWith(QLatin1Char('#')))
-        return looksLikeBaseNumber(t) ? std::optional<QString>(t) : std::nullopt;
+        return typedBaseNumber(t);
     const QChar sep = numLocale().decimal;
-    QString local;
     if (isPlainNumber(t, sep))
-        local = t;
-    else if (isPlainNumber(t, QLatin1Char('.')))
-        local = QString(t).replace(QLatin1Char('.'), sep);
-    else
-        return std::nullopt;
-    double d = 0;
-    if (!tryTextToNum(local, &d))
-        return std::nullopt; // beyond the range of a number
-    return local;
+        return t;
+    if (isPlainNumber(t, QLatin1Char('.')))
+        return QString(t).replace(QLatin1Char('.'), sep);
+    return std::nullopt;
 }
 
 void copyX(const VarPub &v, const Calculator &calc, Clipboard &clipboard)
@@ -101,22 +96,36 @@ void Calculator::paste(const QString &clip)
             if (pushPending_)
                 return;
         }
-        // A text that is not taken leaves x as it was.
+        // A text that is not taken leaves x as it was, and says why.
         const std::optional<QString> text = pastedText(clip);
-        if (!text)
+        if (!text) {
+            host_.msgBox(QStringLiteral("The clipboard holds no number.\r\nPaste takes one number, such as 12.5 or "
+                                        "-3e-4, or one base number, such as #FFh."),
+                         Mb::Critical, QStringLiteral("mnuPaste Error!"));
             return;
+        }
         QString value = *text;
-        // A base number the entry would refuse is told as typing it tells.
+        v.CurrentProc = QStringLiteral("cmdEnter");
+        // A number the entry would refuse is told as typing it and Return tells.
         if (value.startsWith(QLatin1Char('#'))) {
             if (hasLowerCaseHexDigit(value)) {
                 hexCapitalsMessage(host_);
                 return;
             }
-            v.CurrentProc = QStringLiteral("cmdEnter");
             const std::optional<QString> held = enteredBaseNumber(host_, value);
             if (!held)
                 return;
             value = *held;
+            // Still without its letter: no digit told its base.
+            if (!QStringLiteral("bdho").contains(value.back())) {
+                const bool digits = std::all_of(value.begin() + 1, value.end(), isDigit);
+                baseSyntaxMessage(host_, digits ? QChar() : QLatin1Char('h'));
+                return;
+            }
+        } else if (!tryTextToNum(value, nullptr)) {
+            host_.msgBox(QStringLiteral("Number outside of range: \u00b1 1.8e308, & \u00b1 4.9e-324"), Mb::Critical,
+                         v.CurrentProc + QStringLiteral(" Error!"));
+            return;
         }
         v.XReg = Value(value);
         v.XLabel = QStringLiteral("Paste");

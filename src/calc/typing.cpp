@@ -117,7 +117,9 @@ KeyCommand Calculator::type(int k)
         return {};
     }
 
-    if (baseNumberDone_ && !isOneOf(k, "*+-/<>ADMadm")) {
+    // A closed number takes nothing more, but Copy and Paste still work.
+    const bool clipboardKey = v.CtrlDown && (k == kCtrlC || k == kCtrlV);
+    if (baseNumberDone_ && !isOneOf(k, "*+-/<>ADMadm") && !clipboardKey) {
         v.CtrlDown = false;
         v.CtrlShiftDown = false;
         return {};
@@ -155,6 +157,10 @@ KeyCommand Calculator::type(int k)
         return {};
     }
     if (baseDigitEntry_) {
+        // Caps Lock or Shift on: a capital H or O closes the number as its
+        // letter does (B and D are hex digits).
+        if (k == 'H' || k == 'O')
+            k += 'a' - 'A';
         if (k >= 'A' && k <= 'F') {
             append(accept(k));
             return {};
@@ -264,8 +270,14 @@ KeyCommand Calculator::type(int k)
         return {};
     default: break;
     }
-    if (k >= '0' && k <= '9')
+    if (k >= '0' && k <= '9') {
         append(accept(k));
+    } else if (baseDigitEntry_ && ((k >= 'A' && k <= 'Z') || (k >= 'a' && k <= 'z'))) {
+        // A letter no rule above takes is no digit of any base: said, and
+        // the number waits to be corrected.
+        baseSyntaxMessage(host_, QLatin1Char('h'));
+        view_.focusEntry();
+    }
     return {};
 }
 
@@ -353,8 +365,7 @@ void Calculator::typeBaseKey(const QString &typed)
     v.ShiftState = 0;
     QString t = entry_;
     QString c = typed;
-    // The dispatcher does not look at XReg after a typing key: Enter must
-    // not take it for x.
+    // Enter after a typing key reads the box, never XReg.
     const auto forgetX = qScopeGuard([this] { xIsSet_ = false; });
     // A number closed by its letter takes nothing more, as from the keyboard.
     if (baseNumberDone_) {
@@ -365,7 +376,6 @@ void Calculator::typeBaseKey(const QString &typed)
         if (c == QLatin1String("#")) {
             baseDigitEntry_ = true;
             c.clear();
-            v.XReg = Value(QString());
             t = QStringLiteral("#");
         } else if (!isBaseLetter(c)) {
             baseDigitEntry_ = true;
@@ -377,7 +387,6 @@ void Calculator::typeBaseKey(const QString &typed)
         return;
     }
     if (!t.startsWith(QLatin1Char('#'))) {
-        v.XReg = Value(QString());
         view_.focusEntry();
         // An ordinary number being typed stays pending; only an entry that
         // never began is called off.

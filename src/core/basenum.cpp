@@ -67,21 +67,6 @@ int wordSizeOf(const VarPub &v)
     return v.WordSize > 0 && v.WordSize < 64 ? int(v.WordSize) : 64;
 }
 
-void baseSyntaxMessage(Host &h, QChar letter)
-{
-    QString text;
-    switch (letter.unicode()) {
-    case 'b': text = QStringLiteral("'b' is binary number\r\nOnes (1) and Zeros (0) Only!"); break;
-    case 'd': text = QStringLiteral("'d' is decimal number\r\n(0 to 9) Only!"); break;
-    case 'o': text = QStringLiteral("'o' is octal number\r\n0 to 7 Only!"); break;
-    case 'h': text = QStringLiteral("'h' is hexadecimal number\r\n0 to 9 and A to F Only!"); break;
-    default:
-        h.msgBox(QStringLiteral("Binary indicator (b, d, h, o) required"), Mb::Critical, QStringLiteral("Error!"));
-        return;
-    }
-    h.msgBox(text, Mb::Critical, QStringLiteral("Syntax Error"));
-}
-
 } // namespace
 
 QString bigToDecimal(BigUInt v)
@@ -121,8 +106,9 @@ BigUInt decimalToBig(const QString &text)
     const double d = roundHalfEven(textToNum(s));
     if (d < 0)
         raise(ErrIllegalCall);
-    if (d >= 18446744073709551616.0 * 65536.0 * 65536.0)
-        raise(ErrOverflow);
+    // Past 128 bits every reader has its answer: too wide.
+    if (d >= 18446744073709551616.0 * 18446744073709551616.0)
+        return ~BigUInt(0);
     // Split to keep the conversion exact beyond 64 bits.
     const double hi = std::floor(d / 18446744073709551616.0);
     const double lo = d - hi * 18446744073709551616.0;
@@ -206,6 +192,21 @@ QString Bin2Dec(Host &h, const QString &s)
                      vp.CurrentProc + QStringLiteral(" Error!"));
         return {};
     }
+}
+
+void baseSyntaxMessage(Host &h, QChar letter)
+{
+    QString text;
+    switch (letter.unicode()) {
+    case 'b': text = QStringLiteral("'b' is binary number\r\nOnes (1) and Zeros (0) Only!"); break;
+    case 'd': text = QStringLiteral("'d' is decimal number\r\n(0 to 9) Only!"); break;
+    case 'o': text = QStringLiteral("'o' is octal number\r\n0 to 7 Only!"); break;
+    case 'h': text = QStringLiteral("'h' is hexadecimal number\r\n0 to 9 and A to F Only!"); break;
+    default:
+        h.msgBox(QStringLiteral("Binary indicator (b, d, h, o) required"), Mb::Critical, QStringLiteral("Error!"));
+        return;
+    }
+    h.msgBox(text, Mb::Critical, QStringLiteral("Syntax Error"));
 }
 
 void outOfRangeMessage(Host &h)

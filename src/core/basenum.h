@@ -16,7 +16,8 @@ class Host;
 using BigUInt = unsigned __int128;
 
 QString bigToDecimal(BigUInt v);
-// Plain decimal digits (an optional fraction is rounded); raises 13 on a bad text.
+// Plain decimal digits (an optional fraction is rounded); raises 13 on a bad
+// text. A value past 128 bits gives the largest BigUInt.
 BigUInt decimalToBig(const QString &s);
 
 QString Bin2Hex(Host &h, const QString &s);
@@ -70,6 +71,9 @@ QString cutToWordSize(Host &h, const QString &text);
 // Closed without a letter, a number with a hexadecimal digit is hexadecimal;
 // one without either is left to the display, which asks for the letter.
 std::optional<QString> enteredBaseNumber(Host &h, const QString &text);
+// The message naming the digits of the base `letter` (b, d, h, o); for any
+// other character, the one asking for a base letter.
+void baseSyntaxMessage(Host &h, QChar letter);
 // The message of a value past 64 bits, titled after the procedure in CurrentProc.
 void outOfRangeMessage(Host &h);
 // The message of a lower-case hex digit in a base number.

@@ -106,9 +106,10 @@ void displayIn(Host &h, const char *name, QChar letter)
 
 } // namespace
 
-void HexKeyEntry(Host &h)
+
+void HexKeyEntry(Host &h, const QString &c)
 {
-    h.calc().typeBaseKey(h.vp().XReg.toString());
+    h.calc().typeBaseKey(c);
 }
 
 QString LogicOp(Host &h, const QString &op)
@@ -231,13 +232,11 @@ void BaseKey(Host &h, int16_t button)
         if (t.button != button)
             continue;
         const char *c = shift == Mod::None ? t.plain : (shift == Mod::Shift ? t.shifted : nullptr);
-        // No character for this modifier: nothing happens. The dispatcher
-        // does not look at XReg after a typing key, and a marker left there
-        // would be taken by the next Enter as x.
-        if (!c)
-            return;
-        v.XReg = Value(QString::fromLatin1(c));
-        HexKeyEntry(h);
+        // No character for this modifier: nothing happens. The character
+        // never passes through XReg: Enter would take it for x, and Last x
+        // would hold it.
+        if (c)
+            HexKeyEntry(h, QString::fromLatin1(c));
         return;
     }
 

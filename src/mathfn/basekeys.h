@@ -6,9 +6,9 @@ namespace vel {
 
 class Host;
 
-// Types the character held in XReg ("A" to "F", "#", or a base letter) into
-// the entry box; a base letter closes the number and enters it.
-void HexKeyEntry(Host &h);
+// Types `c` ("A" to "F", "#", or a base letter) into the entry box; a base
+// letter closes the number and enters it.
+void HexKeyEntry(Host &h, const QString &c);
 // "NOT", "AND", "OR" or "XOR" of x (and y) as a base number in x's base; an
 // empty text when an operand is none a key can take (it has had its message).
 QString LogicOp(Host &h, const QString &op);

@@ -50,6 +50,8 @@ TEST_F(ClipboardTest, PasteEntersANumberOrBaseNumberLabelledPaste)
     const Case cases[] = {
         {"12.5", "12.5"}, {"-3e-4", "-3e-4"}, {"7", "7"}, {"#FFh", "#FFh"}, {" 2.25\n", "2.25"},
         {"#1010b", "#1010b"}, {"#777o", "#777o"}, {"#99d", "#99d"}, {"#0A9Fh\r\n", "#A9Fh"},
+        // as typed and closed by Return: a capital letter closes, hex digits alone are hexadecimal
+        {"#FFH", "#FFh"}, {"#17O", "#17o"}, {"#FF", "#FFh"}, {"#h", "#0h"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.clip);
@@ -69,19 +71,30 @@ const QString kCapitals = QStringLiteral(
     "Hex digits are typed as capitals: A to F.\r\nThe keys a, b and d keep their meanings: b and d close the "
     "number as binary or decimal, and a adds once a letter has closed the number.");
 
-// A text that is no number is refused silently; a base number the entry
-// would refuse gets the message typing it gets. Nothing changes either way.
+// A text the entry cannot take is refused with a message: one that is no
+// number says what Paste takes; a number the entry would refuse gets the
+// message typing it and Return gets. Nothing changes.
 TEST_F(ClipboardTest, RejectedPasteLeavesEverythingAsItWas)
 {
     const QString ones(10000, QLatin1Char('1'));
+    const QString noNumber = QStringLiteral("The clipboard holds no number.\r\nPaste takes one number, such as 12.5 "
+                                            "or -3e-4, or one base number, such as #FFh.");
+    const QString overflow = QStringLiteral("Number outside of range: \u00b1 1.8e308, & \u00b1 4.9e-324");
+    const QString hexOnly = QStringLiteral("'h' is hexadecimal number\r\n0 to 9 and A to F Only!");
     struct Case {
         QString text;
-        QString message; // empty: refused without a word
+        QString message;
         QString title = QStringLiteral("Syntax Error");
     } cases[] = {
-        {"1,000", {}}, {"abc", {}}, {"", {}}, {"#FF", {}}, {"#", {}}, {"1e", {}}, {"1e999", {}}, {"1 000", {}},
-        {"12.5x", {}}, {"--1", {}}, {"#1\nOSTREL\n2h", {}}, {"#1\r\n2h", {}}, {"#1\t2h", {}}, {"#12 34h", {}},
-        {"#h", {}},
+        {"1,000", noNumber, "mnuPaste Error!"}, {"abc", noNumber, "mnuPaste Error!"},
+        {"", noNumber, "mnuPaste Error!"}, {"1e", noNumber, "mnuPaste Error!"},
+        {"1 000", noNumber, "mnuPaste Error!"}, {"12.5x", noNumber, "mnuPaste Error!"},
+        {"--1", noNumber, "mnuPaste Error!"},
+        {"1e999", overflow, "cmdEnter Error!"}, {"1e400", overflow, "cmdEnter Error!"},
+        {"#", "Binary indicator (b, d, h, o) required", "Error!"},
+        {"#12", "Binary indicator (b, d, h, o) required", "Error!"},
+        {"#1\nOSTREL\n2h", hexOnly}, {"#1\r\n2h", hexOnly}, {"#1\t2h", hexOnly}, {"#12 34h", hexOnly},
+        {"#1F 2h", hexOnly}, {"#1G", hexOnly},
         // hex digits in capitals only
         {"#ffh", kCapitals}, {"#1ah", kCapitals}, {"#1bh", kCapitals},
         // every digit one of its base's
@@ -106,15 +119,12 @@ TEST_F(ClipboardTest, RejectedPasteLeavesEverythingAsItWas)
         const Value x = v.XReg, lastX = calc.stack().lastX;
         const int lines = v.tape.count();
         clip() = c.text;
-        if (!c.message.isEmpty())
-            expectMessage();
+        expectMessage();
         paste();
-        if (!c.message.isEmpty()) {
-            const Message m = takeMessage();
-            EXPECT_EQ(m.text, c.message);
-            EXPECT_EQ(m.title, c.title);
-            EXPECT_EQ(m.style, Mb::Critical);
-        }
+        const Message m = takeMessage();
+        EXPECT_EQ(m.text, c.message);
+        EXPECT_EQ(m.title, c.title);
+        EXPECT_EQ(m.style, Mb::Critical);
         EXPECT_EQ(v.XReg, x);
         EXPECT_EQ(entries(), 1);
         EXPECT_EQ(calc.stack().lastX, lastX);
@@ -193,8 +203,11 @@ TEST_F(ClipboardTest, CommaLocaleTakesAPointAsSeparatorToo)
         SCOPED_TRACE(c.clip);
         const int before = entries();
         clip() = QString::fromLatin1(c.clip);
+        if (std::isnan(c.value))
+            expectMessage();
         paste();
         if (std::isnan(c.value)) {
+            EXPECT_EQ(takeMessage().title, QStringLiteral("mnuPaste Error!"));
             EXPECT_EQ(entries(), before);
         } else {
             ASSERT_EQ(entries(), before + 1);

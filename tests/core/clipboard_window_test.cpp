@@ -24,8 +24,8 @@ TEST_F(ClipboardWindowTest, CommandsDropALatchedModifier)
 }
 
 // Text that reaches the entry box other than by keys (the middle button's X
-// selection, a drop) is taken as Paste takes it, or not at all; composed
-// characters are typed.
+// selection, a drop) is taken as Paste takes it, or refused as Paste refuses
+// it; composed characters are typed.
 TEST_F(ClipboardWindowTest, MiddleClickDropAndComposedTextFollowTheEntryRules)
 {
     enter(QStringLiteral("11"));
@@ -39,7 +39,9 @@ TEST_F(ClipboardWindowTest, MiddleClickDropAndComposedTextFollowTheEntryRules)
     EXPECT_TRUE(entry().isEmpty());
 
     platform.clipboard_.selection = QStringLiteral("1+2\nOSTREL");
+    expectMessage();
     QTest::mouseClick(w.txtXreg, Qt::MiddleButton);
+    EXPECT_EQ(takeMessage().title, QStringLiteral("mnuPaste Error!"));
     EXPECT_EQ(entries(), 3);
     EXPECT_TRUE(entry().isEmpty());
 
@@ -51,7 +53,9 @@ TEST_F(ClipboardWindowTest, MiddleClickDropAndComposedTextFollowTheEntryRules)
         QDropEvent event(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(w.txtXreg, &event);
     };
+    expectMessage();
     drop(QStringLiteral("abc"));
+    EXPECT_EQ(takeMessage().title, QStringLiteral("mnuPaste Error!"));
     EXPECT_EQ(entries(), 3);
     EXPECT_TRUE(entry().isEmpty());
     drop(QStringLiteral("2.5"));

@@ -445,6 +445,179 @@ TEST_F(BinaryWindowTest, LowerCaseHexDigitsAreRefused)
     expectShownEverywhere(QStringLiteral("#24h")); // #5h + #1Fh
 }
 
+// Keys as a user types them: a capital with Shift held, or with Caps Lock on
+// (the capital alone).
+void typeAsUser(QWidget *box, const char *keys, bool capsLock = false)
+{
+    for (const char *k = keys; *k; ++k) {
+        const bool capital = *k >= 'A' && *k <= 'Z';
+        QTest::keyClick(box, *k, capital && !capsLock ? Qt::ShiftModifier : Qt::NoModifier);
+    }
+}
+
+// A button clicked with Shift held on the keyboard.
+void shiftClick(QWidget *box, QPushButton *button)
+{
+    QTest::keyPress(box, Qt::Key_Shift, Qt::ShiftModifier);
+    QTest::mouseClick(button, Qt::LeftButton, Qt::ShiftModifier);
+    QTest::keyRelease(box, Qt::Key_Shift, Qt::NoModifier);
+}
+
+const QString kHexDigitsOnly = QStringLiteral("'h' is hexadecimal number\r\n0 to 9 and A to F Only!");
+
+// A capital H or O typed into an open number closes it as its letter does,
+// with Shift or with Caps Lock; a capital B or D is a hex digit.
+TEST_F(BinaryWindowTest, CapitalHAndOCloseTheNumber)
+{
+    const struct {
+        const char *keys;
+        bool capsLock;
+        const char *entered;
+    } cases[] = {
+        {"#7FH", false, "#7Fh"}, {"#7FH", true, "#7Fh"},   {"#17O", false, "#17o"},
+        {"#17O", true, "#17o"},  {"#1BDH", false, "#1BDh"}, {"#1BDH", true, "#1BDh"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.keys) + (c.capsLock ? " Caps Lock" : " Shift"));
+        enterTyped("5");
+        const int before = entries();
+        typeAsUser(w.txtXreg, c.keys, c.capsLock);
+        EXPECT_EQ(entry(), QString::fromLatin1(c.entered));
+        QTest::keyClick(w.txtXreg, Qt::Key_Return);
+        ASSERT_EQ(entries(), before + 1);
+        EXPECT_EQ(w.calc().peek(2)->toString(), QStringLiteral("5"));
+        expectShownEverywhere(QString::fromLatin1(c.entered));
+    }
+}
+
+// A letter that is a digit of no base is refused with the digits message,
+// and the number waits for its digits and its letter.
+TEST_F(BinaryWindowTest, LettersOfNoBaseAreRefused)
+{
+    const struct {
+        const char *typed, *refused, *then, *entered;
+    } cases[] = {
+        {"#12", "G", "h", "#12h"}, {"#1F", "G", "h", "#1Fh"}, {"#7", "K", "h", "#7h"},
+        {"#12", "G", "o", "#12o"}, {"#1", "z", "b", "#1b"},   {"#", "Q", "FH", "#Fh"},
+    };
+    enterTyped("#5h");
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.typed) + c.refused);
+        const int before = entries(), lines = v.tape.count();
+        typeAsUser(w.txtXreg, c.typed);
+        expectMessage();
+        typeAsUser(w.txtXreg, c.refused);
+        const Message m = takeMessage();
+        EXPECT_EQ(m.text, kHexDigitsOnly);
+        EXPECT_EQ(m.title, QStringLiteral("Syntax Error"));
+        EXPECT_EQ(entry(), QString::fromLatin1(c.typed));
+        EXPECT_EQ(entries(), before);
+        EXPECT_EQ(v.tape.count(), lines);
+        typeAsUser(w.txtXreg, c.then);
+        QTest::keyClick(w.txtXreg, Qt::Key_Return);
+        ASSERT_EQ(entries(), before + 1);
+        expectShownEverywhere(QString::fromLatin1(c.entered));
+    }
+}
+
+// A typing key builds or closes a number and nothing more: last x is the x
+// the number was entered over, as when it is typed, and Last x pushes it.
+TEST_F(BinaryWindowTest, TypingKeysLeaveLastXAlone)
+{
+    const struct {
+        const char *name;
+        std::function<void()> keys;
+        const char *entered;
+    } cases[] = {
+        {"# and a capital X", [this] { typeAsUser(w.txtXreg, "#X"); }, "#0h"},
+        {"Shift+E-# and Shift+A-d",
+         [this] {
+             shiftClick(w.txtXreg, w.cmdFunctions[16]);
+             shiftClick(w.txtXreg, w.cmdFunctions[2]);
+         },
+         "#0d"},
+        {"#1 and Shift+A-d",
+         [this] {
+             typeAsUser(w.txtXreg, "#1");
+             shiftClick(w.txtXreg, w.cmdFunctions[2]);
+         },
+         "#1d"},
+        {"#7Fh, A and Return",
+         [this] {
+             typeAsUser(w.txtXreg, "#7Fh");
+             click(w.cmdFunctions[2]);
+             QTest::keyClick(w.txtXreg, Qt::Key_Return);
+         },
+         "#7Fh"},
+        {"#d and Return",
+         [this] {
+             typeAsUser(w.txtXreg, "#d");
+             QTest::keyClick(w.txtXreg, Qt::Key_Return);
+         },
+         "#0d"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        enterTyped("5");
+        c.keys();
+        EXPECT_EQ(top(), QString::fromLatin1(c.entered));
+        EXPECT_EQ(w.calc().stack().lastX.toString(), QStringLiteral("5"));
+        const int before = entries();
+        click(w.cmdLastx);
+        ASSERT_EQ(entries(), before + 1);
+        EXPECT_EQ(top(), QStringLiteral("5"));
+    }
+}
+
+// Ctrl+V: a paste the entry cannot take says why, in the words typing the
+// text and Return has, and changes nothing; a refused number waiting in the
+// box is told again and stays to be corrected.
+TEST_F(BinaryWindowTest, RefusedPastesSayWhy)
+{
+    const QString overflow = QStringLiteral("Number outside of range: \u00b1 1.8e308, & \u00b1 4.9e-324");
+    // With a refused number waiting, the message is the one its Return gave.
+    const struct {
+        const char *waiting, *clip;
+        QString text, title;
+    } cases[] = {
+        {"", "#12", QStringLiteral("Binary indicator (b, d, h, o) required"), QStringLiteral("Error!")},
+        {"", "#1F 2h", kHexDigitsOnly, QStringLiteral("Syntax Error")},
+        {"", "1e400", overflow, QStringLiteral("cmdEnter Error!")},
+        {"", "Veltrane",
+         QStringLiteral("The clipboard holds no number.\r\nPaste takes one number, such as 12.5 or -3e-4, or one "
+                        "base number, such as #FFh."),
+         QStringLiteral("mnuPaste Error!")},
+        {"#10000000000000000h", "7", {}, {}},
+        {"1e400", "7", {}, {}},
+    };
+    enterTyped("#5h");
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.waiting) + " / " + c.clip);
+        Message expected{.text = c.text, .title = c.title};
+        if (*c.waiting) {
+            typeAsUser(w.txtXreg, c.waiting);
+            expectMessage();
+            QTest::keyClick(w.txtXreg, Qt::Key_Return);
+            expected = takeMessage();
+        }
+        const int before = entries(), lines = v.tape.count();
+        platform.clipboard_.content = QString::fromLatin1(c.clip);
+        expectMessage();
+        QTest::keyClick(w.txtXreg, Qt::Key_V, Qt::ControlModifier);
+        const Message m = takeMessage();
+        EXPECT_EQ(m.text, expected.text);
+        EXPECT_EQ(m.title, expected.title);
+        EXPECT_EQ(entry(), QString::fromLatin1(c.waiting));
+        EXPECT_EQ(entries(), before);
+        EXPECT_EQ(v.tape.count(), lines);
+        QTest::keyClick(w.txtXreg, Qt::Key_Escape);
+    }
+    // Closed by a capital, a pasted number enters as the typed one does.
+    platform.clipboard_.content = QStringLiteral("#FFH");
+    QTest::keyClick(w.txtXreg, Qt::Key_V, Qt::ControlModifier);
+    expectShownEverywhere(QStringLiteral("#FFh"));
+}
+
 // Return on an empty box, then a base key: 0 in that base, as on an empty
 // stack, and no message.
 TEST_F(BinaryWindowTest, BaseKeysAfterReturnOnAnEmptyBox)

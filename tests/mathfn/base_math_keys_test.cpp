@@ -459,13 +459,11 @@ TEST_F(BaseMathKeys, StoredNumbersNoKeyCanRead)
     }
 }
 
-// A value past 64 bits is told under the name of the conversion that meets
-// it: Bin2Dec for a sum, a difference or a quotient, Bin2Hex for a factor of
-// more than 68 bits. A number no conversion reads is told under the last
-// conversion that ran.
+// A value past 64 bits, however far past, is told under the name of the
+// conversion that meets it: Bin2Dec for a sum, a difference or a quotient,
+// Bin2Hex for a factor of more than 68 bits.
 TEST_F(BaseMathKeys, RangeMessagesNameTheirConversion)
 {
-    const QString overflow = QStringLiteral("Number outside of range: \u00b1 1.8e308, & \u00b1 4.9e-324");
     const QString bits71 = QStringLiteral("#1") + QString(70, QLatin1Char('0')) + QStringLiteral("b");
     struct Case {
         const char *y;
@@ -478,8 +476,15 @@ TEST_F(BaseMathKeys, RangeMessagesNameTheirConversion)
         {"#5h", QStringLiteral("#10000000000000000h"), 1, kRangeText, QStringLiteral("Bin2Dec Error!")},
         {"#5h", bits71, 1, kRangeText, QStringLiteral("Bin2Hex Error!")},
         {"#5h", bits71, 0, kRangeText, QStringLiteral("Bin2Dec Error!")},
-        {"#5h", QStringLiteral("1e40"), 3, overflow, QStringLiteral("Hex2Bin Error!")},
-        {"#101b", QStringLiteral("1e40"), 3, overflow, QStringLiteral("cmdMath Error!")},
+        {"#5h", QStringLiteral("1e40"), 3, kRangeText, QStringLiteral("Bin2Dec Error!")},
+        {"#101b", QStringLiteral("1e40"), 3, kRangeText, QStringLiteral("Bin2Dec Error!")},
+        {"#Ch", QStringLiteral("1e20"), 2, kRangeText, QStringLiteral("Bin2Dec Error!")},
+        {"#Ch", QStringLiteral("1e26"), 2, kRangeText, QStringLiteral("Bin2Dec Error!")},
+        {"#Ch", QStringLiteral("1e29"), 2, kRangeText, QStringLiteral("Bin2Dec Error!")},
+        {"#Ch", QStringLiteral("1e30"), 2, kRangeText, QStringLiteral("Bin2Dec Error!")},
+        {"#Ch", QStringLiteral("1e39"), 0, kRangeText, QStringLiteral("Bin2Dec Error!")},
+        {"#Ch", QStringLiteral("1e100"), 1, kRangeText, QStringLiteral("Bin2Hex Error!")},
+        {"#Ch", QStringLiteral("1.7e308"), 3, kRangeText, QStringLiteral("Bin2Dec Error!")},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.y) + " " + c.x.left(24).toStdString() + " key " + std::to_string(c.index));
