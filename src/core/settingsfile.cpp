@@ -71,6 +71,24 @@ void SettingsRecord::setText(SettingsText field, const QString &text)
         bytes[slot.first - 1 + i] = value[i];
 }
 
+int32_t SettingsRecord::unitsWord(int which) const
+{
+    switch (which) {
+    case 1: return L2;
+    case 2: return L1;
+    default: return cLng(double(C) / 10000.0);
+    }
+}
+
+void SettingsRecord::setUnitsWord(int which, int32_t word)
+{
+    switch (which) {
+    case 1: L2 = word; break;
+    case 2: L1 = word; break;
+    default: C = int64_t(word) * 10000; break;
+    }
+}
+
 QByteArray SettingsRecord::toBytes() const
 {
     QByteArray out;
@@ -110,32 +128,29 @@ void putRecord(QByteArray &image, int n, const SettingsRecord &record)
 
 QByteArray firstRunSettings(QChar decimalSep)
 {
+    SettingsRecord r[3];
+    r[0].setText(SettingsText::SettingsVersion, QStringLiteral("%1").arg(kMinSettingsVersion, 2, 10, QLatin1Char('0')));
+    r[0].setText(SettingsText::EngInfoCount, QStringLiteral("0"));
+    r[0].setText(SettingsText::MagInfoCount, QStringLiteral("0"));
+    r[0].setText(SettingsText::DefaultTapeName, QLatin1String(FirstRunNames::Tape));
+    r[0].setText(SettingsText::DefaultRegisterName, QLatin1String(FirstRunNames::Registers));
+
+    r[1].setText(SettingsText::AlwaysOnTop, QStringLiteral("e"));
+    r[1].setText(SettingsText::AutoLoad, QStringLiteral("s"));
+    r[1].setText(SettingsText::SavePosition, QStringLiteral("snail mail: "));
+    r[1].setText(SettingsText::TaxRate, QStringLiteral("7") + decimalSep + QStringLiteral("75"));
+    r[1].L2 = FirstRunUnits::Options;
+
+    r[2].setText(SettingsText::WordSize, QStringLiteral("64"));
+    r[2].setText(SettingsText::WindowPosition, QStringLiteral("Philosopher "));
+
+    for (UnitsWordId word : kUnitsWords) {
+        const UnitsWordSlot slot = unitsWordSlot(word);
+        r[slot.record - 1].setUnitsWord(slot.which, firstRunUnits(word));
+    }
     QByteArray image;
-    SettingsRecord r1;
-    r1.L1 = FirstRunUnits::UnitsWord;
-    r1.setText(SettingsText::SettingsVersion, QStringLiteral("%1").arg(kMinSettingsVersion, 2, 10, QLatin1Char('0')));
-    r1.setText(SettingsText::EngInfoCount, QStringLiteral("0"));
-    r1.setText(SettingsText::MagInfoCount, QStringLiteral("0"));
-    r1.setText(SettingsText::DefaultTapeName, QLatin1String(FirstRunNames::Tape));
-    r1.setText(SettingsText::DefaultRegisterName, QLatin1String(FirstRunNames::Registers));
-    r1.C = int64_t(FirstRunUnits::UnitsPW_1) * 10000;
-    r1.L2 = FirstRunUnits::UnitsF3_1;
-    putRecord(image, 1, r1);
-
-    SettingsRecord r2;
-    r2.setText(SettingsText::AlwaysOnTop, QStringLiteral("e"));
-    r2.setText(SettingsText::AutoLoad, QStringLiteral("s"));
-    r2.setText(SettingsText::SavePosition, QStringLiteral("snail mail: "));
-    r2.setText(SettingsText::TaxRate, QStringLiteral("7") + decimalSep + QStringLiteral("75"));
-    r2.L2 = FirstRunUnits::Options;
-    putRecord(image, 2, r2);
-
-    SettingsRecord r3;
-    r3.L1 = FirstRunUnits::UnitsF0_3;
-    r3.setText(SettingsText::WordSize, QStringLiteral("64"));
-    r3.setText(SettingsText::WindowPosition, QStringLiteral("Philosopher "));
-    r3.L2 = FirstRunUnits::UnitsF3_3;
-    putRecord(image, 3, r3);
+    for (int n = 1; n <= 3; ++n)
+        putRecord(image, n, r[n - 1]);
     return image;
 }
 

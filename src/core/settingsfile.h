@@ -3,6 +3,8 @@
 // each carrying 120 bytes of data (two 32-bit integers, two 52-character texts
 // and a currency value). Writers change one record in the file image and write
 // the whole file back; bytes they do not own stay exactly as they were.
+#include "core/unitswords.h"
+
 #include <QByteArray>
 #include <QString>
 #include <array>
@@ -134,6 +136,11 @@ struct SettingsRecord {
     QString text(SettingsText field) const;
     void setText(SettingsText field, const QString &text);
 
+    // A units word kept in the record, by its field selector (1 L2, 2 L1,
+    // 3 the currency, which holds the word as a whole number).
+    int32_t unitsWord(int which) const;
+    void setUnitsWord(int which, int32_t word);
+
     // The 120 data bytes, little-endian, packed.
     QByteArray toBytes() const;
     // Reads the record at offset; bytes past the end of data count as zero.
@@ -148,15 +155,11 @@ void putRecord(QByteArray &image, int n, const SettingsRecord &record);
 
 // The first-run units words: one set bit in every option group.
 namespace FirstRunUnits {
-inline constexpr int32_t UnitsWord = (1 << 0) | (1 << 5) | (1 << 9) | (1 << 11) | (1 << 15) | (1 << 19) |
-                                     (1 << 21) | (1 << 23) | (1 << 27);
-inline constexpr int32_t UnitsF3_1 = (1 << 0) | (1 << 4) | (1 << 9) | (1 << 17) | (1 << 20) | (1 << 22) |
-                                     (1 << 24) | (1 << 27);
-inline constexpr int32_t UnitsF0_3 = (1 << 0) | (1 << 8) | (1 << 11) | (1 << 17) | (1 << 22) | (1 << 25) |
-                                     (1 << 28);
-inline constexpr int32_t UnitsF3_3 = (1 << 0) | (1 << 4) | (1 << 7) | (1 << 12) | (1 << 16) | (1 << 19) |
-                                     (1 << 22) | (1 << 25) | (1 << 29);
-inline constexpr int32_t UnitsPW_1 = (1 << 1) | (1 << 6) | (1 << 10) | (1 << 12);
+inline constexpr int32_t UnitsWord = firstRunUnits(UnitsWordId::UnitsWord);
+inline constexpr int32_t UnitsF3_1 = firstRunUnits(UnitsWordId::UnitsF3_1);
+inline constexpr int32_t UnitsF0_3 = firstRunUnits(UnitsWordId::UnitsF0_3);
+inline constexpr int32_t UnitsF3_3 = firstRunUnits(UnitsWordId::UnitsF3_3);
+inline constexpr int32_t UnitsPW_1 = firstRunUnits(UnitsWordId::UnitsPW_1);
 // FIX, 2 digits, degrees, compact view, Standard keypad.
 inline constexpr int32_t Options = optionBit(OptionGroup::Format, 0) | optionBit(OptionGroup::Digits, 2) |
                                    optionBit(OptionGroup::Angle, 0) | optionBit(OptionGroup::CompactView) |

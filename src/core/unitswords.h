@@ -3,8 +3,12 @@
 // in the settings file, and its groups of bits, each owned by one dialog (the
 // resonance groups by the four resonance dialogs at once). A group holds one
 // set bit, its choice; option k of a dialog's group stands for bit first + k.
-// The option dialogs name their groups here, and the default a dialog saves
-// replaces its owner's bits, found here, and no others.
+// Every reader of a word takes its bits from here: the resolvers, the
+// dialogs' groups, the keys, start-up and the first-run words; the default a
+// dialog saves replaces its owner's bits, found here, and no others.
+#include "core/state/settings.h"
+#include "core/state/unitsstate.h"
+
 #include <cstdint>
 
 namespace vel {
@@ -30,6 +34,22 @@ constexpr UnitsWordSlot unitsWordSlot(UnitsWordId word)
     }
     return {0, 0};
 }
+
+// The word in memory.
+constexpr int32_t SettingsState::*unitsWordField(UnitsWordId word)
+{
+    switch (word) {
+    case UnitsWordId::UnitsWord: return &SettingsState::UnitsWord;
+    case UnitsWordId::UnitsF3_1: return &SettingsState::UnitsF3_1;
+    case UnitsWordId::UnitsPW_1: return &SettingsState::UnitsPW_1;
+    case UnitsWordId::UnitsF0_3: return &SettingsState::UnitsF0_3;
+    case UnitsWordId::UnitsF3_3: return &SettingsState::UnitsF3_3;
+    }
+    return nullptr;
+}
+
+inline constexpr UnitsWordId kUnitsWords[] = {UnitsWordId::UnitsWord, UnitsWordId::UnitsF3_1, UnitsWordId::UnitsPW_1,
+                                              UnitsWordId::UnitsF0_3, UnitsWordId::UnitsF3_3};
 
 // The dialogs that own groups of a word; each owner's groups lie in one word.
 enum class UnitsOwner {
@@ -61,6 +81,37 @@ constexpr UnitsWordId wordOf(UnitsOwner owner)
     case UnitsOwner::Count: break;
     }
     return UnitsWordId::UnitsF3_3;
+}
+
+// An owner's part of its word, as the resolver last found it, and the copy
+// of its bits as the settings file holds them (none for the resistivity
+// units, which have no default).
+struct UnitsPart {
+    int32_t UnitsState::*part;
+    int32_t UnitsState::*saved;
+};
+
+constexpr UnitsPart unitsPartOf(UnitsOwner owner)
+{
+    using U = UnitsState;
+    switch (owner) {
+    case UnitsOwner::Hdc: return {&U::HdcUnits, &U::HdcUnitsSaved};
+    case UnitsOwner::Bm: return {&U::BmUnits, &U::BmUnitsSaved};
+    case UnitsOwner::Ls: return {&U::LsUnits, &U::LsUnitsSaved};
+    case UnitsOwner::Fo: return {&U::FoUnits, &U::FoUnitsSaved};
+    case UnitsOwner::LvsMu: return {&U::LvsMuUnits, &U::LvsMuUnitsSaved};
+    case UnitsOwner::TempRise: return {&U::TempRiseUnits, &U::TempRiseUnitsSaved};
+    case UnitsOwner::Mtl: return {&U::MtlUnits, &U::MtlUnitsSaved};
+    case UnitsOwner::Resonance: return {&U::ResonanceUnits, &U::ResonanceUnitsSaved};
+    case UnitsOwner::Rho: return {&U::RhoUnits, nullptr};
+    case UnitsOwner::PwrSupCap: return {&U::PwrSupCapUnits, &U::PwrSupCapUnitsSaved};
+    case UnitsOwner::Ohms: return {&U::OhmsUnits, &U::OhmsUnitsSaved};
+    case UnitsOwner::Ccore: return {&U::CcoreUnits, &U::CcoreUnitsSaved};
+    case UnitsOwner::LvsLo: return {&U::LvsLoUnits, &U::LvsLoUnitsSaved};
+    case UnitsOwner::Q: return {&U::QUnits, &U::QUnitsSaved};
+    case UnitsOwner::Count: break;
+    }
+    return {nullptr, nullptr};
 }
 
 enum class UnitsGroup {
@@ -133,11 +184,67 @@ constexpr UnitsGroupBits bitsOf(UnitsGroup group)
     return {O::Count, 0, 0};
 }
 
+constexpr UnitsWordId wordOf(UnitsGroup group) { return wordOf(bitsOf(group).owner); }
+
 // Every bit of the group.
 constexpr int32_t unitsGroupMask(UnitsGroup group)
 {
     const UnitsGroupBits b = bitsOf(group);
     return int32_t(((uint64_t(1) << b.count) - 1) << b.first);
+}
+
+// The bit of the group's option k.
+constexpr int32_t unitsBit(UnitsGroup group, int option = 0)
+{
+    return int32_t(uint32_t(1) << (bitsOf(group).first + option));
+}
+
+// The first option set in bits first .. first + count - 1 (the lowest wins),
+// or -1 when none is.
+constexpr int unitsChoice(int32_t word, int first, int count)
+{
+    for (int k = 0; k < count; ++k)
+        if (word & int32_t(uint32_t(1) << (first + k)))
+            return k;
+    return -1;
+}
+
+// The group's choice in a word or a part.
+constexpr int unitsChoice(int32_t word, UnitsGroup group)
+{
+    const UnitsGroupBits b = bitsOf(group);
+    return unitsChoice(word, b.first, b.count);
+}
+
+// The first-run words: one option chosen in every group (the mean-turn
+// length's one bit, "feet", clear).
+struct UnitsChoice {
+    UnitsGroup group;
+    int option;
+};
+inline constexpr UnitsChoice kFirstRunUnits[] = {
+    {UnitsGroup::HdcForce, 0},      {UnitsGroup::HdcLength, 0},    {UnitsGroup::HdcCurrent, 0},
+    {UnitsGroup::BmFlux, 0},        {UnitsGroup::BmArea, 0},       {UnitsGroup::BmFreq, 0},
+    {UnitsGroup::BmWave, 0},        {UnitsGroup::LsLength, 0},     {UnitsGroup::FoFreq, 0},
+    {UnitsGroup::LvsMuArea, 0},     {UnitsGroup::LvsMuLength, 0},  {UnitsGroup::LvsMuInd, 1},
+    {UnitsGroup::TempRiseDim, 0},   {UnitsGroup::TempRiseShape, 0}, {UnitsGroup::TempRiseTemp, 0},
+    {UnitsGroup::MtlCore, 0},       {UnitsGroup::MtlDim, 0},       {UnitsGroup::ResResistance, 1},
+    {UnitsGroup::ResCap, 2},        {UnitsGroup::ResInd, 1},       {UnitsGroup::ResFreq, 0},
+    {UnitsGroup::RhoUnits, 0},      {UnitsGroup::PwrSupCapCap, 2}, {UnitsGroup::PwrSupCapFreq, 0},
+    {UnitsGroup::OhmsPower, 1},     {UnitsGroup::OhmsCurrent, 2},  {UnitsGroup::OhmsVoltage, 2},
+    {UnitsGroup::OhmsResistance, 1}, {UnitsGroup::CcoreDim, 0},    {UnitsGroup::CcoreTurnLength, 0},
+    {UnitsGroup::CcorePathArea, 0}, {UnitsGroup::CcoreWindingArea, 1}, {UnitsGroup::CcoreWeight, 0},
+    {UnitsGroup::LvsLoInd, 1},      {UnitsGroup::LvsLoFactor, 0},  {UnitsGroup::QFreq, 0},
+    {UnitsGroup::QInd, 1},
+};
+
+constexpr int32_t firstRunUnits(UnitsWordId word)
+{
+    int32_t bits = 0;
+    for (const UnitsChoice &c : kFirstRunUnits)
+        if (wordOf(c.group) == word)
+            bits |= unitsBit(c.group, c.option);
+    return bits;
 }
 
 // Every bit of the owner's groups.

@@ -44,17 +44,25 @@ std::vector<GroupSpec> resonanceGroups(std::vector<int> resistance, std::vector<
                                        std::vector<int> inductance, std::vector<int> frequency,
                                        const char *resistanceCaption)
 {
-    return {{resistanceCaption, "OptX", 0, kOhms, std::move(resistance), UnitLabel::Ohms},
-            {"Capacitance (C)", "OptCap", 4,
+    return {{resistanceCaption, "OptX", bitsOf(UnitsGroup::ResResistance).first, kOhms, std::move(resistance), UnitLabel::Ohms},
+            {"Capacitance (C)", "OptCap", bitsOf(UnitsGroup::ResCap).first,
              {"farads (F)", "millifarads (mF)", "microfarads (µF)", "nanofarads (nF)", "picofarads (pF)"},
              std::move(capacitance)},
-            {"Inductance (L)", "OptL", 9, {"henries (H)", "millihenries (mH)", "microhenries (µH)"}, std::move(inductance)},
-            {"frequency (F)", "OptFreq", 12, kHertz, std::move(frequency)}};
+            {"Inductance (L)", "OptL", bitsOf(UnitsGroup::ResInd).first, {"henries (H)", "millihenries (mH)", "microhenries (µH)"}, std::move(inductance)},
+            {"frequency (F)", "OptFreq", bitsOf(UnitsGroup::ResFreq).first, kHertz, std::move(frequency)}};
+}
+
+UnitsBinding unitsBinding(UnitsOwner owner)
+{
+    const UnitsWordId word = wordOf(owner);
+    const UnitsWordSlot slot = unitsWordSlot(word);
+    const UnitsPart part = unitsPartOf(owner);
+    return {word, unitsWordField(word), part.part, part.saved, slot.record, slot.which};
 }
 
 UnitsBinding resonanceUnits()
 {
-    return {UnitsWordId::UnitsPW_1, &SettingsState::UnitsPW_1, &UnitsState::ResonanceUnits, &UnitsState::ResonanceUnitsSaved, 1, 3};
+    return unitsBinding(UnitsOwner::Resonance);
 }
 
 const CalcDialogSpec &ohmsLawSpec()
@@ -68,11 +76,11 @@ const CalcDialogSpec &ohmsLawSpec()
                  {.name = "I", .unit = "A", .code = 2},
                  {.name = "E", .unit = "V", .code = 4},
                  {.name = "R", .unit = "Ohms", .code = 8}},
-        .groups = {{"Power (P)", "OptFreq", 16, {"milliwatts (mW)", "watts (W)", "kilowatts (kW)", "megawatts (MW)"}, {0}},
-                   {"Current (I)", "OptCap", 20, {"microamps (µA)", "milliamps (mA)", "amperes (A)"}, {1}},
-                   {"Voltage (E)", "OptL", 23, {"microvolts (µV)", "millivolts (mV)", "volts (V)", "kilovolts (kV)"}, {2}},
-                   {"Resistance (R)", "OptX", 27, kOhms, {3}, UnitLabel::Ohms}},
-        .units = {UnitsWordId::UnitsF0_3, &SettingsState::UnitsF0_3, &UnitsState::OhmsUnits, &UnitsState::OhmsUnitsSaved, 3, 2},
+        .groups = {{"Power (P)", "OptFreq", bitsOf(UnitsGroup::OhmsPower).first, {"milliwatts (mW)", "watts (W)", "kilowatts (kW)", "megawatts (MW)"}, {0}},
+                   {"Current (I)", "OptCap", bitsOf(UnitsGroup::OhmsCurrent).first, {"microamps (µA)", "milliamps (mA)", "amperes (A)"}, {1}},
+                   {"Voltage (E)", "OptL", bitsOf(UnitsGroup::OhmsVoltage).first, {"microvolts (µV)", "millivolts (mV)", "volts (V)", "kilovolts (kV)"}, {2}},
+                   {"Resistance (R)", "OptX", bitsOf(UnitsGroup::OhmsResistance).first, kOhms, {3}, UnitLabel::Ohms}},
+        .units = unitsBinding(UnitsOwner::Ohms),
         .solver = calcOhms,
         .helpId = 1310,
         .helpTopic = "ohmcalc",
@@ -114,8 +122,8 @@ const CalcDialogSpec &geoMeanSpec()
                  {.name = "BW", .unit = "Hz", .code = 2},
                  {.name = "FL", .unit = "Hz", .code = 4},
                  {.name = "FU", .unit = "Hz", .code = 8}},
-        .groups = {{"frequency (F)", "OptFreq", 27, kHertz, {0, 1, 2, 3}}},
-        .units = {UnitsWordId::UnitsWord, &SettingsState::UnitsWord, &UnitsState::FoUnits, &UnitsState::FoUnitsSaved, 1, 2},
+        .groups = {{"frequency (F)", "OptFreq", bitsOf(UnitsGroup::FoFreq).first, kHertz, {0, 1, 2, 3}}},
+        .units = unitsBinding(UnitsOwner::Fo),
         .solver = calcGeoMean,
         .tapeLabel = TapeLabel::NameUnit,
         .mapTapeLabel = false,
@@ -137,10 +145,10 @@ const CalcDialogSpec &lvsMuSpec()
                  {.name = "Ae", .unit = "cm²", .code = 8},
                  {.name = "le", .unit = "cm", .code = 2},
                  {.name = "µ", .unit = "", .code = 1, .tapeLabel = "(\xe6)"}},
-        .groups = {{"Area", "OptH", 0, {"cm²", "mm²", "m²", "in²"}, {2}, UnitLabel::Caption},
-                   {"Path length", "OptLe", 4, {"cm", "mm", "m", "inches"}, {3}, UnitLabel::Caption},
-                   {"Inductance", "OptIdc", 8, {"Hy", "mH", "µH"}, {0}, UnitLabel::Caption}},
-        .units = {UnitsWordId::UnitsF3_1, &SettingsState::UnitsF3_1, &UnitsState::LvsMuUnits, &UnitsState::LvsMuUnitsSaved, 1, 1},
+        .groups = {{"Area", "OptH", bitsOf(UnitsGroup::LvsMuArea).first, {"cm²", "mm²", "m²", "in²"}, {2}, UnitLabel::Caption},
+                   {"Path length", "OptLe", bitsOf(UnitsGroup::LvsMuLength).first, {"cm", "mm", "m", "inches"}, {3}, UnitLabel::Caption},
+                   {"Inductance", "OptIdc", bitsOf(UnitsGroup::LvsMuInd).first, {"Hy", "mH", "µH"}, {0}, UnitLabel::Caption}},
+        .units = unitsBinding(UnitsOwner::LvsMu),
         .solver = calcLmu,
         .rowsNeeded = 4,
         .turnsRow = 1,
@@ -162,12 +170,12 @@ const CalcDialogSpec &hdcSpec()
                  {.name = "n", .unit = "turns", .code = 2},
                  {.name = "I", .unit = "Amps", .code = 4},
                  {.name = "le", .unit = "cm", .code = 8}},
-        .groups = {{"le", "OptLe", 5, {"cm", "mm", "meters", "inches"}, {3}, UnitLabel::Caption},
+        .groups = {{"le", "OptLe", bitsOf(UnitsGroup::HdcLength).first, {"cm", "mm", "meters", "inches"}, {3}, UnitLabel::Caption},
                    // A word without any H unit opens in oersteds, which it
                    // then holds, so that the label and the solver agree.
-                   {"H", "OptH", 0, {"Oersteds", "A·T/cm", "A·T/mm", "A·T/meter", "A·T/inch"}, {0}, UnitLabel::Caption, {}, true},
-                   {"I", "OptIdc", 9, {"Amps", "mA"}, {2}, UnitLabel::Caption}},
-        .units = {UnitsWordId::UnitsWord, &SettingsState::UnitsWord, &UnitsState::HdcUnits, &UnitsState::HdcUnitsSaved, 1, 2},
+                   {"H", "OptH", bitsOf(UnitsGroup::HdcForce).first, {"Oersteds", "A·T/cm", "A·T/mm", "A·T/meter", "A·T/inch"}, {0}, UnitLabel::Caption, {}, true},
+                   {"I", "OptIdc", bitsOf(UnitsGroup::HdcCurrent).first, {"Amps", "mA"}, {2}, UnitLabel::Caption}},
+        .units = unitsBinding(UnitsOwner::Hdc),
         .solver = calcH,
         .rowsNeeded = 3,
         .turnsRow = 1,

@@ -19,9 +19,12 @@ const CalcDialogSpec &rtSpec();
 const CalcDialogSpec &seriesResSpec();
 const CalcDialogSpec &paraResSpec();
 const CalcDialogSpec &ladderSpec();
-// The four unit groups of the resonance word (bits 0 to 15) with the rows
+// A dialog bound to its owner's groups: the word, where it is kept, the
+// owner's part and saved copy, all from the layout (core/unitswords.h).
+UnitsBinding unitsBinding(UnitsOwner owner);
+// The four unit groups of the resonance word with the rows
 // each labels, and that word's binding; one UpdateUnits serves every dialog
-// of the family, each replacing only these bits.
+// of the family, each replacing only these groups.
 std::vector<GroupSpec> resonanceGroups(std::vector<int> resistance, std::vector<int> capacitance,
                                        std::vector<int> inductance, std::vector<int> frequency,
                                        const char *resistanceCaption = "Resistance (Rs/Rp)");

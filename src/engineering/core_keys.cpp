@@ -1,6 +1,7 @@
 // The core keys of the Magnetics keypad: powder-core loss and permeability,
 // ferrite power loss, the Q of an inductor and the mean length of a turn.
 #include "core/host.h"
+#include "core/unitswords.h"
 #include "core/varpub.h"
 #include "engineering/collect.h"
 #include "engineering/engineeringkeys.h"
@@ -308,7 +309,7 @@ void MtlCalc(Host &h)
                         collect::reenter(h, c.values[size_t(slot)], m.mtlLabels[size_t(slot)]);
             }
             const QString &unit = v.units.MtlDimLabel;
-            const bool feet = v.settings.UnitsF3_1 & (1 << 30);
+            const bool feet = v.settings.UnitsF3_1 & unitsGroupMask(UnitsGroup::MtlLen);
             static const struct {
                 const char *unit;
                 double toInches, fromFeet;
@@ -664,12 +665,10 @@ void QKey(Host &h)
         h.calc().pushResult(v.XReg, v.XLabel);
         collect::dropCycleEntries(h, c);
         static const float kFreq[] = {1, 1000, 1000000};
-        for (int bit = 27; bit >= 25; --bit)
-            if (v.units.QUnits & (1 << bit))
-                m.qFreqFactor = kFreq[bit - 25];
-        for (int bit = 30; bit >= 28; --bit)
-            if (v.units.QUnits & (1 << bit))
-                m.qIndDivisor = kFreq[bit - 28];
+        if (const int k = unitsChoice(v.units.QUnits, UnitsGroup::QFreq); k >= 0)
+            m.qFreqFactor = kFreq[k];
+        if (const int k = unitsChoice(v.units.QUnits, UnitsGroup::QInd); k >= 0)
+            m.qIndDivisor = kFreq[k];
         if (collect::shiftHeld(v)) {
             collect::reenter(h, m.QPermeability, kMu);
             static const int kOthers[][3] = {{kQRdc, kQInd, kQFlux}, {kQFreq, kQInd, kQFlux},

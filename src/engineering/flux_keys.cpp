@@ -2,6 +2,7 @@
 // volt-seconds and flux density; and the air-core coil and effective
 // permeability keys.
 #include "core/host.h"
+#include "core/unitswords.h"
 #include "core/varpub.h"
 #include "engineering/collect.h"
 #include "engineering/engineeringkeys.h"
@@ -310,9 +311,11 @@ void AirCoilKey(Host &h)
         return;
     }
     static const float kFactors[] = {1.0f, 25.4f, 2.54f, 0.0254f};
-    for (int bit = 23; bit <= 26; ++bit)
-        if (v.units.LsUnits & (1 << bit))
-            m.airCoilFactor = kFactors[bit - 23];
+    static_assert(sizeof kFactors / sizeof kFactors[0] == size_t(bitsOf(UnitsGroup::LsLength).count));
+    // The last unit set wins.
+    for (int k = 0; k < bitsOf(UnitsGroup::LsLength).count; ++k)
+        if (v.units.LsUnits & unitsBit(UnitsGroup::LsLength, k))
+            m.airCoilFactor = kFactors[k];
     collect::solving(c, [&] {
         auto &x = c.values;
         const double k = m.airCoilFactor;

@@ -179,12 +179,12 @@ void OptionDialog::Form_Load()
     for (size_t g = 0; g < spec_.groups.size(); ++g) {
         const OptionGroupSpec &gs = spec_.groups[g];
         int index = -1;
-        if (gs.units && spec_.word) {
-            const UnitsGroupBits b = bitsOf(*gs.units);
-            if (b.count == 1)
-                index = (v.settings.*spec_.word & unitsGroupMask(*gs.units)) ? 0 : 1;
+        if (gs.units) {
+            const int32_t word = v.settings.*unitsWordField(wordOf(*gs.units));
+            if (bitsOf(*gs.units).count == 1)
+                index = (word & unitsGroupMask(*gs.units)) ? 0 : 1;
             else
-                index = unitsChoice(v.settings.*spec_.word, b.first, b.count);
+                index = unitsChoice(word, *gs.units);
         } else if (gs.current)
             index = gs.current(v);
         if (index >= 0 && index < int(gs.options.size()))
@@ -222,11 +222,22 @@ int32_t OptionDialog::chosenBits() const
     return bits;
 }
 
+std::optional<UnitsOwner> OptionDialog::unitsOwner() const
+{
+    for (const OptionGroupSpec &g : spec_.groups)
+        if (g.units)
+            return bitsOf(*g.units).owner;
+    return std::nullopt;
+}
+
 void OptionDialog::applyToWord()
 {
+    const std::optional<UnitsOwner> owner = unitsOwner();
+    if (!owner)
+        return;
     VarPub &v = h_.vp();
-    int32_t &word = v.settings.*spec_.word;
-    int32_t &part = v.units.*spec_.part;
+    int32_t &word = v.settings.*unitsWordField(wordOf(*owner));
+    int32_t &part = v.units.*unitsPartOf(*owner).part;
     word -= part;
     part = chosenBits();
     word += part;
@@ -236,8 +247,7 @@ void OptionDialog::cmdOK_Click()
 {
     if (spec_.okAllowed && !spec_.okAllowed(*this))
         return;
-    if (spec_.word)
-        applyToWord();
+    applyToWord();
     accept();
 }
 
@@ -248,12 +258,14 @@ void OptionDialog::cmdCancel_Click()
 
 void OptionDialog::cmdDefault_Click()
 {
+    const std::optional<UnitsOwner> owner = unitsOwner();
+    if (!owner)
+        return;
     VarPub &v = h_.vp();
-    UnitsWordSlot slot{0, 0};
-    for (const OptionGroupSpec &g : spec_.groups)
-        if (g.units)
-            slot = unitsWordSlot(wordOf(bitsOf(*g.units).owner));
-    if (askSaveUnitsDefault(h_, v.settings.*spec_.word, v.units.*spec_.saved, chosenBits(), slot.record, slot.which) ||
+    const UnitsWordId word = wordOf(*owner);
+    const UnitsWordSlot slot = unitsWordSlot(word);
+    if (askSaveUnitsDefault(h_, v.settings.*unitsWordField(word), v.units.*unitsPartOf(*owner).saved, chosenBits(),
+                            slot.record, slot.which) ||
         spec_.defaultClosesOnNo)
         accept();
 }

@@ -77,11 +77,6 @@ struct OptionDialogSpec {
     QString prompt = {};     // a label above the groups, when the dialog has one
     std::vector<OptionGroupSpec> groups;
     bool groupsInColumn = false;
-    // The units word and the owner's part and saved copy in it; the default
-    // is stored where the layout keeps the word of the groups.
-    int32_t SettingsState::*word = nullptr;
-    int32_t UnitsState::*part = nullptr;
-    int32_t UnitsState::*saved = nullptr;
     bool defaultClosesOnNo = false;
     DialogButtons buttons = DialogButtons::OkCancelDefaultHelp;
     int helpId = 0;
@@ -108,6 +103,9 @@ public:
     void select(int group, int index);
     // True once Form_Load has selected the choices in force.
     bool loaded() const { return loaded_; }
+    // The owner of the units groups (one per dialog), as the layout has it;
+    // none in a dialog without them.
+    std::optional<UnitsOwner> unitsOwner() const;
 
     // Event procedures.
     void Form_Load();

@@ -76,10 +76,11 @@ SolverAnswer oneAnswer(const Value &first)
 }
 
 // The factor of the lowest bit set in a group, 1 without one.
-template <size_t N>
-double groupFactor(int32_t part, int first, const double (&factors)[N])
+template <UnitsGroup G, size_t N>
+double groupFactor(int32_t part, const double (&factors)[N])
 {
-    const int k = unitsChoice(part, first, int(N));
+    static_assert(N == size_t(bitsOf(G).count), "a factor for each option of the group");
+    const int k = unitsChoice(part, G);
     return k < 0 ? 1.0 : factors[k];
 }
 
@@ -123,10 +124,10 @@ SolverAnswer calcOhms(Host &h, const SolverCall &call)
     static const double current[] = {0.000001, 0.001, 1};
     static const double voltage[] = {0.000001, 0.001, 1, 1000};
     static const double resistance[] = {0.001, 1, 1000, 1000000};
-    const double Pf = groupFactor(v.units.OhmsUnits, 16, power);
-    const double If = groupFactor(v.units.OhmsUnits, 20, current);
-    const double Ef = groupFactor(v.units.OhmsUnits, 23, voltage);
-    const double Rf = groupFactor(v.units.OhmsUnits, 27, resistance);
+    const double Pf = groupFactor<UnitsGroup::OhmsPower>(v.units.OhmsUnits, power);
+    const double If = groupFactor<UnitsGroup::OhmsCurrent>(v.units.OhmsUnits, current);
+    const double Ef = groupFactor<UnitsGroup::OhmsVoltage>(v.units.OhmsUnits, voltage);
+    const double Rf = groupFactor<UnitsGroup::OhmsResistance>(v.units.OhmsUnits, resistance);
     if (call.allGiven)
         s.OhmsSum = handedSum(call);
 
@@ -304,7 +305,7 @@ SolverAnswer calcBm(Host &h, const SolverCall &call)
         if (label.size() > at)
             label[at] = QChar(0xFD);
     };
-    switch (unitsChoice(p, 11, 4)) {
+    switch (unitsChoice(p, UnitsGroup::BmFlux)) {
     case 1: U = 10000; break;
     case 2: U = 10; break;
     case 3:
@@ -313,7 +314,7 @@ SolverAnswer calcBm(Host &h, const SolverCall &call)
         break;
     default: break;
     }
-    switch (unitsChoice(p, 15, 4)) {
+    switch (unitsChoice(p, UnitsGroup::BmArea)) {
     case 0: markSquared(v.units.BmAreaLabel, 2); break;
     case 1:
         U = U / 100;
@@ -329,9 +330,9 @@ SolverAnswer calcBm(Host &h, const SolverCall &call)
         break;
     default: break;
     }
-    if (unitsChoice(p, 19, 2) == 1)
+    if (unitsChoice(p, UnitsGroup::BmFreq) == 1)
         U = U * 1000;
-    switch (unitsChoice(p, 21, 2)) {
+    switch (unitsChoice(p, UnitsGroup::BmWave)) {
     case 0: v.units.WaveformFactor = 4.44f; break;
     case 1: v.units.WaveformFactor = 4.0f; break;
     default: break;
@@ -365,14 +366,14 @@ SolverAnswer calcH(Host &h, const SolverCall &call)
     }
     const int32_t p = v.units.HdcUnits;
     float k = kFourTenthsPi;
-    if (p & (1 << 10))
+    if (p & unitsBit(UnitsGroup::HdcCurrent, 1))
         k = k / 1000;
-    if (p & 1) {
-        if (p & (1 << 6))
+    if (p & unitsBit(UnitsGroup::HdcForce, 0)) {
+        if (p & unitsBit(UnitsGroup::HdcLength, 1))
             k = k * 10;
-        if (p & (1 << 7))
+        if (p & unitsBit(UnitsGroup::HdcLength, 2))
             k = k / 100;
-        if (p & (1 << 8))
+        if (p & unitsBit(UnitsGroup::HdcLength, 3))
             k = float(k / 2.54);
     } else {
         k = k / kFourTenthsPi;
@@ -407,10 +408,10 @@ SolverAnswer calcInd(Host &h, const SolverCall &call)
     // A call with code 0 stores nothing and goes on.
     if (!takeRow<float>(v, ResetBit::Ind, s.IndSum, call, {{1, &s.IndL}, {2, &s.IndN}, {4, &s.IndAL}}, 1, true))
         return {};
-    const int ind = unitsChoice(v.units.LvsLoUnits, 18, 4);
+    const int ind = unitsChoice(v.units.LvsLoUnits, UnitsGroup::LvsLoInd);
     if (ind >= 0)
         s.IndUnit = ind;
-    const int al = unitsChoice(v.units.LvsLoUnits, 22, 3);
+    const int al = unitsChoice(v.units.LvsLoUnits, UnitsGroup::LvsLoFactor);
     if (al >= 0)
         s.IndALUnit = al;
     if (call.allGiven)
@@ -449,19 +450,19 @@ SolverAnswer calcLmu(Host &h, const SolverCall &call)
                         {{1, &s.LmuMu}, {2, &s.LmuLe}, {4, &s.LmuL}, {8, &s.LmuAe}, {16, &s.LmuN}}))
         return {};
     float k = float(1e-8 * double(kFourTenthsPi));
-    switch (unitsChoice(v.units.LvsMuUnits, 0, 4)) {
+    switch (unitsChoice(v.units.LvsMuUnits, UnitsGroup::LvsMuArea)) {
     case 1: k = k / 100; break;
     case 2: k = float(k / 0.0001); break;
     case 3: k = float(k * 2.54 * 2.54); break;
     default: break;
     }
-    switch (unitsChoice(v.units.LvsMuUnits, 4, 4)) {
+    switch (unitsChoice(v.units.LvsMuUnits, UnitsGroup::LvsMuLength)) {
     case 1: k = k * 10; break;
     case 2: k = float(k * 0.01); break;
     case 3: k = float(k / 2.54); break;
     default: break;
     }
-    switch (unitsChoice(v.units.LvsMuUnits, 8, 3)) {
+    switch (unitsChoice(v.units.LvsMuUnits, UnitsGroup::LvsMuInd)) {
     case 1: k = k * 1000; break;
     case 2: k = k * 1000000; break;
     default: break;
@@ -761,7 +762,7 @@ SolverAnswer calcC_Core(Host &h, const SolverCall &call)
     // Inches to the unit of each group.
     static const float toUnit[] = {float(10 * 2.54), 2.54f, 1, float(2.54 / 100)};
     static const char *const aeLabels[] = {"Ae(mm\xfd)", "Ae(cm\xfd)", "Ae(in\xfd)", "Ae(m\xfd)"};
-    const int ae = unitsChoice(p, 7, 4);
+    const int ae = unitsChoice(p, UnitsGroup::CcorePathArea);
     SolverAnswer out;
     if (ae >= 0) {
         s.CcAeFactor = toUnit[ae];
@@ -769,7 +770,7 @@ SolverAnswer calcC_Core(Host &h, const SolverCall &call)
     }
     float Ae = sng(double(s.CcD) * s.CcE);
     float le = sng(2 * (kPi / 2 * s.CcE + s.CcF + s.CcG));
-    const int dim = unitsChoice(p, 0, 4);
+    const int dim = unitsChoice(p, UnitsGroup::CcoreDim);
     if (dim >= 0) {
         const double f = dim == 3 ? 0.01 * 2.54 : dim == 0 ? 10 * 2.54 : dim == 1 ? 2.54 : 1;
         Ae = sng(Ae / (f * f));
@@ -781,12 +782,12 @@ SolverAnswer calcC_Core(Host &h, const SolverCall &call)
     }
     static const float waFactor[] = {1, 0.00050670747f, 0.0000050670747f, 0.0000007853982f, 0.00000000050670745f};
     static const float mtlFactor[] = {30.48f, 12, 1};
-    const int wa = unitsChoice(p, 11, 5), mtl = unitsChoice(p, 4, 3);
+    const int wa = unitsChoice(p, UnitsGroup::CcoreWindingArea), mtl = unitsChoice(p, UnitsGroup::CcoreTurnLength);
     const double aeF = s.CcAeFactor;
     auto &dv = out.values;
     dv[0] = Value(dbl(Ae * aeF * aeF));
     dv[1] = Value(double(sng(le * aeF)));
-    dv[2] = Value(dbl(double(Ae) * le * 0.276 * (unitsChoice(p, 16, 2) == 1 ? 0.45359237 : 1)));
+    dv[2] = Value(dbl(double(Ae) * le * 0.276 * (unitsChoice(p, UnitsGroup::CcoreWeight) == 1 ? 0.45359237 : 1)));
     dv[3] = Value(dbl(double(s.CcFin) * 1270000 * s.CcGin * 0.6 * (wa >= 0 ? waFactor[wa] : 1)));
     dv[4] = Value(dbl((double(s.CcDin) + s.CcEin + 1.57 * s.CcFin) * 0.167 * (mtl >= 0 ? mtlFactor[mtl] : 1)));
     s.CcSum = 0;

@@ -27,10 +27,14 @@ constexpr Labels4 kBmFlux{"g", "T", "mT", "L/in²"};
 constexpr Labels4 kAreaCmMmMIn{"cm²", "mm²", "m²", "in²"};
 constexpr Labels2 kBmFreq{"Hz", "KHz"};
 constexpr std::array<float, 2> kWaveform{4.44f, 4.0f};
+static_assert(kWaveform.size() == size_t(bitsOf(UnitsGroup::BmWave).count));
 constexpr Labels4 kLsLength{"inches", "mm", "cm", "meters"};
 // UnitsF3_1
 constexpr Labels4 kLvsMuLength{"cm", "mm", "m", "in"};
 constexpr Labels3 kHyMhUh{"Hy", "mH", "µH"};
+constexpr Labels3 kTempRiseDim{"in", "mm", "cm"};
+constexpr Labels3 kTempRiseArea{"in²", "mm²", "cm²"};
+static_assert(kTempRiseDim.size() == size_t(bitsOf(UnitsGroup::TempRiseDim).count));
 constexpr Labels2 kTempRiseShape{"Cyl", "Blk"};
 constexpr Labels2 kTempRiseTemp{"°C", "°F"};
 constexpr Labels3 kMtlDim{"mm", "cm", "in"};
@@ -57,46 +61,45 @@ constexpr std::array<double, 5> kCapacitanceFactor{1, 0.001, 1e-6, 1e-9, 1e-12};
 constexpr std::array<double, 3> kInductanceFactor{1, 0.001, 1e-6};
 constexpr std::array<double, 4> kFrequencyFactor{1, 1000, 1000000, 1000000000};
 
-constexpr int32_t bitValue(int bit)
-{
-    return int32_t(uint32_t(1) << bit);
-}
-
 QString u(const char *text)
 {
     return QString::fromUtf8(text);
 }
 
 // Adds the group's choice to part; returns its option number or -1.
-int addChoice(int32_t word, int first, int count, int32_t &part)
+int addChoice(int32_t word, UnitsGroup group, int32_t &part)
 {
-    const int k = unitsChoice(word, first, count);
+    const int k = unitsChoice(word, group);
     if (k >= 0)
-        part += bitValue(first + k);
+        part += unitsBit(group, k);
     return k;
 }
 
 // Without a choice the label keeps what it held.
-template <size_t N>
-int pickLabel(int32_t word, int first, const std::array<const char *, N> &labels, QString &label, int32_t &part)
+template <UnitsGroup G, size_t N>
+int pickLabel(int32_t word, const std::array<const char *, N> &labels, QString &label, int32_t &part)
 {
-    const int k = addChoice(word, first, int(N), part);
+    static_assert(N == size_t(bitsOf(G).count), "a label for each option of the group");
+    const int k = addChoice(word, G, part);
     if (k >= 0)
         label = u(labels[size_t(k)]);
     return k;
 }
 
-void settle(int32_t part, int32_t &store, int32_t &saved)
+// The owner's part is stored; an unset saved copy takes it.
+void settle(VarPub &v, UnitsOwner owner, int32_t part)
 {
-    store = part;
-    if (saved == 0)
-        saved = part;
+    const UnitsPart p = unitsPartOf(owner);
+    v.units.*p.part = part;
+    if (p.saved && v.units.*p.saved == 0)
+        v.units.*p.saved = part;
 }
 
-template <size_t N>
-double factorOf(int32_t part, int first, const std::array<double, N> &factors)
+template <UnitsGroup G, size_t N>
+double factorOf(int32_t part, const std::array<double, N> &factors)
 {
-    const int k = unitsChoice(part, first, int(N));
+    static_assert(N == size_t(bitsOf(G).count), "a factor for each option of the group");
+    const int k = unitsChoice(part, G);
     return k < 0 ? 1.0 : factors[size_t(k)];
 }
 
@@ -109,61 +112,54 @@ void toDisplayMicro(QString &label)
 
 } // namespace
 
-int unitsChoice(int32_t word, int first, int count)
-{
-    for (int k = 0; k < count; ++k)
-        if (word & bitValue(first + k))
-            return k;
-    return -1;
-}
-
 void ResolveUnits(Host &h)
 {
     VarPub &v = h.vp();
     const int32_t w = v.settings.UnitsWord;
 
     int32_t part = 0;
-    pickLabel(w, 0, kHdcForce, v.units.HdcForceLabel, part);
+    pickLabel<UnitsGroup::HdcForce>(w, kHdcForce, v.units.HdcForceLabel, part);
     if (!v.units.ResolveUnitsCalled)
         v.units.HdcLengthLabel = QStringLiteral("le(ft)");
-    pickLabel(w, 5, kHdcLength, v.units.HdcLengthLabel, part);
-    if (w & bitValue(10)) {
-        part += bitValue(10);
+    pickLabel<UnitsGroup::HdcLength>(w, kHdcLength, v.units.HdcLengthLabel, part);
+    // Amps unless milliamps are set, even beside amps.
+    if (w & unitsBit(UnitsGroup::HdcCurrent, 1)) {
+        part += unitsBit(UnitsGroup::HdcCurrent, 1);
         v.units.HdcCurrentLabel = QStringLiteral("mA");
     } else {
-        part += bitValue(9);
+        part += unitsBit(UnitsGroup::HdcCurrent, 0);
         v.units.HdcCurrentLabel = QStringLiteral("Amps");
     }
-    settle(part, v.units.HdcUnits, v.units.HdcUnitsSaved);
+    settle(v, UnitsOwner::Hdc, part);
     v.units.MagUnitsTips[22] = u(" Magnetizing Force (") + v.units.HdcForceLabel +
                          u(") - Click: Calculator  | Shift+Click: H | Ctrl+Click: n | Alt+Click: I(") +
                          v.units.HdcCurrentLabel + u(") | Ctrl+Alt+Click: ") + v.units.HdcLengthLabel;
 
     part = 0;
-    pickLabel(w, 11, kBmFlux, v.units.BmFluxLabel, part);
-    pickLabel(w, 15, kAreaCmMmMIn, v.units.BmAreaLabel, part);
-    pickLabel(w, 19, kBmFreq, v.units.BmFreqLabel, part);
-    const int wave = addChoice(w, 21, 2, part);
+    pickLabel<UnitsGroup::BmFlux>(w, kBmFlux, v.units.BmFluxLabel, part);
+    pickLabel<UnitsGroup::BmArea>(w, kAreaCmMmMIn, v.units.BmAreaLabel, part);
+    pickLabel<UnitsGroup::BmFreq>(w, kBmFreq, v.units.BmFreqLabel, part);
+    const int wave = addChoice(w, UnitsGroup::BmWave, part);
     if (wave >= 0)
         v.units.WaveformFactor = kWaveform[size_t(wave)];
     // A kept label may carry the mark already: it is added once.
     if (wave == 1 && !v.units.BmFreqLabel.endsWith(QStringLiteral("-SQR")))
         v.units.BmFreqLabel += QStringLiteral("-SQR");
-    settle(part, v.units.BmUnits, v.units.BmUnitsSaved);
+    settle(v, UnitsOwner::Bm, part);
     v.units.MagUnitsTips[7] = u(" Flux Density (") + v.units.BmFluxLabel + u(") - Click: Calculator | Shift+Click: Bm | ") +
                         u(" Ctrl+Click: n | Alt+: Ae(") + v.units.BmAreaLabel + u(") | Ctrl+Alt+: F(") + v.units.BmFreqLabel +
                         u(")") + u(" | Shift+Ctrl+Alt+: E ");
 
     part = 0;
-    pickLabel(w, 23, kLsLength, v.units.LsLengthLabel, part);
-    settle(part, v.units.LsUnits, v.units.LsUnitsSaved);
+    pickLabel<UnitsGroup::LsLength>(w, kLsLength, v.units.LsLengthLabel, part);
+    settle(v, UnitsOwner::Ls, part);
     v.units.MagUnitsTips[13] = u(" Inductance of a single-layer air-core solenoid, in ") + v.units.LsLengthLabel +
                          u(": length [Ctrl+Alt+Click] | radius [Alt+Click] | ") +
                          u("n [Ctrl+Click] | Ls(µH) [Click] | recalc. [Shift+key+Click] ");
 
     part = 0;
-    addChoice(w, 27, 4, part);
-    settle(part, v.units.FoUnits, v.units.FoUnitsSaved);
+    addChoice(w, UnitsGroup::FoFreq, part);
+    settle(v, UnitsOwner::Fo, part);
 
     v.units.ResolveUnitsCalled = true;
 }
@@ -174,35 +170,31 @@ void resolveF3_1Units(Host &h)
     const int32_t w = v.settings.UnitsF3_1;
 
     int32_t part = 0;
-    pickLabel(w, 0, kAreaCmMmMIn, v.units.LvsMuAreaLabel, part);
-    pickLabel(w, 4, kLvsMuLength, v.units.LvsMuLengthLabel, part);
-    pickLabel(w, 8, kHyMhUh, v.units.LvsMuIndLabel, part);
+    pickLabel<UnitsGroup::LvsMuArea>(w, kAreaCmMmMIn, v.units.LvsMuAreaLabel, part);
+    pickLabel<UnitsGroup::LvsMuLength>(w, kLvsMuLength, v.units.LvsMuLengthLabel, part);
+    pickLabel<UnitsGroup::LvsMuInd>(w, kHyMhUh, v.units.LvsMuIndLabel, part);
     v.units.MagUnitsTips[6] = u(" L vs µ - Click: Calculator | : Shift+Click: L(") + v.units.LvsMuIndLabel +
                         u(") | Ctrl+click: n | ") + u("Alt+Click: Ae(") + v.units.LvsMuAreaLabel + u(") | Ctrl+Alt+: le(") +
                         v.units.LvsMuLengthLabel + u(")") + u(" | Shift+Ctrl+Alt: µ ");
-    settle(part, v.units.LvsMuUnits, v.units.LvsMuUnitsSaved);
+    settle(v, UnitsOwner::LvsMu, part);
 
-    // Inches unless millimetres or centimetres are chosen.
+    // Inches unless millimetres or centimetres are chosen, even beside inches.
     const QString dimension = v.units.TempRiseDimLabel;
-    part = bitValue(17);
-    v.units.TempRiseAreaLabel = u("in²");
-    v.units.TempRiseDimLabel = QStringLiteral("in");
-    if (w & bitValue(18)) {
-        part = bitValue(18);
-        v.units.TempRiseAreaLabel = u("mm²");
-        v.units.TempRiseDimLabel = QStringLiteral("mm");
-    } else if (w & bitValue(19)) {
-        part = bitValue(19);
-        v.units.TempRiseAreaLabel = u("cm²");
-        v.units.TempRiseDimLabel = QStringLiteral("cm");
-    }
+    int dim = 0;
+    if (w & unitsBit(UnitsGroup::TempRiseDim, 1))
+        dim = 1;
+    else if (w & unitsBit(UnitsGroup::TempRiseDim, 2))
+        dim = 2;
+    part = unitsBit(UnitsGroup::TempRiseDim, dim);
+    v.units.TempRiseAreaLabel = u(kTempRiseArea[size_t(dim)]);
+    v.units.TempRiseDimLabel = u(kTempRiseDim[size_t(dim)]);
     const QString shape = v.units.TempRiseShape;
-    pickLabel(w, 20, kTempRiseShape, v.units.TempRiseShape, part);
+    pickLabel<UnitsGroup::TempRiseShape>(w, kTempRiseShape, v.units.TempRiseShape, part);
     // The dimensions collected belong to the old shape or unit.
     if (v.units.TempRiseShape != shape || v.units.TempRiseDimLabel != dimension)
         v.eng.tempRise = {};
-    pickLabel(w, 22, kTempRiseTemp, v.units.TempRiseTempLabel, part);
-    settle(part, v.units.TempRiseUnits, v.units.TempRiseUnitsSaved);
+    pickLabel<UnitsGroup::TempRiseTemp>(w, kTempRiseTemp, v.units.TempRiseTempLabel, part);
+    settle(v, UnitsOwner::TempRise, part);
     QString middle; // no shape chosen yet: no shape piece
     if (v.units.TempRiseShape == QLatin1String("Cyl"))
         middle = QStringLiteral(" Cylinder; Dia [Alt+]");
@@ -213,16 +205,16 @@ void resolveF3_1Units(Host &h)
                          v.units.TempRiseAreaLabel + u(") [Enter], W [Click] ");
 
     part = 0;
-    const int core = addChoice(w, 24, 3, part);
+    const int core = addChoice(w, UnitsGroup::MtlCore, part);
     if (core >= 0)
         v.units.MtlCoreType = uint8_t(core);
-    pickLabel(w, 27, kMtlDim, v.units.MtlDimLabel, part);
+    pickLabel<UnitsGroup::MtlDim>(w, kMtlDim, v.units.MtlDimLabel, part);
     QString len = v.units.MtlDimLabel;
-    if (w & bitValue(30)) {
+    if (w & unitsGroupMask(UnitsGroup::MtlLen)) {
         len = QStringLiteral("ft");
-        part += bitValue(30);
+        part += unitsGroupMask(UnitsGroup::MtlLen);
     }
-    settle(part, v.units.MtlUnits, v.units.MtlUnitsSaved);
+    settle(v, UnitsOwner::Mtl, part);
     const QString &d = v.units.MtlDimLabel;
     switch (v.units.MtlCoreType) {
     case 0:
@@ -247,26 +239,26 @@ void ResolveF0_3Units(Host &h)
     const int32_t w = v.settings.UnitsF0_3;
 
     int32_t part = 0;
-    const int rho = pickLabel(w, 0, kRhoLength, v.units.RhoLengthUnit, part);
+    const int rho = pickLabel<UnitsGroup::RhoUnits>(w, kRhoLength, v.units.RhoLengthUnit, part);
     if (rho >= 0)
         v.units.RhoAreaLabel = u(kRhoArea[size_t(rho)]);
-    v.units.RhoUnits = part;
+    settle(v, UnitsOwner::Rho, part);
     v.units.EngUnitsTips[20] = u(" Resistance (R) vs Resistivity (p) x len/area: p [Click] | ") + u("L(") + v.units.RhoLengthUnit +
                          u(") [Ctrl+] | A(") + v.units.RhoAreaLabel + u(") [Alt+] | ") + u(" | Recalc. [Shift+key+Click] ");
 
     part = 0;
-    pickLabel(w, 6, kCapacitance, v.units.PwrSupCapCapLabel, part);
-    pickLabel(w, 11, kPwrSupCapFreq, v.units.PwrSupCapFreqLabel, part);
-    settle(part, v.units.PwrSupCapUnits, v.units.PwrSupCapUnitsSaved);
+    pickLabel<UnitsGroup::PwrSupCapCap>(w, kCapacitance, v.units.PwrSupCapCapLabel, part);
+    pickLabel<UnitsGroup::PwrSupCapFreq>(w, kPwrSupCapFreq, v.units.PwrSupCapFreqLabel, part);
+    settle(v, UnitsOwner::PwrSupCap, part);
     v.units.EngUnitsTips[9] = u(" Power Supply Cap: Vac [Click] | Vdc [Ctrl+Click] | Idc [Alt+] | ") + u("Freq(") +
                         v.units.PwrSupCapFreqLabel + u(") [Alt+Ctrl+] | Recalc.[Shift+key+Click] ");
 
     part = 0;
-    pickLabel(w, 16, kOhmsPower, v.units.OhmsPowerLabel, part);
-    pickLabel(w, 20, kOhmsCurrent, v.units.OhmsCurrentLabel, part);
-    pickLabel(w, 23, kOhmsVoltage, v.units.OhmsVoltageLabel, part);
-    pickLabel(w, 27, kOhmsResistance, v.units.OhmsResistanceLabel, part);
-    settle(part, v.units.OhmsUnits, v.units.OhmsUnitsSaved);
+    pickLabel<UnitsGroup::OhmsPower>(w, kOhmsPower, v.units.OhmsPowerLabel, part);
+    pickLabel<UnitsGroup::OhmsCurrent>(w, kOhmsCurrent, v.units.OhmsCurrentLabel, part);
+    pickLabel<UnitsGroup::OhmsVoltage>(w, kOhmsVoltage, v.units.OhmsVoltageLabel, part);
+    pickLabel<UnitsGroup::OhmsResistance>(w, kOhmsResistance, v.units.OhmsResistanceLabel, part);
+    settle(v, UnitsOwner::Ohms, part);
     v.units.EngUnitsTips[7] = u(" Ohms Law - Click: Calculator | Shift+ Click: P(") + v.units.OhmsPowerLabel + u(") ") +
                         u("| Ctrl+: I(") + v.units.OhmsCurrentLabel + u(") | Alt+: E(") + v.units.OhmsVoltageLabel +
                         u(") | Ctrl+Alt+: R(") + v.units.OhmsResistanceLabel + u(") ");
@@ -278,28 +270,28 @@ void ResolveF3_3Units(Host &h)
     const int32_t w = v.settings.UnitsF3_3;
 
     int32_t part = 0;
-    pickLabel(w, 0, kCcoreDim, v.units.CcoreDimLabel, part);
-    addChoice(w, 4, 3, part);
-    addChoice(w, 7, 4, part);
-    addChoice(w, 11, 5, part);
-    addChoice(w, 16, 2, part);
+    pickLabel<UnitsGroup::CcoreDim>(w, kCcoreDim, v.units.CcoreDimLabel, part);
+    addChoice(w, UnitsGroup::CcoreTurnLength, part);
+    addChoice(w, UnitsGroup::CcorePathArea, part);
+    addChoice(w, UnitsGroup::CcoreWindingArea, part);
+    addChoice(w, UnitsGroup::CcoreWeight, part);
     v.units.MagUnitsTips[16] = u(" C Core Calculator (") + v.units.CcoreDimLabel + u("): D [Shift+Click] | ") +
                          u("E [Ctrl+Click] | F [Alt+Click] | G [Ctrl+Alt+Click] ");
-    settle(part, v.units.CcoreUnits, v.units.CcoreUnitsSaved);
+    settle(v, UnitsOwner::Ccore, part);
 
     part = 0;
-    pickLabel(w, 18, kLvsLoInd, v.units.LvsLoIndLabel, part);
-    addChoice(w, 22, 3, part);
-    settle(part, v.units.LvsLoUnits, v.units.LvsLoUnitsSaved);
+    pickLabel<UnitsGroup::LvsLoInd>(w, kLvsLoInd, v.units.LvsLoIndLabel, part);
+    addChoice(w, UnitsGroup::LvsLoFactor, part);
+    settle(v, UnitsOwner::LvsLo, part);
     v.units.MagUnitsTips[5] = u(" L vs n² (") + v.units.LvsLoIndLabel + u(") - Click: Calculator | Shift+click: L") +
                         u(" | Ctrl+Click: n | Alt+Click: Lo ");
     // The key shows the inductance unit.
     v.units.MagUnitsCaptions[5] = v.units.LvsLoIndLabel.left(2);
 
     part = 0;
-    pickLabel(w, 25, kQFreq, v.units.QFreqLabel, part);
-    pickLabel(w, 28, kHyMhUh, v.units.QIndLabel, part);
-    settle(part, v.units.QUnits, v.units.QUnitsSaved);
+    pickLabel<UnitsGroup::QFreq>(w, kQFreq, v.units.QFreqLabel, part);
+    pickLabel<UnitsGroup::QInd>(w, kHyMhUh, v.units.QIndLabel, part);
+    settle(v, UnitsOwner::Q, part);
     v.units.MagUnitsTips[11] = u(" Calc Q (Rt Click for µ & cd): Freq(") + v.units.QFreqLabel + u(") [Click] | ") +
                          u("Rdc [Ctrl+] | Ind (") + v.units.QIndLabel + u(") [Alt+] | ") +
                          u("Flux Density (Bm) [Alt+Ctrl+] | Recalc. [Shift+key+] ");
@@ -311,11 +303,11 @@ void resolvePW_1Units(Host &h)
     const int32_t w = v.settings.UnitsPW_1;
 
     int32_t part = 0;
-    pickLabel(w, 0, kResResistance, v.units.ResResistanceLabel, part);
-    pickLabel(w, 4, kCapacitance, v.units.ResCapLabel, part);
-    pickLabel(w, 9, kHyMhUh, v.units.ResIndLabel, part);
-    pickLabel(w, 12, kResFreq, v.units.ResFreqLabel, part);
-    settle(part, v.units.ResonanceUnits, v.units.ResonanceUnitsSaved);
+    pickLabel<UnitsGroup::ResResistance>(w, kResResistance, v.units.ResResistanceLabel, part);
+    pickLabel<UnitsGroup::ResCap>(w, kCapacitance, v.units.ResCapLabel, part);
+    pickLabel<UnitsGroup::ResInd>(w, kHyMhUh, v.units.ResIndLabel, part);
+    pickLabel<UnitsGroup::ResFreq>(w, kResFreq, v.units.ResFreqLabel, part);
+    settle(v, UnitsOwner::Resonance, part);
 
     const QString &r = v.units.ResResistanceLabel, &c = v.units.ResCapLabel, &l = v.units.ResIndLabel, &f = v.units.ResFreqLabel;
     v.units.EngUnitsTips[18] = u(" Ser.Res.Ckt. - Click: Calculator | Shift+Click: Rp(Ohms) | ") + u("Ctrl+: C(") + c +
@@ -336,18 +328,18 @@ void ResolveSRCUnits(Host &h)
     toDisplayMicro(v.units.ResCapLabel);
     toDisplayMicro(v.units.ResIndLabel);
     const int32_t p = v.units.ResonanceUnits;
-    v.units.ResistanceFactor = factorOf(p, 0, kResistanceFactor);
-    v.units.CapacitanceFactor = factorOf(p, 4, kCapacitanceFactor);
-    v.units.InductanceFactor = factorOf(p, 9, kInductanceFactor);
-    v.units.FrequencyFactor = factorOf(p, 12, kFrequencyFactor);
+    v.units.ResistanceFactor = factorOf<UnitsGroup::ResResistance>(p, kResistanceFactor);
+    v.units.CapacitanceFactor = factorOf<UnitsGroup::ResCap>(p, kCapacitanceFactor);
+    v.units.InductanceFactor = factorOf<UnitsGroup::ResInd>(p, kInductanceFactor);
+    v.units.FrequencyFactor = factorOf<UnitsGroup::ResFreq>(p, kFrequencyFactor);
 }
 
 void ResolveCm(Host &h)
 {
     VarPub &v = h.vp();
     toDisplayMicro(v.units.PwrSupCapCapLabel);
-    v.units.CapacitanceFactor = factorOf(v.units.PwrSupCapUnits, 6, kCapacitanceFactor);
-    v.units.FrequencyFactor = factorOf(v.units.PwrSupCapUnits, 11, kFrequencyFactor);
+    v.units.CapacitanceFactor = factorOf<UnitsGroup::PwrSupCapCap>(v.units.PwrSupCapUnits, kCapacitanceFactor);
+    v.units.FrequencyFactor = factorOf<UnitsGroup::PwrSupCapFreq>(v.units.PwrSupCapUnits, kFrequencyFactor);
 }
 
 bool askSaveUnitsDefault(DialogHost &h, int32_t &word, int32_t &saved, int32_t bits, int record, int field)

@@ -2,15 +2,12 @@
 // The five units words: each group of bits holds one chosen option; the
 // resolvers turn a word into its owners' parts, unit labels, factors and
 // the tooltips (and one caption) of the keys that use them.
+#include "core/unitswords.h"
 #include "engineering/engineeringkeys.h"
 
 #include <cstdint>
 
 namespace vel {
-
-// The first option set in bits first .. first + count - 1 (the lowest wins),
-// or -1 when none is.
-int unitsChoice(int32_t word, int first, int count);
 
 // The resolvers proper are declared in engineeringkeys.h; the main window's
 // procedures of the same names run them and lay the results on the keys of

@@ -193,23 +193,9 @@ Value frm_Ostrel::SaveUnitsDefault(int32_t oldBits, int32_t newBits, int record,
             // The dialog's groups are cleared and set anew: no borrow can reach a
             // neighbouring group, whatever the field held.
             const int32_t mask = unitsOwnerMask(record, which, oldBits | newBits);
-            auto replaced = [&](int32_t field) { return (field & ~mask) | (newBits & mask); };
-            switch (which) {
-            case 1:
-                r.L2 = replaced(r.L2);
-                result = Value(double(r.L2));
-                break;
-            case 2:
-                r.L1 = replaced(r.L1);
-                result = Value(double(r.L1));
-                break;
-            default: {
-                const int32_t word = replaced(cLng(double(r.C) / 10000.0));
-                r.C = int64_t(word) * 10000;
-                result = Value(double(word));
-                break;
-            }
-            }
+            const int32_t word = (r.unitsWord(which) & ~mask) | (newBits & mask);
+            r.setUnitsWord(which, word);
+            result = Value(double(word));
             putRecord(image, record, r);
         },
         &error);

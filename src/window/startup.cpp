@@ -3,6 +3,8 @@
 #include "converters/frmtip.h"
 #include "window/frm_ostrel.h"
 
+#include "core/settingsfile.h"
+#include "core/unitswords.h"
 #include "platform/endsignals.h"
 #include "platform/numtext.h"
 #include "platform/platform.h"
@@ -34,6 +36,19 @@ QString loadErrorText()
     return QStringLiteral("There is a missing or corrupt file! Remove and reinstall the software, \r"
                           "if the problem persists e-mail us at ") +
            QString::fromLatin1(kSupportMail) + QStringLiteral("!\r");
+}
+
+// The step Load's error message names while a word is read and resolved.
+const char *resolverName(UnitsWordId word)
+{
+    switch (word) {
+    case UnitsWordId::UnitsWord: return "ResolveUnits";
+    case UnitsWordId::UnitsF3_1: return "resolveF3_Units";
+    case UnitsWordId::UnitsPW_1: return "resolvePW_1Units";
+    case UnitsWordId::UnitsF0_3: return "resolveF0_3Units";
+    case UnitsWordId::UnitsF3_3: return "resolveF3_3Units";
+    }
+    return "";
 }
 
 // Trailing blanks (and the NULs of a short file) removed.
@@ -350,25 +365,19 @@ void frm_Ostrel::Form_Load()
         v.settings.SettingsVersion = kMinSettingsVersion;
     }
     settingsFile_.loaded(image);
-    step([&] { v.settings.UnitsWord = r1.L1; });
-    step([&] {
-        StartupStep = QStringLiteral("ResolveUnits");
-        ResolveUnitsWord(UnitsWordId::UnitsWord);
-    });
-    step([&] { v.settings.UnitsF3_1 = r1.L2; });
-    step([&] {
-        StartupStep = QStringLiteral("resolveF3_Units");
-        ResolveUnitsWord(UnitsWordId::UnitsF3_1);
-    });
+    // The units words, each from where the layout keeps it, each resolved.
+    for (const UnitsWordId word : kUnitsWords) {
+        const UnitsWordSlot slot = unitsWordSlot(word);
+        step([&] { v.settings.*unitsWordField(word) = recordOf(image, slot.record).unitsWord(slot.which); });
+        step([&] {
+            StartupStep = QLatin1String(resolverName(word));
+            ResolveUnitsWord(word);
+        });
+    }
     step([&] { v.settings.EngInfoCount = byteOf(textToNum(r1.text(SettingsText::EngInfoCount))); });
     step([&] { v.settings.MagInfoCount = byteOf(textToNum(r1.text(SettingsText::MagInfoCount))); });
     step([&] { v.settings.DefaultTapeName = rtrim(r1.text(SettingsText::DefaultTapeName)); });
     step([&] { v.settings.DefaultRegisterName = rtrim(r1.text(SettingsText::DefaultRegisterName)); });
-    step([&] { v.settings.UnitsPW_1 = cLng(double(r1.C) / 10000.0); });
-    step([&] {
-        StartupStep = QStringLiteral("resolvePW_1Units");
-        ResolveUnitsWord(UnitsWordId::UnitsPW_1);
-    });
 
     // Record 2: tax rate and switches. The rate is read as stored, whatever
     // the locale's separator.
@@ -424,16 +433,6 @@ void frm_Ostrel::Form_Load()
         if (ws < 4 || ws > 64)
             vel::raise(ErrTypeMismatch);
         v.WordSize = float(ws);
-    });
-    step([&] { v.settings.UnitsF0_3 = r3.L1; });
-    step([&] {
-        StartupStep = QStringLiteral("resolveF0_3Units");
-        ResolveUnitsWord(UnitsWordId::UnitsF0_3);
-    });
-    step([&] { v.settings.UnitsF3_3 = r3.L2; });
-    step([&] {
-        StartupStep = QStringLiteral("resolveF3_3Units");
-        ResolveUnitsWord(UnitsWordId::UnitsF3_3);
     });
 
     // Record 2 again: the option word.

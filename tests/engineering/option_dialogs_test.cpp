@@ -463,7 +463,7 @@ TEST(OptionDialogs, EnterPressesTheFocusedButton)
             int32_t SettingsState::*word = nullptr;
             f.open(keypad, button, [&](OptionDialog &d) {
                 showActive(d);
-                word = d.spec().word;
+                word = unitsWordField(wordOf(*d.unitsOwner()));
                 before = f.v.settings.*word;
                 // Another option of a group of the units word.
                 QRadioButton *other = nullptr;

@@ -485,53 +485,78 @@ struct ExampleRun : KeypadFixture {
         return true;
     }
 
-    // A remark in parentheses after a key's name may say which key it is
-    // ("X (multiply)", "X (the leg key of the Trigonometry keypad, not the
-    // multiply key X of the number pad)"): what it says, apart from what it
-    // denies, must be the key pressed.
+    // A count beside an action ("twice", "three times", "two more times",
+    // "2x", "x2"), after its key's name or in a remark in brackets: an
+    // action is one press, and a count asks the reader for more than the
+    // step does.
+    bool notCounted(const QString &text, bool anchored)
+    {
+        static const QRegularExpression count(
+            QStringLiteral("(?<![\\w.])(twice|thrice|(?:\\d+|two|three|four|five|six|seven|eight|nine|ten)"
+                           "(?:\\s+more)?\\s+times|\\d+\\s*x|x\\s*\\d+)(?![\\w.])"),
+            QRegularExpression::CaseInsensitiveOption);
+        static const QRegularExpression blank(QStringLiteral("^\\s*"));
+        const qsizetype from = anchored ? blank.match(text).capturedEnd() : 0;
+        const auto m = anchored ? matchAt(count, text, from) : count.match(text);
+        return !m.hasMatch() || fail(QStringLiteral("the example tells the user to do it %1, the step does it once: \"%2\"")
+                                         .arg(m.captured(1), text.simplified().left(90)));
+    }
+
+    // A remark in brackets after a key's name (or after a click that names
+    // no key) may say which key it is ("X (multiply)", "X (the leg key of
+    // the Trigonometry keypad, not the multiply key X of the number pad)"),
+    // or what the press takes or gives ("(the width)", "(OD)", "(376.99)").
+    // Whatever words point at a key (an arithmetic, a keypad, the number
+    // pad, a key or a button), what it says apart from what it denies must
+    // name the key pressed, by its keypad or its arithmetic, and no other.
     bool remarkFits(const KeyIs &is)
     {
+        const QString &t = reading->text;
+        if (!notCounted(t.mid(reading->at, 40), true))
+            return false;
         static const QRegularExpression remark(QStringLiteral("\\s*\\(([^()]*)\\)"));
-        const auto r = matchAt(remark, reading->text, reading->at);
+        const auto r = matchAt(remark, t, reading->at);
         if (!r.hasMatch())
             return true;
-        static const QRegularExpression denied(QStringLiteral("\\bnot\\b.*"));
+        if (!notCounted(r.captured(1), false) || !notCounted(t.mid(r.capturedEnd(), 40), true))
+            return false;
+        static const QRegularExpression denied(
+            QStringLiteral("\\b(?:not|rather than|instead of|unlike)\\b.*"), QRegularExpression::CaseInsensitiveOption);
         const QString says = r.captured(1).remove(denied);
         static const QRegularExpression operation(
-            QStringLiteral("\\b(?:(divi(?:de|sion))|(multipl(?:y|ication))|(subtract(?:ion)?)|(add(?:ition)?))\\b"));
+            QStringLiteral("(?:\\b(?:(divi(?:de|ded|des|sion|sor)|quotient)|(multipl(?:y|ied|ies|ication|ier)|times|product)|"
+                           "(subtract(?:s|ed|ion)?|minus|difference)|(add(?:s|ed|ition)?|plus))\\b|(÷)|(\\*))"),
+            QRegularExpression::CaseInsensitiveOption);
         static const QRegularExpression keypad(
-            QStringLiteral("\\b(?:(Standard|Engineering|Trigonometry|Binary|Convert|Magnetics|Tables) keypad|(number pad))\\b"));
+            QStringLiteral("\\b(?:(Standard|Engineering|Trig(?:onometry)?|Binary|Convert|Magnetics|Tables)|"
+                           "(?i:(number (?:pad|keys?|buttons?|row)|numeric|digits?|arithmetic)))\\b"));
+        static const QRegularExpression aKey(QStringLiteral("\\b(?:keys?|keypads?|pad|buttons?|keyboard)\\b"),
+                                             QRegularExpression::CaseInsensitiveOption);
         const auto points = [&] {
             return fail(QStringLiteral("the example's remark \"(%1)\" points at another key than the step presses: \"%2\"")
                             .arg(r.captured(1), reading->from(r.capturedStart())));
         };
-        if (const auto op = operation.match(says); op.hasMatch()) {
-            if (op.lastCapturedIndex() - 1 != is.operation)
+        bool named = false;
+        for (auto it = operation.globalMatch(says); it.hasNext();) {
+            const auto op = it.next();
+            if ((op.lastCapturedIndex() - 1) % 4 != is.operation)
                 return points();
+            named = true;
         }
-        if (const auto k = keypad.match(says); k.hasMatch()) {
-            static const std::map<QString, int> ids = {
-                {QStringLiteral("Standard"), Keypad::Standard},   {QStringLiteral("Engineering"), Keypad::Engineering},
-                {QStringLiteral("Trigonometry"), Keypad::Trigonometry}, {QStringLiteral("Binary"), Keypad::Binary},
-                {QStringLiteral("Convert"), Keypad::Convert},     {QStringLiteral("Magnetics"), Keypad::Magnetics},
-                {QStringLiteral("Tables"), Keypad::Tables}};
+        static const std::map<QString, int> ids = {
+            {QStringLiteral("Standard"), Keypad::Standard},   {QStringLiteral("Engineering"), Keypad::Engineering},
+            {QStringLiteral("Trig"), Keypad::Trigonometry},   {QStringLiteral("Trigonometry"), Keypad::Trigonometry},
+            {QStringLiteral("Binary"), Keypad::Binary},       {QStringLiteral("Convert"), Keypad::Convert},
+            {QStringLiteral("Magnetics"), Keypad::Magnetics}, {QStringLiteral("Tables"), Keypad::Tables}};
+        for (auto it = keypad.globalMatch(says); it.hasNext();) {
+            const auto k = it.next();
             const bool numberPad = !k.captured(2).isEmpty();
             if (numberPad ? is.operation < 0 : is.keypad != ids.at(k.captured(1)))
                 return points();
+            named = true;
         }
-        return true;
-    }
-
-    // An action is one press: a count after it ("press Enter twice") asks
-    // the reader for more than the step does.
-    bool notCounted(qsizetype pos)
-    {
-        static const QRegularExpression count(
-            QStringLiteral("\\s*(twice|thrice|(?:\\d+|two|three|four|five|six|seven|eight|nine|ten) times)\\b"));
-        const auto m = matchAt(count, reading->text, pos);
-        return !m.hasMatch() ||
-               fail(QStringLiteral("the example tells the user to do it %1, the step does it once: \"%2\"")
-                        .arg(m.captured(1), reading->from(m.capturedStart(1))));
+        // "(the leg key)", "(the key beside it)": a key, but not which.
+        return named || !aKey.match(says).hasMatch() || points();
     }
 
     // The name after a click: one of the key's, or none where the text
@@ -551,12 +576,14 @@ struct ExampleRun : KeypadFixture {
                 kUnicode);
             if (const auto m = matchAt(ends, t, pos); m.hasMatch()) {
                 reading->at = m.capturedEnd();
-                return notCounted(reading->at) && remarkFits(is);
+                return remarkFits(is);
             }
         }
         static const QRegularExpression noName(QStringLiteral("\\s*(?:[(:;,.)]|$)"));
-        if (sameKey && matchAt(noName, t, a.end).hasMatch())
-            return true;
+        if (sameKey && matchAt(noName, t, a.end).hasMatch()) {
+            reading->at = a.end;
+            return remarkFits(is);
+        }
         return fail(QStringLiteral("the %1 does not name the key \"%2\" at this step: \"%3\"")
                         .arg(reading == &example ? QStringLiteral("example") : QStringLiteral("page"),
                              names.join(QStringLiteral("\" or \"")), reading->from(a.start)));

@@ -311,6 +311,8 @@ TEST(HelpBook, TheExampleCheckerRefusesStepsTheExampleDoesNotGive)
         // An action is done once: a count after it is not what the step does.
         {"", example("type 4, press Enter and press √x: 2 is entered.", "type 4; enterkey; press 0 2 0")},
         {"to do it twice", example("type 4, press Enter twice and press √x: 2 is entered.", "type 4; enterkey; press 0 2 0")},
+        {"to do it x2", example("type 4, press Enter x2 and press √x: 2 is entered.", "type 4; enterkey; press 0 2 0")},
+        {"to do it twice", example(QString::fromUtf8(boxText).replace("4, Ctrl+click;", "4, Ctrl+click (twice);").toUtf8(), box)},
         // A remark beside a key's name that says which key it is.
         {"", example(multiply, omega)},
         {"points at another key", example(QString::fromUtf8(multiply).replace("(multiply)", "(divide)").toUtf8(), omega)},
@@ -342,6 +344,7 @@ TEST(HelpBook, TheExampleCheckerRefusesEachChangeToARealPage)
         std::vector<std::pair<const char *, const char *>> edits; // text replaced in the page
         const char *fault;
     };
+    const char *kLegRemark = "(the leg key of the Trigonometry keypad, not the multiply key X of the number pad)";
     const Change changes[] = {
         // A key replaced by another key named elsewhere.
         {1410, {{"type 1 and Ctrl+Alt+click Ls", "type 1 and Ctrl+Alt+click mtl"}}, "does not name the key"},
@@ -386,11 +389,17 @@ TEST(HelpBook, TheExampleCheckerRefusesEachChangeToARealPage)
         {1010, {{"click √: 1.4142135623731 is entered", "click √π: 1.4142135623731 is entered"}},
          "does not name the key"},
         {580, {{"Press Last x:", "Press Last x twice:"}}, "to do it twice"},
-        {1610,
-         {{"(the leg key of the Trigonometry keypad, not the multiply key X of the number pad)",
-           "(the multiply key X of the number pad)"}},
-         "points at another key"},
+        {1610, {{kLegRemark, "(the multiply key X of the number pad)"}}, "points at another key"},
         {1270, {{"press X (multiply)", "press X (the leg key of the Trigonometry keypad)"}}, "points at another key"},
+        // The same, in other words: a count in brackets, "more times" or
+        // "2x", and a remark naming the other key by what it does or where
+        // it lies.
+        {590, {{"type 3, press Enter and", "type 3, press Enter (twice) and"}}, "to do it twice"},
+        {590, {{"type 3, press Enter and", "type 3, press Enter two more times and"}}, "to do it two more times"},
+        {1090, {{"type 2 and click Σ;", "type 2 and click Σ 2x;"}}, "to do it 2x"},
+        {1610, {{kLegRemark, "(times)"}}, "points at another key"},
+        {1610, {{kLegRemark, "(the X among the number keys, not the leg key of the Trigonometry keypad)"}},
+         "points at another key"},
         // Set-up that the page does not state: the step taken out of the
         // example and marked as set-up.
         {1090,

@@ -172,11 +172,10 @@ public:
     {
         unitsDefaults.push_back({oldBits, newBits, record, which});
         int32_t *field = nullptr;
-        if (record == 1)
-            field = which == 2 ? &state.settings.UnitsWord : which == 1 ? &state.settings.UnitsF3_1 : &state.settings.UnitsPW_1;
-        else if (record == 3 && (which == 1 || which == 2))
-            field = which == 2 ? &state.settings.UnitsF0_3 : &state.settings.UnitsF3_3;
-        if (!field || which < 1 || which > 3)
+        for (UnitsWordId word : kUnitsWords)
+            if (const UnitsWordSlot slot = unitsWordSlot(word); slot.record == record && slot.which == which)
+                field = &(state.settings.*unitsWordField(word));
+        if (!field)
             return Value();
         *field = (*field & ~(oldBits | newBits)) | newBits;
         return Value(double(*field));

@@ -10,23 +10,39 @@
 // the settings file's bytes after each step and what each start read.
 //
 //   key_sequences settings FIRST COUNT [STEPS]
+//
+// The units mode starts a calculator on a settings file of random units
+// words, then opens the dialogs that own their groups (options chosen at
+// random, rows typed, any of their buttons clicked, the default saved or
+// not), presses keys on the Engineering and Magnetics keypads and restarts;
+// after each step it prints what the resolvers made of the words (parts,
+// saved copies, labels, factors, the keys' tooltips and captions) where it
+// changed, the stack and tape, and the settings file.
+//
+//   key_sequences units FIRST COUNT [STEPS]
 #include "window/frm_ostrel.h"
 #include "calc/calculator.h"
 #include "core/varpub.h"
 #include "core/settingsfile.h"
+#include "keypads/keypad_face.h"
 #include "platform/vberror.h"
 #include "programs/interpreter.h"
 #include "support/test_platform.h"
 
 #include <QApplication>
 #include <QCryptographicHash>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
 #include <QTextStream>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -418,6 +434,222 @@ int settingsSequences(int first, int count, int steps)
     return 0;
 }
 
+
+// What the resolvers made of the units words.
+QString unitsText(const VarPub &v)
+{
+    const UnitsState &u = v.units;
+    QString t;
+    QTextStream out(&t);
+    const SettingsState &s = v.settings;
+    out << "  words " << s.UnitsWord << ' ' << s.UnitsF3_1 << ' ' << s.UnitsPW_1 << ' ' << s.UnitsF0_3 << ' '
+        << s.UnitsF3_3 << '\n';
+    const int32_t parts[] = {u.HdcUnits, u.HdcUnitsSaved, u.BmUnits, u.BmUnitsSaved, u.LsUnits, u.LsUnitsSaved,
+                             u.FoUnits, u.FoUnitsSaved, u.LvsMuUnits, u.LvsMuUnitsSaved, u.TempRiseUnits,
+                             u.TempRiseUnitsSaved, u.MtlUnits, u.MtlUnitsSaved, u.RhoUnits, u.PwrSupCapUnits,
+                             u.PwrSupCapUnitsSaved, u.OhmsUnits, u.OhmsUnitsSaved, u.CcoreUnits, u.CcoreUnitsSaved,
+                             u.LvsLoUnits, u.LvsLoUnitsSaved, u.QUnits, u.QUnitsSaved, u.ResonanceUnits,
+                             u.ResonanceUnitsSaved};
+    out << "  parts";
+    for (int32_t part : parts)
+        out << ' ' << part;
+    out << "\n  labels";
+    for (const QString *l : {&u.HdcForceLabel, &u.HdcLengthLabel, &u.HdcCurrentLabel, &u.BmFluxLabel, &u.BmAreaLabel,
+                             &u.BmFreqLabel, &u.LsLengthLabel, &u.LvsMuAreaLabel, &u.LvsMuLengthLabel, &u.LvsMuIndLabel,
+                             &u.TempRiseDimLabel, &u.TempRiseAreaLabel, &u.TempRiseTempLabel, &u.MtlDimLabel,
+                             &u.RhoLengthUnit, &u.RhoAreaLabel, &u.PwrSupCapCapLabel, &u.PwrSupCapFreqLabel,
+                             &u.OhmsPowerLabel, &u.OhmsCurrentLabel, &u.OhmsVoltageLabel, &u.OhmsResistanceLabel,
+                             &u.CcoreDimLabel, &u.LvsLoIndLabel, &u.QFreqLabel, &u.QIndLabel, &u.ResResistanceLabel,
+                             &u.ResCapLabel, &u.ResIndLabel, &u.ResFreqLabel, &u.TempRiseShape})
+        out << " \"" << *l << '"';
+    out << "\n  factors " << u.WaveformFactor << ' ' << u.ResolveUnitsCalled << ' '
+        << QString::number(u.ResistanceFactor, 'g', 17) << ' ' << QString::number(u.CapacitanceFactor, 'g', 17) << ' '
+        << QString::number(u.InductanceFactor, 'g', 17) << ' ' << QString::number(u.FrequencyFactor, 'g', 17) << ' '
+        << u.MtlCoreType << '\n';
+    for (size_t i = 0; i < 24; ++i) {
+        if (!u.EngUnitsTips[i].isEmpty())
+            out << "  eng tip " << i << " \"" << u.EngUnitsTips[i] << "\"\n";
+        if (!u.MagUnitsTips[i].isEmpty())
+            out << "  mag tip " << i << " \"" << u.MagUnitsTips[i] << "\"\n";
+        if (!u.MagUnitsCaptions[i].isEmpty())
+            out << "  mag caption " << i << " \"" << u.MagUnitsCaptions[i] << "\"\n";
+    }
+    return t;
+}
+
+// A random word: a choice (or none, or two) in each run of bits, or any bits.
+int32_t randomUnitsWord(std::mt19937 &rng)
+{
+    auto pick = [&](int n) { return int(rng() % uint32_t(n)); };
+    if (pick(4) == 0)
+        return int32_t(rng() & 0x7fffffffu);
+    int32_t word = 0;
+    for (int first = 0; first < 31;) {
+        const int count = std::min(2 + pick(4), 31 - first);
+        const int r = pick(8);
+        if (r > 0)
+            word |= int32_t(1u << (first + pick(count)));
+        if (r == 1)
+            word |= int32_t(1u << (first + pick(count)));
+        first += count;
+    }
+    return word;
+}
+
+// A dialog worked at random: options, rows, then any of its buttons.
+int workDialog(QDialog *d, test::TestPlatform &p, std::mt19937 &rng, QStringList &did)
+{
+    auto pick = [&](int n) { return int(rng() % uint32_t(n)); };
+    d->show();
+    QCoreApplication::sendPostedEvents();
+    did << d->objectName();
+    for (int n = pick(4); n > 0 && d->isVisible(); --n) {
+        QList<QRadioButton *> options;
+        for (QRadioButton *o : d->findChildren<QRadioButton *>())
+            if (o->isVisible() && o->isEnabled())
+                options << o;
+        if (options.isEmpty())
+            break;
+        QRadioButton *o = options[pick(int(options.size()))];
+        did << QStringLiteral("option ") + o->objectName();
+        o->click();
+    }
+    for (int n = pick(4); n > 0 && d->isVisible(); --n) {
+        QList<QLineEdit *> rows;
+        for (QLineEdit *e : d->findChildren<QLineEdit *>())
+            if (e->isVisible() && e->isEnabled() && !e->isReadOnly())
+                rows << e;
+        if (rows.isEmpty())
+            break;
+        QLineEdit *e = rows[pick(int(rows.size()))];
+        static const char *const numbers[] = {"1", "2.5", "100", "0.01", "47", "1e3", "3"};
+        const QString number = QString::fromLatin1(numbers[pick(7)]);
+        did << QStringLiteral("row %1 %2").arg(e->objectName(), number);
+        e->setFocus();
+        e->clear();
+        QTest::keyClicks(e, number);
+        QTest::keyClick(e, Qt::Key_Return);
+    }
+    for (int n = 1 + pick(2); n > 0 && d->isVisible(); --n) {
+        QList<QPushButton *> buttons;
+        for (QPushButton *b : d->findChildren<QPushButton *>())
+            if (b->isVisible() && b->isEnabled() && !b->text().contains(QLatin1String("Help")))
+                buttons << b;
+        if (buttons.isEmpty())
+            break;
+        QPushButton *b = buttons[pick(int(buttons.size()))];
+        p.ui_.answers = {pick(2) ? Mb::Yes : Mb::No};
+        did << QStringLiteral("button ") + b->text();
+        b->click();
+        QCoreApplication::sendPostedEvents();
+    }
+    p.ui_.answers.clear();
+    if (d->isVisible())
+        d->reject();
+    return d->result();
+}
+
+QString unitsAct(Running &r, std::mt19937 &rng, QStringList &did)
+{
+    frm_Ostrel &w = *r.w;
+    test::TestPlatform &p = *r.p;
+    VarPub &v = w.vp();
+    auto pick = [&](int n) { return int(rng() % uint32_t(n)); };
+    const int a = pick(20);
+    if (a < 10) {
+        const bool eng = pick(2);
+        if (eng)
+            w.mnuEngNormal_Click();
+        else
+            w.mnuMag_Click();
+        const KeypadFace &face = eng ? engineeringFace() : magneticsFace();
+        std::vector<int> keys;
+        for (int i = 0; i < 24; ++i)
+            if (face[size_t(i)].colour != KeyColour::Face)
+                keys.push_back(i);
+        const int b = keys[size_t(pick(int(keys.size())))];
+        int depth = 0;
+        p.ui_.onModal = [&](QDialog *d) { return depth++ ? 0 : workDialog(d, p, rng, did); };
+        if (face[size_t(b)].colour == KeyColour::LightBlue) {
+            v.ShiftState = uint8_t(Mod::Ctrl);
+            w.cmdFunctions_MouseDown(b, 2, Mod::Ctrl);
+        } else {
+            v.ShiftState = 0;
+            w.cmdFunctions_Click(b);
+        }
+        v.ShiftState = 0;
+        p.ui_.onModal = [](QDialog *) { return 0; };
+        return QStringLiteral("%1 key %2 %3").arg(eng ? QStringLiteral("engineering") : QStringLiteral("magnetics")).arg(b)
+            .arg(face[size_t(b)].colour == KeyColour::LightBlue ? QStringLiteral("options") : QStringLiteral("dialog"));
+    }
+    if (a < 19) {
+        if (pick(2)) {
+            if (pick(2))
+                w.mnuEngNormal_Click();
+            else
+                w.mnuMag_Click();
+        }
+        return act(w, p, rng);
+    }
+    return QStringLiteral("restart");
+}
+
+int unitsSequences(int first, int count, int steps)
+{
+    QTextStream out(stdout);
+    for (int s = first; s < first + count; ++s) {
+        std::mt19937 rng(uint32_t(s) * 2654435761u + 11);
+        test::TestPlatform folder;
+        const QString root = folder.dataRoot();
+        QDir().mkpath(root + QStringLiteral("Draxholm/Veltrane"));
+        QByteArray file = firstRunSettings(QLatin1Char('.'));
+        SettingsRecord r1 = recordOf(file, 1), r3 = recordOf(file, 3);
+        r1.L1 = randomUnitsWord(rng);
+        r1.L2 = randomUnitsWord(rng);
+        r1.C = int64_t(randomUnitsWord(rng)) * 10000;
+        r3.L1 = randomUnitsWord(rng);
+        r3.L2 = randomUnitsWord(rng);
+        putRecord(file, 1, r1);
+        putRecord(file, 3, r3);
+        {
+            QFile f(settingsPath(root));
+            if (f.open(QIODevice::WriteOnly))
+                f.write(file);
+        }
+        out << "== units sequence " << s << '\n';
+        Running r;
+        start(r, root);
+        QString units = unitsText(r.w->vp());
+        out << units;
+        for (int k = 0; k < steps; ++k) {
+            QStringList did;
+            const size_t seen = r.p->ui_.messages.size();
+            const QString name = unitsAct(r, rng, did);
+            if (name == QLatin1String("restart")) {
+                int cancel = 0;
+                r.w->Form_Unload(cancel);
+                start(r, root);
+            }
+            QCoreApplication::sendPostedEvents();
+            out << k << ' ' << name << (did.isEmpty() ? QString() : QStringLiteral(": ") + did.join(QStringLiteral(", ")))
+                << ": depth " << r.w->calc().depth() << " x " << shown(r.w->vp().XReg) << " label \""
+                << r.w->vp().XLabel << "\" tape " << r.w->vp().tape.count() << '\n';
+            for (size_t m = seen; m < r.p->ui_.messages.size(); ++m) {
+                const test::Message &box = r.p->ui_.messages[m];
+                out << "  message " << box.style << " \"" << box.title << "\" "
+                    << QString(box.text).replace(QLatin1Char('\r'), QLatin1Char('|')) << '\n';
+            }
+            if (const QString now = unitsText(r.w->vp()); now != units) {
+                units = now;
+                out << units;
+            }
+            dumpFile(out, root);
+        }
+        dump(out, *r.w, *r.p);
+        out.flush();
+    }
+    return 0;
+}
 } // namespace
 
 int main(int argc, char **argv)
@@ -426,8 +658,11 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     if (argc >= 4 && QByteArray(argv[1]) == "settings")
         return settingsSequences(std::atoi(argv[2]), std::atoi(argv[3]), argc > 4 ? std::atoi(argv[4]) : 60);
+    if (argc >= 4 && QByteArray(argv[1]) == "units")
+        return unitsSequences(std::atoi(argv[2]), std::atoi(argv[3]), argc > 4 ? std::atoi(argv[4]) : 40);
     if (argc < 3) {
-        std::fprintf(stderr, "usage: key_sequences FIRST COUNT [KEYS]\n       key_sequences settings FIRST COUNT [STEPS]\n");
+        std::fprintf(stderr, "usage: key_sequences FIRST COUNT [KEYS]\n       key_sequences settings FIRST COUNT [STEPS]\n"
+                             "       key_sequences units FIRST COUNT [STEPS]\n");
         return 2;
     }
     const int first = std::atoi(argv[1]);

@@ -11,11 +11,12 @@ namespace vel {
 struct SettingsState {
     QString SettingsPath;
     int16_t SettingsVersion = 0;
-    int32_t UnitsWord = 0;  // record 1 L1
-    int32_t UnitsF3_1 = 0;  // record 1 L2
-    int32_t UnitsPW_1 = 0;  // record 1 C
-    int32_t UnitsF0_3 = 0;  // record 3 L1
-    int32_t UnitsF3_3 = 0;  // record 3 L2
+    // The units words, kept in the file where core/unitswords.h says.
+    int32_t UnitsWord = 0;
+    int32_t UnitsF3_1 = 0;
+    int32_t UnitsPW_1 = 0;
+    int32_t UnitsF0_3 = 0;
+    int32_t UnitsF3_3 = 0;
     uint8_t EngInfoCount = 0;
     uint8_t MagInfoCount = 0;
     QString DefaultTapeName;
