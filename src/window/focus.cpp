@@ -223,4 +223,14 @@ void frm_Ostrel::returnFocusAfterModal()
     focusEntry();
 }
 
+void frm_Ostrel::keyOnStop(QWidget *stop, const std::function<void()> &handlers)
+{
+    handlers();
+    // A window the key opened keeps the focus; a stop the key disabled or
+    // hid has handed it on already.
+    const QWidget *focus = QApplication::focusWidget();
+    if ((!focus || focus->window() == this) && stop->isEnabled() && stop->isVisible())
+        stop->setFocus(Qt::OtherFocusReason);
+}
+
 } // namespace vel

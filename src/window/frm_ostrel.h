@@ -398,6 +398,9 @@ public:
     // After a message box or dialog: the window active again, the focus in
     // the entry box.
     void returnFocusAfterModal();
+    // A key typed on a stop of the Tab chain for the entry box's handlers:
+    // whatever they do with the focus, the stop keeps it.
+    void keyOnStop(QWidget *stop, const std::function<void()> &handlers);
     // A long tooltip broken into lines of at most `columns` characters.
     static QString wrapTip(const QString &tip, int columns);
     // What each function key does under the combination `state`, for

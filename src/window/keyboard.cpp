@@ -136,7 +136,9 @@ void frm_Ostrel::txtXreg_KeyUp(int /*key*/, int shift)
     VarPub &v = vp_;
     if (v.ModifierLatched)
         return;
-    v.ShiftState = 0;
+    // The modifiers still held stay in force and on show, whichever went up
+    // first: a click with them does what the keys and indicators say.
+    v.ShiftState = uint8_t(shift);
     // The indicators follow the state also while a quiz or a program's key
     // step runs, which keeps its own face.
     SetModifierIndicators(shift);
@@ -144,12 +146,15 @@ void frm_Ostrel::txtXreg_KeyUp(int /*key*/, int shift)
         return;
     if (v.MemoryArrayMode || v.ProgramModeOn || v.TablesActive)
         return;
-    if (v.KeypadNavigating || v.KeypadJustShown) {
-        v.KeypadNavigating = false;
-        v.KeypadJustShown = false;
-        return;
+    const bool justLaid = v.KeypadNavigating || v.KeypadJustShown;
+    v.KeypadNavigating = false;
+    v.KeypadJustShown = false;
+    if (shift != 0 && !v.SkinsOff) {
+        ShowSkin(shift); // laid over the plain face
+    } else if (!justLaid) {
+        RestoreKeypad();
+        SetModifierIndicators(shift);
     }
-    RestoreKeypad();
 }
 
 void frm_Ostrel::modifiersOnReturn()
@@ -158,16 +163,17 @@ void frm_Ostrel::modifiersOnReturn()
     // here whose key went up while another window had the focus (the help
     // window, a message box, a dialog, another program) never reached this
     // window, and is let go now as that release would have let it go: the
-    // state, the indicators and the skin the window still shows for it. The
-    // indicators then show the modifiers really held. A latched one stays.
+    // state, the indicators and the skin the window still shows for it; what
+    // it showed that is still held stays on show. A latched one stays.
     VarPub &v = vp_;
     if (v.ModifierLatched || programRunning() || QApplication::activeModalWidget())
         return;
     const int held = EntryBox::modifierBits(QGuiApplication::queryKeyboardModifiers());
     const int lit = (shaShift->isHidden() ? 0 : Mod::Shift) | (shaCtrl->isHidden() ? 0 : Mod::Ctrl) |
                     (shaAlt->isHidden() ? 0 : Mod::Alt);
-    if ((v.ShiftState | lit | skinShown()) & ~held)
-        txtXreg_KeyUp(0, held);
+    const int shown = v.ShiftState | lit | skinShown();
+    if (shown & ~held)
+        txtXreg_KeyUp(0, shown & held);
 }
 
 } // namespace vel

@@ -66,7 +66,7 @@ protected:
             return false;
         case QEvent::KeyPress:
             if (route == Route::Entry) {
-                EntryBox::takeKey(w_, e);
+                w_.keyOnStop(stop, [this, e] { EntryBox::takeKey(w_, e); });
                 return true;
             }
             if (route != Route::Focus)

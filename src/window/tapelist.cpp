@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QToolTip>
 
@@ -23,8 +24,15 @@ namespace {
 class TapeLineAccessible : public QAccessibleInterface {
 public:
     TapeLineAccessible(TapeList *list, int index) : list_(list), index_(index) {}
-    int index() const { return index_; }
-    bool isValid() const override { return list_ && index_ < list_->lineCount(); }
+    int index() const { return gone_ ? -1 : index_; }
+    // The line leaves the tape: a reader told of it afterwards still reads
+    // the text it had.
+    void leave(const QString &text)
+    {
+        gone_ = true;
+        goneText_ = text;
+    }
+    bool isValid() const override { return list_ && (gone_ || index_ < list_->lineCount()); }
     QObject *object() const override { return nullptr; }
     QWindow *window() const override { return list_ ? list_->window()->windowHandle() : nullptr; }
     QAccessibleInterface *childAt(int, int) const override { return nullptr; }
@@ -37,12 +45,14 @@ public:
     int indexOfChild(const QAccessibleInterface *) const override { return -1; }
     QString text(QAccessible::Text t) const override
     {
-        return t == QAccessible::Name && isValid() ? list_->drawn(row()) : QString();
+        if (t != QAccessible::Name || !isValid())
+            return {};
+        return gone_ ? goneText_ : list_->drawn(row());
     }
     void setText(QAccessible::Text, const QString &) override {}
     QRect rect() const override
     {
-        if (!isValid())
+        if (!isValid() || gone_)
             return {};
         const QRect r = list_->rowRect(row());
         return QRect(list_->viewport()->mapToGlobal(r.topLeft()), r.size());
@@ -52,8 +62,10 @@ public:
     {
         QAccessible::State s;
         s.selectable = true;
-        if (!isValid())
+        if (!isValid() || gone_) {
+            s.invisible = s.offscreen = gone_;
             return s;
+        }
         s.selected = list_->currentRow() == row();
         s.invisible = !list_->viewport()->rect().intersects(list_->rowRect(row()));
         s.offscreen = s.invisible;
@@ -65,12 +77,14 @@ private:
 
     QPointer<TapeList> list_;
     int index_;
+    bool gone_ = false;
+    QString goneText_;
 };
 
 class TapeAccessible : public QAccessibleWidget {
 public:
     explicit TapeAccessible(TapeList *list) : QAccessibleWidget(list, QAccessible::List) {}
-    int childCount() const override { return tape()->lineCount(); }
+    int childCount() const override { return tape()->toldLineCount(); }
     QAccessibleInterface *child(int index) const override { return tape()->lineItem(index); }
     int indexOfChild(const QAccessibleInterface *child) const override
     {
@@ -117,6 +131,8 @@ TapeList::~TapeList()
     if (model_)
         model_->setObserver(nullptr);
     forgetLineItems();
+    if (goneLine_)
+        QAccessible::deleteAccessibleInterface(goneLine_);
 }
 
 QAccessibleInterface *TapeList::lineItem(int index) const
@@ -170,6 +186,30 @@ void TapeList::announce(int index, int what, bool inBatchToo)
     QAccessible::updateAccessibility(&event);
 }
 
+void TapeList::announceNewLine(int index)
+{
+    // The AT-SPI bridge names a new child by its parent's count of children
+    // as it is told, one past the last: the line is counted once told.
+    const QScopedValueRollback counted(toldLines_, index);
+    announce(index, QAccessible::ObjectCreated);
+}
+
+void TapeList::announceGoneLine(int index)
+{
+    announce(index, QAccessible::ObjectDestroyed, true);
+    // The item a reader was told of keeps the line's text once the line has
+    // gone (the bridge names the item, which the reader asks later).
+    const auto told = items_.find(index);
+    if (told == items_.end())
+        return;
+    if (goneLine_)
+        QAccessible::deleteAccessibleInterface(goneLine_);
+    goneLine_ = told->second;
+    items_.erase(told);
+    if (auto *item = static_cast<TapeLineAccessible *>(QAccessible::accessibleInterface(goneLine_)))
+        item->leave(drawn(index + blank_));
+}
+
 void TapeList::announceReset()
 {
     // Lines went: the list is told that its lines are new, as a list view
@@ -190,7 +230,7 @@ void TapeList::announceBatch(int selected)
     // A batch that leaves no line (Reset) told that the lines went as they
     // went.
     if (lineCount() > 0)
-        announce(lineCount() - 1, QAccessible::ObjectCreated);
+        announceNewLine(lineCount() - 1);
     if (selected >= blank_)
         announce(selected - blank_, QAccessible::Selection);
 }
@@ -224,7 +264,7 @@ void TapeList::tapeChanged(TapeModel::Change change, int row)
             ++blank_; // padding
             return;
         }
-        announce(row - blank_, QAccessible::ObjectCreated);
+        announceNewLine(row - blank_);
         return;
     case TapeModel::Change::RemovedFirst:
         rangeChanged();
@@ -243,7 +283,7 @@ void TapeList::tapeChanged(TapeModel::Change change, int row)
         // padding alone reads as empty.
         if (row >= blank_ && !(model_->inBatch() && clearingTold_)) {
             clearingTold_ = model_->inBatch();
-            announce(row - blank_, QAccessible::ObjectDestroyed, true);
+            announceGoneLine(row - blank_);
         }
         return;
     case TapeModel::Change::Cleared:

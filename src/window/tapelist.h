@@ -36,6 +36,8 @@ public:
     // line keeps its place as the padding above it goes.
     int firstLine() const { return blank_; }
     int lineCount() const { return count() - blank_; }
+    // The lines assistive technology counts: all but one being told new.
+    int toldLineCount() const { return toldLines_ >= 0 ? toldLines_ : lineCount(); }
     // The accessible item of line `index`, counted from the first line.
     QAccessibleInterface *lineItem(int index) const;
 
@@ -79,6 +81,8 @@ private:
     int topOffset() const;
     // `index` counts from the first line; -1 is the list itself.
     void announce(int index, int what, bool inBatchToo = false);
+    void announceNewLine(int index);
+    void announceGoneLine(int index);
     void announceReset();
     void announceBatch(int selected);
     void countBlankTop();
@@ -88,6 +92,8 @@ private:
     int blank_ = 0;
     bool clearingTold_ = false; // in the batch under way
     mutable std::unordered_map<int, QAccessible::Id> items_;
+    int toldLines_ = -1;           // while a new line is told
+    QAccessible::Id goneLine_ = 0; // the last line a clear was told of
     bool rangeStale_ = false; // lines came or went since the bar's range was set
     bool rangeUpdatePosted_ = false;
 };

@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QImage>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -12,6 +13,8 @@
 #include <algorithm>
 #include <cctype>
 #include <functional>
+#include <string>
+#include <vector>
 
 using namespace vel;
 using namespace vel::test;
@@ -621,6 +624,63 @@ TEST_F(FocusTest, ANumberTypedOnATabStopIsEnteredByReturn)
         }
     }
     EXPECT_EQ(pressedByEveryKey, 24 + 4 + 2);
+}
+
+// 5 Enter, then on every stop Tab reaches (but those every key presses),
+// what a user types there goes to the entry box's handlers and the stop
+// keeps the focus after every key, so that Tab goes on from it: numbers
+// entered by Return and closed by an operator, an editing key, a stack key,
+// a key that presses a function button.
+TEST_F(FocusTest, KeysTypedOnATabStopLeaveItTheFocus)
+{
+    using K = Qt::Key;
+    const struct {
+        const char *what;
+        std::vector<Qt::Key> keys;
+        double x;
+    } typed[] = {
+        {"+", {K::Key_1, K::Key_2, K::Key_Return, K::Key_3, K::Key_Plus}, 15},
+        {"-", {K::Key_1, K::Key_2, K::Key_Return, K::Key_3, K::Key_Minus}, 9},
+        {"*", {K::Key_1, K::Key_2, K::Key_Return, K::Key_3, K::Key_Asterisk}, 36},
+        {"/", {K::Key_1, K::Key_2, K::Key_Return, K::Key_3, K::Key_Slash}, 4},
+        {"a", {K::Key_1, K::Key_2, K::Key_Return, K::Key_3, K::Key_A}, 15},
+        {"d", {K::Key_1, K::Key_2, K::Key_Return, K::Key_3, K::Key_D}, 4},
+        {"m", {K::Key_1, K::Key_2, K::Key_Return, K::Key_3, K::Key_M}, 36},
+        {"Backspace", {K::Key_1, K::Key_2, K::Key_Backspace, K::Key_Plus}, 6},
+        {"Esc", {K::Key_1, K::Key_2, K::Key_Escape, K::Key_3, K::Key_Plus}, 8},
+        {"change sign", {K::Key_3, K::Key_Backslash, K::Key_Plus}, 2},
+        {"Delete", {K::Key_1, K::Key_2, K::Key_Return, K::Key_Delete}, 5},
+        {"Insert", {K::Key_3, K::Key_Plus, K::Key_Insert}, 3},
+        {"1/x", {K::Key_4, K::Key_X}, 0.25},
+        {"!", {K::Key_4, K::Key_Exclam}, 24},
+    };
+    const auto startFrom5 = [this](QWidget *stop) {
+        while (entries() > 0)
+            w.calc().drop();
+        enter(QStringLiteral("5"));
+        stop->setFocus(Qt::TabFocusReason);
+    };
+    QWidget *stop = w.txtXreg;
+    int stops = 0;
+    for (int i = 0; i < 150 && (i == 0 || stop != w.txtXreg); ++i) {
+        stop->setFocus(Qt::TabFocusReason);
+        keyOnFocus(Qt::Key_Tab);
+        stop = QApplication::focusWidget();
+        if (stop == w.txtXreg || takesEveryKey(w, stop))
+            continue;
+        ++stops;
+        for (const auto &t : typed) {
+            SCOPED_TRACE(stop->objectName().toStdString() + ", " + t.what);
+            startFrom5(stop);
+            for (Qt::Key key : t.keys) {
+                keyOnFocus(key);
+                EXPECT_EQ(QApplication::focusWidget(), stop) << QKeySequence(key).toString().toStdString();
+            }
+            EXPECT_DOUBLE_EQ(x(), t.x);
+        }
+    }
+    EXPECT_EQ(stops, 28);
+    EXPECT_TRUE(platform.ui_.messages.empty());
 }
 
 // A click on a tape line selects it and leaves the focus in the entry box,

@@ -12,6 +12,9 @@
 
 #include <cmath>
 #include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace vel::test {
 namespace {
@@ -149,6 +152,66 @@ TEST_F(HeldModifierTest, AModifierStillHeldOrLatchedStays)
     click(w.cmdFunctions[3]);
     EXPECT_NEAR(x(), 1 / M_PI, 1e-12);
     EXPECT_FALSE(v.ModifierLatched);
+}
+
+// Shift and Ctrl held, one let go in the help window or in the main window:
+// the other, still held, stays in force and on show, whichever went first.
+// The keys show exactly its own skin, its indicator alone is lit, and the
+// key that reads "1/π" (or "π²") gives 1/π (or π²) with it; let go in its
+// turn, the plain keypad comes back.
+TEST_F(HeldModifierTest, OfTwoModifiersHeldTheOneStillHeldStaysOnShow)
+{
+    const auto face = [this] {
+        std::vector<std::pair<QString, bool>> f;
+        for (QPushButton *b : w.cmdFunctions)
+            f.emplace_back(storedCaption(b), b->isHidden());
+        return f;
+    };
+    const auto faceUnder = [&](const HeldKey &held) {
+        key(&w, QEvent::KeyPress, held.key, held.modifier);
+        const auto f = face();
+        key(&w, QEvent::KeyRelease, held.key, Qt::NoModifier);
+        return f;
+    };
+    const auto plain = face();
+    const struct {
+        bool inHelp;
+        HeldKey letGo, stays;
+        double clicked;
+    } cases[] = {
+        {true, kCtrl, kShift, 1 / M_PI},
+        {true, kShift, kCtrl, M_PI * M_PI},
+        {false, kCtrl, kShift, 1 / M_PI},
+        {false, kShift, kCtrl, M_PI * M_PI},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.inHelp ? "in help" : "in the window") + ", let go " + std::to_string(c.letGo.code));
+        HelpViewer *help = c.inHelp ? openHelp() : nullptr;
+        activate(&w);
+        const auto stays = faceUnder(c.stays);
+        ASSERT_EQ(face(), plain);
+        key(&w, QEvent::KeyPress, Qt::Key_Shift, Qt::ShiftModifier);
+        key(&w, QEvent::KeyPress, Qt::Key_Control, Qt::ShiftModifier | Qt::ControlModifier);
+        ASSERT_EQ(v.ShiftState, Mod::ShiftCtrl);
+        if (help) {
+            activate(help);
+            key(help, QEvent::KeyRelease, c.letGo.key, c.stays.modifier);
+            activate(&w);
+        } else {
+            key(&w, QEvent::KeyRelease, c.letGo.key, c.stays.modifier);
+        }
+        EXPECT_EQ(v.ShiftState, c.stays.code);
+        EXPECT_TRUE(lit(c.stays.code));
+        EXPECT_FALSE(lit(c.letGo.code));
+        EXPECT_EQ(face(), stays);
+        click(w.cmdFunctions[3], c.stays.modifier);
+        EXPECT_NEAR(x(), c.clicked, 1e-12);
+
+        key(&w, QEvent::KeyRelease, c.stays.key, Qt::NoModifier);
+        EXPECT_EQ(v.ShiftState, 0);
+        EXPECT_FALSE(anyLit());
+        EXPECT_EQ(face(), plain);
+    }
 }
 
 // A base number closed by the Binary keypad's letter button with Shift held

@@ -167,13 +167,16 @@ TEST_F(TapeBatches, ARetrieveResetAndARunAreOneBatchEach)
 class AccessibilityBus : public TapeBatches {
 protected:
     // An event, and what it named as the bridge finds it when told: the
-    // interface (whose path goes on the bus), and its name then.
+    // interface (whose path goes on the bus), its name then, and its
+    // parent's count of children then, which the AT-SPI bridge sends as the
+    // index of a new child.
     struct Heard {
         QObject *object;
         QAccessible::Event type;
         int child;
         QAccessible::Id named = 0;
         QString nameThen;
+        int siblingsThen = -1;
     };
     static inline std::vector<Heard> heard;
     static inline QAccessible::UpdateHandler bridge = nullptr;
@@ -183,6 +186,8 @@ protected:
         if (QAccessibleInterface *i = e->accessibleInterface(); i && i->isValid()) {
             h.named = QAccessible::uniqueId(i);
             h.nameThen = i->text(QAccessible::Name);
+            if (QAccessibleInterface *parent = i->parent())
+                h.siblingsThen = parent->childCount();
         }
         heard.push_back(h);
     }
@@ -298,8 +303,9 @@ TEST_F(AccessibilityBus, ABatchIsToldByItsLastLine)
 
 // A value typed on a young tape, whose blank padding goes a line for each
 // line written, is told as the line a reader then finds there: the tape's
-// last line, selected, at the index the event gave; after Reset the reader
-// is told that the lines went and finds the tape empty.
+// last line, selected, at the index the event gave, and the bus names that
+// index; after Reset the reader is told that the lines went, by the last of
+// them, whose text it still reads, and finds the tape empty.
 TEST_F(AccessibilityBus, TheReaderIsToldTheRealLastLineAndAnEmptyTapeAfterReset)
 {
     QAccessibleInterface *tape = QAccessible::queryAccessibleInterface(w.lstDisplayReg);
@@ -328,6 +334,9 @@ TEST_F(AccessibilityBus, TheReaderIsToldTheRealLastLineAndAnEmptyTapeAfterReset)
             EXPECT_EQ(h.child, tape->childCount() - 1);
             EXPECT_EQ(tape->child(h.child), named);
             EXPECT_EQ(tape->indexOfChild(named), h.child);
+            if (h.type == QAccessible::ObjectCreated) {
+                EXPECT_EQ(h.siblingsThen, h.child);
+            }
         }
         EXPECT_EQ(types, (std::vector<QAccessible::Event>{QAccessible::ObjectCreated, QAccessible::Selection}));
     }
@@ -343,8 +352,14 @@ TEST_F(AccessibilityBus, TheReaderIsToldTheRealLastLineAndAnEmptyTapeAfterReset)
     const std::vector<Heard> told = heardAll(w.lstDisplayReg);
     ASSERT_EQ(told.size(), 1u);
     EXPECT_EQ(told[0].type, QAccessible::ObjectDestroyed);
+    EXPECT_EQ(told[0].child, 2);
     EXPECT_EQ(told[0].nameThen, lastBefore);
     EXPECT_NE(told[0].named, QAccessible::uniqueId(tape));
+    // What the reader asks of it afterwards.
+    QAccessibleInterface *gone = QAccessible::accessibleInterface(told[0].named);
+    ASSERT_NE(gone, nullptr);
+    EXPECT_EQ(gone->text(QAccessible::Name), lastBefore);
+    EXPECT_EQ(tape->indexOfChild(gone), -1);
 }
 
 // Typing a value, and a modifier held and let go, lay the keypad's face

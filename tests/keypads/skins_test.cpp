@@ -405,8 +405,11 @@ TEST_F(SkinTest, KeyboardAndLatchShowTheCombinationNowSet)
     w.txtXreg_KeyDown(Qt::Key_Shift, Mod::Shift);
     w.txtXreg_KeyDown(Qt::Key_Control, Mod::ShiftCtrl);
     EXPECT_EQ(looks(w), fresh[Mod::ShiftCtrl]);
-    // Releasing Ctrl: the plain face and no modifier, although Shift is held.
+    // Releasing Ctrl: Shift, still held, stays, with exactly its own skin.
     w.txtXreg_KeyUp(Qt::Key_Control, Mod::Shift);
+    EXPECT_EQ(looks(w), fresh[Mod::Shift]);
+    EXPECT_EQ(v.ShiftState, Mod::Shift);
+    w.txtXreg_KeyUp(Qt::Key_Shift, 0);
     EXPECT_EQ(looks(w), plain);
     EXPECT_EQ(v.ShiftState, 0);
 
