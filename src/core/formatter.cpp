@@ -24,12 +24,14 @@ QString padRight(const QString &s, qsizetype width)
 }
 
 // A 23-character line: the label at the left, the value at the right. They
-// never touch, or the line reads as another number: a label too long for the
-// room the value leaves is cut.
-QString labelledLine(const QString &label, const QString &value)
+// never touch, or the line reads as another number: a label with no room for
+// a blank before its value goes whole on a line of its own below it.
+void appendLabelled(QStringList &lines, const QString &label, const QString &value)
 {
-    const QString shown = label.left(kTapeWidth - 1 - value.size());
-    return shown + blanks(kTapeWidth - (shown.size() + value.size())) + value;
+    if (label.size() + 1 + value.size() > kTapeWidth)
+        lines << value << padRight(label, kTapeWidth);
+    else
+        lines << label + blanks(kTapeWidth - (label.size() + value.size())) + value;
 }
 
 // h.mmss rounded to tenths of a second, with 60 seconds carried into the
@@ -228,11 +230,11 @@ QStringList tapeEntryLines(const QString &text, const QString &label)
     if (!text.startsWith(QLatin1Char('#'))) {
         if (label.isEmpty()) {
             lines.append(text);
-        } else if ((label.size() >= 2 && text.size() >= 20) || text.size() >= kTapeWidth - 1) {
+        } else if (label.size() >= 2 && text.size() >= 20) {
             lines.append(text);
             lines.append(padRight(label, kTapeWidth));
         } else {
-            lines.append(labelledLine(label, text));
+            appendLabelled(lines, label, text);
         }
         return lines;
     }
@@ -267,10 +269,8 @@ QStringList tapeEntryLines(const QString &text, const QString &label)
     }
     if (label.isEmpty())
         lines.append(rest);
-    else if (rest.size() >= kTapeWidth - 1)
-        lines << rest << padRight(label, kTapeWidth);
     else
-        lines.append(labelledLine(label, rest));
+        appendLabelled(lines, label, rest);
     return lines;
 }
 

@@ -21,13 +21,13 @@ TEST(TapeEntryLines, LabelBesideOrUnderTheNumber)
         {"", "#1010b", {"#1010b"}},
         // Binary digits in groups of eight, broken after column 12.
         {"", "#111100001111000011110000b", {"#11110000 11110000 ", "11110000b"}},
-        // A label never touches its value: one too long is cut to leave a blank.
-        {"(\" \xED) #21", "1.590000000e-01", {"(\" \u00ED) # 1.590000000e-01"}},
+        // A label never touches its value: one with no room for a blank goes whole below it.
+        {"(\" \xED) #21", "1.590000000e-01", {"1.590000000e-01", "(\" \u00ED) #21              "}},
         {"A(sect)", "7.853981634e-01", {"A(sect) 7.853981634e-01"}},
         {"x", "-1,234,567.123 456 79", {"x -1,234,567.123 456 79"}},
         {"x", "-12,345,678.123 456 78", {"-12,345,678.123 456 78", "x                      "}},
         {"Paste", "#1010101010101010101010101010101010101010101010101010101010101010b",
-         {"#10101010 10101010 ", "10101010 10101010 ", "10101010 10101010 ", "Past 10101010 10101010b"}},
+         {"#10101010 10101010 ", "10101010 10101010 ", "10101010 10101010 ", "10101010 10101010b", "Paste                  "}},
     };
     for (const Case &c : cases)
         EXPECT_EQ(tapeEntryLines(QString::fromLatin1(c.text), QString::fromLatin1(c.label)), c.lines) << c.text;

@@ -78,7 +78,8 @@ TEST(TablesThroughKeys, RefusedTapDrillLeavesYForTheNextKey)
 }
 
 // At SCI 9 the tap drill's label and value fill more than the line: the
-// label is cut, so that "#21" and 1.59e-01 never read as 211.59.
+// label goes whole below its value, so that "#21" and 1.59e-01 never read
+// as 211.59.
 TEST(TablesThroughKeys, TapDrillLabelStaysApartFromItsValue)
 {
     TablesKeys f;
@@ -87,7 +88,10 @@ TEST(TablesThroughKeys, TapDrillLabelStaysApartFromItsValue)
     f.enter(QStringLiteral("10.32"));
     f.press(Keypad::Tables, 10);
     EXPECT_DOUBLE_EQ(f.x().toDouble(), 0.159);
-    EXPECT_EQ(f.lastTapeLine(), QStringLiteral("(\" ") + QChar(0xED) + QStringLiteral(") # 1.590000000e-01"));
+    const std::vector<QString> lines = f.tapeText();
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines[lines.size() - 2], QStringLiteral("1.590000000e-01"));
+    EXPECT_EQ(lines.back(), (QStringLiteral("(\" ") + QChar(0xED) + QStringLiteral(") #21")).leftJustified(23));
 }
 
 } // namespace
