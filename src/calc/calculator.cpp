@@ -481,8 +481,7 @@ std::optional<Value> Calculator::typedValue(const QString &typed)
         }
         return Value(*held);
     }
-    // An exponent mark without digits means an exponent of 0.
-    const Value value(typed.endsWith(QLatin1Char('e'), Qt::CaseInsensitive) ? typed + QLatin1Char('0') : typed);
+    const Value value(withExponentDigits(typed));
     try {
         (void)value.toDouble();
     } catch (const VbError &e) {

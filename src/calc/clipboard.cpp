@@ -123,8 +123,7 @@ void Calculator::paste(const QString &clip)
                 return;
             }
         } else if (!tryTextToNum(value, nullptr)) {
-            host_.msgBox(QStringLiteral("Number outside of range: \u00b1 1.8e308, & \u00b1 4.9e-324"), Mb::Critical,
-                         v.CurrentProc + QStringLiteral(" Error!"));
+            refusalMessage(ErrOverflow);
             return;
         }
         v.XReg = Value(value);

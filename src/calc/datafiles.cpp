@@ -157,8 +157,7 @@ Value readValueItem(QByteArrayView item, qsizetype n)
                        .arg(quoted(text)));
         return Value(text);
     }
-    const QString number =
-        text.endsWith(QLatin1Char('e'), Qt::CaseInsensitive) ? text + QLatin1Char('0') : text;
+    const QString number = withExponentDigits(text);
     try {
         (void)textToNum(number);
     } catch (const VbError &e) {

@@ -202,6 +202,11 @@ bool tryTextToNum(const QString &s, double *out)
     return true;
 }
 
+QString withExponentDigits(const QString &typed)
+{
+    return typed.endsWith(QLatin1Char('e'), Qt::CaseInsensitive) ? typed + QLatin1Char('0') : typed;
+}
+
 double valOf(const QString &text)
 {
     std::string s;

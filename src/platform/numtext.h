@@ -26,6 +26,9 @@ QString numToText(double d);
 double textToNum(const QString &s);
 // The same, answering false instead of raising.
 bool tryTextToNum(const QString &s, double *out);
+// A typed number as it is read: an exponent mark without digits ("12e")
+// means an exponent of 0 ("12e0").
+QString withExponentDigits(const QString &typed);
 
 // Val: the leading number of a text, "." as the only separator, blanks ignored;
 // 0 when there is none. Never raises (an overflowing exponent raises 6).

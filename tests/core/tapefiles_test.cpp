@@ -70,6 +70,19 @@ protected:
     }
     // Reset without a modifier, as the steps of a test use it.
     void reset() { view.initialize(); }
+    // The undo of a calculator started after an earlier version's Reset left
+    // `snapshot`, in a folder no calculator of this version has noted.
+    void undoAsFoundAfterAnEarlierVersion(const QByteArray &snapshot)
+    {
+        writeFile(QStringLiteral("undo.rec"), snapshot);
+        QFile::remove(path(QStringLiteral(".undo.rec.owner")));
+        DataFiles restarted(h, platform, view);
+        restarted.noteUndoFile();
+        view.files = &restarted;
+        v.ShiftState = Mod::ShiftCtrlAlt;
+        view.reset();
+        view.files = &files;
+    }
     // A menu command on the files.
     using Command = void (DataFiles::*)();
     static constexpr Command saveTapeCmd = &DataFiles::saveTape;
@@ -566,15 +579,7 @@ TEST_F(TapeFiles, AValueThatIsNoNumberRefusesTheFileNamingItsLine)
                 withValue(place.reader == RegisterFile ? QStringLiteral("regs") : QStringLiteral("saved"), place.line,
                           value.value);
             if (place.reader == Undo) {
-                // As a calculator started after an earlier version's Reset finds it.
-                writeFile(QStringLiteral("undo.rec"), "3" + data.mid(data.indexOf('\r')));
-                QFile::remove(path(QStringLiteral(".undo.rec.owner")));
-                DataFiles restarted(h, platform, view);
-                restarted.noteUndoFile();
-                view.files = &restarted;
-                v.ShiftState = Mod::ShiftCtrlAlt;
-                view.reset();
-                view.files = &files;
+                undoAsFoundAfterAnEarlierVersion("3" + data.mid(data.indexOf('\r')));
                 EXPECT_TRUE(platform.ui_.messages.empty());
             } else {
                 writeFile(name, data);
@@ -692,16 +697,7 @@ TEST_F(TapeFiles, OldFilesWithControlCharactersInANameReadBackAndABrokenRecordCh
                 files.retrieveTape();
                 refusedWithMessage = refused();
             } else {
-                // As a calculator started after an earlier version's Reset finds
-                // it, in a folder no calculator of this version has noted.
-                writeFile(QStringLiteral("undo.rec"), "3\r\n" + records(c.record) + stackAndTape);
-                QFile::remove(path(QStringLiteral(".undo.rec.owner")));
-                DataFiles restarted(h, platform, view);
-                restarted.noteUndoFile();
-                view.files = &restarted;
-                v.ShiftState = Mod::ShiftCtrlAlt;
-                view.reset();
-                view.files = &files;
+                undoAsFoundAfterAnEarlierVersion("3\r\n" + records(c.record) + stackAndTape);
                 EXPECT_TRUE(platform.ui_.messages.empty()); // the undo never reports
             }
             if (!c.name) {
