@@ -57,7 +57,8 @@ bool groupsThousands(const QString &text)
 
 const QString kPastRangeText = QStringLiteral("The values are past the range the calculation can take:\r");
 
-// What the function keys tell for a failed calculation.
+} // namespace
+
 QString failureText(int err)
 {
     switch (err) {
@@ -67,8 +68,6 @@ QString failureText(int err)
     default: return QStringLiteral("Error number %1").arg(err);
     }
 }
-
-} // namespace
 
 int32_t groupMask(const GroupSpec &g)
 {

@@ -20,6 +20,9 @@
 
 namespace vel {
 
+// What the function keys tell for a failed calculation (error `err`).
+QString failureText(int err);
+
 struct VarPub;
 class CalcFrame;
 

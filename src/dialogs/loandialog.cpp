@@ -223,8 +223,8 @@ void LoanFrame::enterKey(int i)
         if (err == ErrOverflow && figure_ >= 0) {
             // The figure past the range is named; no row shows it.
             host().msgBox(rows_[size_t(figure_)].name +
-                              QStringLiteral(" is past the range the calculation can take:\r"
-                                             "Number outside of range: \u00b1 1.8e308, & \u00b1 4.9e-324"),
+                              QStringLiteral(" is past the range the calculation can take:\r") +
+                              failureText(ErrOverflow),
                           Mb::Critical, QStringLiteral("frmCmpdInt Error!"));
             return;
         }
