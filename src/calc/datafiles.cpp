@@ -29,6 +29,8 @@ const QString kSnapshotName = QStringLiteral("undo.rec");
 // did; a snapshot one of them writes no longer matches the note's digest.
 const QString kSnapshotNoteName = QStringLiteral(".undo.rec.owner");
 const QByteArray kTapeMarker = QByteArrayLiteral("OSTREL");
+const QString kNothingUndoneTitle = QStringLiteral("Nothing undone!");
+const QString kNoNumbersTitle = QStringLiteral("Not a Number!");
 
 const QString kSavePrompt =
     QStringLiteral("Please enter a file name (only 25 characters are used), or Click OK to accept the default.\r\n\r\n"
@@ -136,38 +138,85 @@ bool isKindLine(QByteArrayView line)
     return line == "1" || line == "2" || line == "3" || line == "255";
 }
 
+} // namespace
+
+// A value that is no number where a file holds a value: its line, its text,
+// what it is, where it stands and what it is read as. Earlier versions left
+// such values in their files in ordinary use and read them as empty.
+struct NoNumber {
+    qsizetype line;
+    QString text;
+    QString is;
+    QString place;
+    QString readAs;
+};
+using NoNumbers = std::vector<NoNumber>;
+
+namespace {
+
+// Where a value stands in a file, and what it is read as when it is no number.
+struct Place {
+    QString what;
+    QString readAs;
+};
+
+// A number as the files hold it, in the locale's writing. Every version wrote
+// numbers with the decimal separator of the locale it ran in and never
+// grouped digits, so the one "." or "," of a number's text is its decimal
+// separator, whichever locale wrote it; a text holding more is no number.
+std::optional<QString> fileNumberText(QString text)
+{
+    const qsizetype separators = text.count(QLatin1Char('.')) + text.count(QLatin1Char(','));
+    if (separators > 1)
+        return std::nullopt;
+    if (separators == 1) {
+        text.replace(QLatin1Char('.'), numLocale().decimal);
+        text.replace(QLatin1Char(','), numLocale().decimal);
+    }
+    return text;
+}
+
 // A value item read as the entry reads a typed number: the blanks around it
 // dropped, an exponent mark without digits meaning an exponent of 0, a base
 // number ("#", digits of its base and its letter) by the base numbers' rule,
-// and nothing (an empty value) for an empty item. Anything else, and a
-// control character (no version wrote one into a value, and dropping it would
-// read another number than the one saved), refuses the file, naming line n.
-Value readValueItem(QByteArrayView item, qsizetype n)
+// and nothing (an empty value) for an empty item. A value that is no number,
+// past the range or no base number is read as an empty item, as earlier
+// versions read it, and noted in found with its place; without found (a
+// line the file's structure rests on) it refuses the file, naming line n. A
+// control character (no version wrote one into a value, and dropping it
+// would read another number than the one saved) refuses the file.
+Value readValueItem(QByteArrayView item, qsizetype n, NoNumbers *found = nullptr, const Place &place = {})
 {
     if (std::any_of(item.begin(), item.end(), isControl))
         refuse(QStringLiteral("line %1 holds a control character where a value belongs").arg(n));
     const QString text = QString::fromLatin1(item).trimmed();
     if (text.isEmpty())
         return Value();
+    QString is = QStringLiteral("not a number");
     if (text.startsWith(QLatin1Char('#'))) {
-        if (!isBaseNumberText(text) || !readBaseNumber(text))
-            refuse(QStringLiteral("line %1 holds %2, which is no base number (\"#\", digits of its base and its "
-                                  "letter b, d, h or o)")
-                       .arg(n)
-                       .arg(quoted(text)));
-        return Value(text);
+        if (isBaseNumberText(text) && readBaseNumber(text))
+            return Value(text);
+        is = QStringLiteral("no base number (\"#\", digits of its base and its letter b, d, h or o)");
+    } else if (const std::optional<QString> number = fileNumberText(withExponentDigits(text))) {
+        try {
+            (void)textToNum(*number);
+            return Value(*number);
+        } catch (const VbError &e) {
+            if (e.number() == ErrOverflow)
+                is = QStringLiteral("past the calculator's range of \u00b1 1.8e308");
+        }
     }
-    const QString number = withExponentDigits(text);
-    try {
-        (void)textToNum(number);
-    } catch (const VbError &e) {
-        refuse(QStringLiteral("line %1 holds %2, which is %3")
-                   .arg(n)
-                   .arg(quoted(text), e.number() == ErrOverflow
-                                          ? QStringLiteral("past the calculator's range of \u00b1 1.8e308")
-                                          : QStringLiteral("not a number")));
-    }
-    return Value(number);
+    if (!found)
+        refuse(QStringLiteral("line %1 holds %2, which is %3").arg(n).arg(quoted(text), is));
+    found->push_back({n, text, is, place.what, place.readAs});
+    return Value();
+}
+
+// A value item of a file already checked: one that is no number is empty.
+Value checkedValueItem(QByteArrayView item)
+{
+    NoNumbers ignored;
+    return readValueItem(item, 0, &ignored);
 }
 
 // Every register record begins with its four-character name. A line too short
@@ -175,7 +224,7 @@ Value readValueItem(QByteArrayView item, qsizetype n)
 // earlier version kept with one): its halves would shift every register
 // after it, so the file is refused. A record without its comma is read as a
 // value without a tooltip. firstLine: the number of the first record's line.
-void checkRegisterLines(const std::vector<QByteArrayView> &lines, qsizetype firstLine)
+void checkRegisterLines(const std::vector<QByteArrayView> &lines, qsizetype firstLine, NoNumbers &found)
 {
     for (size_t i = 0; i < lines.size(); ++i) {
         const qsizetype n = firstLine + qsizetype(i);
@@ -183,8 +232,33 @@ void checkRegisterLines(const std::vector<QByteArrayView> &lines, qsizetype firs
             refuse(QStringLiteral("line %1 is too short to hold a register's name: a line break splits a "
                                   "register's record there")
                        .arg(n));
-        (void)readValueItem(registerField(lines[i]), n);
+        (void)readValueItem(registerField(lines[i]), n, &found,
+                            {QStringLiteral("register %1").arg(RegisterOfButton(int(i))),
+                             QStringLiteral("an empty register")});
     }
+}
+
+// The message that tells, before a retrieve asks to overwrite anything or as
+// the undo restores, which values of the file are no number and what each is
+// read as.
+QString noNumbersNotice(const QString &path, const NoNumbers &found)
+{
+    constexpr size_t kListed = 20;
+    QString text = QStringLiteral("The file %1 holds values that are no number, as an earlier version of the "
+                                  "calculator could leave them. Each is read as that version read it, as an empty "
+                                  "value:")
+                       .arg(nativePath(path));
+    for (size_t i = 0; i < found.size() && i < kListed; ++i) {
+        const NoNumber &f = found[i];
+        text += QStringLiteral("\rline %1, %2: %3 is %4, read as %5")
+                    .arg(f.line)
+                    .arg(f.place, quoted(f.text), f.is, f.readAs);
+    }
+    if (found.size() > kListed)
+        text += QStringLiteral("\rand %1 more such values, up to line %2, read the same way.")
+                    .arg(found.size() - kListed)
+                    .arg(found.back().line);
+    return text;
 }
 
 // The names of the files and folders the program keeps in the data folder,
@@ -280,6 +354,7 @@ struct TapeFile {
     QByteArrayView padding;
     LineReader tapeValues; // at the first value
     qsizetype valueCount = 0;
+    NoNumbers noNumbers; // values that are no number, read as empty
 };
 
 namespace {
@@ -301,13 +376,17 @@ TapeFile parseTapeFile(QByteArrayView data, bool lastLineEnded)
     if (f.kind != QLatin1String("2")) {
         for (int i = 0; i < 24; ++i)
             f.registers.push_back(lines.next("its 24 register records"));
-        checkRegisterLines(f.registers, lines.number() - 23);
+        checkRegisterLines(f.registers, lines.number() - 23, f.noNumbers);
     }
     if (f.kind == QLatin1String("1"))
         return f;
+    const QString zero = QStringLiteral("0");
+    const Place places[] = {{QStringLiteral("last x"), zero}, {QStringLiteral("y"), zero}, {}, {QStringLiteral("x"), zero}};
     for (int i = 0; i < 4; ++i) {
         f.values.push_back(lines.next("the values of last x, y, the stack's depth and x"));
-        (void)readValueItem(f.values.back(), lines.number());
+        // The depth is read below, as the stack's structure.
+        if (i != 2)
+            (void)readValueItem(f.values.back(), lines.number(), &f.noNumbers, places[i]);
     }
     const qsizetype depthLine = lines.number() - 1;
     const Value depthValue = readValueItem(f.values[2], depthLine);
@@ -319,7 +398,9 @@ TapeFile parseTapeFile(QByteArrayView data, bool lastLineEnded)
     f.depth = depthValue.isEmpty() ? 0 : cInt(depth);
     for (int i = 0; i < f.depth; ++i) {
         f.stack.push_back(lines.next("all its stack entries"));
-        (void)readValueItem(f.stack.back(), lines.number());
+        (void)readValueItem(f.stack.back(), lines.number(), &f.noNumbers,
+                            {QStringLiteral("stack entry %1 from the bottom").arg(i + 1),
+                             QStringLiteral("an empty entry (0)")});
     }
     f.tape = lines;
     while (lines.next("the marker line OSTREL that ends the tape's lines") != kTapeMarker)
@@ -347,7 +428,8 @@ TapeFile parseTapeFile(QByteArrayView data, bool lastLineEnded)
     }
     while (!lines.atEnd()) {
         const QByteArrayView item = lines.next();
-        (void)readValueItem(item, lines.number());
+        (void)readValueItem(item, lines.number(), &f.noNumbers,
+                            {QStringLiteral("a tape line's value"), QStringLiteral("an empty value")});
     }
     return f;
 }
@@ -615,7 +697,7 @@ void DataFiles::readRegisterLine(int button, const QByteArray &line, bool tapeFi
     v.MemRegName[size_t(button)] = readableText(line.left(4)).leftJustified(4, QLatin1Char(' '));
     const qsizetype comma = line.lastIndexOf(',');
     const bool hasComma = comma >= 4;
-    const Value value = readValueItem(registerField(line), 0);
+    const Value value = checkedValueItem(registerField(line));
     // An empty field is a register that held 0.
     v.MemReg[size_t(r)] = value.isEmptyText() ? Value(0) : value;
     double d = 0;
@@ -726,13 +808,14 @@ void DataFiles::retrieveRegisters()
         }
         // A short or damaged file changes no register.
         std::vector<QByteArrayView> lines;
+        NoNumbers noNumbers;
         try {
             LineReader reader(*data);
             for (int i = 0; i < 24; ++i)
                 lines.push_back(reader.next("its 24 register records"));
             if (isKindLine(lines.front()))
                 refuse(QStringLiteral("it is a running-tape file, which Retrieve Running Tape reads"));
-            checkRegisterLines(lines, 1);
+            checkRegisterLines(lines, 1, noNumbers);
             // More records than registers: the lines no longer match their registers.
             while (!reader.atEnd())
                 if (!reader.next().isEmpty())
@@ -741,6 +824,8 @@ void DataFiles::retrieveRegisters()
             host_.msgBox(refusal(v.DataFolder + name, fault), Mb::Critical, title);
             continue;
         }
+        if (!noNumbers.empty())
+            host_.msgBox(noNumbersNotice(v.DataFolder + name, noNumbers), Mb::Exclamation, kNoNumbersTitle);
         if (host_.msgBox(QStringLiteral("This will overwrite your current memory registers, continue?"), Mb::YesNo,
                          QStringLiteral("Overwrite?")) == Mb::No)
             break;
@@ -780,6 +865,11 @@ void DataFiles::retrieveTape()
         const auto data = platform_.files().read(path, &why);
         const QString title = proc + QStringLiteral(" Error!");
         if (!data) {
+            // No Reset has written one yet: nothing to undo, nothing to say.
+            if (snapshotRead && platform_.files().exists(path))
+                host_.msgBox(QStringLiteral("Nothing was undone: the undo file %1 could not be read: %2.")
+                                 .arg(nativePath(path), why),
+                             Mb::Exclamation, kNothingUndoneTitle);
             if (snapshotRead)
                 break;
             host_.msgBox(readFailure(platform_.files(), path, why), Mb::Critical, title);
@@ -793,8 +883,12 @@ void DataFiles::retrieveTape()
         try {
             file = parseTapeFile(*data, data->isEmpty() || data->endsWith('\n'));
         } catch (const FileFault &fault) {
-            if (snapshotRead)
+            if (snapshotRead) {
+                host_.msgBox(QStringLiteral("Nothing was undone: the undo file %1 cannot be read: %2.")
+                                 .arg(nativePath(path), fault.why),
+                             Mb::Exclamation, kNothingUndoneTitle);
                 break;
+            }
             host_.msgBox(refusal(path, fault), Mb::Critical, title);
             continue;
         }
@@ -809,6 +903,8 @@ void DataFiles::retrieveTape()
                          Mb::Critical, title);
             break;
         }
+        if (!file.noNumbers.empty())
+            host_.msgBox(noNumbersNotice(path, file.noNumbers), Mb::Exclamation, kNoNumbersTitle);
         if (!snapshotRead && host_.msgBox(QStringLiteral("This will overwrite all your current information, continue?"),
                                           Mb::YesNo, QStringLiteral("Overwrite?")) == Mb::No)
             break;
@@ -850,7 +946,7 @@ void DataFiles::applyTapeFile(const TapeFile &f)
 
     if (f.kind != QLatin1String("1")) {
         auto item = [](QByteArrayView line) {
-            const Value value = readValueItem(line, 0);
+            const Value value = checkedValueItem(line);
             return value.isEmpty() ? Value(QStringLiteral("0")) : value;
         };
         auto readout = [&](const Value &value) {
@@ -872,11 +968,11 @@ void DataFiles::applyTapeFile(const TapeFile &f)
         v.XReg = item(f.values[3]);
         stack.values.assign(size_t(stack.depth) + 1, Value());
         for (int i = 0; i < f.depth; ++i)
-            stack.values[size_t(i + 1)] = readValueItem(f.stack[size_t(i)], 0);
+            stack.values[size_t(i + 1)] = checkedValueItem(f.stack[size_t(i)]);
         host_.calc().restoreStack(std::move(stack));
 
         const int padding = paddingOf(f.padding);
-        auto tapeValue = [](QByteArrayView item) { return readValueItem(item, 0); };
+        auto tapeValue = [](QByteArrayView item) { return checkedValueItem(item); };
         // The file's line j holds its entry j + 1 - padding, as a live tape
         // does (none before entry 0 or past the file's last); each line takes
         // the padding line at the top of the tape.

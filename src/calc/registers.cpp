@@ -7,6 +7,7 @@
 #include "platform/platform.h"
 
 #include <cmath>
+#include <optional>
 
 namespace vel {
 
@@ -25,12 +26,47 @@ QString registerName(const QString &typed)
     return name.toLower().left(4).leftJustified(4, QLatin1Char(' '));
 }
 
+// The characters of a name that the register files cannot hold: they keep
+// a name as four bytes of Latin-1, as every earlier version wrote and reads
+// them, so any other character would come back as "?".
+QString unwritableCharacters(const QString &name)
+{
+    QString found;
+    for (const char32_t c : name.toUcs4()) {
+        const QString character = QString::fromUcs4(&c, 1);
+        if (c > 0xFF && !found.contains(character))
+            found += character;
+    }
+    return found;
+}
+
 // Ctrl on a memory-array button: a new name, or the old one kept on Cancel.
+// A name the files cannot keep is refused, saying which characters, and asked
+// again with the text typed.
 void askRegisterName(DialogHost &h, int button)
 {
-    const auto answer = h.platform().ui().inputBox(
-        QStringLiteral("Enter a name, only the first 4 characters will be used!"),
-        QStringLiteral("Name Register ") + QString::number(RegisterOfButton(button)), QString());
+    QString typed;
+    std::optional<QString> answer;
+    for (;;) {
+        answer = h.platform().ui().inputBox(QStringLiteral("Enter a name, only the first 4 characters will be used!"),
+                                            QStringLiteral("Name Register ") + QString::number(RegisterOfButton(button)),
+                                            typed);
+        if (!answer)
+            break;
+        const QString refused = unwritableCharacters(registerName(*answer));
+        if (refused.isEmpty())
+            break;
+        QString listed;
+        for (const char32_t c : refused.toUcs4())
+            listed += (listed.isEmpty() ? QString() : QStringLiteral(", ")) + QLatin1Char('"') +
+                      QString::fromUcs4(&c, 1) + QLatin1Char('"');
+        h.msgBox(QStringLiteral("A register's name can hold only Western European letters, digits and signs (the "
+                                "Latin-1 characters), which the register files keep: %1 cannot be part of it. Please "
+                                "enter another name.")
+                     .arg(listed),
+                 Mb::Exclamation, QStringLiteral("Register Name!"));
+        typed = *answer;
+    }
     if (answer)
         h.calc().nameRegister(button, registerName(*answer));
     h.focusEntry();

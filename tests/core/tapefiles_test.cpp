@@ -10,6 +10,8 @@
 #include <QFileInfo>
 #include <cerrno>
 #include <cstring>
+#include <functional>
+#include <optional>
 
 namespace vel::test {
 namespace {
@@ -466,6 +468,84 @@ TEST_F(TapeFiles, ACommaLocaleValueReadsBackWholeWithItsTooltip)
     EXPECT_EQ(view.shown[1], QStringLiteral("2,5e+00"));
 }
 
+// Every version writes numbers with the decimal separator of the locale it
+// runs in, and never groups digits. A file reads back to the same values
+// whichever separator it holds and whichever locale reads it: the stack, last
+// x, the tape's values, the registers (and their read-outs), in a running
+// tape, a register file and the undo.
+TEST_F(TapeFiles, ValuesReadBackTheSameWhicheverLocaleWroteTheFileAndWhicheverReadsIt)
+{
+    // Typed numbers stay text on the stack and are written as typed; numbers
+    // in the registers are written with the digits that read back exactly.
+    const char *typed[] = {"1.5", "2.25", "-0.125", "1.5e-7", "12345.75", ".5", "3"};
+    const double stored[] = {7.5, 1.0 / 3, -2.5e-300, 1e21 / 3, 1234567.0, 0.1 + 0.2};
+    const auto written = [](const char *number, bool comma) {
+        QString text = QString::fromLatin1(number);
+        return comma ? text.replace(QLatin1Char('.'), QLatin1Char(',')) : text;
+    };
+    enum Read { Tape, Registers, Undo };
+    for (const bool writerComma : {false, true}) {
+        for (const bool readerComma : {false, true}) {
+            for (const Read read : {Tape, Registers, Undo}) {
+                SCOPED_TRACE(std::string("written with ") + (writerComma ? "," : ".") + ", read with " +
+                             (readerComma ? "," : ".") + (read == Tape ? " (running tape)" : read == Registers ? " (registers)" : " (undo)"));
+                QFile::remove(path(QStringLiteral("tape")));
+                QFile::remove(path(QStringLiteral("regs")));
+                std::optional<CommaLocale> locale;
+                if (writerComma)
+                    locale.emplace(h);
+                reset();
+                for (const char *t : typed)
+                    enter(written(t, writerComma));
+                for (size_t i = 0; i < std::size(stored); ++i)
+                    v.MemReg[i + 1] = Value(stored[i]);
+                saveTape(QStringLiteral("tape"));
+                platform.ui_.inputs = {QStringLiteral("regs")};
+                platform.ui_.answers = {Mb::No};
+                files.saveRegisters();
+                platform.ui_.messages.clear();
+                ASSERT_TRUE(fileOf(QStringLiteral("tape")).contains(writerComma ? "\r\n12345,75\r\n" : "\r\n12345.75\r\n"));
+                // Alt: both cleared, after the snapshot the undo reads.
+                v.ShiftState = Mod::Alt;
+                view.reset();
+                ASSERT_EQ(entries(), 0);
+
+                locale.reset();
+                if (readerComma)
+                    locale.emplace(h);
+                if (read == Undo) {
+                    v.ShiftState = Mod::ShiftCtrlAlt;
+                    view.reset();
+                } else if (read == Tape) {
+                    retrieveTape(QStringLiteral("tape"));
+                } else {
+                    platform.ui_.inputs = {QStringLiteral("regs")};
+                    platform.ui_.answers = {Mb::Yes};
+                    files.retrieveRegisters();
+                }
+                EXPECT_TRUE(platform.ui_.messages.empty());
+                for (size_t i = 0; i < std::size(stored); ++i) {
+                    EXPECT_EQ(v.MemReg[i + 1].toDouble(), stored[i]) << i;
+                    const QString shown = formatSci(stored[i], 1);
+                    EXPECT_EQ(view.shown[int(i + 1)], written(shown.toLatin1().constData(), readerComma)) << i;
+                }
+                if (read == Registers)
+                    continue;
+                std::vector<double> expected;
+                for (const char *t : typed)
+                    expected.push_back(QString::fromLatin1(t).toDouble());
+                EXPECT_EQ(stack(), expected);
+                EXPECT_EQ(calc.stack().lastX.toDouble(), 0.5);
+                EXPECT_EQ(calc.stack().y.toDouble(), 0.5);
+                // Each tape line recalls its own value, the newest first.
+                const int newest = v.tape.count() - 1;
+                for (int k = 0; k < int(std::size(typed)); ++k)
+                    EXPECT_EQ(recall(newest - k), expected[std::size(typed) - 1 - size_t(k)]) << k;
+            }
+        }
+    }
+}
+
 TEST_F(TapeFiles, ShortOrDamagedRegisterFileChangesNoRegister)
 {
     // Register 12 (the fourth line) holds what no register can hold.
@@ -515,12 +595,15 @@ TEST_F(TapeFiles, ShortOrDamagedRegisterFileChangesNoRegister)
     }
 }
 
-// Every value of a file is read as the entry reads a typed number: one that
-// is no number, past the range or no base number refuses the file before the
-// question, naming its line, in a register file and in each place of a
-// running tape; the undo passes such a snapshot over. An exponent mark
-// without digits is an exponent of 0, as typed.
-TEST_F(TapeFiles, AValueThatIsNoNumberRefusesTheFileNamingItsLine)
+// Every value of a file is read as the entry reads a typed number. One that
+// is no number, past the range or no base number, as earlier versions left
+// them in their files (a Binary keypad letter in last x or on the stack, raw
+// text stored in a register) or as a hand edit leaves them, is read as an
+// empty value, as those versions read it: one message before the question
+// names its line and what it is read as, and No still changes nothing. The
+// undo tells the same and restores. An exponent mark without digits is an
+// exponent of 0, as typed.
+TEST_F(TapeFiles, AValueThatIsNoNumberIsReadEmptyAfterAMessageNamingItsLine)
 {
     enter(QStringLiteral("1.5"));
     enter(QStringLiteral("2.5"));
@@ -543,15 +626,22 @@ TEST_F(TapeFiles, AValueThatIsNoNumberRefusesTheFileNamingItsLine)
         const char *what;
         Reader reader;
         int line;
+        const char *readAs; // the message's words for the place and what it is read as
+        std::function<bool()> readEmpty;
     } places[] = {
-        {"register 12 of a register file", RegisterFile, 4},
-        {"register 12 of a running tape", TapeFile, 5},
-        {"last x", TapeFile, 26},
-        {"y", TapeFile, 27},
-        {"x", TapeFile, 29},
-        {"a stack entry", TapeFile, 30},
-        {"the newest tape line's value", TapeFile, lastLine},
-        {"a stack entry of the undo", Undo, 30},
+        {"register 12 of a register file", RegisterFile, 4, "register 12: %1, read as an empty register",
+         [&] { return v.MemReg[12] == Value(0) && view.shown[12].isEmpty(); }},
+        {"register 12 of a running tape", TapeFile, 5, "register 12: %1, read as an empty register",
+         [&] { return v.MemReg[12] == Value(0) && view.shown[12].isEmpty(); }},
+        {"last x", TapeFile, 26, "last x: %1, read as 0", [&] { return calc.stack().lastX == Value("0"); }},
+        {"y", TapeFile, 27, "y: %1, read as 0", [&] { return calc.stack().y == Value("0"); }},
+        {"x", TapeFile, 29, "x: %1, read as 0", [&] { return v.XReg == Value("0"); }},
+        {"a stack entry", TapeFile, 30, "stack entry 1 from the bottom: %1, read as an empty entry (0)",
+         [&] { return entries() == 2 && calc.stack().values[1].toDouble() == 0.0 && x() == 2.5; }},
+        {"the newest tape line's value", TapeFile, lastLine, "a tape line's value: %1, read as an empty value",
+         [&] { return v.tape.value(v.tape.count() - 1).isEmpty(); }},
+        {"a stack entry of the undo", Undo, 30, "stack entry 1 from the bottom: %1, read as an empty entry (0)",
+         [&] { return entries() == 2 && calc.stack().values[1].toDouble() == 0.0 && x() == 2.5; }},
     };
     const QString noBase = QStringLiteral("no base number (\"#\", digits of its base and its letter b, d, h or o)");
     const struct {
@@ -561,42 +651,74 @@ TEST_F(TapeFiles, AValueThatIsNoNumberRefusesTheFileNamingItsLine)
     } values[] = {
         {"abc", "abc", QStringLiteral("not a number")},
         {" 12abc ", "12abc", QStringLiteral("not a number")},
+        {"h", "h", QStringLiteral("not a number")},
+        {"A", "A", QStringLiteral("not a number")},
         {"25e-", "25e-", QStringLiteral("not a number")},
         {"1.2.3", "1.2.3", QStringLiteral("not a number")},
+        {"1.234,5", "1.234,5", QStringLiteral("not a number")},
         {"1e999999", "1e999999", QStringLiteral("past the calculator's range of \u00b1 1.8e308")},
         {"-1e400", "-1e400", QStringLiteral("past the calculator's range of \u00b1 1.8e308")},
+        {"#12", "#12", noBase},
         {"#9b", "#9b", noBase},
         {"#12Gh", "#12Gh", noBase},
     };
     for (const auto &place : places) {
         for (const auto &value : values) {
-            SCOPED_TRACE(std::string(place.what) + ": " + value.value.toStdString());
-            reset();
-            enter(QStringLiteral("7"));
-            v.MemReg[12] = Value(-1.0);
-            const QString name = place.reader == RegisterFile ? QStringLiteral("bad regs") : QStringLiteral("bad tape");
-            QByteArray data =
-                withValue(place.reader == RegisterFile ? QStringLiteral("regs") : QStringLiteral("saved"), place.line,
-                          value.value);
-            if (place.reader == Undo) {
-                undoAsFoundAfterAnEarlierVersion("3" + data.mid(data.indexOf('\r')));
-                EXPECT_TRUE(platform.ui_.messages.empty());
-            } else {
-                writeFile(name, data);
-                platform.ui_.inputs = {name, std::nullopt};
-                expectMessage();
-                if (place.reader == RegisterFile)
-                    files.retrieveRegisters();
-                else
-                    files.retrieveTape();
-                const Message m = takeMessage(); // the refusal, and no question before it
-                EXPECT_EQ(m.text, refusal(name, QStringLiteral("line %1 holds \"%2\", which is %3")
-                                                    .arg(place.line)
-                                                    .arg(QString::fromLatin1(value.shown), value.is)));
+            for (const int overwrite : {Mb::No, Mb::Yes}) {
+                if (place.reader == Undo && overwrite == Mb::No)
+                    continue; // the undo asks nothing
+                SCOPED_TRACE(std::string(place.what) + ": " + value.value.toStdString() +
+                             (overwrite == Mb::No ? ", No" : ", Yes"));
+                reset();
+                enter(QStringLiteral("7"));
+                v.MemReg[12] = Value(-1.0);
+                const QString name =
+                    place.reader == RegisterFile ? QStringLiteral("bad regs") : QStringLiteral("bad tape");
+                QByteArray data =
+                    withValue(place.reader == RegisterFile ? QStringLiteral("regs") : QStringLiteral("saved"),
+                              place.line, value.value);
+                platform.ui_.answers = {Mb::OK, overwrite};
+                QString file = path(name);
+                if (place.reader == Undo) {
+                    platform.ui_.answers = {Mb::OK};
+                    file = path(QStringLiteral("undo.rec"));
+                    undoAsFoundAfterAnEarlierVersion("3" + data.mid(data.indexOf('\r')));
+                } else {
+                    writeFile(name, data);
+                    platform.ui_.inputs = {name};
+                    if (place.reader == RegisterFile)
+                        files.retrieveRegisters();
+                    else
+                        files.retrieveTape();
+                }
+                ASSERT_EQ(platform.ui_.messages.size(), place.reader == Undo ? 1u : 2u);
+                const Message m = platform.ui_.messages.front();
+                EXPECT_EQ(m.title, QStringLiteral("Not a Number!"));
+                EXPECT_EQ(m.text, QStringLiteral("The file ") + QDir::toNativeSeparators(file) +
+                                      QStringLiteral(" holds values that are no number, as an earlier version of the "
+                                                     "calculator could leave them. Each is read as that version read "
+                                                     "it, as an empty value:\rline %1, ")
+                                          .arg(place.line) +
+                                      QString::fromLatin1(place.readAs)
+                                          .arg(QStringLiteral("\"%1\" is %2")
+                                                   .arg(QString::fromLatin1(value.shown), value.is)));
+                if (place.reader != Undo)
+                    EXPECT_EQ(platform.ui_.messages.back().title, QStringLiteral("Overwrite?"));
+                platform.ui_.messages.clear();
+                if (overwrite == Mb::No) {
+                    EXPECT_EQ(entries(), 1);
+                    EXPECT_EQ(x(), 7.0);
+                    EXPECT_EQ(v.MemReg[12].toDouble(), -1.0);
+                    continue;
+                }
+                EXPECT_TRUE(place.readEmpty());
+                if (place.reader != RegisterFile) {
+                    EXPECT_EQ(entries(), 2);
+                    EXPECT_EQ(calc.stack().values[2].toDouble(), 2.5);
+                }
+                if (place.line != 5 && place.line != 4)
+                    EXPECT_EQ(v.MemReg[12].toDouble(), 12.0);
             }
-            EXPECT_EQ(entries(), 1);
-            EXPECT_EQ(x(), 7.0);
-            EXPECT_EQ(v.MemReg[12].toDouble(), -1.0);
         }
     }
     for (const auto &place : {places[0], places[1]}) {
@@ -612,6 +734,49 @@ TEST_F(TapeFiles, AValueThatIsNoNumberRefusesTheFileNamingItsLine)
         EXPECT_EQ(v.MemReg[12].toDouble(), 5.0);
         EXPECT_EQ(view.shown[12], QStringLiteral("5.0e+00"));
     }
+}
+
+// A file as the earlier version left it in ordinary use: letters of the
+// Binary keypad in last x and on the stack, raw text stored in registers. One
+// message lists every such line in the order of the file, then the question;
+// the rest of the file reads as it holds it.
+TEST_F(TapeFiles, AnEarlierVersionsFileWithLettersForValuesReadsWithOneMessage)
+{
+    enter(QStringLiteral("5"));
+    enter(QStringLiteral("1"));
+    enter(QStringLiteral("2"));
+    v.MemReg[1] = Value(QStringLiteral("25e-"));
+    v.MemReg[2] = Value(QStringLiteral("1e400"));
+    v.MemReg[3] = Value(QStringLiteral("#12"));
+    v.MemReg[4] = Value(4.0);
+    saveTape(QStringLiteral("earlier"));
+    QList<QByteArray> lines = fileOf(QStringLiteral("earlier")).split('\n');
+    lines[25] = "h\r"; // last x
+    lines[29] = "A\r"; // the bottom entry
+    writeFile(QStringLiteral("earlier"), lines.join('\n'));
+
+    reset();
+    enter(QStringLiteral("9"));
+    platform.ui_.inputs = {QStringLiteral("earlier")};
+    platform.ui_.answers = {Mb::OK, Mb::Yes};
+    files.retrieveTape();
+    ASSERT_EQ(platform.ui_.messages.size(), 2u);
+    const QStringList listed = platform.ui_.messages[0].text.split(QLatin1Char('\r')).mid(1);
+    EXPECT_EQ(listed, (QStringList{
+                          QStringLiteral("line 15, register 3: \"#12\" is no base number (\"#\", digits of its base "
+                                         "and its letter b, d, h or o), read as an empty register"),
+                          QStringLiteral("line 16, register 2: \"1e400\" is past the calculator's range of \u00b1 "
+                                         "1.8e308, read as an empty register"),
+                          QStringLiteral("line 17, register 1: \"25e-\" is not a number, read as an empty register"),
+                          QStringLiteral("line 26, last x: \"h\" is not a number, read as 0"),
+                          QStringLiteral("line 30, stack entry 1 from the bottom: \"A\" is not a number, read as an "
+                                         "empty entry (0)"),
+                      }));
+    EXPECT_EQ(stack(), (std::vector<double>{0, 1, 2}));
+    EXPECT_EQ(calc.stack().lastX.toDouble(), 0.0);
+    for (int r = 1; r <= 3; ++r)
+        EXPECT_EQ(v.MemReg[size_t(r)], Value(0)) << r;
+    EXPECT_EQ(v.MemReg[4].toDouble(), 4.0);
 }
 
 // Files that earlier versions wrote and read back still read back: a name
@@ -697,16 +862,24 @@ TEST_F(TapeFiles, OldFilesWithControlCharactersInANameReadBackAndABrokenRecordCh
                 files.retrieveTape();
                 refusedWithMessage = refused();
             } else {
+                if (!c.name)
+                    expectMessage();
                 undoAsFoundAfterAnEarlierVersion("3\r\n" + records(c.record) + stackAndTape);
-                EXPECT_TRUE(platform.ui_.messages.empty()); // the undo never reports
+                // Only a file it cannot read is reported: nothing was undone.
+                refusedWithMessage = !platform.ui_.messages.empty();
             }
             if (!c.name) {
-                if (reader != Undo) {
-                    ASSERT_TRUE(refusedWithMessage);
+                ASSERT_TRUE(refusedWithMessage);
+                const QString why = QString::fromLatin1(c.why).arg(reader == RegisterFile ? 4 : 5);
+                if (reader == Undo)
+                    EXPECT_EQ(platform.ui_.messages.back().text,
+                              QStringLiteral("Nothing was undone: the undo file ") +
+                                  QDir::toNativeSeparators(path(QStringLiteral("undo.rec"))) +
+                                  QStringLiteral(" cannot be read: ") + why + QLatin1Char('.'));
+                else
                     EXPECT_EQ(platform.ui_.messages.back().text,
                               refusal(reader == RegisterFile ? QStringLiteral("old regs") : QStringLiteral("old tape"),
-                                      QString::fromLatin1(c.why).arg(reader == RegisterFile ? 4 : 5)));
-                }
+                                      why));
                 for (int i = 0; i < 24; ++i) {
                     EXPECT_EQ(v.MemReg[size_t(RegisterOfButton(i))].toDouble(), -1.0) << i;
                     EXPECT_EQ(v.MemRegName[size_t(i)], QStringLiteral("old ")) << i;
@@ -986,7 +1159,7 @@ TEST_F(TapeFiles, ATapeCutAfterItsMarkerIsRefusedAndChangesNothing)
 // before anything is read from it (the window would wait on a pipe for good),
 // naming the file and what it is; a missing file is still "File not found!".
 // Either is said before the user is asked to overwrite anything. The undo
-// passes such a file over.
+// does not wait on one either, and says that nothing was undone.
 TEST_F(TapeFiles, ANamedPipeIsRefusedWithoutWaitingOnIt)
 {
     NamedPipe pipe(path(QStringLiteral("pipe")));
@@ -1030,8 +1203,13 @@ TEST_F(TapeFiles, ANamedPipeIsRefusedWithoutWaitingOnIt)
     NamedPipe undo(path(QStringLiteral("undo.rec")));
     ASSERT_TRUE(undo.made());
     v.ShiftState = Mod::ShiftCtrlAlt;
+    expectMessage();
     EXPECT_FALSE(undo.heldBy([&] { view.reset(); }));
-    EXPECT_TRUE(platform.ui_.messages.empty());
+    const Message m = takeMessage();
+    EXPECT_EQ(m.text, QStringLiteral("Nothing was undone: the undo file ") +
+                          QDir::toNativeSeparators(path(QStringLiteral("undo.rec"))) +
+                          QStringLiteral(" could not be read: it is a named pipe, not a file."));
+    EXPECT_EQ(m.title, QStringLiteral("Nothing undone!"));
     EXPECT_EQ(entries(), 1);
 }
 

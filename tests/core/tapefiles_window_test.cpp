@@ -152,6 +152,137 @@ TEST_F(TapeFilesWindow, TheUndoReadsANameHoldingControlCharacters)
     EXPECT_EQ(n.MemRegName[15], QStringLiteral("sv  "));
 }
 
+// The undo (Shift+Ctrl+Alt and a click on Reset) of a calculator started
+// after an earlier version left undo.rec: a file cut short says that nothing
+// was undone and why, naming the line, and changes nothing; a value that is
+// no number is named with what it is read as, and the rest is restored.
+TEST_F(TapeFilesWindow, AnUndoFileThatCannotBeReadSaysSoAndOneWithLettersRestores)
+{
+    enter(QStringLiteral("4"));
+    enter(QStringLiteral("5"));
+    v.ShiftState = Mod::Alt;
+    w.cmdReset_Click();
+    const QByteArray undo = fileOf(QStringLiteral("undo.rec"));
+    QList<QByteArray> lines = undo.split('\n');
+    ASSERT_EQ(lines[25], "4\r"); // last x
+    const QString undoPath = QDir::toNativeSeparators(path(QStringLiteral("undo.rec")));
+    const struct {
+        const char *what;
+        QByteArray file;
+        QString message;
+        bool restored;
+    } cases[] = {
+        {"cut short", undo.left(undo.indexOf("\r\n5\r\n") + 2),
+         QStringLiteral("Nothing was undone: the undo file ") + undoPath +
+             QStringLiteral(" cannot be read: it ends after line 29, before all its stack entries."),
+         false},
+        {"last x holding h", lines.mid(0, 25).join('\n') + "\nh\r\n" + lines.mid(26).join('\n'),
+         QStringLiteral("The file ") + undoPath +
+             QStringLiteral(" holds values that are no number, as an earlier version of the calculator could leave "
+                            "them. Each is read as that version read it, as an empty value:\rline 26, last x: \"h\" "
+                            "is not a number, read as 0"),
+         true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        {
+            QFile f(path(QStringLiteral("undo.rec")));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(c.file);
+        }
+        // As an earlier version leaves the folder: no note of whose snapshot it is.
+        QFile::remove(path(QStringLiteral(".undo.rec.owner")));
+        TestPlatform again(platform.dataRoot());
+        frm_Ostrel next(again);
+        next.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&next));
+        QTest::keyClicks(next.txtXreg, QStringLiteral("9"));
+        next.calc().enter();
+        again.ui_.answers.push_back(Mb::OK);
+        QTest::mouseClick(next.cmdReset, Qt::LeftButton, Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+        const Message m = again.ui_.takeMessage();
+        EXPECT_EQ(m.text, c.message);
+        EXPECT_EQ(m.title, c.restored ? QStringLiteral("Not a Number!") : QStringLiteral("Nothing undone!"));
+        if (c.restored) {
+            EXPECT_EQ(next.calc().depth(), 3);
+            EXPECT_EQ(next.calc().peek(1)->toDouble(), 5.0);
+            EXPECT_EQ(next.calc().stack().lastX, Value("0"));
+        } else {
+            EXPECT_EQ(next.calc().depth(), 2);
+            EXPECT_EQ(next.calc().peek(1)->toDouble(), 9.0);
+        }
+    }
+}
+
+// A register's name is kept in the files as four Latin-1 characters, as
+// every earlier version wrote and reads it. A name holding another character
+// among its four (Ctrl and a click on REG, or on the memory array's button)
+// is refused, saying which characters, and asked again with the text typed;
+// a name of Latin-1 letters reads back from the files as typed.
+TEST_F(TapeFilesWindow, ARegisterNameTheFilesCannotKeepIsRefusedSayingWhichCharacters)
+{
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    const struct {
+        const char *typed; // UTF-8
+        const char *refused;
+    } names[] = {
+        {"\xe2\x82\xac" "uro", "\"\xe2\x82\xac\""},
+        {"\xcf\x86\xcf\x80\xce\xa9", "\"\xcf\x86\", \"\xcf\x80\", \"\xcf\x89\""}, // the capital omega lower-cased
+        {"\xe2\x88\x92" "5", "\"\xe2\x88\x92\""},
+        {"a\xf0\x9f\x98\x80", "\"\xf0\x9f\x98\x80\""},
+    };
+    const QString accepted = QString::fromUtf8("\xc3\x91" "and\xc3\xba"); // five letters: the fifth is not used
+    for (const bool onTheArray : {false, true}) {
+        for (const auto &n : names) {
+            const QString typed = QString::fromUtf8(n.typed);
+            SCOPED_TRACE(typed.toStdString() + (onTheArray ? " on the memory array" : " with REG"));
+            const int button = ButtonOfRegister(7);
+            v.MemRegName[size_t(button)] = QStringLiteral("7   ");
+            platform.ui_.inputs = {typed, accepted};
+            platform.ui_.answers = {Mb::OK};
+            if (onTheArray) {
+                if (!v.MemoryArrayMode)
+                    w.ToggleMemoryArray();
+                QTest::mouseClick(w.cmdFunctions[size_t(button)], Qt::LeftButton, Qt::ControlModifier);
+            } else {
+                QTest::keyClicks(w.txtXreg, QStringLiteral("7"));
+                QTest::mouseClick(w.cmdSTO, Qt::LeftButton, Qt::ControlModifier);
+            }
+            const Message m = takeMessage();
+            EXPECT_EQ(m.title, QStringLiteral("Register Name!"));
+            EXPECT_EQ(m.text, QStringLiteral("A register's name can hold only Western European letters, digits and "
+                                             "signs (the Latin-1 characters), which the register files keep: ") +
+                                  QString::fromUtf8(n.refused) +
+                                  QStringLiteral(" cannot be part of it. Please enter another name."));
+            ASSERT_EQ(platform.ui_.defaults.size(), 2u);
+            EXPECT_EQ(platform.ui_.defaults[1], typed); // asked again with the text typed
+            platform.ui_.defaults.clear();
+            platform.ui_.prompts.clear();
+            EXPECT_EQ(v.MemRegName[size_t(button)], QString::fromUtf8("\xc3\xb1" "and"));
+        }
+        if (v.MemoryArrayMode)
+            w.ToggleMemoryArray();
+    }
+    // Saved and retrieved, the name reads back as typed and is found by it.
+    platform.ui_.inputs = {QStringLiteral("names")};
+    platform.ui_.answers = {Mb::No};
+    w.mnuSaveMem_Click();
+    platform.ui_.messages.clear();
+    v.MemRegName[size_t(ButtonOfRegister(7))] = QStringLiteral("7   ");
+    v.MemReg[7] = Value(77.0);
+    platform.ui_.inputs = {QStringLiteral("names")};
+    platform.ui_.answers = {Mb::Yes};
+    w.mnuRetMem_Click();
+    platform.ui_.messages.clear();
+    EXPECT_EQ(v.MemRegName[size_t(ButtonOfRegister(7))], QString::fromUtf8("\xc3\xb1" "and"));
+    v.MemReg[7] = Value(77.0);
+    platform.ui_.inputs = {QString::fromUtf8("\xc3\x91" "AND")};
+    QTest::keyClicks(w.txtXreg, QStringLiteral("0"));
+    QTest::mouseClick(w.cmdSTO, Qt::LeftButton);
+    EXPECT_EQ(x(), 77.0);
+}
+
 // OK on a cleared name box saves nothing, and the user is told so; Cancel
 // says nothing. No file is written, nor the settings, either way.
 TEST_F(TapeFilesWindow, AnEmptyNameSavesNothingAndSaysSo)
