@@ -238,29 +238,6 @@ void checkRegisterLines(const std::vector<QByteArrayView> &lines, qsizetype firs
     }
 }
 
-// The message that tells, before a retrieve asks to overwrite anything or as
-// the undo restores, which values of the file are no number and what each is
-// read as.
-QString noNumbersNotice(const QString &path, const NoNumbers &found)
-{
-    constexpr size_t kListed = 20;
-    QString text = QStringLiteral("The file %1 holds values that are no number, as an earlier version of the "
-                                  "calculator could leave them. Each is read as that version read it, as an empty "
-                                  "value:")
-                       .arg(nativePath(path));
-    for (size_t i = 0; i < found.size() && i < kListed; ++i) {
-        const NoNumber &f = found[i];
-        text += QStringLiteral("\rline %1, %2: %3 is %4, read as %5")
-                    .arg(f.line)
-                    .arg(f.place, quoted(f.text), f.is, f.readAs);
-    }
-    if (found.size() > kListed)
-        text += QStringLiteral("\rand %1 more such values, up to line %2, read the same way.")
-                    .arg(found.size() - kListed)
-                    .arg(found.back().line);
-    return text;
-}
-
 // The names of the files and folders the program keeps in the data folder,
 // its work files (temporary files of writes, earlier versions' locks) and the
 // undo file's note included.
@@ -432,6 +409,29 @@ TapeFile parseTapeFile(QByteArrayView data, bool lastLineEnded)
                             {QStringLiteral("a tape line's value"), QStringLiteral("an empty value")});
     }
     return f;
+}
+
+// The message that tells, before a retrieve asks to overwrite anything or as
+// the undo restores, which values of the file are no number and what each is
+// read as.
+QString noNumbersNotice(const QString &path, const NoNumbers &found)
+{
+    constexpr size_t kListed = 20;
+    QString text = QStringLiteral("The file %1 holds values that are no number, as an earlier version of the "
+                                  "calculator could leave them. Each is read as that version read it, as an empty "
+                                  "value:")
+                       .arg(nativePath(path));
+    for (size_t i = 0; i < found.size() && i < kListed; ++i) {
+        const NoNumber &f = found[i];
+        text += QStringLiteral("\rline %1, %2: %3 is %4, read as %5")
+                    .arg(f.line)
+                    .arg(f.place, quoted(f.text), f.is, f.readAs);
+    }
+    if (found.size() > kListed)
+        text += QStringLiteral("\rand %1 more such values, up to line %2, read the same way.")
+                    .arg(found.size() - kListed)
+                    .arg(found.back().line);
+    return text;
 }
 
 // The message of a file a retrieve refuses.

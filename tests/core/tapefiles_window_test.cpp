@@ -172,7 +172,7 @@ TEST_F(TapeFilesWindow, AnUndoFileThatCannotBeReadSaysSoAndOneWithLettersRestore
         QString message;
         bool restored;
     } cases[] = {
-        {"cut short", undo.left(undo.indexOf("\r\n5\r\n") + 2),
+        {"cut short", lines.mid(0, 29).join('\n') + '\n',
          QStringLiteral("Nothing was undone: the undo file ") + undoPath +
              QStringLiteral(" cannot be read: it ends after line 29, before all its stack entries."),
          false},
