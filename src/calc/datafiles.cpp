@@ -549,6 +549,13 @@ bool DataFiles::writeDataFile(const QString &path, const QByteArray &data, const
     QString error;
     if (platform_.files().writeAtomic(path, data, &error))
         return true;
+    reportWriteFailure(path, error, procedure, consequence);
+    return false;
+}
+
+void DataFiles::reportWriteFailure(const QString &path, const QString &error, const char *procedure,
+                                   const QString &consequence)
+{
     // One report for the whole file; the old file, if any, is left whole.
     QString report = QStringLiteral("Error %1 (%2) in procedure %3 of Form frm_Ostrel\r%4 could not be saved: %5.")
                          .arg(75)
@@ -557,7 +564,6 @@ bool DataFiles::writeDataFile(const QString &path, const QByteArray &data, const
     if (!consequence.isEmpty())
         report += QLatin1Char('\r') + consequence;
     host_.msgBox(report, Mb::OKOnly, QString::fromLatin1(kAppTitle));
-    return false;
 }
 
 bool DataFiles::writeSnapshot(const QString &consequence)
@@ -566,15 +572,34 @@ bool DataFiles::writeSnapshot(const QString &consequence)
     const int kind = v.TapeSaveKind;
     const QByteArray data = runningTapeFile(kind);
     const bool written = writeDataFile(v.DataFolder + kSnapshotName, data, "mnuSaveTape_Click", consequence);
-    if (written) {
-        writtenUndoDigest_ = digestOf(data);
-        SnapshotNote note = readSnapshotNote(v.DataFolder);
-        note.writer = runId_;
-        note.digest = writtenUndoDigest_.toHex();
-        writeSnapshotNote(v.DataFolder, note);
-    }
+    if (written)
+        snapshotWritten(data);
     v.TapeSaveKind = 0;
     return written;
+}
+
+bool DataFiles::placeSnapshot(const QString &prepared, const QByteArray &data)
+{
+    const QString path = host_.vp().DataFolder + kSnapshotName;
+    QString error;
+    if (!platform_.files().finishWrite(prepared, path, &error)) {
+        reportWriteFailure(path, error, "mnuSaveTape_Click",
+                           QStringLiteral("The retrieve could not keep what it replaces for the undo, so nothing was "
+                                          "retrieved."));
+        return false;
+    }
+    snapshotWritten(data);
+    return true;
+}
+
+void DataFiles::snapshotWritten(const QByteArray &data)
+{
+    const VarPub &v = host_.vp();
+    writtenUndoDigest_ = digestOf(data);
+    SnapshotNote note = readSnapshotNote(v.DataFolder);
+    note.writer = runId_;
+    note.digest = writtenUndoDigest_.toHex();
+    writeSnapshotNote(v.DataFolder, note);
 }
 
 void DataFiles::noteUndoFile()
@@ -892,27 +917,33 @@ void DataFiles::retrieveTape()
             host_.msgBox(refusal(path, fault), Mb::Critical, title);
             continue;
         }
-        // What the retrieve replaces is kept for the undo first: where that
-        // cannot be, the user learns it before being asked anything.
+        // What the retrieve replaces is kept for the undo: the snapshot goes
+        // whole to the disk before the user is asked anything, and replaces
+        // "undo.rec" only once the retrieve goes ahead. Where it cannot be
+        // saved, nothing is retrieved.
+        const QString undoPath = v.DataFolder + kSnapshotName;
+        const QByteArray undo = snapshotRead ? QByteArray() : runningTapeFile(3);
         QString undoFault;
-        if (!snapshotRead && !platform_.files().canWrite(v.DataFolder + kSnapshotName, &undoFault)) {
+        const std::optional<QString> preparedUndo =
+            snapshotRead ? std::nullopt : platform_.files().prepareWrite(undoPath, undo, &undoFault);
+        if (!snapshotRead && !preparedUndo) {
             host_.msgBox(QStringLiteral("Nothing was retrieved: the undo file %1 cannot be saved (%2), and a retrieve "
-                                        "keeps there what it replaces, for Reset's undo to bring back. Make sure you "
-                                        "may write in the folder %3, then retrieve again.")
-                             .arg(nativePath(v.DataFolder + kSnapshotName), undoFault, nativePath(v.DataFolder)),
+                                        "keeps there what it replaces, for Reset's undo to bring back. Make room on "
+                                        "the disk and make sure you may write the file in the folder %3, then "
+                                        "retrieve again.\rNothing was changed.")
+                             .arg(nativePath(undoPath), undoFault, nativePath(v.DataFolder)),
                          Mb::Critical, title);
             break;
         }
         if (!file.noNumbers.empty())
             host_.msgBox(noNumbersNotice(path, file.noNumbers), Mb::Exclamation, kNoNumbersTitle);
         if (!snapshotRead && host_.msgBox(QStringLiteral("This will overwrite all your current information, continue?"),
-                                          Mb::YesNo, QStringLiteral("Overwrite?")) == Mb::No)
+                                          Mb::YesNo, QStringLiteral("Overwrite?")) == Mb::No) {
+            platform_.files().dropWrite(*preparedUndo);
             break;
-        if (!snapshotRead) {
-            // What the retrieve replaces can be had back with the undo.
-            v.TapeSaveKind = 3;
-            writeSnapshot({});
         }
+        if (!snapshotRead && !placeSnapshot(*preparedUndo, undo))
+            break;
         v.TapeSaveKind = 0;
         v.CurrentProc = proc;
         applyTapeFile(file);

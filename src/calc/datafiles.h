@@ -76,6 +76,13 @@ private:
     // for the command as a last line.
     bool writeDataFile(const QString &path, const QByteArray &data, const char *procedure,
                        const QString &consequence = {});
+    void reportWriteFailure(const QString &path, const QString &error, const char *procedure,
+                            const QString &consequence);
+    // Puts a retrieve's snapshot, prepared on the disk, in place as
+    // "undo.rec"; reports a failure.
+    bool placeSnapshot(const QString &prepared, const QByteArray &data);
+    // Notes the snapshot just written as this calculator's own.
+    void snapshotWritten(const QByteArray &data);
     // Asks for a file name inside the data folder; empty when cancelled or
     // answered with nothing (emptyAnswer then says which). A name to save
     // under is never one of the program's own.

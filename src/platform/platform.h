@@ -90,10 +90,15 @@ public:
     // truncated file in its place. On failure answers false and the reason,
     // in words that follow "could not be saved: ", in *error.
     virtual bool writeAtomic(const QString &path, const QByteArray &data, QString *error) = 0;
-    // Whether writeAtomic could write the file now: its temporary file can be
-    // made and the file's folder takes the rename. Otherwise false and the
-    // reason, as writeAtomic words it, in *error.
-    virtual bool canWrite(const QString &path, QString *error) = 0;
+    // writeAtomic in two steps, for a file that must be known to be saved
+    // before anything else goes ahead: prepareWrite writes the content whole
+    // to the temporary file, where the file's folder takes its rename, and
+    // answers that file's name (nothing, and the reason as writeAtomic words
+    // it, where it cannot); finishWrite puts it in place of the file, or
+    // removes it and answers false and why; dropWrite removes it.
+    virtual std::optional<QString> prepareWrite(const QString &path, const QByteArray &data, QString *error) = 0;
+    virtual bool finishWrite(const QString &prepared, const QString &path, QString *error) = 0;
+    virtual void dropWrite(const QString &prepared) = 0;
     // Adds data at the end of a plain file, making it when missing; never
     // through a symbolic link. A failed write takes back what it added. On
     // failure answers false and a reason in *error.

@@ -264,32 +264,125 @@ const QString kLinkRefused = QStringLiteral(
 
 } // namespace
 
-bool DiskFiles::canWrite(const QString &path, QString *error)
+int DiskFiles::writePart(const QString &path, const QByteArray &data, bool inWorkFolder, QByteArray &part, bool &made)
 {
-    const QByteArray target = QFile::encodeName(path);
     int code = 0;
-    if (isLinkAt(target)) {
-        if (error)
-            *error = kLinkRefused;
-        return false;
+    int fd = makePart(path, inWorkFolder, part, code);
+    made = fd >= 0;
+    if (!made)
+        return code;
+    const auto drop = [&](int why) {
+        if (fd >= 0)
+            ::close(fd);
+        ::unlink(part.constData());
+        return why;
+    };
+    const char *p = data.constData();
+    for (qsizetype left = data.size(); left > 0;) {
+        const ssize_t n = ::write(fd, p, size_t(left));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return drop(n < 0 ? errno : ENOSPC);
+        p += n;
+        left -= n;
     }
-    // Where a write would make its temporary file, one is made and removed;
-    // the rename that ends a write needs the right to write in the file's folder.
+    if (::fsync(fd) != 0)
+        return drop(errno);
+    struct stat old {};
+    const bool replacing = ::stat(QFile::encodeName(path).constData(), &old) == 0;
+    // Some file systems (FAT) keep no such modes: that is no failure.
+    [[maybe_unused]] const int moded = ::fchmod(fd, replacing ? old.st_mode & 0777 : 0644);
+    const int closed = ::close(fd);
+    fd = -1;
+    if (closed != 0)
+        return drop(errno);
+    return 0;
+}
+
+namespace {
+
+// Why a temporary file could not take the file's place.
+QString placeFailure(const QString &path, int code)
+{
+    // FAT's drivers refuse a character they do not take in a name only as
+    // "Operation not permitted" or "Invalid argument", exFAT's as "No such
+    // file or directory" while the folder is there.
+    const QFileInfo file(path);
+    const QString name = file.fileName();
+    const auto refused = std::find_if(name.begin(), name.end(), refusedByFat);
+    const bool refusedName =
+        code == EPERM || code == EINVAL || (code == ENOENT && QFileInfo(file.absolutePath()).isDir());
+    if (refusedName && refused != name.end())
+        return QStringLiteral("the disk does not take the character \"%1\" in a file name: "
+                              "please choose another name")
+            .arg(*refused);
+    return reasonOf(code);
+}
+
+} // namespace
+
+std::optional<QString> DiskFiles::prepareWrite(const QString &path, const QByteArray &data, QString *error)
+{
+    const auto fail = [error](const QString &why) -> std::optional<QString> {
+        if (error)
+            *error = why;
+        return std::nullopt;
+    };
+    const QByteArray target = QFile::encodeName(path);
+    if (isLinkAt(target))
+        return fail(kLinkRefused);
+    // No rename puts a file in place of a folder.
+    struct stat st {};
+    if (::stat(target.constData(), &st) == 0 && S_ISDIR(st.st_mode))
+        return fail(notAFile(st.st_mode));
+    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
     for (const bool inWorkFolder : {true, false}) {
         QByteArray part;
-        const int fd = makePart(path, inWorkFolder, part, code);
-        if (fd < 0)
+        bool made = false;
+        const int code = writePart(path, data, inWorkFolder, part, made);
+        if (!made && inWorkFolder)
             continue;
-        ::close(fd);
-        ::unlink(part.constData());
-        if (::access(QFile::encodeName(QFileInfo(path).absolutePath()).constData(), W_OK | X_OK) == 0)
+        if (code != 0)
+            return fail(reasonOf(code));
+        // The rename that ends the write reaches only within one disk, and
+        // needs the right to write in the file's folder.
+        struct stat partStat {};
+        struct stat folderStat {};
+        if (inWorkFolder && ::stat(part.constData(), &partStat) == 0 &&
+            ::stat(folder.constData(), &folderStat) == 0 && partStat.st_dev != folderStat.st_dev) {
+            ::unlink(part.constData());
+            continue;
+        }
+        if (::access(folder.constData(), W_OK | X_OK) != 0) {
+            const int denied = errno;
+            ::unlink(part.constData());
+            return fail(reasonOf(denied));
+        }
+        return QFile::decodeName(part);
+    }
+    return fail(reasonOf(EXDEV));
+}
+
+bool DiskFiles::finishWrite(const QString &prepared, const QString &path, QString *error)
+{
+    const QByteArray part = QFile::encodeName(prepared);
+    const QByteArray target = QFile::encodeName(path);
+    int code = 0;
+    if (!isLinkAt(target)) {
+        if (std::rename(part.constData(), target.constData()) == 0)
             return true;
         code = errno;
-        break;
     }
+    ::unlink(part.constData());
     if (error)
-        *error = reasonOf(code);
+        *error = code == 0 ? kLinkRefused : placeFailure(path, code);
     return false;
+}
+
+void DiskFiles::dropWrite(const QString &prepared)
+{
+    ::unlink(QFile::encodeName(prepared).constData());
 }
 
 bool DiskFiles::writeAtomic(const QString &path, const QByteArray &data, QString *error)
@@ -302,8 +395,6 @@ bool DiskFiles::writeAtomic(const QString &path, const QByteArray &data, QString
     const QByteArray target = QFile::encodeName(path);
     if (isLinkAt(target))
         return fail(kLinkRefused);
-    struct stat old {};
-    const bool replacing = ::stat(target.constData(), &old) == 0;
     // The content goes whole to the disk in a temporary file, which then
     // replaces the old one: a failed or killed write leaves the old file as
     // it was. Where the work folder takes no file (it belongs to another
@@ -312,56 +403,19 @@ bool DiskFiles::writeAtomic(const QString &path, const QByteArray &data, QString
     // file instead.
     for (const bool inWorkFolder : {true, false}) {
         QByteArray part;
-        int made = 0;
-        int fd = makePart(path, inWorkFolder, part, made);
-        if (fd < 0) {
-            if (inWorkFolder)
-                continue;
-            return fail(reasonOf(made));
-        }
-        const auto drop = [&](int code) {
-            if (fd >= 0)
-                ::close(fd);
-            ::unlink(part.constData());
-            return fail(reasonOf(code));
-        };
-        const char *p = data.constData();
-        for (qsizetype left = data.size(); left > 0;) {
-            const ssize_t n = ::write(fd, p, size_t(left));
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n <= 0)
-                return drop(n < 0 ? errno : ENOSPC);
-            p += n;
-            left -= n;
-        }
-        if (::fsync(fd) != 0)
-            return drop(errno);
-        // Some file systems (FAT) keep no such modes: that is no failure.
-        [[maybe_unused]] const int moded = ::fchmod(fd, replacing ? old.st_mode & 0777 : 0644);
-        const int closed = ::close(fd);
-        fd = -1;
-        if (closed != 0)
-            return drop(errno);
+        bool made = false;
+        const int written = writePart(path, data, inWorkFolder, part, made);
+        if (!made && inWorkFolder)
+            continue;
+        if (written != 0)
+            return fail(reasonOf(written));
         if (std::rename(part.constData(), target.constData()) == 0)
             return true;
         const int code = errno;
-        drop(code);
+        ::unlink(part.constData());
         if (code == EXDEV && inWorkFolder)
             continue;
-        // FAT's drivers refuse a character they do not take in a name only
-        // as "Operation not permitted" or "Invalid argument", exFAT's as "No
-        // such file or directory" while the folder is there.
-        const QFileInfo file(path);
-        const QString name = file.fileName();
-        const auto refused = std::find_if(name.begin(), name.end(), refusedByFat);
-        const bool refusedName =
-            code == EPERM || code == EINVAL || (code == ENOENT && QFileInfo(file.absolutePath()).isDir());
-        if (refusedName && refused != name.end())
-            return fail(QStringLiteral("the disk does not take the character \"%1\" in a file name: "
-                                       "please choose another name")
-                            .arg(*refused));
-        return fail(reasonOf(code));
+        return fail(placeFailure(path, code));
     }
     return false;
 }

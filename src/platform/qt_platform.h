@@ -39,7 +39,9 @@ public:
     std::optional<QByteArray> read(const QString &path, QString *error = nullptr) override;
     QByteArray stamp(const QString &path) override;
     bool writeAtomic(const QString &path, const QByteArray &data, QString *error) override;
-    bool canWrite(const QString &path, QString *error) override;
+    std::optional<QString> prepareWrite(const QString &path, const QByteArray &data, QString *error) override;
+    bool finishWrite(const QString &prepared, const QString &path, QString *error) override;
+    void dropWrite(const QString &prepared) override;
     bool append(const QString &path, const QByteArray &data, QString *error) override;
     bool rename(const QString &from, const QString &to) override;
     bool remove(const QString &path) override;
@@ -64,6 +66,9 @@ private:
     // Makes a write's temporary file for path (exclusive, never through a
     // link): its descriptor and name, or -1 and the system's code.
     int makePart(const QString &path, bool inWorkFolder, QByteArray &part, int &code);
+    // Writes data whole to a new temporary file for path, on the disk: 0, or
+    // the system's code with the file removed (made: whether it was made).
+    int writePart(const QString &path, const QByteArray &data, bool inWorkFolder, QByteArray &part, bool &made);
     QString appData_;
     int lockWaitMs_ = 10000;
 };

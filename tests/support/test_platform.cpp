@@ -113,6 +113,18 @@ bool TestFiles::writeAtomic(const QString &path, const QByteArray &data, QString
     return onFullDisk([&] { return DiskFiles::writeAtomic(path, data, error); });
 }
 
+std::optional<QString> TestFiles::prepareWrite(const QString &path, const QByteArray &data, QString *error)
+{
+    if (!diskFull)
+        return DiskFiles::prepareWrite(path, data, error);
+    std::optional<QString> prepared;
+    onFullDisk([&] {
+        prepared = DiskFiles::prepareWrite(path, data, error);
+        return prepared.has_value();
+    });
+    return prepared;
+}
+
 bool TestFiles::append(const QString &path, const QByteArray &data, QString *error)
 {
     if (!diskFull)

@@ -64,6 +64,7 @@ class TestFiles : public DiskFiles {
 public:
     explicit TestFiles(const QString &root) : DiskFiles(root) {}
     bool writeAtomic(const QString &path, const QByteArray &data, QString *error) override;
+    std::optional<QString> prepareWrite(const QString &path, const QByteArray &data, QString *error) override;
     bool append(const QString &path, const QByteArray &data, QString *error) override;
     bool update(const QString &path, const std::function<void(QByteArray &)> &change, QString *error) override;
     // Makes every write fail in the device, as a full disk does.
