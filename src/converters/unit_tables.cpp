@@ -1,5 +1,6 @@
-// The unit tables of the converters. Every factor is the constant the
-// converter has always used, rounded or conventional ones included.
+// The unit tables of the converters. A factor that follows from the
+// definitions of the units is written as that derivation, so that it holds to
+// a double's precision; a conventional or measured one stands as published.
 #include "converters/unit_tables.h"
 
 #include "core/state/convertmemory.h"
@@ -19,32 +20,63 @@ double averageFactor() { return kPi / (root2() + root2()); }
 double peakPeakFactor() { return 1 / (root2() + root2()); }
 double lightSecondsPerHour() { return 299792458.0 / 3600; }
 double vara() { return 1 / 1.179; }
+double nepers() { return 20 / std::log(10.0); } // decibels in a neper
+
+// The definitions the factors are derived from (SI units).
+constexpr double kInch = 0.0254, kFoot = 0.3048, kMile = 1609.344;
+constexpr double kPound = 0.45359237, kGravity = 9.80665;
+constexpr double kPoundForce = kPound * kGravity;       // 4.4482216152605 N
+constexpr double kFootPound = kFoot * kPoundForce;      // ft·lbf
+constexpr double kSlug = kPoundForce / kFoot;           // lbf·s²/ft
+constexpr double kGallon = 0.003785411784;              // US: 231 cubic inches
+constexpr double kGallonUK = 0.00454609;
+constexpr double kSquareFoot = kFoot * kFoot;
+constexpr double kSquareInch = kInch * kInch;
+// The thermochemical British thermal unit: the calorie of 4.184 J per gram
+// and degree Celsius, taken for a pound and a degree Fahrenheit.
+constexpr double kBtu = 4.184 * 453.59237 / 1.8;
+constexpr double kBtuIT = 1055.05585262; // the International Table one
+constexpr double kTorr = 101325.0 / 760;
+// Columns of mercury at 0 °C (13595.1 kg/m³) and of water at 4 °C
+// (999.972 kg/m³) under standard gravity, per meter of height.
+constexpr double kMercury = 13595.1 * kGravity;
+constexpr double kWater = 999.972 * kGravity;
+constexpr double kMu0 = 4 * kPi * 1e-7; // H/m, in the oersted's and gauss's system
+constexpr double kAU = 149597870700;    // the astronomical unit, exact since 2012
+constexpr double kLightYear = 9460730472580800;
+constexpr double kParsec = 648000 / kPi * kAU;
+constexpr double kSiderealDay = 86164.0905; // mean sidereal day
+// The Japanese measures of 1891: the shaku is 10/33 m, the kan 3.75 kg.
+constexpr double kShaku = 10.0 / 33;
+// The Russian funt of 1899.
+constexpr double kFunt = 0.40951241;
 
 // ---- Power and time ----
 constexpr Unit kPower[] = {
-    {"ft lb/hr", "ft-lb/h", 0.0003766161},
-    {"lusec", "lus", 0.000133322368421},
-    {"ft lb/min", "ft-lb/m", 0.022596966},
-    {"calore/min", "cal/m", 0.069733333},
+    {"ft lb/hr", "ft-lb/h", kFootPound / 3600},
+    {"lusec", "lus", 1e-6 * kTorr},
+    {"ft lb/min", "ft-lb/m", kFootPound / 60},
+    {"calore/min", "cal/m", 4.184 / 60},
     {"watt", "W", 1},
-    {"ft lb/sec", "ft-lb/s", 1.3558179},
+    {"ft lb/sec", "ft-lb/s", kFootPound},
     {"calore/sec", "cal/s", 4.184},
-    {"Btu/min", "Btu/m", 17.572504},
-    {"kcal/min", "kcal/m", 69.733333},
-    {"hp (metric)", "hp.m", 735.499},
-    {"550 ft lb/sec", "550ft-lb/s", 745.69987},
-    {"horse power", "hp", 745.69987},
+    {"Btu/min", "Btu/m", kBtu / 60},
+    {"kcal/min", "kcal/m", 4184 / 60.0},
+    {"hp (metric)", "hp.m", 75 * kGravity},
+    {"550 ft lb/sec", "550ft-lb/s", 550 * kFootPound},
+    {"horse power", "hp", 550 * kFootPound},
     {"hp (UK)", "hp.uk", 745.7},
     {"hp (electric)", "hp.e", 746},
     {"hp (water)", "hp.w", 746.043},
-    {"Btu/sec", "Btu/s", 1054.350264488},
-    {"tons of refrig.", "tor", 3516.85284206667},
+    {"Btu/sec", "Btu/s", kBtu},
+    {"tons of refrig.", "tor", 12000 * kBtuIT / 3600},
     {"kcal/sec", "kcal/s", 4184},
     {"hp(boiler)", "hp.b", 9809.5},
 };
 
 // The last three had no factor: a mean month is a twelfth of the Gregorian
-// year of 365.2425 days, a calendar year 365 days.
+// year of 365.2425 days, a calendar year 365 days, a sidereal year 365.256363004
+// days (J2000).
 constexpr Unit kTime[] = {
     {"femtosecond", "fs", 1e-15},
     {"picosecond", "ps", 1e-12},
@@ -52,33 +84,33 @@ constexpr Unit kTime[] = {
     {"shake", "sh", 1e-08},
     {"microsecond", "µs", 1e-06},
     {"millisecond", "ms", 0.001},
-    {"second (sr)", "s.sr", 0.99726957},
+    {"second (sr)", "s.sr", kSiderealDay / 86400},
     {"second", "s", 1},
-    {"minute (sr)", "min.sr", 59.836174},
+    {"minute (sr)", "min.sr", kSiderealDay / 1440},
     {"minute", "min", 60},
-    {"hour (sr)", "hr.sr", 3590.1704},
+    {"hour (sr)", "hr.sr", kSiderealDay / 24},
     {"hour", "hr", 3600},
-    {"day (sr)", "d.sr", 86164.09},
+    {"day (sr)", "d.sr", kSiderealDay},
     {"day", "d", 86400},
     {"week", "wk", 604800},
     {"fortnight", "fn", 1209600},
     {"mean month", "mon", 2629746},
     {"calander year", "yr", 31536000},
-    {"year (sr)", "yr.sr", 31558149.8},
+    {"year (sr)", "yr.sr", 365.256363004 * 86400},
 };
 
 // ---- Force, temperature, density (one window) ----
 constexpr Unit kForce[] = {
     {"dyne", "d", 1e-05},
     {"gram-force", "gf", 0.00980665},
-    {"poundal", "pdl", 0.138254954376},
-    {"ounce-force", "ozf", 0.27801385},
+    {"poundal", "pdl", kPound * kFoot},
+    {"ounce-force", "ozf", kPoundForce / 16},
     {"joule/meter", "j/m", 1},
     {"Newton", "N", 1},
-    {"pound-force", "lbf", 4.4482216152605},
+    {"pound-force", "lbf", kPoundForce},
     {"kilogram-force", "kgf", 9.80665},
     {"sthene", "st", 1000},
-    {"kip", "kip", 4448.2216152605},
+    {"kip", "kip", 1000 * kPoundForce},
     {"ton-force", "tnf", 9806.65},
 };
 
@@ -92,11 +124,11 @@ constexpr Unit kTemperature[] = {
 
 constexpr Unit kDensity[] = {
     {"kilogram/meter³", "kg/cu m", 1},
-    {"pound(mass)/foot³", "lbm/cu ft", 16.018463},
-    {"slug/foot³", "sl/cu ft", 515.379},
+    {"pound(mass)/foot³", "lbm/cu ft", kPound / (kFoot * kFoot * kFoot)},
+    {"slug/foot³", "sl/cu ft", kSlug / (kFoot * kFoot * kFoot)},
     {"gram/centimeter³", "g/cu cm", 1000},
-    {"pound(mass)/inch³", "lbm/cu in", 27679.905},
-    {"slug/inch³", "sl/cu in", 890575},
+    {"pound(mass)/inch³", "lbm/cu in", kPound / (kInch * kInch * kInch)},
+    {"slug/inch³", "sl/cu in", kSlug / (kInch * kInch * kInch)},
 };
 
 // ---- Volume and mass ----
@@ -111,21 +143,21 @@ constexpr Unit kVolume[] = {
     {"cubic inch", "in³", 1.6387064e-05},
     {"fluid ounce", "oz", 2.95735295625e-05},
     {"jigger", "jig", 4.436029434375e-05},
-    {"gill(US)", "gi", 0.00011829412},
-    {"gill(UK)", "gi.uk", 0.0001420652},
+    {"gill(US)", "gi", kGallon / 32},
+    {"gill(UK)", "gi.uk", kGallonUK / 32},
     {"cup", "c", 0.0002365882365},
     {"pint(liquid)", "pt", 0.000473176473},
     {"pint(dry)", "pt.d", 0.0005506104713575},
     {"fifth", "5th", 0.0007570823568},
-    {"quart(liq)", "qt", 0.00094635295},
+    {"quart(liq)", "qt", kGallon / 4},
     {"cubic decimeter", "dm³", 0.001},
     {"liter", "l", 0.001},
     {"quart(dry)", "qt.d", 0.001101220942715},
     {"magnum", "mag", 0.0015}, // two 0.75 l bottles
     {"board foot", "bd.ft", 0.002359737216},
-    {"gallon(liq)", "gal", 0.003785411784},
+    {"gallon(liq)", "gal", kGallon},
     {"gallon(dry)", "gal.d", 0.00440488377086}, // half a peck
-    {"gallon(UK)", "gal.uk", 0.0045460902819948},
+    {"gallon(UK)", "gal.uk", kGallonUK},
     {"rehoboam", "reh", 0.0045},
     {"meth- uselah", "meth", 0.006},
     {"peck", "pk", 0.00880976754172},
@@ -139,8 +171,8 @@ constexpr Unit kVolume[] = {
     {"strike", "str", 0.07047814033376},
     {"sack", "sac", 0.10571721050064},
     {"coomb", "cmb", 0.14095628066752},
-    {"barrel", "ba", 0.1589873},
-    {"koku(J)", "ko", 0.1801856009184},
+    {"barrel", "ba", 42 * kGallon},
+    {"koku(J)", "ko", 6.4827 * kShaku * kShaku * kShaku},
     {"chetvert(R)", "chet", 0.210024858194605},
     {"hogshead", "hhd", 0.238480942392},
     {"seam", "seam", 0.28191256133504},
@@ -150,7 +182,7 @@ constexpr Unit kVolume[] = {
     {"load", "load", 1.4526542301696},
     {"last", "last", 2.8191256133504},
     {"register ton", "tn", 2.8316846592},
-    {"cord", "cd", 3.6245563},
+    {"cord", "cd", 128 * kFoot * kFoot * kFoot},
     {"acre foot", "a ft", 1233.48183754752},
 };
 
@@ -165,23 +197,23 @@ constexpr Unit kMass[] = {
     {"dram(t)", "drt", 0.0038879346},
     {"hyl", "hyl", 9.80665}, // the metric slug: a kilogram-force second² per meter
     {"oz (a)", "oz", 0.028349523125},
-    {"assay ton", "a.tn", 0.029166666},
+    {"assay ton", "a.tn", 0.175 / 6},
     {"oz (t)", "ozt", 0.0311034768},
-    {"tael (C)", "tael", 0.0377993641666667},
+    {"tael (C)", "tael", kPound * 4 / 3 / 16},
     {"pound (t)", "lbmt", 0.3732417216},
-    {"funt (R)", "funt", 0.408233133},
+    {"funt (R)", "funt", kFunt},
     {"pound (a)", "lbm", 0.45359237},
-    {"kin (J)", "kin", 0.60010270551},
-    {"catty (C)", "cat", 0.604789826666667},
+    {"kin (J)", "kin", 0.6},
+    {"catty (C)", "cat", kPound * 4 / 3},
     {"kilogram", "kg", 1},
-    {"kwan (J)", "kwan", 3.7512088999},
+    {"kwan (J)", "kwan", 3.75},
     {"stone", "st", 6.35029318},
-    {"slug", "slug", 14.5939029},
-    {"pood (R)", "pood", 16.3792204807},
+    {"slug", "slug", kSlug},
+    {"pood (R)", "pood", 40 * kFunt},
     {"bag", "bag", 42.63768278},
     {"hundredweight (short)", "cwt", 45.359237},
     {"hundredweight (long)", "cwtl", 50.80234544},
-    {"picul (C)", "picul", 60.4789826666667},
+    {"picul (C)", "picul", kPound * 400 / 3},
     {"doppelzentner", "dop", 100},
     {"quintal", "qnt", 100},
     {"ton (short)", "tn", 907.18474},
@@ -196,52 +228,52 @@ constexpr Unit kEnergy[] = {
     {"rydberg", "ryd", 2.1798723611035e-18}, // CODATA 2018, 13.6 electron volts
     {"billion electron volts", "bev", 1.602176634e-10},
     {"erg", "erg", 1e-07},
-    {"foot poundal", "ft lbl", 0.04214011},
+    {"foot poundal", "ft lbl", kPound * kFoot * kFoot},
     {"joule", "J", 1},
-    {"foot pound force", "ft lbf", 1.3558179},
+    {"foot pound force", "ft lbf", kFootPound},
     {"calorie", "cal", 4.184},
-    {"British themal unit", "Btu", 1054.35},
+    {"British themal unit", "Btu", kBtu},
     {"watt hour", "w hr", 3600},
     {"kilocalorie", "kcal", 4184},
     {"frigorie", "frg", 4186.8},
     {"kilowatt hour", "kw hr", 3600000},
     {"thermie", "tme", 4186800},
-    {"therm", "trm", 105505585.262},
+    {"therm", "trm", 100000 * kBtuIT},
     {"eec therm", "eec", 105506000},
 };
 
 constexpr Unit kEnergyAreaTime[] = {
     {"erg/cm² second", "e/c²s", 0.001},
     {"watt/meter²", "w/m²", 1},
-    {"Btu/foot² hour", "b/f²h", 3.1524808},
-    {"Btu/foot² minute", "B/f²m", 189.14885},
-    {"cal/cm² minute", "c/c²m", 697.33333},
+    {"Btu/foot² hour", "b/f²h", kBtu / kSquareFoot / 3600},
+    {"Btu/foot² minute", "B/f²m", kBtu / kSquareFoot / 60},
+    {"cal/cm² minute", "c/c²m", 4.184e4 / 60},
     {"watt/cm²", "w/cm²", 10000},
-    {"Btu/foot² second", "B/f²s", 11348.931},
-    {"Btu/in² second", "B/i²s", 1634246.2},
+    {"Btu/foot² second", "B/f²s", kBtu / kSquareFoot},
+    {"Btu/in² second", "B/i²s", kBtu / kSquareInch},
 };
 
 // ---- Magnetic quantities ----
 constexpr Unit kInduction[] = {
     {"Gausses", "g", 0.0001},
-    {"lines/inch²", "l/in²", 0.0000155},
-    {"Webers/inch²", "W/in²", 1550},
+    {"lines/inch²", "l/in²", 1e-8 / kSquareInch},
+    {"Webers/inch²", "W/in²", 1 / kSquareInch},
     {"teslas", "T", 1},
 };
 
 constexpr Unit kMagnetizingForce[] = {
     {"Oersteds", "Oe", 1},
-    {"A·T/meter", "A·T/m", 0.012566},
-    {"A·T/cm", "A·T/cm", 1.2566},
-    {"A·T/mm", "A·T/mm", 12.566},
-    {"A·T/inch", "A·T/in", 0.49474},
+    {"A·T/meter", "A·T/m", kMu0 * 1e4},
+    {"A·T/cm", "A·T/cm", kMu0 * 1e6},
+    {"A·T/mm", "A·T/mm", kMu0 * 1e7},
+    {"A·T/inch", "A·T/in", kMu0 * 1e4 / kInch},
 };
 
 constexpr Unit kPermeability[] = {
     {"gauss/oersted", "µ", 1},
-    {"lines/A·T inch", "l/AT in", 0.3133},
-    {"Weber/A·T m", "W/AT m", 795770},
-    {"weber/A·T in", "W/AT in", 31330000},
+    {"lines/A·T inch", "l/AT in", 1e-8 / kInch / kMu0},
+    {"Weber/A·T m", "W/AT m", 1 / kMu0},
+    {"weber/A·T in", "W/AT in", 1 / kInch / kMu0},
 };
 
 // ---- Viscosity and pressure ----
@@ -249,10 +281,10 @@ constexpr Unit kDynamicViscosity[] = {
     {"centipoise", "cps", 0.001},
     {"poise", "ps", 0.1},
     {"newton sec/m²", "n s/m²", 1},
-    {"lbm/foot sec", "lbm/ft s", 1.4881639},
-    {"poundal sec/ft²", "lbl s/ft²", 1.4881639},
-    {"lbf sec/foot²", "lbf s/ft²", 47.880258},
-    {"slug/foot sec", "sl/ft s", 47.880258},
+    {"lbm/foot sec", "lbm/ft s", kPound / kFoot},
+    {"poundal sec/ft²", "lbl s/ft²", kPound * kFoot / kSquareFoot},
+    {"lbf sec/foot²", "lbf s/ft²", kPoundForce / kSquareFoot},
+    {"slug/foot sec", "sl/ft s", kSlug / kFoot},
 };
 
 constexpr Unit kKinematicViscosity[] = {
@@ -269,16 +301,16 @@ constexpr Unit kPressure[] = {
     {"pascal", "pas", 1},
     {"newtons per m²", "n/m²", 1},
     {"kilogram (force) per meter²", "kgf/m²", 9.80665},
-    {"pound (force) per foot²", "lbf/ft²", 47.880258},
-    {"cm of water (4°c)", "cmW", 98.0638},
+    {"pound (force) per foot²", "lbf/ft²", kPoundForce / kSquareFoot},
+    {"cm of water (4°c)", "cmW", 0.01 * kWater},
     {"millibar", "mbar", 100},
-    {"torr (0°c)", "torr", 133.322},
-    {"mm of mercury (0°c)", "mm hg", 133.3224},
-    {"inches of water (39.2°F)", "inW", 249.082},
-    {"cm of mercury (0°c)", "cm hg", 1333.22},
-    {"feet of water (39.2°F)", "ftW", 2988.98},
-    {"inches mercury (32°F)", "in hg", 3386.389},
-    {"pound (force) per inches²", "lbf/in²", 6894.7572},
+    {"torr (0°c)", "torr", kTorr},
+    {"mm of mercury (0°c)", "mm hg", 0.001 * kMercury},
+    {"inches of water (39.2°F)", "inW", kInch * kWater},
+    {"cm of mercury (0°c)", "cm hg", 0.01 * kMercury},
+    {"feet of water (39.2°F)", "ftW", kFoot * kWater},
+    {"inches mercury (32°F)", "in hg", kInch * kMercury},
+    {"pound (force) per inches²", "lbf/in²", kPoundForce / kSquareInch},
     {"bar", "bar", 100000},
     {"atmosphere", "atm", 101325},
 };
@@ -294,7 +326,7 @@ constexpr Unit kWaveform[] = {
 
 constexpr Unit kDecibel[] = {
     {"decibel", "dB", 1},
-    {"nepers", "np", 8.686},
+    {"nepers", "np", 0, nepers},
     {"bel", "B", 10},
 };
 
@@ -302,84 +334,85 @@ constexpr Unit kDecibel[] = {
 constexpr Unit kTorque[] = {
     {"dyne-mm", "d-mm", 0.00000001},
     {"dyne-cm", "d-cm", 0.0000001},
-    {"gram-mm", "g-mm", 0.00000980665090092557},
+    {"gram-mm", "g-mm", kGravity * 1e-6},
     {"dyne-meter", "d-m", 0.00001},
-    {"gram-cm", "g-cm", 0.0000980665090092557},
+    {"gram-cm", "g-cm", kGravity * 1e-5},
     {"Newton-mm", "N-mm", 0.001},
-    {"inch-ounce", "in-oz", 0.0070615519999868},
-    {"gram-meter", "g-m", 0.00980665090092557},
-    {"kilogram-mm", "kg-mm", 0.00980665090092557},
+    {"inch-ounce", "in-oz", kInch * kPoundForce / 16},
+    {"gram-meter", "g-m", kGravity * 1e-3},
+    {"kilogram-mm", "kg-mm", kGravity * 1e-3},
     {"Newton-cm", "N-cm", 0.01},
-    {"foot-ounce", "ft-oz", 0.0847386239998417},
-    {"kilogram-cm", "kg-cm", 0.0980665090092557},
-    {"inch-pounds", "in-lbs", 0.112984833333791},
+    {"foot-ounce", "ft-oz", kFoot * kPoundForce / 16},
+    {"kilogram-cm", "kg-cm", kGravity * 1e-2},
+    {"inch-pounds", "in-lbs", kInch * kPoundForce},
     {"Newton-meter", "N-m", 1},
-    {"foot-pound", "ft-lbs", 1.35581800031187},
-    {"kilogram-meter", "kg-m", 9.80665090092557},
+    {"foot-pound", "ft-lbs", kFootPound},
+    {"kilogram-meter", "kg-m", kGravity},
     {"kiloNewton-meter", "kN-m", 1000},
 };
 
+// Miles per US gallon in one unit (economy), or equal to one unit (consumption).
 constexpr Unit kFuel[] = {
-    {"kilometers per Gal (UK)", "km/Gal", 0.517399751},
-    {"kilometer per gallon", "km/g", 0.621371192},
-    {"miles per Gallon (UK)", "m/G", 0.832674132978059},
+    {"kilometers per Gal (UK)", "km/Gal", 1000 / kMile * kGallon / kGallonUK},
+    {"kilometer per gallon", "km/g", 1000 / kMile},
+    {"miles per Gallon (UK)", "m/G", kGallon / kGallonUK},
     {"mile per gallon", "mpg", 1},
-    {"kilometers per liter", "km/l", 2.352145833},
-    {"miles per liter", "m/l", 3.78541178},
-    {"gallons(UK) per 100km", "Gal/100km", 51.7399751, nullptr, true},
-    {"gallons per 100km", "g/100km", 62.1371192, nullptr, true},
-    {"liters per 100km", "l/100km", 235.2145833, nullptr, true},
+    {"kilometers per liter", "km/l", 1000 / kMile * kGallon * 1000},
+    {"miles per liter", "m/l", kGallon * 1000},
+    {"gallons(UK) per 100km", "Gal/100km", 100 * 1000 / kMile * kGallon / kGallonUK, nullptr, true},
+    {"gallons per 100km", "g/100km", 100 * 1000 / kMile, nullptr, true},
+    {"liters per 100km", "l/100km", 100 * 1000 / kMile * kGallon * 1000, nullptr, true},
 };
 
 // ---- Light ----
 constexpr Unit kLuminousFlux[] = {
-    {"candlepower", "c.p.", 12.566},
+    {"candlepower", "c.p.", 4 * kPi},
     {"lumens", "lm", 1},
 };
 
 constexpr Unit kIlluminance[] = {
-    {"lumen/sq. cm", "l/cm²", 0.00107639104},
-    {"phot", "phot", 0.00107639104},
-    {"lumens/sq. inch", "l/in²", 0.00694444444444444},
-    {"kilolux", "klx", 0.0107639104},
+    {"lumen/sq. cm", "l/cm²", 1e-4 / kSquareFoot},
+    {"phot", "phot", 1e-4 / kSquareFoot},
+    {"lumens/sq. inch", "l/in²", 1.0 / 144},
+    {"kilolux", "klx", 1e-3 / kSquareFoot},
     {"lumens/sq. feet", "l/ft²", 1},
     {"footcandle", "ft-c", 1},
-    {"milliphot", "mphot", 1.07639104},
-    {"lumens/sq. meter", "l/m²", 10.7639104},
-    {"lux", "lx", 10.7639104},
-    {"meter-candle", "m-c", 10.7639104},
-    {"nox", "nox", 10763.9104},
+    {"milliphot", "mphot", 0.1 / kSquareFoot},
+    {"lumens/sq. meter", "l/m²", 1 / kSquareFoot},
+    {"lux", "lx", 1 / kSquareFoot},
+    {"meter-candle", "m-c", 1 / kSquareFoot},
+    {"nox", "nox", 1e3 / kSquareFoot},
 };
 
 constexpr Unit kLuminance[] = {
     {"kilocandela/sq. cm", "kcd/cm²", 0.001},
-    {"kilocandela/sq. inch", "kcd/in²", 0.0064516},
-    {"kilocandela/sq. foot", "kcd/ft²", 0.929030436},
+    {"kilocandela/sq. inch", "kcd/in²", kSquareInch * 10},
+    {"kilocandela/sq. foot", "kcd/ft²", kSquareFoot * 10},
     {"stilb", "stilb", 1},
     {"candela/sq. cm", "cd/cm²", 1},
     {"lambert", "L", kPi},
-    {"candela/sq. inch", "cd/in²", 6.4516},
+    {"candela/sq. inch", "cd/in²", kSquareInch * 1e4},
     {"kilocandela/sq. meter", "kcd/m²", 10},
-    {"candela/sq. foot", "cd/ft²", 929.030436},
-    {"Footlambert", "fL", 2918.6350793},
-    {"millilambert", "mL", 3141.59265358979},
+    {"candela/sq. foot", "cd/ft²", kSquareFoot * 1e4},
+    {"Footlambert", "fL", kPi * kSquareFoot * 1e4},
+    {"millilambert", "mL", kPi * 1000},
     {"nit", "nit", 10000},
     {"candela/sq. meter", "cd/m²", 10000},
-    {"apostilb", "as", 31415.9265358979},
-    {"blondel", "bl", 31415.9265358979},
+    {"apostilb", "as", kPi * 1e4},
+    {"blondel", "bl", kPi * 1e4},
 };
 
 // ---- Speed, acceleration and area ----
 constexpr Unit kSpeed[] = {
-    {"feet per hour", "ft/hr", 8.4666666e-05},
+    {"feet per hour", "ft/hr", kFoot / 3600},
     {"millimeters per second", "mm/s", 0.001},
     {"feet per minute", "ft/min", 0.00508},
     {"centimeters per second", "cm/s", 0.01},
     {"inches per second", "in/s", 0.0254},
-    {"kilometers per hour", "km/hr", 0.27777778},
+    {"kilometers per hour", "km/hr", 1 / 3.6},
     {"feet per second", "ft/s", 0.3048},
     {"miles per hour", "mph", 0.44704},
-    {"nautical miles per hour", "knots", 0.5144444444},
+    {"nautical miles per hour", "knots", 1852 / 3600.0},
     {"meters per second", "m/s", 1},
     {"miles per minute", "mi/min", 26.8224},
     {"kilometers per second", "km/s", 1000},
@@ -388,7 +421,7 @@ constexpr Unit kSpeed[] = {
 };
 
 constexpr Unit kAcceleration[] = {
-    {"kilometers per hour²", "km/h²", 7.716049382716e-05},
+    {"kilometers per hour²", "km/h²", 1000 / (3600.0 * 3600)},
     {"millimeters per second²", "mm/s²", 0.001},
     {"centimeters per second²", "cm/s²", 0.01},
     {"galileo", "gal", 0.01},
@@ -404,7 +437,7 @@ constexpr Unit kArea[] = {
     {"sqr fermi", "fe²", 1e-30},
     {"barn", "b", 1e-28},
     {"sqr angstrom", "Å²", 1e-20},
-    {"Cir Mils", "CM", 5.0670748e-10},
+    {"Cir Mils", "CM", kPi / 4 * 2.54e-5 * 2.54e-5},
     {"sqr mils", "mils²", 6.4516e-10},
     {"sqr millimeters", "mm²", 1e-06},
     {"sqr centimeters", "cm²", 0.0001},
@@ -414,21 +447,21 @@ constexpr Unit kArea[] = {
     {"sqr yards", "yd²", 0.83612736},
     {"sqr meters", "m²", 1},
     {"square", "sqr", 9.290304},
-    {"cho (J)", "cho", 9914.79823488}, // 2.45 acres; kept at its place in the list
+    {"cho (J)", "cho", 3000 * 36 * kShaku * kShaku}, // 3000 tsubo; kept at its place in the list
     {"sqr rod", "rod²", 25.29285264},
     {"are", "are", 100},
     {"rood", "rd", 1011.7141056},
     {"acre", "acre", 4046.8564224},
     {"hectare", "ha", 10000},
-    {"dsyatina(R)", "dsy", 10926.51234048},
+    {"dsyatina(R)", "dsy", 2400 * 2.1336 * 2.1336},
     {"homestead", "hstd", 647497.027584},
     {"sqr mile", "mi²", 2589988.110336},
     {"section", "sct", 2589988.110336},
-    {"township", "tns", 93239572.372},
+    {"township", "tns", 36 * kMile * kMile},
     {"sqr megameters", "Mm²", 1e+12},
-    {"sqr IAU", "AU²", 2.2379523e+22},
-    {"sqr light year", "ly²", 8.9505412e+31},
-    {"sqr parsec", "pc²", 9.5214087e+32},
+    {"sqr IAU", "AU²", kAU * kAU},
+    {"sqr light year", "ly²", kLightYear * kLightYear},
+    {"sqr parsec", "pc²", kParsec * kParsec},
 };
 
 // ---- Length ----
@@ -441,12 +474,12 @@ constexpr Unit kLength[] = {
     {"mil", "mil", 2.54e-05},
     {"en", "en", 0.0021087588}, // half an em
     {"caliber", "cal", 0.000254},
-    {"french", "fre", 0.000333333333333333},
+    {"french", "fre", 0.001 / 3},
     {"em", "em", 0.0042175176}, // twelve points, as a pica
     {"point", "pt", 0.0003514598},
     {"button measure", "b.m.", 0.000635},
     {"millimeter", "mm", 0.001},
-    {"agate", "ag", 0.00181428571428571},
+    {"agate", "ag", kInch / 14},
     {"pica", "pi", 0.0042175176},
     {"centimeter", "cm", 0.01},
     {"inch", "in", 0.0254},
@@ -454,7 +487,7 @@ constexpr Unit kLength[] = {
     {"hand", "h", 0.1016},
     {"link(s)", "ls", 0.201168},
     {"span", "sp", 0.2286},
-    {"shaku(J)", "sh", 0.303022},
+    {"shaku(J)", "sh", kShaku},
     {"link(e)", "le", 0.3048},
     {"foot", "ft", 0.3048},
     {"cubit", "cu", 0.4572},
@@ -480,17 +513,17 @@ constexpr Unit kLength[] = {
     {"kilometer", "km", 1000},
     {"mile(st)", "mi", 1609.344},
     {"mile(n)", "knot", 1852},
-    {"ri(J)", "ri", 3926.79936},
+    {"ri(J)", "ri", 12960 * kShaku},
     {"league(st)", "lea", 4828.032},
     {"league(i.n.)", "leak", 5556},
     {"parasang", "par", 5632.704},
     {"marathon", "mar", 42194.988},
     {"light second", "ls", 299792458},
     {"light minute", "lm", 17987547480},
-    {"IAU", "AU", 149597871000},
+    {"IAU", "AU", kAU},
     {"light week", "lw", 181314478598400},
-    {"light year", "ly", 9460730472580800},
-    {"parsec", "pc", 3.0857e+16},
+    {"light year", "ly", kLightYear},
+    {"parsec", "pc", kParsec},
     {"exameter", "Em", 1e+18},
 };
 

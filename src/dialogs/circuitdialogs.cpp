@@ -390,7 +390,13 @@ public:
         if (!checkRow(i, number))
             return false;
         SolverAnswer answer;
-        if (!solveRow(i, [&] { answer = solve(spec().rows[size_t(i)].code, number); }))
+        const auto failed = [&](int err) {
+            if (err == ErrDivByZero && i != kFreq)
+                host().msgBox(cancelled(i), Mb::Critical, QStringLiteral("frmZn Error!"));
+            else
+                solverFailed(err);
+        };
+        if (!solveRow(i, [&] { answer = solve(spec().rows[size_t(i)].code, number); }, {}, failed))
             return false;
         const bool element = i != kFreq;
         if (element && !answer.second.isNumber())
@@ -437,6 +443,18 @@ public:
     }
 
 private:
+    // An element whose admittance (parallel) or impedance (series) is the
+    // ladder's own with the sign changed leaves 1/0 for the input impedance.
+    QString cancelled(int i) const
+    {
+        const QString name = rows_[size_t(i)].name;
+        const bool parallel = spec().rows[size_t(i)].code % 2 == 0;
+        return QStringLiteral("Zin would be %1: this %2 cancels the %3 of the ladder at this frequency.\r"
+                              "The ladder is kept as it was - enter another value for %2, or another element first.")
+            .arg(parallel ? QStringLiteral("infinite") : QStringLiteral("0"), name,
+                 parallel ? QStringLiteral("admittance") : QStringLiteral("impedance"));
+    }
+
     struct Entry {
         QString tag;
         Value typed, zin, angle;

@@ -143,6 +143,7 @@ QString LoanFrame::twoDecimals(double d) { return numToText(roundHalfEven(d, 2))
 
 void LoanFrame::setRate()
 {
+    figure_ = Rate;
     values_[Rate] = Value(value(Apr) / value(PerYear) / 100);
     show(Rate, formatPercent(value(Rate) * 100, 4), true);
 }
@@ -156,6 +157,7 @@ bool LoanFrame::RateAndTerm(int i)
             setRate();
             rowCode_ = KnowRate;
         } else if (has(Years)) {
+            figure_ = Periods;
             values_[Periods] = Value(value(Years) * value(PerYear));
             show(Periods, numToText(value(Periods)), true);
             rows_[Periods].accepted = rows_[Periods].text;
@@ -228,8 +230,28 @@ void LoanFrame::enterKey(int i)
                           Mb::Critical, QStringLiteral("frmCmpdInt Error!"));
             return;
         }
-        host().msgBox(QStringLiteral("Error number %1").arg(err), Mb::Exclamation, QStringLiteral("Error!"));
+        host().msgBox(failureWords(i, err), Mb::Exclamation, QStringLiteral("Oops!"));
     });
+}
+
+// What a failed step of row i's Enter tells: the figure that could not be
+// worked out, why, and what to change.
+QString LoanFrame::failureWords(int i, int err) const
+{
+    const LoanTerms &t = solving_;
+    const QString what = figure_ >= 0 ? rows_[size_t(figure_)].name : rows_[size_t(i)].name;
+    const QString cannot = QStringLiteral("Can't solve for ") + what;
+    if (err == ErrIllegalCall && figure_ == Periods)
+        return cannot + QStringLiteral(": no number of payments of ") + formatDollars(t.payment) +
+               QStringLiteral(" pays off the loan,\rthe interest alone is ") + formatDollars(t.amount * t.rate) +
+               QStringLiteral(" a payment. Raise the Payment, or lower the APR or the Amount of loan.");
+    if (err == ErrIllegalCall && figure_ == Payment)
+        return cannot + QStringLiteral(": with ") + numToText(t.periods) +
+               QStringLiteral(" payments remaining nothing pays off the loan.\r"
+                              "Clear, and give a length of loan or payments remaining above 0.");
+    if (figure_ >= 0)
+        return cannot + QStringLiteral(", modify your parameters.");
+    return QStringLiteral("Can't take ") + what + QStringLiteral(", modify your parameters.");
 }
 
 void LoanFrame::takeRow(int i, double number)
@@ -254,11 +276,13 @@ void LoanFrame::takeRow(int i, double number)
         rowCode_ = KnowN;
         values_[Periods] = Value(number);
         if (has(Years) && !has(PerYear)) {
+            figure_ = PerYear;
             values_[PerYear] = Value(number / value(Years));
             show(PerYear, numToText(value(PerYear)));
         }
         // The years follow from the payments per year, when those are known.
         if (has(PerYear)) {
+            figure_ = Years;
             values_[Years] = Value(number / value(PerYear));
             show(Years, numToText(value(Years)));
         }
@@ -287,16 +311,19 @@ void LoanFrame::takeRow(int i, double number)
         if (kMaskOfChoice[size_t(j)] >= 0)
             solveMask_ = kMaskOfChoice[size_t(j)];
         if ((i == Years || i == PerYear) && has(Years) && has(PerYear)) {
+            figure_ = Periods;
             values_[Periods] = Value(value(Years) * value(PerYear));
             show(Periods, twoDecimals(value(Periods)));
         }
         if (i == Periods && has(PerYear)) {
+            figure_ = Years;
             values_[Years] = Value(value(Periods) / value(PerYear));
             show(Years, twoDecimals(value(Years)));
         }
     }
     solveMask_ = int16_t(solveMask_ + rowCode_);
 
+    solving_ = terms();
     switch (solveMask_) {
     case KnowN + KnowRate + KnowAmount:
         figure_ = Payment;
@@ -319,6 +346,7 @@ void LoanFrame::takeRow(int i, double number)
         values_[Periods] = Value(*solveLoan(LoanUnknown::Periods, terms()));
         show(Periods, twoDecimals(value(Periods)));
         if (has(PerYear)) {
+            figure_ = Years;
             values_[Years] = Value(value(Periods) / value(PerYear));
             show(Years, twoDecimals(value(Years)));
         }

@@ -33,6 +33,7 @@ private:
     bool solveRate();
     void setRate();
     void showLoanResults();
+    QString failureWords(int i, int err) const;
     void nextField(int i);
     void show(int k, const QString &text, bool disable = false);
     void resetValues();
@@ -44,7 +45,8 @@ private:
     int16_t solveMask_ = 0;
     uint8_t calcMode_ = 0;
     int16_t rowCode_ = 0;
-    int figure_ = -1; // the row whose figure is being worked out, for the range message
+    int figure_ = -1; // the row whose figure is being worked out, for the failure messages
+    LoanTerms solving_;  // what the solve of figure_ started from
 };
 
 } // namespace vel

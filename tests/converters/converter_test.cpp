@@ -142,16 +142,16 @@ const double kSqrt2 = std::sqrt(2.0);
 
 const Row kRows[] = {
     // Power and time.
-    {id::Power, "watt", "hp", 1, 1 / 745.69987, "hp"},
+    {id::Power, "watt", "hp", 1, 1 / 745.69987158227022, "hp", 2},
     {id::Power, "horse power", "550ft-lb/s", 5, 5, "550ft-lb/s", 0, 0, 1},
     {id::Power, "kcal/min", "cal/m", 1, 1000, "cal/m", 4},
-    {id::Power, "kcal/sec", "kcal/m", 1, 60, "kcal/m", 0, 1e-8, 4184 / 69.733333},
+    {id::Power, "kcal/sec", "kcal/m", 1, 60, "kcal/m", 2},
     {id::Time, "day", "hr", 2, 48, "hr"},
     {id::Time, "week", "d", 1, 7, "d"},
     {id::Time, "second", "µs", 1, 1e6, "\xe6s"},
     {id::Time, "mean month", "s", 1, 2629746, "s"},
     {id::Time, "calander year", "d", 1, 365, "d"},
-    {id::Time, "year (sr)", "s", 1, 31558149.8, "s"},
+    {id::Time, "year (sr)", "s", 1, 31558149.7635456, "s", 2},
     // Force, temperature and density.
     {id::Force, "kip", "lbf", 1, 1000, "lbf", 4},
     {id::Force, "joule/meter", "N", 3, 3, "N", 0, 0, 1},
@@ -190,53 +190,53 @@ const Row kRows[] = {
     {id::Energy, "watt/cm²", "w/m²", 1, 10000, "w/m\xfd"},
     // Magnetic quantities.
     {id::Magnetic, "teslas", "g", 1, 10000, "g", 2},
-    {id::Magnetic, "A·T/inch", "A·T/m", 1, 0.49474 / 0.012566, "A\xf9T/m"},
-    {id::Magnetic, "Oersteds", "A·T/m", 1, 1 / 0.012566, "A\xf9T/m"},
-    {id::Magnetic, "Weber/A·T m", "µ", 1, 795770, "\xe6"},
-    {id::Magnetic, "Gausses", "W/in²", 1, 0.0001 / 1550, "W/in\xfd"},
+    {id::Magnetic, "A·T/inch", "A·T/m", 1, 1 / 0.0254, "A\xf9T/m", 4},
+    {id::Magnetic, "Oersteds", "A·T/m", 1, 79.577471545947668, "A\xf9T/m", 0, 1e-12},
+    {id::Magnetic, "Weber/A·T m", "µ", 1, 795774.71545947668, "\xe6", 0, 1e-12},
+    {id::Magnetic, "Gausses", "W/in²", 1, 0.0001 * 0.00064516, "W/in\xfd", 4},
     // Viscosity and pressure.
     {id::Viscosity, "poise", "cps", 1, 100, "cps", 2},
     {id::Viscosity, "stoke", "cst", 1, 100, "cst", 2},
-    {id::Viscosity, "slug/foot sec", "lbm/ft s", 1, 47.880258 / 1.4881639, "lbm/ft s"},
+    {id::Viscosity, "slug/foot sec", "lbm/ft s", 1, 9.80665 / 0.3048, "lbm/ft s", 4},
     {id::Viscosity, "centistoke", "m²/s", 1, 0.000001, "m\xfd/s"},
     {id::Pressure, "atmosphere", "lbf/in²", 1, 14.69595, "lbf/in\xfd", 0, 1e-6},
-    {id::Pressure, "bar", "mm hg", 1, 750.0615, "mm hg", 0, 1e-7},
+    {id::Pressure, "bar", "mm hg", 1, 750.06157584565633, "mm hg", 4},
     {id::Pressure, "pascal", "n/m²", 1, 1, "n/m\xfd"},
     // Waveforms and decibels.
     {id::Waveform, "peak", "rms", 1, 1 / kSqrt2, "rms"},
     {id::Waveform, "peak", "avg", 1, 0.63662, "avg", 0, 1e-5},
     {id::Waveform, "peak", "pk-pk", 1, 2, "pk-pk", 2},
     {id::Waveform, "RMS", "pk", 1, kSqrt2, "pk", 2},
-    {id::Decibel, "nepers", "dB", 1, 8.686, "dB"},
-    {id::Decibel, "bel", "np", 1, 10 / 8.686, "np"},
+    {id::Decibel, "nepers", "dB", 1, 8.6858896380650366, "dB", 2},
+    {id::Decibel, "bel", "np", 1, 1.1512925464970228, "np", 4},
     {id::Decibel, "decibel", "B", 20, 2, "B"},
     {id::Decibel, "decibel", "B", -30, -3, "B"},
     // Torque and fuel.
-    {id::Torque, "foot-pound", "in-lbs", 1, 1.35581800031187 / 0.112984833333791, "in-lbs"},
+    {id::Torque, "foot-pound", "in-lbs", 1, 12, "in-lbs", 4},
     {id::Torque, "kiloNewton-meter", "N-m", 1, 1000, "N-m"},
     {id::Torque, "kilogram-meter", "kg-mm", 1, 1000, "kg-mm", 2},
-    {id::Fuel, "liters per 100km", "mpg", 10, 23.52145833, "mpg", 4, 0, 0},
-    {id::Fuel, "mile per gallon", "l/100km", 30, 7.84048611, "l/100km", 4, 0, 0},
+    {id::Fuel, "liters per 100km", "mpg", 10, 23.521458333333333, "mpg", 4, 0, 0},
+    {id::Fuel, "mile per gallon", "l/100km", 30, 7.8404861111111111, "l/100km", 4, 0, 0},
     {id::Fuel, "kilometers per liter", "l/100km", 20, 5, "l/100km", 4, 0, 0},
-    {id::Fuel, "gallons(UK) per 100km", "l/100km", 5, 22.7304, "l/100km", 0, 1e-5, 235.2145833 / 51.7399751},
+    {id::Fuel, "gallons(UK) per 100km", "l/100km", 5, 22.73045, "l/100km", 4},
     {id::Fuel, "gallons per 100km", "km/g", 10, 10, "km/g", 4, 0, 0},
-    {id::Fuel, "miles per Gallon (UK)", "mpg", 1, 0.832674132978059, "mpg"},
+    {id::Fuel, "miles per Gallon (UK)", "mpg", 1, 0.83267418462898887, "mpg", 2},
     // Light.
-    {id::Light, "candlepower", "lm", 1, 12.566, "lm"},
-    {id::Light, "lux", "ft-c", 1, 1 / 10.7639104, "ft-c", 2},
-    {id::Light, "footcandle", "lx", 1, 10.7639104, "lx"},
-    {id::Light, "kilolux", "nox", 1, 1e6, "nox", 0, 1e-12},
+    {id::Light, "candlepower", "lm", 1, 12.566370614359173, "lm", 0, 1e-12},
+    {id::Light, "lux", "ft-c", 1, 0.09290304, "ft-c", 4},
+    {id::Light, "footcandle", "lx", 1, 10.763910416709722, "lx", 4},
+    {id::Light, "kilolux", "nox", 2, 2e6, "nox", 0, 1e-12},
     {id::Light, "lambert", "cd/m²", 1, 3183.0989, "cd/m\xfd", 0, 1e-7},
     {id::Light, "Footlambert", "cd/m²", 1, 3.42626, "cd/m\xfd", 0, 1e-6},
     {id::Light, "stilb", "kcd/m²", 1, 10, "kcd/m\xfd"},
     // Speed, acceleration and area.
-    {id::SpeedAccel, "miles per hour", "km/hr", 60, 96.56063922751488, "km/hr", 0, 0, 0.44704 / 0.27777778},
+    {id::SpeedAccel, "miles per hour", "km/hr", 60, 96.56064, "km/hr", 4},
     {id::SpeedAccel, "grav", "ft/s²", 1, 32.17404855643044, "ft/s\xfd"},
     {id::SpeedAccel, "light-seconds per hour", "m/s", 1, 299792458.0 / 3600, "m/s"},
     {id::Area, "acre", "ha", 1, 0.40468564224, "ha", 2},
     {id::Area, "sqr feet", "sab", 3, 3, "sab", 0, 0, 1},
     {id::Area, "sqr mile", "sct", 3, 3, "sct", 0, 0, 1},
-    {id::Area, "cho (J)", "acre", 1, 2.45, "acre", 2},
+    {id::Area, "cho (J)", "acre", 1, 2.4506318823189951, "acre", 4}, // 3000 tsubo of 400/121 m²
     {id::Area, "sqr meters", "Å²", 1, 1e20, " \x8f\xfd", 2},
     // Length.
     {id::Length, "mile(st)", "km", 1, 1.609344, "km"},
@@ -252,7 +252,7 @@ const Row kRows[] = {
     {id::Length, "em", "en", 1, 2, "en", 2},
     {id::Length, "em", "pi", 5, 5, "pi", 0, 0, 1},
     {id::Length, "rod", "pl", 5, 5, "pl", 0, 0, 1},
-    {id::Length, "light year", "pc", 1, 9460730472580800 / 3.0857e+16, "pc"},
+    {id::Length, "light year", "pc", 1, 1 / 3.2615637771674336, "pc", 0, 1e-12},
     {id::Length, "sazhen(R)", "ar", 1, 3, "ar", 2},
 };
 
@@ -298,6 +298,145 @@ TEST(Converters, EveryConverterThroughItsWindow)
     }
     for (int i = 0; i < id::Count; ++i)
         EXPECT_TRUE(seen[i]) << converter(i).name;
+}
+
+// A factor that follows from the definitions of its units holds to a
+// double's precision: one unit converted through the window, against the
+// definition worked out to 40 digits (inch 0.0254 m, foot 0.3048 m, pound
+// 0.45359237 kg, standard gravity 9.80665 m/s², US gallon 231 in³, UK gallon
+// 4.54609 l, thermochemical Btu 4.184 J/cal for a pound and °F, IT Btu
+// 1055.05585262 J, mercury 13 595.1 and water at 4 °C 999.972 kg/m³,
+// µ0 = 4π·10⁻⁷ H/m, astronomical unit 149 597 870 700 m, parsec 648 000/π au,
+// the Japanese shaku 10/33 m, the Russian funt 0.40951241 kg).
+TEST(Converters, FactorsHoldToTheirDefinitions)
+{
+    struct Def {
+        int which;
+        const char *from, *to;
+        double one; // 1 From in To
+    } const defs[] = {
+        {id::Power, "ft lb/hr", "W", 3.7661609675872233e-4}, // ft·lbf/h
+        {id::Power, "lusec", "W", 1.3332236842105263e-4}, // a liter·millitorr per second
+        {id::Power, "ft lb/min", "W", 0.02259696580552334},
+        {id::Power, "calore/min", "W", 0.069733333333333333},
+        {id::Power, "ft lb/sec", "W", 1.3558179483314004},
+        {id::Power, "Btu/min", "W", 17.572504408148148}, // thermochemical Btu
+        {id::Power, "kcal/min", "W", 69.733333333333333},
+        {id::Power, "hp (metric)", "W", 735.49875}, // 75 kgf·m/s
+        {id::Power, "horse power", "W", 745.69987158227022}, // 550 ft·lbf/s
+        {id::Power, "Btu/sec", "W", 1054.3502644888889},
+        {id::Power, "tons of refrig.", "W", 3516.8528420666667}, // 12 000 IT Btu/h
+        {id::Time, "second (sr)", "s", 0.99726956597222222}, // mean sidereal day 86 164.0905 s
+        {id::Time, "minute (sr)", "s", 59.836173958333333},
+        {id::Time, "hour (sr)", "s", 3590.1704375},
+        {id::Time, "day (sr)", "s", 86164.0905},
+        {id::Time, "year (sr)", "s", 31558149.7635456}, // sidereal year, J2000
+        {id::Force, "poundal", "N", 0.138254954376}, // lb·ft/s²
+        {id::Force, "ounce-force", "N", 0.27801385095378125},
+        {id::Force, "pound-force", "N", 4.4482216152605},
+        {id::Force, "kip", "N", 4448.2216152605},
+        {id::Density, "pound(mass)/foot³", "kg/cu m", 16.01846337396014},
+        {id::Density, "slug/foot³", "kg/cu m", 515.3788183931962},
+        {id::Density, "pound(mass)/inch³", "kg/cu m", 27679.904710203121},
+        {id::Density, "slug/inch³", "kg/cu m", 890574.59818344304},
+        {id::Volume, "gill(US)", "l", 0.11829411825},
+        {id::Volume, "gill(UK)", "l", 0.1420653125},
+        {id::Volume, "quart(liq)", "l", 0.946352946},
+        {id::Volume, "gallon(UK)", "l", 4.54609}, // 4.54609 l
+        {id::Volume, "barrel", "l", 158.987294928}, // 42 US gallons
+        {id::Volume, "cord", "m³", 3.624556363776}, // 128 ft³
+        {id::Volume, "koku(J)", "l", 180.39068369646882}, // 240 100/1331 l
+        {id::Mass, "assay ton", "g", 29.166666666666667}, // as many milligrams as a short ton holds troy ounces
+        {id::Mass, "tael (C)", "g", 37.799364166666667}, // 1/16 catty
+        {id::Mass, "catty (C)", "kg", 0.60478982666666667}, // 4/3 lb
+        {id::Mass, "picul (C)", "kg", 60.478982666666667}, // 100 catty
+        {id::Mass, "slug", "kg", 14.593902937206365},
+        {id::Mass, "kin (J)", "kg", 0.6},
+        {id::Mass, "kwan (J)", "kg", 3.75},
+        {id::Mass, "funt (R)", "kg", 0.40951241},
+        {id::Mass, "pood (R)", "kg", 16.3804964},
+        {id::Energy, "foot poundal", "J", 0.0421401100938048},
+        {id::Energy, "foot pound force", "J", 1.3558179483314004},
+        {id::Energy, "British themal unit", "J", 1054.3502644888889}, // thermochemical
+        {id::Energy, "therm", "J", 105505585.262},
+        {id::Energy, "Btu/foot² hour", "w/m²", 3.1524810541090561},
+        {id::Energy, "Btu/foot² minute", "w/m²", 189.14886324654337},
+        {id::Energy, "cal/cm² minute", "w/m²", 697.33333333333333},
+        {id::Energy, "Btu/foot² second", "w/m²", 11348.931794792602},
+        {id::Energy, "Btu/in² second", "w/m²", 1634246.1784501347},
+        {id::Magnetic, "lines/inch²", "T", 1.5500031000062e-5}, // a maxwell per square inch
+        {id::Magnetic, "Webers/inch²", "T", 1550.0031000062},
+        {id::Magnetic, "Oersteds", "A·T/m", 79.577471545947668}, // 1000/(4π)
+        {id::Magnetic, "Oersteds", "A·T/cm", 0.79577471545947668},
+        {id::Magnetic, "Oersteds", "A·T/mm", 0.079577471545947668},
+        {id::Magnetic, "Oersteds", "A·T/in", 2.0212677772670708},
+        {id::Magnetic, "lines/A·T inch", "µ", 0.31329713207066011},
+        {id::Magnetic, "Weber/A·T m", "µ", 795774.71545947668},
+        {id::Magnetic, "weber/A·T in", "µ", 31329713.207066011},
+        {id::Viscosity, "lbm/foot sec", "n s/m²", 1.4881639435695538},
+        {id::Viscosity, "poundal sec/ft²", "n s/m²", 1.4881639435695538},
+        {id::Viscosity, "lbf sec/foot²", "n s/m²", 47.880258980335843},
+        {id::Viscosity, "slug/foot sec", "n s/m²", 47.880258980335843},
+        {id::Pressure, "torr (0°c)", "pas", 133.32236842105263}, // 101 325/760 Pa
+        {id::Pressure, "mm of mercury (0°c)", "pas", 133.322387415},
+        {id::Pressure, "cm of mercury (0°c)", "pas", 1333.22387415},
+        {id::Pressure, "inches mercury (32°F)", "pas", 3386.388640341},
+        {id::Pressure, "cm of water (4°c)", "pas", 98.063754138},
+        {id::Pressure, "inches of water (39.2°F)", "pas", 249.08193551052},
+        {id::Pressure, "feet of water (39.2°F)", "pas", 2988.98322612624},
+        {id::Pressure, "pound (force) per foot²", "pas", 47.880258980335843},
+        {id::Pressure, "pound (force) per inches²", "bar", 0.068947572931683613}, // psi
+        {id::Pressure, "atmosphere", "lbf/in²", 14.695948775513449},
+        {id::Decibel, "nepers", "dB", 8.6858896380650366}, // 20/ln 10
+        {id::Torque, "inch-ounce", "N-m", 0.0070615518142260437},
+        {id::Torque, "foot-ounce", "N-m", 0.084738621770712525},
+        {id::Torque, "inch-pounds", "N-m", 0.1129848290276167},
+        {id::Torque, "foot-pound", "N-m", 1.3558179483314004},
+        {id::Torque, "gram-mm", "N-m", 9.80665e-6},
+        {id::Torque, "kilogram-cm", "N-m", 0.0980665},
+        {id::Torque, "kilogram-meter", "N-m", 9.80665},
+        {id::Torque, "foot-pound", "in-lbs", 12.0},
+        {id::Fuel, "miles per Gallon (UK)", "mpg", 0.83267418462898887},
+        {id::Fuel, "kilometers per Gal (UK)", "mpg", 0.51739975084816476},
+        {id::Fuel, "kilometer per gallon", "mpg", 0.62137119223733397},
+        {id::Fuel, "kilometers per liter", "mpg", 2.3521458333333333},
+        {id::Fuel, "miles per liter", "mpg", 3.785411784},
+        {id::Fuel, "liters per 100km", "mpg", 235.21458333333333},
+        {id::Fuel, "gallons(UK) per 100km", "l/100km", 4.54609},
+        {id::Light, "candlepower", "lm", 12.566370614359173}, // 4π
+        {id::Light, "footcandle", "lx", 10.763910416709722},
+        {id::Light, "footcandle", "phot", 0.0010763910416709722},
+        {id::Light, "footcandle", "l/in²", 0.0069444444444444444},
+        {id::Light, "stilb", "kcd/ft²", 0.9290304},
+        {id::Light, "stilb", "cd/in²", 6.4516},
+        {id::Light, "Footlambert", "cd/m²", 3.4262590996353905}, // 1/π cd/ft²
+        {id::Light, "stilb", "as", 31415.926535897932},
+        {id::SpeedAccel, "feet per hour", "m/s", 8.4666666666666667e-5},
+        {id::SpeedAccel, "kilometers per hour", "m/s", 0.27777777777777778},
+        {id::SpeedAccel, "nautical miles per hour", "m/s", 0.51444444444444444},
+        {id::SpeedAccel, "miles per hour", "km/hr", 1.609344},
+        {id::SpeedAccel, "kilometers per hour²", "m/s²", 7.7160493827160494e-5},
+        {id::Area, "Cir Mils", "m²", 5.0670747909749775e-10},
+        {id::Area, "township", "m²", 93239571.972096},
+        {id::Area, "sqr IAU", "m²", 2.2379522917973918e+22},
+        {id::Area, "sqr light year", "m²", 8.9505421074818927e+31},
+        {id::Area, "sqr parsec", "m²", 9.5214061369184136e+32},
+        {id::Area, "cho (J)", "m²", 9917.3553719008264},
+        {id::Area, "dsyatina(R)", "m²", 10925.397504},
+        {id::Length, "parsec", "ly", 3.2615637771674336},
+        {id::Length, "parsec", "m", 30856775814913673.0},
+        {id::Length, "IAU", "m", 149597870700.0},
+        {id::Length, "shaku(J)", "m", 0.30303030303030303},
+        {id::Length, "ri(J)", "m", 3927.2727272727273},
+        {id::Length, "french", "mm", 0.33333333333333333},
+        {id::Length, "agate", "in", 0.071428571428571429},
+    };
+    for (const Def &d : defs) {
+        SCOPED_TRACE(std::string(d.from) + " to " + d.to);
+        FakeHost h;
+        ASSERT_TRUE(convertIn(h, d.which, QString::fromUtf8(d.from), QString::fromUtf8(d.to), 1));
+        EXPECT_NEAR(h.state.XReg.number(), d.one, std::fabs(d.one) * 1e-12);
+    }
 }
 
 TEST(Converters, TemperatureTooltipNamesTheScales)
@@ -432,7 +571,7 @@ TEST(ConverterFrame, AClickOnTheChosenOptionChangesNothing)
         f.fromOption(0, 4)->click(); // already chosen
         f.cmdOK->click();
     });
-    EXPECT_EQ(h.state.XReg.toDouble(), 1 / 745.69987);
+    EXPECT_DOUBLE_EQ(h.state.XReg.toDouble(), 1 / 745.69987158227022);
 }
 
 TEST(ConverterFrame, OkRemembersTheFromUnitAndCancelForgetsIt)
@@ -727,7 +866,7 @@ TEST(Fuel, EconomyToConsumptionIsConvertedButNotRepeatable)
     h.state.convert.ConvertFactor = 4;
     h.state.convert.ConvertTips[9] = QStringLiteral(" held ");
     ASSERT_TRUE(convertIn(h, id::Fuel, QStringLiteral("kilometers per liter"), QStringLiteral("l/100km"), 20));
-    EXPECT_EQ(h.state.XReg.toDouble(), 5);
+    EXPECT_DOUBLE_EQ(h.state.XReg.toDouble(), 5);
     EXPECT_EQ(h.state.XLabel, QStringLiteral("l/100km"));
     EXPECT_EQ(h.state.convert.ConvertFactor, 4);
     EXPECT_TRUE(h.state.convert.NoConvertMark);

@@ -218,7 +218,7 @@ TEST(Ladder, RefusedElementsChangeNothing)
     EXPECT_EQ(d->list().size(), 1u);
     // An element typed with more digits than the list shows.
     enterRow(*d, 1, QStringLiteral("123.456"));
-    // Parallel L and C at resonance cancel: division by zero, nothing added.
+    // Parallel L and C at resonance cancel: refused, nothing added.
     enterRow(*d, 3, QStringLiteral("1"));
     const QString zin = d->row(7).text;
     const double w = 6.28318530717958 * 1000;
@@ -237,7 +237,7 @@ TEST(Ladder, RefusedElementsChangeNothing)
     cancel->setRowText(5, QString::number(c, 'g', 17));
     cancel->typeInRow(5, 13);
     ASSERT_EQ(cancel.host.messages.size(), 1u);
-    EXPECT_EQ(cancel.host.messages[0].text, QStringLiteral("Division by zero - be sure all variables are defined!"));
+    EXPECT_TRUE(cancel.host.messages[0].text.startsWith(QStringLiteral("Zin would be infinite: this Cp cancels")));
     EXPECT_EQ(cancel->list().size(), 2u);
     // A unit change empties the ladder and returns to the frequency.
     cancel->unitOption_Click(0, 2);

@@ -531,6 +531,47 @@ TEST(CalculatorDialogs, ResonantCircuitsAndTheLadderFromTheirKeys)
     EXPECT_NEAR(f.x().toDouble(), 187.96, 0.01);
 }
 
+// Typed in the window: a parallel L that cancels the C before it at this
+// frequency leaves no admittance; the element is refused in words that say so
+// and what to change, and the ladder goes on as it was.
+TEST(CalculatorDialogs, LadderElementThatCancelsTheLadderIsRefusedInWords)
+{
+    DialogKeys f; // ohms, µF, mH, Hz
+    f.script = [&](CalcDialogView &d) {
+        activate(d);
+        auto typeIn = [&](int row, const char *text) {
+            QTest::mouseClick(d.txtVal[size_t(row)], Qt::LeftButton);
+            ASSERT_EQ(focused(), d.txtVal[size_t(row)]);
+            QTest::keyClicks(focused(), QString::fromLatin1(text));
+            key(Qt::Key_Return);
+        };
+        typeIn(0, "50");
+        typeIn(5, "22"); // Cp
+        const QString zin = d.txtVal[7]->text();
+        f.p.ui_.answers.push_back(Mb::OK);
+        typeIn(3, "460.5508347379"); // Lp, resonant with 22 µF at 50 Hz to the last bit
+        const Message m = f.p.ui_.takeMessage();
+        EXPECT_EQ(m.title, QStringLiteral("frmZn Error!"));
+        EXPECT_EQ(m.icon(), int(Mb::Critical));
+        EXPECT_EQ(m.text, QStringLiteral("Zin would be infinite: this Lp cancels the admittance of the ladder at this "
+                                         "frequency.\rThe ladder is kept as it was - enter another value for Lp, or "
+                                         "another element first."));
+        ASSERT_NE(d.list, nullptr);
+        EXPECT_EQ(d.list->count(), 2); // Fr and Cp
+        EXPECT_EQ(d.txtVal[7]->text(), zin);
+        QTest::mouseClick(d.txtVal[5], Qt::LeftButton); // away and back: the row is typed afresh
+        typeIn(3, "400");
+        EXPECT_TRUE(f.p.ui_.messages.empty());
+        EXPECT_EQ(d.list->count(), 3);
+        // |Z| = 1 / |wC - 1/(wL)| at w = 100π: 1 / (6.9115e-3 - 7.9577e-3)
+        EXPECT_NEAR(QLocale::c().toDouble(d.txtVal[7]->text().remove(QLatin1Char(',')).remove(QLatin1Char(' '))),
+                    1 / std::fabs(100 * std::numbers::pi * 22e-6 - 1 / (100 * std::numbers::pi * 0.4)), 0.01);
+        d.cmdCalc->click(); // "&Exit"
+    };
+    f.open(Keypad::Engineering, 16, Mod::None, 0);
+    EXPECT_EQ(f.shown, QStringLiteral("frmZn"));
+}
+
 TEST(CalculatorDialogs, MagneticsAndTemperatureDialogsFromTheirKeys)
 {
     DialogKeys f;

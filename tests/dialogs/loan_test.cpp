@@ -208,12 +208,13 @@ TEST(LoanDialog, MendedFaults)
         EXPECT_TRUE(l.text(4).isEmpty());
         EXPECT_EQ(l.text(5), QStringLiteral("%0.6183"));
     }
-    { // A term that cannot be computed: one "Error!" box, no result, the payment open again.
+    { // A term that cannot be computed: one box that says why, no result, the payment open again.
         Loan l;
         for (const auto &[row, text] : std::vector<std::pair<int, const char *>>{{0, "10000"}, {1, ""}, {2, "12"}, {3, ""}, {4, "6"}, {6, "40"}})
             l.enter(row, text);
         ASSERT_EQ(l.host.messages.size(), 1u);
-        EXPECT_EQ(l.lastTitle(), QStringLiteral("Error!"));
+        EXPECT_EQ(l.lastTitle(), QStringLiteral("Oops!"));
+        EXPECT_TRUE(l.host.messages.back().text.contains(QStringLiteral("the interest alone is $50.00 a payment")));
         EXPECT_FALSE(l.frame.row(7).visible);
         EXPECT_TRUE(l.frame.row(6).enabled);
         EXPECT_TRUE(l.frame.row(6).accepted.isEmpty());
@@ -274,6 +275,92 @@ TEST(LoanDialog, TotalPastTheRangeIsNamed)
     };
     f.open(Keypad::Standard, 18, Mod::None, 0);
     EXPECT_EQ(f.shown, QStringLiteral("frmCmpdInt"));
+}
+
+// Typed in the window: a payment that does not cover the interest is told in
+// words, the rows stay as they were, and a larger payment is then solved.
+TEST(LoanDialog, PaymentBelowTheInterestIsToldInWords)
+{
+    DialogKeys f;
+    f.script = [&](CalcDialogView &d) {
+        activate(d);
+        // $10 000 at an APR of 12 % paid monthly: $100.00 of interest a month.
+        for (const char *text : {"10000", "", "12", "", "12"}) {
+            QTest::keyClicks(focused(), QString::fromLatin1(text));
+            key(Qt::Key_Return);
+        }
+        EXPECT_EQ(focused(), d.txtVal[6]); // the rate per period is worked out
+        f.p.ui_.answers = {Mb::OK, Mb::OK};
+        key(Qt::Key_Return); // the empty payment row asks for the payment
+        EXPECT_EQ(f.p.ui_.takeMessage().title, QStringLiteral("Missing Parameter -- Solving for payments remaining"));
+        QTest::keyClicks(focused(), QStringLiteral("50"));
+        key(Qt::Key_Return);
+        const Message m = f.p.ui_.takeMessage();
+        EXPECT_EQ(m.title, QStringLiteral("Oops!"));
+        EXPECT_EQ(m.text, QStringLiteral("Can't solve for payments remaining: no number of payments of $50.00 pays off "
+                                         "the loan,\rthe interest alone is $100.00 a payment. Raise the Payment, or lower "
+                                         "the APR or the Amount of loan."));
+        EXPECT_EQ(m.icon(), int(Mb::Exclamation));
+        EXPECT_EQ(focused(), d.txtVal[6]);
+        EXPECT_EQ(d.txtVal[6]->text(), QStringLiteral("50"));
+        EXPECT_TRUE(d.txtVal[3]->text().isEmpty());
+        EXPECT_FALSE(d.txtVal[7]->isVisible());
+
+        key(Qt::Key_Backspace);
+        key(Qt::Key_Backspace);
+        QTest::keyClicks(focused(), QStringLiteral("150"));
+        key(Qt::Key_Return);
+        EXPECT_TRUE(f.p.ui_.messages.empty());
+        EXPECT_EQ(d.txtVal[3]->text(), QStringLiteral("110.41")); // ln 3 / ln 1.01
+        EXPECT_TRUE(d.txtVal[7]->isVisible());
+        d.cmdCalc->click(); // "&Exit"
+    };
+    f.open(Keypad::Standard, 18, Mod::None, 0);
+    EXPECT_EQ(f.shown, QStringLiteral("frmCmpdInt"));
+}
+
+// Every computation of the window that fails says in words which figure and
+// why, never a bare error number; the rows stay as they were.
+TEST(LoanDialog, EachFailedComputationSaysWhy)
+{
+    struct Case {
+        const char *name;
+        std::vector<std::pair<int, const char *>> keys;
+        const char *title, *text;
+    } cases[] = {
+        {"term, a payment below the interest",
+         {{0, "10000"}, {1, ""}, {2, "12"}, {3, ""}, {4, "12"}, {5, ""}, {6, "0"}},
+         "Oops!",
+         "Can't solve for payments remaining: no number of payments of $.00 pays off the loan,\rthe interest alone "
+         "is $100.00 a payment. Raise the Payment, or lower the APR or the Amount of loan."},
+        {"payment, no payments remaining",
+         {{0, "10000"}, {1, "0"}, {2, "12"}, {4, "6"}},
+         "Oops!",
+         "Can't solve for Payment: with 0 payments remaining nothing pays off the loan.\rClear, and give a length of "
+         "loan or payments remaining above 0."},
+        {"rate per period from no payments per year",
+         {{0, "10000"}, {1, "5"}, {2, "0"}, {4, "6"}},
+         "frmCmpdInt Error!",
+         "periodic interest is past the range the calculation can take:\rNumber outside of range: \u00b1 1.8e308, & "
+         "\u00b1 4.9e-324"},
+        {"payments per year from a term of 0 years",
+         {{0, "10000"}, {1, "0"}, {2, ""}, {3, "60"}},
+         "frmCmpdInt Error!",
+         "payments per year is past the range the calculation can take:\rNumber outside of range: \u00b1 1.8e308, & "
+         "\u00b1 4.9e-324"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Loan l;
+        for (const auto &[row, text] : c.keys)
+            l.enter(row, text);
+        ASSERT_EQ(l.host.messages.size(), 1u);
+        EXPECT_EQ(l.lastTitle(), QString::fromUtf8(c.title));
+        EXPECT_EQ(l.host.messages.back().text, QString::fromUtf8(c.text));
+        const int last = c.keys.back().first;
+        EXPECT_TRUE(l.frame.row(last).accepted.isEmpty()); // waits for its correction
+        EXPECT_FALSE(l.frame.row(7).visible);
+    }
 }
 
 TEST(LoanDialog, PrefillLimitAndClear)

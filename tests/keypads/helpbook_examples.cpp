@@ -25,6 +25,7 @@
 #include <cmath>
 #include <map>
 #include <optional>
+#include <set>
 
 namespace vel::test {
 
@@ -97,7 +98,7 @@ enum class Act {
     Type,       // "type 10": a value typed
     TypeEnter,  // "enter 10": a value typed and entered
     Key,        // "Shift+click Ri", "press Enter": a key pressed, named after it
-    RightClick, // "Ctrl+right-click ΔT", named after it
+    RightClick, // "Ctrl+right-click ΔT", named after it, with every modifier held
     Choose,     // one option of "choose Cuboid, inches and Celcius"
     Row,        // "type 300 in FL": a dialog row, named after it
     EmptyRow,   // "press Enter in the empty APR ... row"
@@ -147,8 +148,11 @@ std::vector<Action> actionsOf(const QString &text)
             first = false;
         }
     });
-    each(QStringLiteral("Ctrl\\+right-click\\b|\\b[Hh]old Ctrl(?:,| and) right-click\\b"),
-         [&](const QRegularExpressionMatch &m) { add(Act::RightClick, m.capturedStart(), m.capturedEnd()); });
+    // Every modifier before a right-click is read: Ctrl alone opens a key's options.
+    each(QStringLiteral("(?<![\\w+-])((?:(?:Shift|Ctrl|Alt)\\+)+)right-click\\b|\\b[Hh]old (Ctrl)(?:,| and) right-click\\b"),
+         [&](const QRegularExpressionMatch &m) {
+             add(Act::RightClick, m.capturedStart(), m.capturedEnd(), {}, modifiersOf(m.captured(1) + m.captured(2)));
+         });
     each(QStringLiteral("\\b[Cc]hoose\\s+"), [&](const QRegularExpressionMatch &m) {
         static const QRegularExpression item(QStringLiteral("(.+?)(?=\\s*,|\\s+and\\s|[;:]|\\.(?:\\s|$)|$)"));
         static const QRegularExpression separator(QStringLiteral("\\s*,\\s*(?:and\\s+)?|\\s+and\\s+"));
@@ -398,6 +402,20 @@ struct KeyIs {
     int operation = -1;
 };
 
+void layKeypad(frm_Ostrel &w, int keypad)
+{
+    switch (keypad) {
+    case Keypad::Standard: w.mnuStd_Click(); break;
+    case Keypad::Engineering: w.mnuEngNormal_Click(); break;
+    case Keypad::Trigonometry: w.mnuTrig_Click(); break;
+    case Keypad::Convert: w.mnuConvert_Click(); break;
+    case Keypad::Magnetics: w.mnuMag_Click(); break;
+    case Keypad::Binary: w.mnuEngBinary_Click(); break;
+    case Keypad::Tables: w.TablesKeypad(); break;
+    default: break;
+    }
+}
+
 // ---------------------------------------------------------------------------
 // One example run on a fresh calculator, read in step with its text.
 
@@ -444,16 +462,7 @@ struct ExampleRun : KeypadFixture {
     {
         if (laid == keypad)
             return;
-        switch (keypad) {
-        case Keypad::Standard: w.mnuStd_Click(); break;
-        case Keypad::Engineering: w.mnuEngNormal_Click(); break;
-        case Keypad::Trigonometry: w.mnuTrig_Click(); break;
-        case Keypad::Convert: w.mnuConvert_Click(); break;
-        case Keypad::Magnetics: w.mnuMag_Click(); break;
-        case Keypad::Binary: w.mnuEngBinary_Click(); break;
-        case Keypad::Tables: w.TablesKeypad(); break;
-        default: break;
-        }
+        layKeypad(w, keypad);
         laid = keypad;
     }
     static QString captionOf(const QPushButton *b) { return normalised(b->text()).remove(QLatin1Char('&')); }
@@ -485,21 +494,90 @@ struct ExampleRun : KeypadFixture {
         return true;
     }
 
-    // A count beside an action ("twice", "three times", "two more times",
-    // "2x", "x2"), after its key's name or in a remark in brackets: an
-    // action is one press, and a count asks the reader for more than the
-    // step does.
-    bool notCounted(const QString &text, bool anchored)
+    // The words beside an action: after the key's name (and a remark in
+    // brackets) up to the next action or the end of the clause.
+    QString besideAction() const
+    {
+        const QString &t = reading->text;
+        const qsizetype next = reading->upcoming() ? reading->upcoming()->start : t.size();
+        static const QRegularExpression clauseEnd(QStringLiteral("[:;!?]|\\.(?!\\d)"));
+        qsizetype end = next;
+        // A clause mark inside a remark in brackets does not end the words; the
+        // end of brackets the action stands in does.
+        int depth = 0;
+        for (qsizetype k = reading->at; k < next; ++k) {
+            const QChar c = t[k];
+            depth += c == QLatin1Char('(') ? 1 : c == QLatin1Char(')') ? -1 : 0;
+            if (depth < 0 || (depth == 0 && matchAt(clauseEnd, t, k).hasMatch())) {
+                end = k;
+                break;
+            }
+        }
+        return t.mid(reading->at, end - reading->at);
+    }
+
+    // A count in the words beside an action ("twice", "two presses", "a
+    // double tap", ", twice,", "again", "2x", "x2"): an action is one press,
+    // so the words may only say once ("once", "one more time", "the one ...");
+    // any other count asks the reader for more than the step does.
+    bool notCounted(const QString &words)
     {
         static const QRegularExpression count(
-            QStringLiteral("(?<![\\w.])(twice|thrice|(?:\\d+|two|three|four|five|six|seven|eight|nine|ten)"
-                           "(?:\\s+more)?\\s+times|\\d+\\s*x|x\\s*\\d+)(?![\\w.])"),
+            QStringLiteral("(?<![\\w.])((?:\\d+|one|two|three|four|five|six|seven|eight|nine|ten|single|double|triple)"
+                           "(?:\\s+more)?\\s+(?:times?|press(?:es)?|taps?|clicks?)|twice|thrice|once|again|"
+                           "double(?!-)|triple(?!-)|\\d+\\s*x|x\\s*\\d+|(?:one|two|three|four|five|six|seven|eight|nine|ten)"
+                           "(?:\\s+more)?|presses|taps|clicks)(?![\\w.])"),
             QRegularExpression::CaseInsensitiveOption);
-        static const QRegularExpression blank(QStringLiteral("^\\s*"));
-        const qsizetype from = anchored ? blank.match(text).capturedEnd() : 0;
-        const auto m = anchored ? matchAt(count, text, from) : count.match(text);
-        return !m.hasMatch() || fail(QStringLiteral("the example tells the user to do it %1, the step does it once: \"%2\"")
-                                         .arg(m.captured(1), text.simplified().left(90)));
+        static const QRegularExpression once(
+            QStringLiteral("^(?:once|one|one(?:\\s+more)?\\s+(?:time|press|tap|click)|single\\s+(?:press|tap|click))$"),
+            QRegularExpression::CaseInsensitiveOption);
+        for (auto it = count.globalMatch(words); it.hasNext();) {
+            const auto m = it.next();
+            if (!once.match(m.captured(1)).hasMatch())
+                return fail(QStringLiteral("the example tells the user to do it %1, the step does it once: \"%2\"")
+                                .arg(m.captured(1), words.simplified().left(90)));
+        }
+        return true;
+    }
+
+    // How many keys show a name, on any keypad, plain or while modifiers are
+    // held, the number pad's and the stack's keys among them.
+    static int keysNamed(const QString &name)
+    {
+        static const std::map<QString, int> use = [] {
+            std::map<QString, std::set<QString>> keys;
+            KeypadFixture f;
+            auto add = [&](const QString &caption, const QString &key) {
+                const QString c = normalised(caption).remove(QLatin1Char('&'));
+                for (const QString &n : {c.simplified(), c.section(QLatin1Char('\n'), 0, 0).simplified()})
+                    if (!n.isEmpty())
+                        keys[n].insert(key);
+            };
+            for (int keypad : {Keypad::Standard, Keypad::Engineering, Keypad::Trigonometry, Keypad::Convert,
+                               Keypad::Magnetics, Keypad::Binary, Keypad::Tables}) {
+                layKeypad(f.w, keypad);
+                for (int shift = 0; shift < 8; ++shift) {
+                    if (shift)
+                        f.w.ShowSkin(shift);
+                    for (size_t b = 0; b < f.w.cmdFunctions.size(); ++b)
+                        if (!f.w.cmdFunctions[b]->isHidden())
+                            add(f.w.cmdFunctions[b]->text(), QStringLiteral("%1/%2").arg(keypad).arg(b));
+                    if (shift)
+                        f.w.RestoreKeypad();
+                }
+            }
+            for (size_t i = 0; i < f.w.cmdMath.size(); ++i)
+                add(f.w.cmdMath[i]->text(), QStringLiteral("math %1").arg(i));
+            for (QPushButton *b : {f.w.cmdXchgY, f.w.cmdDown, f.w.cmdLastx, f.w.cmdEex, f.w.cmdChs, f.w.cmdDigits, f.w.cmdSTO})
+                add(b->text(), b->objectName());
+            add(QStringLiteral("Enter"), QStringLiteral("Enter"));
+            std::map<QString, int> counted;
+            for (const auto &[n, k] : keys)
+                counted[n] = int(k.size());
+            return counted;
+        }();
+        const auto it = use.find(name);
+        return it == use.end() ? 0 : it->second;
     }
 
     // A remark in brackets after a key's name (or after a click that names
@@ -508,18 +586,17 @@ struct ExampleRun : KeypadFixture {
     // or what the press takes or gives ("(the width)", "(OD)", "(376.99)").
     // Whatever words point at a key (an arithmetic, a keypad, the number
     // pad, a key or a button), what it says apart from what it denies must
-    // name the key pressed, by its keypad or its arithmetic, and no other.
-    bool remarkFits(const KeyIs &is)
+    // name the key pressed, by its keypad or its arithmetic, and no other;
+    // and beside a name that two keys show, a remark must say which.
+    bool remarkFits(const KeyIs &is, const QString &name = {})
     {
         const QString &t = reading->text;
-        if (!notCounted(t.mid(reading->at, 40), true))
+        if (!notCounted(besideAction()))
             return false;
         static const QRegularExpression remark(QStringLiteral("\\s*\\(([^()]*)\\)"));
         const auto r = matchAt(remark, t, reading->at);
         if (!r.hasMatch())
             return true;
-        if (!notCounted(r.captured(1), false) || !notCounted(t.mid(r.capturedEnd(), 40), true))
-            return false;
         static const QRegularExpression denied(
             QStringLiteral("\\b(?:not|rather than|instead of|unlike)\\b.*"), QRegularExpression::CaseInsensitiveOption);
         const QString says = r.captured(1).remove(denied);
@@ -555,8 +632,15 @@ struct ExampleRun : KeypadFixture {
                 return points();
             named = true;
         }
+        if (named)
+            return true;
+        // "(the one beside H)", "(the cross, not the leg)": which of two keys, in words the reader must guess.
+        if (!name.isEmpty() && keysNamed(name) > 1)
+            return fail(QStringLiteral("the example's remark \"(%1)\" does not say which of the keys named %2 it is, by "
+                                       "its keypad or its arithmetic: \"%3\"")
+                            .arg(r.captured(1), name, reading->from(r.capturedStart())));
         // "(the leg key)", "(the key beside it)": a key, but not which.
-        return named || !aKey.match(says).hasMatch() || points();
+        return !aKey.match(says).hasMatch() || points();
     }
 
     // The name after a click: one of the key's, or none where the text
@@ -576,7 +660,7 @@ struct ExampleRun : KeypadFixture {
                 kUnicode);
             if (const auto m = matchAt(ends, t, pos); m.hasMatch()) {
                 reading->at = m.capturedEnd();
-                return remarkFits(is);
+                return remarkFits(is, name);
             }
         }
         static const QRegularExpression noName(QStringLiteral("\\s*(?:[(:;,.)]|$)"));
@@ -662,6 +746,9 @@ struct ExampleRun : KeypadFixture {
             if (!keyNames(a.value(1).toInt(), a.value(2).toInt(), 0, names))
                 return false;
             const Action *r = take(Act::RightClick, QStringLiteral("Ctrl+right-click ") + names.value(0));
+            if (r && r->mods != Mod::Ctrl)
+                return fail(QStringLiteral("the example tells the user %1right-click where the step needs Ctrl+right-click: \"%2\"")
+                                .arg(modifiersText(r->mods), reading->from(r->start)));
             return r && named(*r, names, false);
         }
         return fail(QStringLiteral("unknown step ") + a.join(QLatin1Char(' ')));

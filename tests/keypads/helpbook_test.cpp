@@ -312,6 +312,8 @@ TEST(HelpBook, TheExampleCheckerRefusesStepsTheExampleDoesNotGive)
         {"", example("type 4, press Enter and press √x: 2 is entered.", "type 4; enterkey; press 0 2 0")},
         {"to do it twice", example("type 4, press Enter twice and press √x: 2 is entered.", "type 4; enterkey; press 0 2 0")},
         {"to do it x2", example("type 4, press Enter x2 and press √x: 2 is entered.", "type 4; enterkey; press 0 2 0")},
+        {"", example("type 4, press Enter once and press √x: 2 is entered.", "type 4; enterkey; press 0 2 0")},
+        {"to do it again", example("type 4, press Enter, and again, and press √x: 2 is entered.", "type 4; enterkey; press 0 2 0")},
         {"to do it twice", example(QString::fromUtf8(boxText).replace("4, Ctrl+click;", "4, Ctrl+click (twice);").toUtf8(), box)},
         // A remark beside a key's name that says which key it is.
         {"", example(multiply, omega)},
@@ -400,6 +402,19 @@ TEST(HelpBook, TheExampleCheckerRefusesEachChangeToARealPage)
         {1610, {{kLegRemark, "(times)"}}, "points at another key"},
         {1610, {{kLegRemark, "(the X among the number keys, not the leg key of the Trigonometry keypad)"}},
          "points at another key"},
+        // A count in words beside an action, in a phrase of its own or in a
+        // remark; a remark beside a name two keys show that does not say
+        // which by keypad or arithmetic; a modifier held with Ctrl for the
+        // options.
+        {590, {{"type 3, press Enter and", "type 3, press Enter, twice, and"}}, "to do it twice"},
+        {1090, {{"type 2 and click Σ;", "type 2 and click Σ (two presses);"}}, "to do it two presses"},
+        {600, {{"press x&lt;&gt;y, then", "press x&lt;&gt;y (a double tap), then"}}, "to do it double tap"},
+        {1270, {{"press X (multiply)", "press X (the one beside H)"}}, "does not say which of the keys named X"},
+        {1610, {{kLegRemark, "(the cross, not the leg)"}}, "does not say which of the keys named X"},
+        {1280, {{"Ctrl+right-click ΔT, choose Cuboid", "Shift+Ctrl+right-click ΔT, choose Cuboid"}},
+         "tells the user Shift+Ctrl+right-click where the step needs Ctrl+right-click"},
+        {1430, {{"Ctrl+right-click Q, choose", "Alt+Ctrl+right-click Q, choose"}},
+         "tells the user Ctrl+Alt+right-click where the step needs Ctrl+right-click"},
         // Set-up that the page does not state: the step taken out of the
         // example and marked as set-up.
         {1090,
