@@ -807,6 +807,14 @@ TEST_F(BinaryWindowTest, ChangeSignKeepsEveryDigit)
         EXPECT_EQ(x(), -textToNum(n));
         EXPECT_TRUE(platform.ui_.messages.empty());
     }
+    // After a key that refused its modifiers, x is still the x listed.
+    enterTyped("5");
+    expectMessage();
+    click(w.cmdFunctions[14], Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_TRUE(takeMessage().text.startsWith(QStringLiteral("That Extended key (or keys) not valid")));
+    click(w.cmdChs);
+    EXPECT_EQ(x(), -5);
+    EXPECT_TRUE(lastLine().startsWith(QStringLiteral("CHS"))) << lastLine().toStdString();
 }
 
 // A number entered with leading zeros shows without them at every word size.
