@@ -51,7 +51,17 @@ QString operandBits(Host &h, const Value &value, int index)
         return baseDigits(*n, QLatin1Char('b'));
     }
     // A register never set (or read back from a file as 0) counts as 0.
-    const BigUInt n = value.isEmptyText() ? BigUInt(0) : decimalToBig(value.toString());
+    BigUInt n = 0;
+    if (!value.isEmptyText()) {
+        try {
+            n = decimalToBig(value.toString());
+        } catch (const VbError &e) {
+            // A negative number has no base form: the conversion refuses it.
+            if (e.number() == ErrIllegalCall)
+                v.CurrentProc = QStringLiteral("Dec2Hex");
+            throw;
+        }
+    }
     // No more than a base number holds.
     if (n >> 64) {
         v.CurrentProc = rangeTitle(index, bitLength(n));
@@ -176,6 +186,8 @@ void Calculator::arithmetic(int index)
                 message(QStringLiteral("Division by zero - be sure all variables are defined!"), Mb::Critical, title);
             else if (e.number() == ErrSubscript)
                 outOfRangeMessage(host_); // a product past 18 hexadecimal columns, an operand past 64 bits
+            else if (e.number() == ErrIllegalCall)
+                message(QStringLiteral("Illegal operation - check for negitive numbers!"), Mb::Critical, title);
             // Nothing is entered: x and y stay as they were.
             abandon();
             return;

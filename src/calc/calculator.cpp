@@ -151,7 +151,8 @@ void Calculator::changeSign()
         if (t.isEmpty()) {
             if (stack_.depth != 0) {
                 try {
-                    setEntry(numToText(v.XReg.toDouble() * -1));
+                    // Every digit x needs, so that its sign is all that changes.
+                    setEntry(numToTextExact(0.0 - v.XReg.toDouble()));
                 } catch (const VbError &) {
                     // x is not a number (a base number): nothing to negate.
                     view_.focusEntry();
@@ -163,7 +164,7 @@ void Calculator::changeSign()
         } else {
             double d = 0;
             if (tryTextToNum(t, &d))
-                setEntry(numToText(d * -1));
+                setEntry(numToTextExact(0.0 - d));
             view_.focusEntry();
         }
         return;
@@ -544,6 +545,11 @@ void Calculator::noResult()
     xIsSet_ = false;
 }
 
+void Calculator::xFromStack()
+{
+    v().XReg = stack_.depth >= 2 ? stack_.values[size_t(stack_.depth - 1)] : Value(QString());
+}
+
 void Calculator::loadX(bool quietly)
 {
     skipEnterDisplay_ = quietly;
@@ -600,8 +606,9 @@ void Calculator::drop()
         view_.focusEntry();
         return;
     }
+    // x is the value the stack lists, whatever a key left in XReg.
+    stack_.lastX = stack_.values[size_t(stack_.depth - 1)];
     stack_.depth = int16_t(stack_.depth - 2);
-    stack_.lastX = v.XReg;
     v.XReg = stack_.y;
     stack_.y = stack_.values[size_t(stack_.depth)];
     v.XLabel = QStringLiteral("Drop");
@@ -626,7 +633,8 @@ void Calculator::swap()
         view_.focusEntry();
         return;
     }
-    const Value oldX = v.XReg;
+    // The two values the stack lists change places, whatever a key left in XReg.
+    const Value oldX = stack_.values[size_t(stack_.depth - 1)];
     v.XReg = stack_.y;
     stack_.values[size_t(stack_.depth - 1)] = stack_.y;
     stack_.values[size_t(stack_.depth - 2)] = oldX;

@@ -134,6 +134,9 @@ public:
     // A key entered nothing (its result is a marker): the box empties and
     // the next Enter reads it.
     void noResult();
+    // x is again the entry the stack lists on top (a key left none in XReg);
+    // with the stack empty there is no x, and Enter takes last x.
+    void xFromStack();
     // Everything about the entry back to its start-up state.
     void resetEntry();
 

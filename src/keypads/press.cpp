@@ -171,7 +171,9 @@ void pressFunctionKey(KeyHost &h, int keypad, int index)
                     vel::raise(ErrInvalidModifier);
             },
             [&] {
-                v.XReg = Value(QString());
+                // x is what the stack lists, for the stack keys, CHS, REG
+                // and an Enter that duplicates it.
+                h.calc().xFromStack();
                 // Nothing was entered, so no label waits for the next value;
                 // a plain-text hint still waits for one.
                 v.XLabel.clear();

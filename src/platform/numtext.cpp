@@ -140,23 +140,15 @@ const NumLocale &numLocale() { return g_locale; }
 
 void setNumLocale(const NumLocale &loc) { g_locale = loc; }
 
-QString numToText(double d)
+namespace {
+
+// CStr's layout of a number's significant digits (no trailing zeros) and
+// decimal exponent: plain from 1e-4 up to below 1e15, exponent form beyond.
+QString layoutDigits(bool negative, const std::string &digits, int exp)
 {
-    if (!std::isfinite(d))
-        raise(ErrOverflow);
-    if (d == 0)
-        return QStringLiteral("0");
-
-    // "d.dddddddddddddde±x": 15 significant digits, correctly rounded.
-    const std::string s = toChars(std::fabs(d), std::chars_format::scientific, 14);
-    const size_t ePos = s.find('e');
-    std::string digits = s.substr(0, 1) + s.substr(2, ePos - 2);
-    int exp = std::stoi(s.substr(ePos + 1));
-    digits.erase(digits.find_last_not_of('0') + 1);
-
     const QChar dec = g_locale.decimal;
     QString out;
-    if (d < 0)
+    if (negative)
         out += QLatin1Char('-');
     if (exp >= -4 && exp < 15) {
         if (exp >= 0) {
@@ -182,6 +174,40 @@ QString numToText(double d)
         out += QString::number(a);
     }
     return out;
+}
+
+// The digits and exponent of a scientific text "d[.ddd]e±x".
+QString layoutScientific(bool negative, const std::string &s)
+{
+    const size_t ePos = s.find('e');
+    std::string digits = s.substr(0, 1) + (ePos > 2 ? s.substr(2, ePos - 2) : std::string());
+    const int exp = std::stoi(s.substr(ePos + 1));
+    digits.erase(digits.find_last_not_of('0') + 1);
+    return layoutDigits(negative, digits, exp);
+}
+
+} // namespace
+
+QString numToText(double d)
+{
+    if (!std::isfinite(d))
+        raise(ErrOverflow);
+    if (d == 0)
+        return QStringLiteral("0");
+    // "d.dddddddddddddde±x": 15 significant digits, correctly rounded.
+    return layoutScientific(d < 0, toChars(std::fabs(d), std::chars_format::scientific, 14));
+}
+
+QString numToTextExact(double d)
+{
+    if (!std::isfinite(d))
+        raise(ErrOverflow);
+    if (d == 0)
+        return QStringLiteral("0");
+    // The fewest digits that read back as d.
+    char buf[64];
+    const auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(d), std::chars_format::scientific);
+    return layoutScientific(d < 0, std::string(buf, r.ptr));
 }
 
 double textToNum(const QString &s)

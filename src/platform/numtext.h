@@ -18,6 +18,9 @@ void setNumLocale(const NumLocale &loc);
 // CStr: up to 15 significant digits, the locale's decimal separator, no grouping;
 // exponent form ("1E+15", "1.5E-05") when the decimal exponent is >= 15 or < -4.
 QString numToText(double d);
+// The same layout with as many significant digits as d needs to read back
+// as itself (up to 17).
+QString numToTextExact(double d);
 
 // CDbl of a text by the locale's rules: optional blanks, sign, digits with the
 // locale's decimal separator (thousands separators allowed in the integer part),

@@ -660,6 +660,163 @@ TEST_F(BinaryWindowTest, ClosedNumberAndLetterButtons)
     EXPECT_EQ(entry(), QString());
 }
 
+// A key that enters its value itself (the base keys) or enters nothing (a
+// modifier it refuses) leaves x as the stack shows it: x<>y swaps the two
+// values listed, Return duplicates x, Drop puts x in last x, and typed digits,
+// Return and x<>y swap the typed number with x.
+TEST_F(BinaryWindowTest, StackKeysAfterAKeyThatEnteredNothingWorkOnTheListedX)
+{
+    const struct {
+        const char *name;
+        int button;
+        Qt::KeyboardModifiers modifier;
+        const char *x; // x after the key, from 7 and 5
+    } cases[] = {
+        {"dec", 15, Qt::NoModifier, "#5d"},   {"bin", 12, Qt::NoModifier, "#101b"},
+        {"oct", 13, Qt::NoModifier, "#5o"},   {"hex", 14, Qt::NoModifier, "#5h"},
+        {"Ctrl+NOT", 4, Qt::ControlModifier, "5"},
+    };
+    auto listed = [this] {
+        QStringList values;
+        for (int i = 1; i < w.calc().depth(); ++i)
+            values << w.calc().stack().values[size_t(i)].toString();
+        return values.join(QLatin1Char(' ')).toStdString();
+    };
+    auto keyFrom7And5 = [&](const auto &c) {
+        w.cmdReset_Click();
+        enterTyped("7");
+        enterTyped("5");
+        const bool refused = c.modifier != Qt::NoModifier;
+        if (refused)
+            expectMessage();
+        click(w.cmdFunctions[size_t(c.button)], c.modifier);
+        if (refused) {
+            EXPECT_TRUE(takeMessage().text.startsWith(QStringLiteral("That Extended key (or keys) not valid")));
+        }
+        ASSERT_EQ(listed(), std::string("7 ") + c.x);
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string x = c.x;
+        keyFrom7And5(c);
+        click(w.cmdXchgY);
+        EXPECT_EQ(listed(), x + " 7");
+        EXPECT_TRUE(lastLine().endsWith(QStringLiteral(" 7"))) << lastLine().toStdString();
+        click(w.cmdXchgY);
+        EXPECT_EQ(listed(), "7 " + x);
+
+        keyFrom7And5(c);
+        QTest::keyClick(w.txtXreg, Qt::Key_Return);
+        EXPECT_EQ(listed(), "7 " + x + " " + x);
+
+        keyFrom7And5(c);
+        click(w.cmdDown);
+        EXPECT_EQ(listed(), "7");
+        click(w.cmdLastx);
+        EXPECT_EQ(listed(), "7 " + x);
+
+        keyFrom7And5(c);
+        enterTyped("9");
+        click(w.cmdXchgY);
+        EXPECT_EQ(listed(), "7 9 " + x);
+        click(w.cmdLastx);
+        EXPECT_EQ(listed(), "7 9 " + x + " " + x);
+        EXPECT_TRUE(platform.ui_.messages.empty());
+    }
+}
+
+// A base number has no negative form: arithmetic that would take a negative
+// number as the other operand of a base number (register 1 under Ctrl,
+// register 2 under Alt, y without a modifier) says so and changes nothing.
+TEST_F(BinaryWindowTest, ANegativeOperandOfBaseArithmeticIsRefusedInWords)
+{
+    // As a user sets them: -5 into register 1 by Ctrl and +, into register 2 by REG.
+    w.mnuStd_Click();
+    enterTyped("5");
+    click(w.cmdChs);
+    click(w.cmdMath[3], Qt::ControlModifier);
+    type(QStringLiteral("2"));
+    shiftClick(w.txtXreg, w.cmdSTO);
+    ASSERT_EQ(v.MemReg[1].toDouble(), -5);
+    ASSERT_EQ(v.MemReg[2].toDouble(), -5);
+    w.mnuEngBinary_Click();
+    enterTyped("#11b");
+
+    const struct {
+        const char *name;
+        Qt::KeyboardModifiers modifier;
+    } modifiers[] = {{"Ctrl", Qt::ControlModifier}, {"Alt", Qt::AltModifier}, {"none", Qt::NoModifier}};
+    const char *const keys[] = {"÷", "×", "−", "+"};
+    for (const auto &m : modifiers) {
+        for (int key = 0; key < 4; ++key) {
+            SCOPED_TRACE(std::string(m.name) + " " + keys[key]);
+            const int before = entries(), lines = v.tape.count();
+            const QString x = top(), y = w.calc().peek(2)->toString();
+            expectMessage();
+            click(w.cmdMath[size_t(key)], m.modifier);
+            const Message said = takeMessage();
+            EXPECT_EQ(said.text, QStringLiteral("Illegal operation - check for negitive numbers!"));
+            EXPECT_EQ(said.title, QStringLiteral("Dec2Hex Error!"));
+            EXPECT_EQ(v.MemReg[1].toDouble(), -5);
+            EXPECT_EQ(v.MemReg[2].toDouble(), -5);
+            EXPECT_EQ(entries(), before);
+            EXPECT_EQ(top(), x);
+            EXPECT_EQ(w.calc().peek(2)->toString(), y);
+            EXPECT_EQ(v.tape.count(), lines);
+        }
+    }
+    // A register at 0 or above still takes the result.
+    v.MemReg[1] = Value(2.0);
+    click(w.cmdMath[3], Qt::ControlModifier);
+    EXPECT_EQ(v.MemReg[1].toString(), QStringLiteral("#101b"));
+    EXPECT_TRUE(platform.ui_.messages.empty());
+}
+
+// CHS changes x's sign and nothing else, at every digit a double holds: on
+// x (the key, and "\" typed), on a number in the box and then Return, and
+// twice round to the number typed.
+TEST_F(BinaryWindowTest, ChangeSignKeepsEveryDigit)
+{
+    w.mnuStd_Click();
+    const char *const numbers[] = {
+        "1.7976931348623157e308", "2.2250738585072014e-308", "4.9406564584124654e-324", "0.30000000000000004",
+        "123456789.12345678",     "8.9884656743115795e307", "1e-5",
+    };
+    for (const char *n : numbers) {
+        SCOPED_TRACE(n);
+        const double typed = textToNum(QString::fromLatin1(n));
+        type(QString::fromLatin1(n));
+        QTest::keyClick(w.txtXreg, Qt::Key_Return);
+        click(w.cmdChs);
+        EXPECT_EQ(x(), -typed);
+        EXPECT_TRUE(lastLine().startsWith(QStringLiteral("CHS"))) << lastLine().toStdString();
+        type(QStringLiteral("\\"));
+        EXPECT_EQ(x(), typed);
+        EXPECT_TRUE(platform.ui_.messages.empty());
+    }
+    // In the box: digits without an exponent mark, the largest double's 309 among them.
+    const QString largest = QStringLiteral("17976931348623157") + QString(292, QLatin1Char('0'));
+    for (const QString &n : {QStringLiteral("123456789.12345678"), QStringLiteral("0.30000000000000004"), largest}) {
+        SCOPED_TRACE(n.left(20).toStdString());
+        const int before = entries();
+        type(n);
+        click(w.cmdChs);
+        EXPECT_EQ(textToNum(entry()), -textToNum(n)) << entry().toStdString();
+        QTest::keyClick(w.txtXreg, Qt::Key_Return);
+        ASSERT_EQ(entries(), before + 1);
+        EXPECT_EQ(x(), -textToNum(n));
+        EXPECT_TRUE(platform.ui_.messages.empty());
+    }
+    // After a key that refused its modifiers, x is still the x listed.
+    enterTyped("5");
+    expectMessage();
+    click(w.cmdFunctions[14], Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_TRUE(takeMessage().text.startsWith(QStringLiteral("That Extended key (or keys) not valid")));
+    click(w.cmdChs);
+    EXPECT_EQ(x(), -5);
+    EXPECT_TRUE(lastLine().startsWith(QStringLiteral("CHS"))) << lastLine().toStdString();
+}
+
 // A number entered with leading zeros shows without them at every word size.
 TEST_F(BinaryWindowTest, LeadingZerosNeverShow)
 {

@@ -128,7 +128,8 @@ TEST(FunctionKeyErrors, NothingToEnterIsSilent)
     EXPECT_TRUE(f.p.ui_.messages.empty());
     EXPECT_EQ(f.entries(), 1);
     EXPECT_EQ(f.tapeText().size(), lines);
-    EXPECT_TRUE(f.v.XReg.isEmptyText());
+    // x is the x the stack lists, for the stack keys and an Enter that duplicates it.
+    EXPECT_EQ(f.v.XReg.toString(), QStringLiteral("4"));
 }
 
 TEST(FunctionKeyErrors, BaseNumberInXGivesNoMessage)

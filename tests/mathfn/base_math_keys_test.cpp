@@ -134,11 +134,13 @@ TEST_F(BaseMathKeys, RefusedOperationsKeepXAndY)
         EXPECT_EQ(top(), QString::fromLatin1(x));
     }
 
-    // A negative operand has no base form: register 2 holds -5.
+    // A negative operand has no base form, and the key says so: register 2 holds -5.
     reset();
     v.MemReg[2] = Value(-5.0);
     enter(QStringLiteral("#1b"));
+    expectMessage();
     press(3, Mod::Alt);
+    EXPECT_EQ(takeMessage().text, QStringLiteral("Illegal operation - check for negitive numbers!"));
     EXPECT_EQ(entries(), 1);
     EXPECT_EQ(top(), QStringLiteral("#1b"));
 

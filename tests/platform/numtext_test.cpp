@@ -69,6 +69,39 @@ TEST_F(NumText, NumToTextUsesFifteenDigitsAndExponentOutsidePositionalRange)
         EXPECT_EQ(numToText(c.d), QLatin1String(c.text)) << c.text;
 }
 
+// The exact form keeps CStr's layout and takes the digits the double needs
+// to read back as itself, in both separators.
+TEST_F(NumText, NumToTextExactReadsBackAsItself)
+{
+    const struct {
+        double d;
+        const char *text;
+    } cases[] = {
+        {0.0, "0"},
+        {-0.0, "0"},
+        {2.5, "2.5"},
+        {-0.1, "-0.1"},
+        {0.30000000000000004, "0.30000000000000004"},
+        {123456789.12345678, "123456789.12345678"},
+        {1e15, "1E+15"},
+        {-1.7976931348623157e308, "-1.7976931348623157E+308"},
+        {2.2250738585072014e-308, "2.2250738585072014E-308"},
+        {5e-324, "5E-324"},
+    };
+    for (const bool comma : {false, true}) {
+        if (comma)
+            useCommaLocale();
+        for (const auto &c : cases) {
+            QString text = QLatin1String(c.text);
+            if (comma)
+                text.replace(QLatin1Char('.'), QLatin1Char(','));
+            EXPECT_EQ(numToTextExact(c.d), text) << c.text;
+            EXPECT_EQ(textToNum(numToTextExact(c.d)), c.d) << c.text;
+        }
+    }
+    EXPECT_EQ(raisedBy([] { numToTextExact(kInf); }), ErrOverflow);
+}
+
 TEST_F(NumText, NumToTextRefusesNonFinite)
 {
     for (double d : {kInf, -kInf, kNaN})
