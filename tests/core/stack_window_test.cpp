@@ -180,10 +180,12 @@ TEST_F(CalcTest, EveryPathThatEmptiesTheBoxEndsTheEntry)
              w.ToggleMemoryArray();
          },
          0},
-        {"base digit refused", "",
+        {"base digits refused, then deleted", "",
          [](frm_Ostrel &w) {
              w.vp().BinaryMode = true;
              QTest::keyClicks(w.txtXreg, QStringLiteral("#19o"));
+             for (int i = 0; i < 3; ++i)
+                 QTest::keyClick(w.txtXreg, Qt::Key_Backspace);
              w.vp().BinaryMode = false;
          },
          1},
@@ -643,7 +645,11 @@ TEST_F(BinaryWindowTest, ShiftCharactersShiftABaseNumberOnEveryKeypad)
         QString x = QStringLiteral("#FFh");
         for (const auto &s : steps) {
             SCOPED_TRACE(s.key);
-            QTest::keyClick(w.txtXreg, s.key, Qt::ShiftModifier);
+            // The keypad is the same from the key going down.
+            QTest::keyPress(w.txtXreg, s.key, Qt::ShiftModifier);
+            EXPECT_EQ(w.lblName->text(), name);
+            EXPECT_EQ(v.BinaryMode, keypad == Keypad::Binary);
+            QTest::keyRelease(w.txtXreg, s.key, Qt::ShiftModifier);
             QTest::keyRelease(w.txtXreg, Qt::Key_Shift, Qt::NoModifier);
             EXPECT_TRUE(platform.ui_.messages.empty());
             ASSERT_EQ(entries(), 2);
@@ -677,13 +683,14 @@ TEST_F(BinaryWindowTest, KeysOfOtherKeypadsRefuseANumberWithoutItsLetter)
         {Keypad::Engineering, {5, 9, 13, 14, 15, 19, 20, 23}},
         {Keypad::Magnetics, {4, 8, 9, 11, 12, 13, 17, 18, 21, 23}},
     };
-    enterTyped("5");
-    const int lines = v.tape.count();
-    const QString lastX = w.calc().stack().lastX.toString();
     for (const auto &k : keys) {
         for (const int button : k.buttons) {
             SCOPED_TRACE(testing::Message() << "keypad " << k.keypad << " button " << button);
+            w.cmdReset_Click();
             w.mnuEngBinary_Click();
+            enterTyped("5");
+            const int lines = v.tape.count();
+            const QString lastX = w.calc().stack().lastX.toString();
             type(QStringLiteral("#12"));
             w.BuildMenuKeypad(k.keypad);
             expectMessage();
@@ -692,12 +699,11 @@ TEST_F(BinaryWindowTest, KeysOfOtherKeypadsRefuseANumberWithoutItsLetter)
             EXPECT_EQ(m.text, QStringLiteral("Binary indicator (b, d, h, o) required"));
             EXPECT_EQ(m.title, QStringLiteral("Error!"));
             EXPECT_EQ(entry(), QStringLiteral("#12"));
-            ASSERT_EQ(entries(), 1);
-            EXPECT_EQ(top(), QStringLiteral("5"));
+            EXPECT_EQ(entries(), 1);
+            EXPECT_EQ(w.calc().peek(1)->toString(), QStringLiteral("5"));
             EXPECT_EQ(w.calc().stack().lastX.toString(), lastX);
             EXPECT_EQ(v.tape.count(), lines);
             EXPECT_FALSE(v.KeyStepActive);
-            QTest::keyClick(w.txtXreg, Qt::Key_Escape);
         }
     }
 }
