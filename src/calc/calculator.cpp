@@ -372,6 +372,14 @@ void Calculator::enterAs(const QString &label, const QString &typed)
                     keepTyped = typedEntry;
                     return;
                 }
+                // Without its letter the display refuses the number; a quiet
+                // commit shows nothing, so it is refused here in the same words.
+                if (skipEnterDisplay_ && (held->size() < 2 || !QStringLiteral("bdho").contains(held->back()))) {
+                    message(kBaseLetterText, Mb::Critical, QStringLiteral("Error!"));
+                    takeBack = true;
+                    keepTyped = typedEntry;
+                    return;
+                }
                 v.XReg = Value(*held);
             }
             stack_.values[size_t(stack_.depth)] = v.XReg;

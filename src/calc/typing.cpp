@@ -166,12 +166,14 @@ KeyCommand Calculator::type(int k)
             return {};
         }
         if (isOneOf(k, "bdho")) {
-            baseDigitEntry_ = false;
             v.base.EntryBase = QString(QChar(k));
+            // A digit the base lacks has been told; the digits stay open to
+            // be mended, without the letter.
             if (!CheckBaseSyntax(host_, t)) {
-                discardEntry();
+                view_.focusEntry();
                 return {};
             }
+            baseDigitEntry_ = false;
             baseNumberDone_ = true;
             append(accept(k));
             return {};
@@ -181,6 +183,14 @@ KeyCommand Calculator::type(int k)
         // the capital; "a" adds once a letter has closed the number.
         if (isOneOf(k, "acef")) {
             hexCapitalsMessage(host_);
+            view_.focusEntry();
+            return {};
+        }
+        // Any other letter is no digit of any base, also those that are keys
+        // elsewhere ("x" would type the digit C, "m" multiply by the number
+        // cut short): said, and the number waits to be corrected.
+        if ((k >= 'A' && k <= 'Z') || (k >= 'a' && k <= 'z')) {
+            baseSyntaxMessage(host_, QLatin1Char('h'));
             view_.focusEntry();
             return {};
         }
@@ -256,8 +266,12 @@ KeyCommand Calculator::type(int k)
     case 'H':
         if (!v.BinaryMode)
             return {};
-        pushPending_ = false;
+        // A typed number is entered first and converted, as the R:B key does.
+        operationKey();
         loadX();
+        // Refused, the typed number waits in the box: there is no x to convert.
+        if (pushPending_)
+            return {};
         return onKeypad(v.KeypadId, 6, v.XReg.isBaseNumber() ? Mod::None : Mod::Shift);
     case '#':
         if (v.BinaryMode && !baseDigitEntry_ && !t.contains(QLatin1Char('#'))) {
@@ -270,14 +284,8 @@ KeyCommand Calculator::type(int k)
         return {};
     default: break;
     }
-    if (k >= '0' && k <= '9') {
+    if (k >= '0' && k <= '9')
         append(accept(k));
-    } else if (baseDigitEntry_ && ((k >= 'A' && k <= 'Z') || (k >= 'a' && k <= 'z'))) {
-        // A letter no rule above takes is no digit of any base: said, and
-        // the number waits to be corrected.
-        baseSyntaxMessage(host_, QLatin1Char('h'));
-        view_.focusEntry();
-    }
     return {};
 }
 
@@ -289,8 +297,11 @@ KeyCommand Calculator::halveOrDouble(bool doubling)
     if (pushPending_)
         return {};
     if (v.XReg.isBaseNumber()) {
-        v.BinaryMode = true;
-        return button(doubling ? 7 : 10);
+        // The Binary keypad's one-bit shift, whichever keypad is on show;
+        // there it works on x, never on a tape line the user chose here.
+        if (!v.BinaryMode)
+            xLeftTheTape();
+        return onKeypad(Keypad::Binary, doubling ? 7 : 10, Mod::None);
     }
     try {
         const double x = v.XReg.toDouble();
@@ -396,10 +407,9 @@ void Calculator::typeBaseKey(const QString &typed)
     }
     if (isBaseLetter(c)) {
         // Checked as the keyboard's letter is: a digit of another base is
-        // told and the number called off, never entered.
+        // told and the digits wait without the letter, never entered.
         v.base.EntryBase = c;
         if (!CheckBaseSyntax(host_, t)) {
-            discardEntry();
             view_.focusEntry();
             return;
         }

@@ -14,6 +14,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 
 namespace vel {
 
@@ -90,6 +91,14 @@ void frm_Ostrel::convertKeyStored(int index)
 void frm_Ostrel::functionKeyDone()
 {
     cmdEnter->setFocus();
+    if (faceKeypad_ >= 0) {
+        // The plain face is the keypad's on show, out of base-number mode.
+        const QScopedValueRollback keypad(vp_.KeypadId, faceKeypad_);
+        const QScopedValueRollback binary(vp_.BinaryMode, false);
+        if (vp_.KeypadId != Keypad::Convert)
+            RestoreKeypad();
+        return;
+    }
     if (vp_.KeypadId != Keypad::Convert)
         RestoreKeypad();
 }

@@ -249,6 +249,9 @@ private:
     void fitListHeights();
     int stackRowHeight() const;
     void pressOnKeypad(int keypad, int button, int shift);
+    // The keypad on show while a key of the Binary keypad is pressed for a
+    // character typed on it (-1: the keypad pressed is the one on show).
+    int faceKeypad_ = -1;
     void pressPi(int shift);
     // What a key typed into the entry box presses beyond the engine.
     void runKeyCommand(const KeyCommand &command);

@@ -13,6 +13,8 @@
 #include <QScopeGuard>
 #include <QScopedValueRollback>
 
+#include <optional>
+
 namespace vel {
 
 void frm_Ostrel::optKey_Click(int index)
@@ -37,6 +39,14 @@ void frm_Ostrel::optKey_Click(int index)
 void frm_Ostrel::pressOnKeypad(int keypad, int button, int shift)
 {
     VarPub &v = vp_;
+    // "<" and ">" shift a base number with the Binary keypad's keys from any
+    // keypad: base numbers for the one key, the keypad in force kept on show.
+    std::optional<QScopedValueRollback<bool>> binary;
+    std::optional<QScopedValueRollback<int>> face;
+    if (keypad == Keypad::Binary && !v.BinaryMode) {
+        binary.emplace(v.BinaryMode, true);
+        face.emplace(faceKeypad_, v.KeypadId);
+    }
     // The keypad in force comes back also when the press raises.
     const QScopedValueRollback keypadInForce(v.KeypadId, keypad);
     v.ShiftState = uint8_t(shift);

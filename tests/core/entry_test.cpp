@@ -248,9 +248,10 @@ TEST_F(EngineTest, BaseNumbersTypedOnTheBinaryKeypad)
     v.WordSize = 64;
     enter(QStringLiteral("#11b"));
     type(QStringLiteral("#1012b"));
-    EXPECT_EQ(entry(), QString()) << "2 is no binary digit";
+    EXPECT_EQ(entry(), QStringLiteral("#1012")) << "2 is no binary digit: the digits wait for another letter";
     h.testPlatform().ui_.messages.clear();
     h.messages.clear();
+    calc.escape();
 
     type(QStringLiteral("#101b"));
     EXPECT_EQ(entry(), QStringLiteral("#101b"));

@@ -251,7 +251,8 @@ TEST_F(HeldModifierTest, TheRefusingBoxOfALetterButtonIsAWindowLikeAnyOther)
         ASSERT_EQ(platform.ui_.takeMessage().title, QStringLiteral("Syntax Error"));
         ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
         QCoreApplication::processEvents();
-        EXPECT_EQ(w.txtXreg->text(), QString());
+        // The digits wait for the right letter.
+        EXPECT_EQ(w.txtXreg->text(), QStringLiteral("#2"));
         if (releasedInTheBox) {
             EXPECT_EQ(v.ShiftState, 0);
             EXPECT_FALSE(anyLit());
@@ -264,6 +265,7 @@ TEST_F(HeldModifierTest, TheRefusingBoxOfALetterButtonIsAWindowLikeAnyOther)
             EXPECT_FALSE(anyLit());
             EXPECT_EQ(letterB->text(), plain);
         }
+        QTest::keyClick(w.txtXreg, Qt::Key_Escape);
     }
 }
 

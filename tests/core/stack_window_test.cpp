@@ -180,10 +180,12 @@ TEST_F(CalcTest, EveryPathThatEmptiesTheBoxEndsTheEntry)
              w.ToggleMemoryArray();
          },
          0},
-        {"base digit refused", "",
+        {"base digits refused, then deleted", "",
          [](frm_Ostrel &w) {
              w.vp().BinaryMode = true;
              QTest::keyClicks(w.txtXreg, QStringLiteral("#19o"));
+             for (int i = 0; i < 3; ++i)
+                 QTest::keyClick(w.txtXreg, Qt::Key_Backspace);
              w.vp().BinaryMode = false;
          },
          1},
@@ -266,7 +268,8 @@ TEST_F(CalcTest, BaseResultCutToTheWordEverywhere)
 
 // A base number closed by the keypad's letter button is checked as the
 // keyboard's letter is: a digit of another base is told and nothing is
-// entered, so that ÷ then divides the numbers on the stack and returns.
+// entered; the digits wait in the box, and once they are deleted ÷ divides
+// the numbers on the stack and returns.
 TEST_F(CalcTest, LetterButtonRefusesAStrayDigitAndDivisionReturns)
 {
     w.mnuEngBinary_Click();
@@ -284,7 +287,9 @@ TEST_F(CalcTest, LetterButtonRefusesAStrayDigitAndDivisionReturns)
     EXPECT_EQ(m.text, QStringLiteral("'b' is binary number\r\nOnes (1) and Zeros (0) Only!"));
     EXPECT_EQ(m.title, QStringLiteral("Syntax Error"));
     ASSERT_EQ(entries(), 2);
-    EXPECT_EQ(entry(), QString());
+    EXPECT_EQ(entry(), QStringLiteral("#2"));
+    for (int i = 0; i < 2; ++i)
+        QTest::keyClick(w.txtXreg, Qt::Key_Backspace);
 
     QTest::mouseClick(w.cmdMath[0], Qt::LeftButton);
     ASSERT_EQ(entries(), 1);
@@ -491,22 +496,29 @@ TEST_F(BinaryWindowTest, CapitalHAndOCloseTheNumber)
 }
 
 // A letter that is a digit of no base is refused with the digits message,
-// and the number waits for its digits and its letter.
+// and the number waits for its digits and its letter: also the letters that
+// are keys outside a number (x and X press the keys of C and of h, m
+// multiplies, p is pi), with Shift or with Caps Lock. "#0x1F", the C habit,
+// enters 31.
 TEST_F(BinaryWindowTest, LettersOfNoBaseAreRefused)
 {
     const struct {
         const char *typed, *refused, *then, *entered;
+        bool capsLock = false;
     } cases[] = {
         {"#12", "G", "h", "#12h"}, {"#1F", "G", "h", "#1Fh"}, {"#7", "K", "h", "#7h"},
         {"#12", "G", "o", "#12o"}, {"#1", "z", "b", "#1b"},   {"#", "Q", "FH", "#Fh"},
+        {"#0", "x", "1Fh", "#1Fh"}, {"#12", "x", "h", "#12h"}, {"#12", "X", "h", "#12h"},
+        {"#12", "X", "o", "#12o", true}, {"#12", "m", "h", "#12h"}, {"#12", "M", "d", "#12d", true},
+        {"#1", "p", "b", "#1b"},   {"#1", "P", "b", "#1b"},
     };
     enterTyped("#5h");
     for (const auto &c : cases) {
-        SCOPED_TRACE(std::string(c.typed) + c.refused);
+        SCOPED_TRACE(std::string(c.typed) + c.refused + (c.capsLock ? " Caps Lock" : ""));
         const int before = entries(), lines = v.tape.count();
         typeAsUser(w.txtXreg, c.typed);
         expectMessage();
-        typeAsUser(w.txtXreg, c.refused);
+        typeAsUser(w.txtXreg, c.refused, c.capsLock);
         const Message m = takeMessage();
         EXPECT_EQ(m.text, kHexDigitsOnly);
         EXPECT_EQ(m.title, QStringLiteral("Syntax Error"));
@@ -520,6 +532,182 @@ TEST_F(BinaryWindowTest, LettersOfNoBaseAreRefused)
     }
 }
 
+// A letter closing digits its base lacks is refused with that base's
+// message; the digits stay in the box without the letter, to be closed by
+// the right one. The typed letter, a capital, and the letter button with
+// Shift alike.
+TEST_F(BinaryWindowTest, ADigitTheBaseLacksKeepsTheDigits)
+{
+    const QString octal = QStringLiteral("'o' is octal number\r\n0 to 7 Only!");
+    const struct {
+        const char *name, *typed;
+        std::function<void()> letter;
+        QString message;
+        const char *then, *entered;
+    } cases[] = {
+        {"#19o", "#19", [this] { typeAsUser(w.txtXreg, "o"); }, octal, "h", "#19h"},
+        {"#12b", "#12", [this] { typeAsUser(w.txtXreg, "b"); },
+         QStringLiteral("'b' is binary number\r\nOnes (1) and Zeros (0) Only!"), "o", "#12o"},
+        {"#1Fd", "#1F", [this] { typeAsUser(w.txtXreg, "d"); },
+         QStringLiteral("'d' is decimal number\r\n(0 to 9) Only!"), "h", "#1Fh"},
+        {"#19 Shift+O", "#19", [this] { typeAsUser(w.txtXreg, "O"); }, octal, "d", "#19d"},
+        {"#19 Caps Lock O", "#19", [this] { typeAsUser(w.txtXreg, "O", true); }, octal, "H", "#19h"},
+        {"#19 Shift+click C-o", "#19", [this] { shiftClick(w.txtXreg, w.cmdFunctions[0]); }, octal, "h", "#19h"},
+    };
+    enterTyped("5");
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const int before = entries(), lines = v.tape.count();
+        const QString x = top();
+        typeAsUser(w.txtXreg, c.typed);
+        expectMessage();
+        c.letter();
+        const Message m = takeMessage();
+        EXPECT_EQ(m.text, c.message);
+        EXPECT_EQ(m.title, QStringLiteral("Syntax Error"));
+        EXPECT_EQ(entry(), QString::fromLatin1(c.typed));
+        EXPECT_EQ(entries(), before);
+        EXPECT_EQ(v.tape.count(), lines);
+        typeAsUser(w.txtXreg, c.then);
+        QTest::keyClick(w.txtXreg, Qt::Key_Return);
+        ASSERT_EQ(entries(), before + 1);
+        EXPECT_EQ(w.calc().peek(2)->toString(), x);
+        expectShownEverywhere(QString::fromLatin1(c.entered));
+    }
+}
+
+// A capital H on a typed number gives what the R:B key with Shift gives:
+// the number entered, then converted to hex; with Shift or Caps Lock, and
+// as after Return. A number Enter refuses stays in the box and is not
+// converted.
+TEST_F(BinaryWindowTest, ACapitalHConvertsTheTypedNumber)
+{
+    const struct {
+        const char *name;
+        std::function<void()> keys;
+    } cases[] = {
+        {"255 Shift+H", [this] { typeAsUser(w.txtXreg, "255H"); }},
+        {"255 H, Caps Lock", [this] { typeAsUser(w.txtXreg, "255H", true); }},
+        {"255 Return Shift+H",
+         [this] {
+             enterTyped("255");
+             typeAsUser(w.txtXreg, "H");
+         }},
+        {"255 Shift+click R:B",
+         [this] {
+             type(QStringLiteral("255"));
+             shiftClick(w.txtXreg, w.cmdFunctions[6]);
+         }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        w.cmdReset_Click();
+        enterTyped("5");
+        c.keys();
+        ASSERT_EQ(entries(), 2);
+        EXPECT_EQ(w.calc().peek(2)->toString(), QStringLiteral("5"));
+        EXPECT_EQ(w.calc().stack().lastX.toString(), QStringLiteral("255"));
+        EXPECT_TRUE(lastLine().contains(QStringLiteral("(h)"))) << lastLine().toStdString();
+        expectShownEverywhere(QStringLiteral("#FFh"));
+        EXPECT_EQ(entry(), QString());
+    }
+
+    const int lines = v.tape.count();
+    type(QStringLiteral("1e400"));
+    expectMessage();
+    typeAsUser(w.txtXreg, "H");
+    EXPECT_EQ(takeMessage().text, QStringLiteral("Number outside of range: \u00b1 1.8e308, & \u00b1 4.9e-324"));
+    EXPECT_EQ(entry(), QStringLiteral("1e400"));
+    EXPECT_EQ(entries(), 2);
+    EXPECT_EQ(top(), QStringLiteral("#FFh"));
+    EXPECT_EQ(v.tape.count(), lines);
+}
+
+// "<" and ">" with a base number in x shift it one bit as the Binary keypad's
+// sL and sR do, whichever keypad is on show; that keypad stays on show and
+// none of its own keys is pressed (Standard's 7 and 10 are its quizzes).
+TEST_F(BinaryWindowTest, ShiftCharactersShiftABaseNumberOnEveryKeypad)
+{
+    v.settings.EngInfoCount = v.settings.MagInfoCount = 7; // no first-use box
+    for (const int keypad : {Keypad::Standard, Keypad::Engineering, Keypad::Trigonometry, Keypad::Magnetics,
+                             Keypad::Convert, Keypad::Binary}) {
+        SCOPED_TRACE(keypad);
+        w.cmdReset_Click();
+        w.mnuEngBinary_Click();
+        enterTyped("7");
+        enterTyped("#FFh");
+        w.BuildMenuKeypad(keypad);
+        const QString name = w.lblName->text(), seventh = w.cmdFunctions[7]->text();
+        const struct {
+            char key;
+            const char *label, *shifted;
+        } steps[] = {{'<', "sL", "#1FEh"}, {'>', "sR", "#FFh"}, {'>', "sR", "#7Fh"}};
+        QString x = QStringLiteral("#FFh");
+        for (const auto &s : steps) {
+            SCOPED_TRACE(s.key);
+            // The keypad is the same from the key going down.
+            QTest::keyPress(w.txtXreg, s.key, Qt::ShiftModifier);
+            EXPECT_EQ(w.lblName->text(), name);
+            EXPECT_EQ(v.BinaryMode, keypad == Keypad::Binary);
+            QTest::keyRelease(w.txtXreg, s.key, Qt::ShiftModifier);
+            QTest::keyRelease(w.txtXreg, Qt::Key_Shift, Qt::NoModifier);
+            EXPECT_TRUE(platform.ui_.messages.empty());
+            ASSERT_EQ(entries(), 2);
+            EXPECT_EQ(top(), QString::fromLatin1(s.shifted));
+            EXPECT_EQ(w.calc().peek(2)->toString(), QStringLiteral("7"));
+            EXPECT_EQ(w.calc().stack().lastX.toString(), x);
+            EXPECT_TRUE(lastLine().startsWith(QString::fromLatin1(s.label))) << lastLine().toStdString();
+            x = top();
+        }
+        EXPECT_EQ(v.KeypadId, keypad);
+        EXPECT_EQ(v.BinaryMode, keypad == Keypad::Binary);
+        EXPECT_EQ(w.lblName->text(), name);
+        EXPECT_EQ(w.cmdFunctions[7]->text(), seventh);
+        EXPECT_FALSE(v.KeyStepActive); // no quiz holds the stack keys
+        EXPECT_TRUE(w.cmdDown->isEnabled());
+    }
+}
+
+// A base number without its letter is refused by every key that takes its
+// typed operand without a tape line, as it is by Enter: the message, the
+// number kept in the box, the stack, last x and the tape as they were.
+TEST_F(BinaryWindowTest, KeysOfOtherKeypadsRefuseANumberWithoutItsLetter)
+{
+    v.settings.EngInfoCount = v.settings.MagInfoCount = 7; // no first-use box
+    const struct {
+        int keypad;
+        std::vector<int> buttons;
+    } keys[] = {
+        {Keypad::Standard, {7, 10, 17, 19}},
+        {Keypad::Trigonometry, {5, 11, 12, 13, 14, 15, 23}},
+        {Keypad::Engineering, {5, 9, 13, 14, 15, 19, 20, 23}},
+        {Keypad::Magnetics, {4, 8, 9, 11, 12, 13, 17, 18, 21, 23}},
+    };
+    for (const auto &k : keys) {
+        for (const int button : k.buttons) {
+            SCOPED_TRACE(testing::Message() << "keypad " << k.keypad << " button " << button);
+            w.cmdReset_Click();
+            w.mnuEngBinary_Click();
+            enterTyped("5");
+            const int lines = v.tape.count();
+            const QString lastX = w.calc().stack().lastX.toString();
+            type(QStringLiteral("#12"));
+            w.BuildMenuKeypad(k.keypad);
+            expectMessage();
+            click(w.cmdFunctions[size_t(button)]);
+            const Message m = takeMessage();
+            EXPECT_EQ(m.text, QStringLiteral("Binary indicator (b, d, h, o) required"));
+            EXPECT_EQ(m.title, QStringLiteral("Error!"));
+            EXPECT_EQ(entry(), QStringLiteral("#12"));
+            EXPECT_EQ(entries(), 1);
+            EXPECT_EQ(w.calc().peek(1)->toString(), QStringLiteral("5"));
+            EXPECT_EQ(w.calc().stack().lastX.toString(), lastX);
+            EXPECT_EQ(v.tape.count(), lines);
+            EXPECT_FALSE(v.KeyStepActive);
+        }
+    }
+}
+
 // A typing key builds or closes a number and nothing more: last x is the x
 // the number was entered over, as when it is typed, and Last x pushes it.
 TEST_F(BinaryWindowTest, TypingKeysLeaveLastXAlone)
@@ -529,7 +717,12 @@ TEST_F(BinaryWindowTest, TypingKeysLeaveLastXAlone)
         std::function<void()> keys;
         const char *entered;
     } cases[] = {
-        {"# and a capital X", [this] { typeAsUser(w.txtXreg, "#X"); }, "#0h"},
+        {"# and a capital H, Return",
+         [this] {
+             typeAsUser(w.txtXreg, "#H");
+             QTest::keyClick(w.txtXreg, Qt::Key_Return);
+         },
+         "#0h"},
         {"Shift+E-# and Shift+A-d",
          [this] {
              shiftClick(w.txtXreg, w.cmdFunctions[16]);

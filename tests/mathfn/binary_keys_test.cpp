@@ -95,7 +95,8 @@ TEST_F(BinaryKeys, TypingKeysBuildAndCloseABaseNumber)
 using Press = std::pair<int, int>; // button, modifier
 
 // A number closed by a letter button is checked as one closed by the
-// keyboard's letter: the same message, the number called off, nothing entered.
+// keyboard's letter: the same message, nothing entered, the digits kept in
+// the box without the letter.
 TEST_F(BinaryKeys, LetterButtonsCheckTheDigits)
 {
     const QString binaryOnly = QStringLiteral("'b' is binary number\r\nOnes (1) and Zeros (0) Only!");
@@ -122,15 +123,18 @@ TEST_F(BinaryKeys, LetterButtonsCheckTheDigits)
         EXPECT_EQ(m.text, c.message);
         EXPECT_EQ(m.title, QStringLiteral("Syntax Error"));
         EXPECT_EQ(m.style, Mb::Critical);
-        EXPECT_EQ(entry(), QString());
+        const QString digits = QString::fromLatin1(c.keyboard).chopped(1);
+        EXPECT_EQ(entry(), digits);
         EXPECT_EQ(entries(), 1);
         EXPECT_EQ(top(), QStringLiteral("#11b"));
         EXPECT_EQ(v().tape.count(), lines);
 
+        f->calc().escape();
         expectMessage();
         type(QString::fromLatin1(c.keyboard));
         EXPECT_EQ(takeMessage().text, c.message);
-        EXPECT_EQ(entry(), QString());
+        EXPECT_EQ(entry(), digits);
+        EXPECT_EQ(entries(), 1);
     }
 }
 
