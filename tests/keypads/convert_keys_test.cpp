@@ -93,18 +93,19 @@ TEST(ConvertKeys, FuelEconomyToConsumptionKeepsTheKeysMemory)
     f.picks.push_back({"kilometers per liter", "mpg"});
     f.enter(QStringLiteral("1"));
     f.press(Keypad::Convert, 9);
-    EXPECT_EQ(f.x().toDouble(), 2.352145833);
+    const double perLiter = 1000 / 1609.344 * 3.785411784; // miles per US gallon in a kilometer per liter
+    EXPECT_DOUBLE_EQ(f.x().toDouble(), perLiter);
     f.picks.push_back({"kilometers per liter", "l/100km"});
     f.enter(QStringLiteral("20"));
     f.press(Keypad::Convert, 9, Mod::Alt);
-    EXPECT_EQ(f.x().toDouble(), 5);
+    EXPECT_DOUBLE_EQ(f.x().toDouble(), 5);
     EXPECT_TRUE(f.v.MemReg[2].isEmpty());
-    EXPECT_EQ(f.v.convert.ConvertFactors[9], 2.352145833);
+    EXPECT_DOUBLE_EQ(f.v.convert.ConvertFactors[9], perLiter);
     EXPECT_EQ(f.v.convert.ConvertTips[9], QStringLiteral(" kilometers per liter to mpg "));
     EXPECT_FALSE(f.v.convert.NoConvertMark);
     f.enter(QStringLiteral("2"));
     f.press(Keypad::Convert, 9);
-    EXPECT_EQ(f.x().toDouble(), 2 * 2.352145833);
+    EXPECT_DOUBLE_EQ(f.x().toDouble(), 2 * perLiter);
 }
 
 } // namespace
