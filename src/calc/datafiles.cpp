@@ -427,10 +427,27 @@ QString noNumbersNotice(const QString &path, const NoNumbers &found)
                     .arg(f.line)
                     .arg(f.place, quoted(f.text), f.is, f.readAs);
     }
-    if (found.size() > kListed)
-        text += QStringLiteral("\rand %1 more such values, up to line %2, read the same way.")
-                    .arg(found.size() - kListed)
-                    .arg(found.back().line);
+    // The rest by line number alone, in runs, so that a long list still fits
+    // on the screen and names every line.
+    std::vector<QString> readAs;
+    for (size_t i = kListed; i < found.size(); ++i)
+        if (std::find(readAs.begin(), readAs.end(), found[i].readAs) == readAs.end())
+            readAs.push_back(found[i].readAs);
+    for (const QString &as : readAs) {
+        QStringList runs;
+        for (size_t i = kListed; i < found.size(); ++i) {
+            if (found[i].readAs != as)
+                continue;
+            size_t last = i;
+            while (last + 1 < found.size() && found[last + 1].readAs == as &&
+                   found[last + 1].line == found[last].line + 1)
+                ++last;
+            runs << (last == i ? QString::number(found[i].line)
+                               : QStringLiteral("%1-%2").arg(found[i].line).arg(found[last].line));
+            i = last;
+        }
+        text += QStringLiteral("\rlines %1: read as %2").arg(runs.join(QStringLiteral(", ")), as);
+    }
     return text;
 }
 

@@ -784,6 +784,25 @@ TEST_F(TapeFiles, AnEarlierVersionsFileWithLettersForValuesReadsWithOneMessage)
     EXPECT_EQ(v.MemReg[4].toDouble(), 4.0);
 }
 
+// A file with more such values than a message can spell out still names
+// every line and what it becomes: past the first twenty, by line in runs.
+TEST_F(TapeFiles, ALongListOfValuesThatAreNoNumberNamesEveryLine)
+{
+    QByteArray file;
+    for (int i = 0; i < 24; ++i)
+        file += (i == 21 ? QByteArray("r    5 ,tip") : QByteArray("r    h ,tip")) + "\r\n";
+    writeFile(QStringLiteral("many"), file);
+    platform.ui_.inputs = {QStringLiteral("many")};
+    platform.ui_.answers = {Mb::OK, Mb::Yes};
+    files.retrieveRegisters();
+    ASSERT_EQ(platform.ui_.messages.size(), 2u);
+    const QStringList listed = platform.ui_.messages[0].text.split(QLatin1Char('\r')).mid(1);
+    ASSERT_EQ(listed.size(), 21);
+    EXPECT_TRUE(listed[19].startsWith(QStringLiteral("line 20, register "))) << listed[19].toStdString();
+    EXPECT_EQ(listed[20], QStringLiteral("lines 21, 23-24: read as an empty register"));
+    EXPECT_EQ(v.MemReg[size_t(RegisterOfButton(21))].toDouble(), 5.0);
+}
+
 // Files that earlier versions wrote and read back still read back: a name
 // holding a tab, a zero byte, SOH or a bare CR (the control characters are
 // dropped as the name is read), a record without its comma (its value read,
