@@ -243,8 +243,8 @@ QString LoanFrame::failureWords(int i, int err) const
     const QString cannot = QStringLiteral("Can't solve for ") + what;
     if (err == ErrIllegalCall && figure_ == Periods)
         return cannot + QStringLiteral(": no number of payments of ") + formatDollars(t.payment) +
-               QStringLiteral(" pays off the loan,\rthe interest alone is ") + formatDollars(t.amount * t.rate) +
-               QStringLiteral(" a payment. Raise the Payment, or lower the APR or the Amount of loan.");
+               QStringLiteral(" pays off the loan: the interest alone is ") + formatDollars(t.amount * t.rate) +
+               QStringLiteral(" a payment.\rRaise the Payment, or lower the APR or the Amount of loan.");
     if (err == ErrIllegalCall && figure_ == Payment)
         return cannot + QStringLiteral(": with ") + numToText(t.periods) +
                QStringLiteral(" payments remaining nothing pays off the loan.\r"

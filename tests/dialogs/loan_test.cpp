@@ -298,7 +298,7 @@ TEST(LoanDialog, PaymentBelowTheInterestIsToldInWords)
         const Message m = f.p.ui_.takeMessage();
         EXPECT_EQ(m.title, QStringLiteral("Oops!"));
         EXPECT_EQ(m.text, QStringLiteral("Can't solve for payments remaining: no number of payments of $50.00 pays off "
-                                         "the loan,\rthe interest alone is $100.00 a payment. Raise the Payment, or lower "
+                                         "the loan: the interest alone is $100.00 a payment.\rRaise the Payment, or lower "
                                          "the APR or the Amount of loan."));
         EXPECT_EQ(m.icon(), int(Mb::Exclamation));
         EXPECT_EQ(focused(), d.txtVal[6]);
@@ -331,8 +331,8 @@ TEST(LoanDialog, EachFailedComputationSaysWhy)
         {"term, a payment below the interest",
          {{0, "10000"}, {1, ""}, {2, "12"}, {3, ""}, {4, "12"}, {5, ""}, {6, "0"}},
          "Oops!",
-         "Can't solve for payments remaining: no number of payments of $.00 pays off the loan,\rthe interest alone "
-         "is $100.00 a payment. Raise the Payment, or lower the APR or the Amount of loan."},
+         "Can't solve for payments remaining: no number of payments of $.00 pays off the loan: the interest alone "
+         "is $100.00 a payment.\rRaise the Payment, or lower the APR or the Amount of loan."},
         {"payment, no payments remaining",
          {{0, "10000"}, {1, "0"}, {2, "12"}, {4, "6"}},
          "Oops!",
