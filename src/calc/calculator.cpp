@@ -27,6 +27,13 @@ constexpr int kMaxDepth = std::numeric_limits<int16_t>::max() - 1;
 const QString kOverflowText = QStringLiteral("Number outside of range: \u00b1 1.8e308, & \u00b1 4.9e-324");
 const QString kBaseLetterText = QStringLiteral("Binary indicator (b, d, h, o) required");
 
+// A base number as the entry holds it ends in its letter; without one the
+// display would refuse it.
+bool closedByItsLetter(const QString &held)
+{
+    return held.size() >= 2 && QStringLiteral("bdho").contains(held.back());
+}
+
 // Runs the steps of a procedure whose error handler continues with the next
 // step after the one that failed.
 void runSteps(std::initializer_list<std::function<void()>> steps, const std::function<void(int err)> &handler)
@@ -374,7 +381,7 @@ void Calculator::enterAs(const QString &label, const QString &typed)
                 }
                 // Without its letter the display refuses the number; a quiet
                 // commit shows nothing, so it is refused here in the same words.
-                if (skipEnterDisplay_ && (held->size() < 2 || !QStringLiteral("bdho").contains(held->back()))) {
+                if (skipEnterDisplay_ && !closedByItsLetter(*held)) {
                     message(kBaseLetterText, Mb::Critical, QStringLiteral("Error!"));
                     takeBack = true;
                     keepTyped = typedEntry;
@@ -484,7 +491,7 @@ std::optional<Value> Calculator::typedValue(const QString &typed)
         const std::optional<QString> held = enteredBaseNumber(host_, typed);
         if (!held)
             return std::nullopt;
-        if (held->size() < 2 || !QStringLiteral("bdho").contains(held->back())) {
+        if (!closedByItsLetter(*held)) {
             message(kBaseLetterText, Mb::Critical, QStringLiteral("Error!"));
             return std::nullopt;
         }

@@ -891,6 +891,10 @@ void DataFiles::retrieveTape()
         v.ShiftState = 0;
         v.ModifierLatched = false;
     }
+    const auto nothingUndone = [&](const QString &path, const QString &why) {
+        host_.msgBox(QStringLiteral("Nothing was undone: the undo file %1 %2.").arg(nativePath(path), why),
+                     Mb::Exclamation, kNothingUndoneTitle);
+    };
     for (;;) {
         QString path;
         if (snapshotRead) {
@@ -909,9 +913,7 @@ void DataFiles::retrieveTape()
         if (!data) {
             // No Reset has written one yet: nothing to undo, nothing to say.
             if (snapshotRead && platform_.files().exists(path))
-                host_.msgBox(QStringLiteral("Nothing was undone: the undo file %1 could not be read: %2.")
-                                 .arg(nativePath(path), why),
-                             Mb::Exclamation, kNothingUndoneTitle);
+                nothingUndone(path, QStringLiteral("could not be read: ") + why);
             if (snapshotRead)
                 break;
             host_.msgBox(readFailure(platform_.files(), path, why), Mb::Critical, title);
@@ -926,9 +928,7 @@ void DataFiles::retrieveTape()
             file = parseTapeFile(*data, data->isEmpty() || data->endsWith('\n'));
         } catch (const FileFault &fault) {
             if (snapshotRead) {
-                host_.msgBox(QStringLiteral("Nothing was undone: the undo file %1 cannot be read: %2.")
-                                 .arg(nativePath(path), fault.why),
-                             Mb::Exclamation, kNothingUndoneTitle);
+                nothingUndone(path, QStringLiteral("cannot be read: ") + fault.why);
                 break;
             }
             host_.msgBox(refusal(path, fault), Mb::Critical, title);

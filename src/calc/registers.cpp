@@ -26,16 +26,16 @@ QString registerName(const QString &typed)
     return name.toLower().left(4).leftJustified(4, QLatin1Char(' '));
 }
 
-// The characters of a name that the register files cannot hold: they keep
-// a name as four bytes of Latin-1, as every earlier version wrote and reads
-// them, so any other character would come back as "?".
-QString unwritableCharacters(const QString &name)
+// The characters of a name that the register files cannot hold, each once and
+// in quotes: they keep a name as four bytes of Latin-1, as every earlier
+// version wrote and reads them, so any other character would come back as "?".
+QStringList unwritableCharacters(const QString &name)
 {
-    QString found;
+    QStringList found;
     for (const char32_t c : name.toUcs4()) {
-        const QString character = QString::fromUcs4(&c, 1);
+        const QString character = QLatin1Char('"') + QString::fromUcs4(&c, 1) + QLatin1Char('"');
         if (c > 0xFF && !found.contains(character))
-            found += character;
+            found << character;
     }
     return found;
 }
@@ -53,17 +53,13 @@ void askRegisterName(DialogHost &h, int button)
                                             typed);
         if (!answer)
             break;
-        const QString refused = unwritableCharacters(registerName(*answer));
+        const QStringList refused = unwritableCharacters(registerName(*answer));
         if (refused.isEmpty())
             break;
-        QString listed;
-        for (const char32_t c : refused.toUcs4())
-            listed += (listed.isEmpty() ? QString() : QStringLiteral(", ")) + QLatin1Char('"') +
-                      QString::fromUcs4(&c, 1) + QLatin1Char('"');
         h.msgBox(QStringLiteral("A register's name can hold only Western European letters, digits and signs (the "
                                 "Latin-1 characters), which the register files keep: %1 cannot be part of it. Please "
                                 "enter another name.")
-                     .arg(listed),
+                     .arg(refused.join(QStringLiteral(", "))),
                  Mb::Exclamation, QStringLiteral("Register Name!"));
         typed = *answer;
     }

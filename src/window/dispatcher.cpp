@@ -16,6 +16,8 @@
 #include <QRadioButton>
 #include <QScopedValueRollback>
 
+#include <optional>
+
 namespace vel {
 
 void frm_Ostrel::setUpKeypads()
@@ -91,13 +93,13 @@ void frm_Ostrel::convertKeyStored(int index)
 void frm_Ostrel::functionKeyDone()
 {
     cmdEnter->setFocus();
+    // After a Binary key pressed from another keypad, the plain face is the
+    // keypad's on show, out of base-number mode.
+    std::optional<QScopedValueRollback<int>> keypad;
+    std::optional<QScopedValueRollback<bool>> binary;
     if (faceKeypad_ >= 0) {
-        // The plain face is the keypad's on show, out of base-number mode.
-        const QScopedValueRollback keypad(vp_.KeypadId, faceKeypad_);
-        const QScopedValueRollback binary(vp_.BinaryMode, false);
-        if (vp_.KeypadId != Keypad::Convert)
-            RestoreKeypad();
-        return;
+        keypad.emplace(vp_.KeypadId, faceKeypad_);
+        binary.emplace(vp_.BinaryMode, false);
     }
     if (vp_.KeypadId != Keypad::Convert)
         RestoreKeypad();
