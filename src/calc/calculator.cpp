@@ -304,7 +304,6 @@ void Calculator::enterAs(const QString &label, const QString &typed)
     bool keepTyped = false;
 
     auto handler = [&](int err) {
-        const QString title = v.CurrentProc + QStringLiteral(" Error!");
         if (err == ErrTypeMismatch && v.XReg.isText() && v.XReg.text().endsWith(QLatin1Char('e'))) {
             // An exponent mark without digits means an exponent of 0.
             v.XReg = Value(v.XReg.text() + QLatin1Char('0'));
@@ -312,12 +311,13 @@ void Calculator::enterAs(const QString &label, const QString &typed)
             try {
                 show(v.XReg);
             } catch (const VbError &e2) {
-                message(QStringLiteral("Error number %1").arg(e2.number()), Mb::Critical, title);
+                refusalMessage(e2.number(), typed);
                 takeBack = true;
+                keepTyped = typedEntry;
             }
             return;
         }
-        refusalMessage(err);
+        refusalMessage(err, typedEntry ? typed : v.XReg.toString());
         view_.modifierIndicators(0);
         // A value that cannot be read as a number never stays on the stack.
         takeBack = true;
@@ -475,13 +475,23 @@ void Calculator::enterAs(const QString &label, const QString &typed)
     }, handler);
 }
 
-void Calculator::refusalMessage(int err)
+void Calculator::refusalMessage(int err, const QString &text)
 {
     const QString title = v().CurrentProc + QStringLiteral(" Error!");
-    if (err == ErrOverflow)
+    if (err == ErrOverflow) {
         message(kOverflowText, Mb::Critical, title);
-    else
-        message(QStringLiteral("Error number %1").arg(err), Mb::Critical, title);
+    } else if (err == ErrTypeMismatch) {
+        // Told as the entry tells a base number's wrong digit, with numbers
+        // written as the box takes them.
+        const QString example = QStringLiteral("12") + numLocale().decimal + QLatin1Char('5');
+        message(QStringLiteral("\"%1\" is no number.\r\nType one number, such as %2 or -3e-4: correct the text in "
+                               "the box, or clear it with Esc.")
+                    .arg(text, example),
+                Mb::Critical, QStringLiteral("Syntax Error"));
+    } else {
+        message(QStringLiteral("The number could not be entered: %1 (error %2).").arg(errorDescription(err)).arg(err),
+                Mb::Critical, title);
+    }
 }
 
 std::optional<Value> Calculator::typedValue(const QString &typed)
@@ -501,7 +511,7 @@ std::optional<Value> Calculator::typedValue(const QString &typed)
     try {
         (void)value.toDouble();
     } catch (const VbError &e) {
-        refusalMessage(e.number());
+        refusalMessage(e.number(), typed);
         return std::nullopt;
     }
     return value;
@@ -971,7 +981,8 @@ void Calculator::appendTapeLine(const QString &line)
             v.XLabel.clear();
         },
     }, [&](int err) {
-        message(QStringLiteral("Error number %1!").arg(err), Mb::Exclamation, v.CurrentProc + QStringLiteral(" Error!"));
+        message(QStringLiteral("The line could not be written on the tape: %1 (error %2)!").arg(errorDescription(err)).arg(err),
+                Mb::Exclamation, v.CurrentProc + QStringLiteral(" Error!"));
     });
 }
 

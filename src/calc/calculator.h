@@ -280,8 +280,9 @@ private:
     // Enter with `label` on the tape line, reading `typed` where it reads
     // the entry box.
     void enterAs(const QString &label, const QString &typed);
-    // Enter's message for a value it cannot read (error `err`).
-    void refusalMessage(int err);
+    // Enter's message for a value it cannot read (error `err`): `text` as
+    // typed, or x's text where nothing was typed.
+    void refusalMessage(int err, const QString &text);
     // The view told after the stack's rules are applied: the listed entries
     // and y (an empty y becomes 0) are values the view only reads.
     void stackChanged();

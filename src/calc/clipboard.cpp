@@ -123,7 +123,7 @@ void Calculator::paste(const QString &clip)
                 return;
             }
         } else if (!tryTextToNum(value, nullptr)) {
-            refusalMessage(ErrOverflow);
+            refusalMessage(ErrOverflow, value);
             return;
         }
         v.XReg = Value(value);

@@ -188,7 +188,10 @@ QString Bin2Dec(Host &h, const QString &s)
         if (e.number() == ErrSubscript)
             outOfRangeMessage(h);
         else
-            h.msgBox(QStringLiteral("Error number %1!").arg(e.number()), Mb::OKOnly,
+            h.msgBox(QStringLiteral("The number could not be converted: %1 (error %2)!")
+                         .arg(errorDescription(e.number()))
+                         .arg(e.number()),
+                     Mb::OKOnly,
                      vp.CurrentProc + QStringLiteral(" Error!"));
         return {};
     }

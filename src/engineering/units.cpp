@@ -355,7 +355,8 @@ bool askSaveUnitsDefault(DialogHost &h, int32_t &word, int32_t &saved, int32_t b
         }
     } catch (const VbError &e) {
         // The settings file could not be read or written: nothing changes.
-        h.msgBox(QStringLiteral("Error number %1").arg(e.number()), Mb::Critical, QStringLiteral("SAVE!"));
+        const QString why = e.description().isEmpty() ? errorDescription(e.number()) + QLatin1Char('.') : e.description();
+        h.msgBox(QStringLiteral("The units could not be saved as default.\r") + why, Mb::Critical, QStringLiteral("SAVE!"));
         return false;
     }
     return true;

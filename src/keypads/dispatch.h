@@ -78,6 +78,7 @@ void runRoute(KeyPress &p, const KeyRoute &route);
 void pressFunctionKey(KeyHost &h, int keypad, int index);
 // A function key's error told with the program's messages; x becomes 0 with
 // "No Data!". False for the silent case (a base number that is no number).
-bool reportKeyError(KeyHost &h, int index, int err);
+// operation, the running key function's name, picks its own words.
+bool reportKeyError(KeyHost &h, int index, int err, const char *operation = nullptr);
 
 } // namespace vel

@@ -15,8 +15,9 @@ namespace {
 const QString kNoData = QStringLiteral("No Data!");
 
 // The message of FunctionKeyErrors for an error number; empty for the silent
-// case of a base number that is no number.
-QString functionKeyErrorText(const VarPub &v, int index, int err)
+// case of a base number that is no number. operation names the key's
+// function, where one was running.
+QString functionKeyErrorText(const VarPub &v, int index, int err, QLatin1String operation)
 {
     const bool baseX = v.XReg.toString().startsWith(QLatin1Char('#'));
     // A negative or unreadable x has no base form; the Binary keypad says so.
@@ -27,33 +28,43 @@ QString functionKeyErrorText(const VarPub &v, int index, int err)
             return QStringLiteral("Illegal operation (square root of negitive number)!");
         if (index == 5 || binaryKeypad)
             return QStringLiteral("Illegal operation - check for negitive numbers!");
-        break;
+        // The logarithm keys refuse a negative x themselves: what fails is 0.
+        if (operation == QLatin1String("LnKey") || operation == QLatin1String("LogKey"))
+            return QStringLiteral("Illegal operation (logarithm of zero)!");
+        return QStringLiteral("Illegal operation - this function is not defined for that number!");
     case ErrOverflow:
         if (index == 6 && v.KeypadId == Keypad::Binary && v.BinaryMode)
             return baseX ? QStringLiteral("Real number required!") : QStringLiteral("Exceeded maximum number (1.845e19)!");
         return QStringLiteral("Number outside of range: \u00b1 1.8e308, & \u00b1 4.9e-324");
+    case ErrSubscript:
+        // The keys that read values below y find too few; the core-loss key
+        // finds no band of its material's data for the frequency.
+        if (operation == QLatin1String("PowerLossKey"))
+            return QStringLiteral("Frequency outside the material's data!");
+        if (operation == QLatin1String("DbwDbvKey") || operation == QLatin1String("GeoVolume"))
+            return QStringLiteral("Not enough numbers on the stack for this function!");
+        break;
     case ErrDivByZero: return QStringLiteral("Division by zero - be sure all variables are defined!");
     case ErrTypeMismatch:
         if (baseX)
             return {};
-        if (binaryKeypad)
-            return QStringLiteral("Number required in x-register!");
-        break;
+        return QStringLiteral("Number required in x-register!");
     case ErrInvalidModifier:
         return QStringLiteral("That Extended key (or keys) not valid for that function,\r\n") +
                QStringLiteral("see Help file or tooltip for applicable ") + QStringLiteral("Extended keys");
     case ErrNotBaseNumber: return QStringLiteral("Binary number required in x-register!");
     default: break;
     }
-    return QStringLiteral("Error number %1").arg(err);
+    // A failure no key is known to meet: what failed, in words, and its number.
+    return QStringLiteral("The key could not give a result: %1 (error %2).").arg(errorDescription(err)).arg(err);
 }
 
 } // namespace
 
-bool reportKeyError(KeyHost &h, int index, int err)
+bool reportKeyError(KeyHost &h, int index, int err, const char *operation)
 {
     VarPub &v = h.vp();
-    const QString text = functionKeyErrorText(v, index, err);
+    const QString text = functionKeyErrorText(v, index, err, QLatin1String(operation ? operation : ""));
     if (text.isEmpty()) {
         v.AuxDouble = 0;
         return false;
@@ -72,7 +83,7 @@ void pressFunctionKey(KeyHost &h, int keypad, int index)
     v.CurrentProc = v.ProgramRunning ? QStringLiteral("Program ") : QStringLiteral("cmdFunctions");
     KeyPress p{.w = h, .v = v, .index = int16_t(index), .entryValue = Value(0), .onError = {}};
     p.onError = [&h, &p, index](int err) {
-        if (reportKeyError(h, index, err) && err != ErrInvalidModifier)
+        if (reportKeyError(h, index, err, p.route ? p.route->name : nullptr) && err != ErrInvalidModifier)
             p.failed = true;
     };
 

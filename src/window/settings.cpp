@@ -180,7 +180,7 @@ Value frm_Ostrel::SaveUnitsDefault(int32_t oldBits, int32_t newBits, int record,
     if (which < 1 || which > 3 || record < 1 || record > 3)
         return Value();
     if (vp_.settings.SettingsPath.isEmpty())
-        vel::raise(53);
+        throw VbError(53, QStringLiteral("The settings file has not been found."));
     Value result;
     bool read = false;
     QString error;
@@ -199,8 +199,9 @@ Value frm_Ostrel::SaveUnitsDefault(int32_t oldBits, int32_t newBits, int record,
             putRecord(image, record, r);
         },
         &error);
+    // The reason names the file and why, for the message of the caller.
     if (!written)
-        vel::raise(read ? 75 : 53);
+        throw VbError(read ? 75 : 53, error);
     return result;
 }
 

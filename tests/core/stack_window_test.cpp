@@ -45,10 +45,11 @@ TEST_P(RefusedEntry, LeavesTheStackAsItWas)
 }
 
 // A key that closes a typed number the calculator refuses does not run on
-// the stack it finds: the range message is the one box, the stack and the
-// tape stay as they were and 1e400 stays in the box. Each key as the user
-// presses it: the keyboard's keys, a click on the on-screen key, function
-// keys of three keypads (one that takes its operand without a tape line).
+// the stack it finds: the message, in words, is the one box, the stack and
+// the tape stay as they were and the text stays in the box. Each text as
+// typed, past the range or no number, with each key as the user presses it:
+// the keyboard's keys, a click on the on-screen key, function keys of three
+// keypads (one that takes its operand without a tape line).
 TEST_F(CalcTest, ARefusedNumberStopsTheKeyThatClosedIt)
 {
     const struct {
@@ -83,8 +84,28 @@ TEST_F(CalcTest, ARefusedNumberStopsTheKeyThatClosedIt)
         {"a stack row recalled", Keypad::Standard, [](frm_Ostrel &w) { w.lstStack_DblClick(0); }},
         {"a tape line recalled", Keypad::Standard, [](frm_Ostrel &w) { w.calc().recallTapeLine(); }},
     };
+    const auto noNumber = [](const char *text) {
+        return QStringLiteral("\"%1\" is no number.\r\nType one number, such as 12.5 or -3e-4: correct the text in "
+                              "the box, or clear it with Esc.")
+            .arg(QLatin1String(text));
+    };
+    const struct {
+        const char *typed;
+        QString message;
+        QString title;
+    } texts[] = {
+        {"1e400", QStringLiteral("Number outside of range: \u00b1 1.8e308, & \u00b1 4.9e-324"), {}},
+        {".", noNumber("."), QStringLiteral("Syntax Error")},
+        {"1e-", noNumber("1e-"), QStringLiteral("Syntax Error")},
+        {"25e-", noNumber("25e-"), QStringLiteral("Syntax Error")},
+    };
+    for (const auto &t : texts)
     for (const auto &k : keys) {
-        SCOPED_TRACE(k.name);
+        // After an exponent mark, + and - type the exponent's sign.
+        const std::string name = k.name;
+        if (QByteArray(t.typed).endsWith("e-") && (name == "+ typed" || name == "- typed"))
+            continue;
+        SCOPED_TRACE(std::string(t.typed) + " and " + name);
         TestPlatform p;
         frm_Ostrel win(p);
         win.vp().settings.EngInfoCount = 7; // no first-use box
@@ -95,17 +116,20 @@ TEST_F(CalcTest, ARefusedNumberStopsTheKeyThatClosedIt)
             QTest::keyClick(win.txtXreg, Qt::Key_Return);
         }
         const int lines = win.vp().tape.count();
-        QTest::keyClicks(win.txtXreg, QStringLiteral("1e400"));
+        QTest::keyClicks(win.txtXreg, QLatin1String(t.typed));
         p.ui_.answers.push_back(Mb::OK);
         k.key(win);
         ASSERT_EQ(p.ui_.messages.size(), 1u);
-        EXPECT_EQ(p.ui_.messages[0].text, QStringLiteral("Number outside of range: \u00b1 1.8e308, & \u00b1 4.9e-324"));
+        EXPECT_EQ(p.ui_.messages[0].text, t.message);
+        if (!t.title.isEmpty()) {
+            EXPECT_EQ(p.ui_.messages[0].title, t.title);
+        }
         std::vector<double> stack;
         for (int i = 1; i < win.calc().depth(); ++i)
             stack.push_back(win.calc().stack().values[size_t(i)].toDouble());
         EXPECT_EQ(stack, (std::vector<double>{5, 3}));
         EXPECT_EQ(win.vp().tape.count(), lines);
-        EXPECT_EQ(win.txtXreg->text(), QStringLiteral("1e400"));
+        EXPECT_EQ(win.txtXreg->text(), QLatin1String(t.typed));
         EXPECT_EQ(win.vp().MemReg[3].toDouble(), 7);
     }
 }
@@ -132,8 +156,14 @@ TEST_F(CalcTest, ARefusedNumberIsMendedInTheBox)
 
 INSTANTIATE_TEST_SUITE_P(Cases, RefusedEntry, ::testing::Values(
     RefusedCase{"1e400", "Number outside of range: \u00b1 1.8e308, & \u00b1 4.9e-324"},
-    RefusedCase{"25e-", "Error number 13"},
-    RefusedCase{".", "Error number 13"}));
+    RefusedCase{"25e-", "\"25e-\" is no number.\r\nType one number, such as 12.5 or -3e-4: correct the text in the box, "
+                        "or clear it with Esc."},
+    RefusedCase{".", "\".\" is no number.\r\nType one number, such as 12.5 or -3e-4: correct the text in the box, or "
+                     "clear it with Esc."},
+    // The exponent mark alone means an exponent of 0, which does not mend a
+    // mantissa without digits.
+    RefusedCase{".e", "\".e\" is no number.\r\nType one number, such as 12.5 or -3e-4: correct the text in the box, "
+                      "or clear it with Esc."}));
 
 TEST_F(CalcTest, EnterAfterEntryDeletedByTheBoxPushesXOnce)
 {

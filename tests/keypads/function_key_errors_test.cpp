@@ -54,13 +54,19 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{Keypad::Standard, 14, 5, QStringLiteral("\xfbx"),
                   QStringLiteral("Illegal operation (square root of negitive number)!")},
         ErrorCase{Keypad::Standard, 5, 5, {}, QStringLiteral("Illegal operation - check for negitive numbers!")},
-        ErrorCase{Keypad::Standard, 14, 5, {}, QStringLiteral("Error number 5")},
+        // ln refuses a negative x itself: its error is a logarithm of 0.
+        ErrorCase{Keypad::Standard, 14, 5, {}, QStringLiteral("Illegal operation (logarithm of zero)!")},
+        ErrorCase{Keypad::Standard, 11, 5, {}, QStringLiteral("Illegal operation - this function is not defined for that number!")},
         ErrorCase{Keypad::Standard, 14, 6, {}, kRange},
         ErrorCase{Keypad::Binary, 6, 6, {}, kRange}, // not in Binary mode
         ErrorCase{Keypad::Standard, 15, 11, {}, QStringLiteral("Division by zero - be sure all variables are defined!")},
-        ErrorCase{Keypad::Standard, 15, 13, {}, QStringLiteral("Error number 13")},
+        ErrorCase{Keypad::Standard, 15, 13, {}, QStringLiteral("Number required in x-register!")},
         ErrorCase{Keypad::Binary, 4, 93, {}, QStringLiteral("Binary number required in x-register!")},
-        ErrorCase{Keypad::Engineering, 4, 9, {}, QStringLiteral("Error number 9")}));
+        ErrorCase{Keypad::Engineering, 23, 9, {}, QStringLiteral("Not enough numbers on the stack for this function!")},
+        ErrorCase{Keypad::Magnetics, 23, 9, {}, QStringLiteral("Frequency outside the material's data!")},
+        // An error no key is known to meet still says what failed.
+        ErrorCase{Keypad::Engineering, 4, 9, {}, QStringLiteral("The key could not give a result: Subscript out of range (error 9).")},
+        ErrorCase{Keypad::Engineering, 4, 53, {}, QStringLiteral("The key could not give a result: File not found (error 53).")}));
 
 TEST(FunctionKeyErrors, BinaryWordKeyOverflowTellsTheOperand)
 {
