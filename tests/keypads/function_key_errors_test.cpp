@@ -2,6 +2,8 @@
 #include "support/engine_keys.h"
 #include "platform/vberror.h"
 
+#include <QRegularExpression>
+
 using namespace vel;
 using namespace vel::test;
 
@@ -312,3 +314,41 @@ TEST(InlineKeys, ConvertKeypadMemoryUntouched)
 }
 
 } // namespace
+
+// Every button of a keypad with every modifier, pressed on a few operands
+// that keys refuse (0, a negative number, a fraction, a huge number, with a
+// negative y or none): whatever a key says, it says in words, never a bare
+// "Error number". The presses follow each other on one calculator, so that
+// the keys that collect operands reach their calculations.
+class NoBareErrorNumber : public ::testing::TestWithParam<int> {};
+
+TEST_P(NoBareErrorNumber, OnAnyButtonOrModifier)
+{
+    const int keypad = GetParam();
+    static const QRegularExpression bare(QStringLiteral("^Error number \\d+!?$"));
+    for (const char *y : {"", "-8"})
+        for (const char *x : {"0", "-1", "0.5", "1e300"})
+            for (int button = 0; button < 24; ++button) {
+                EngineKeys f;
+                f.v.BinaryMode = keypad == Keypad::Binary;
+                f.p.ui_.allowUnexpected = true;
+                // Keys run; the dialogs they open are only seen.
+                f.h.keyOperationHook = [](const QString &op, double) {
+                    return !op.startsWith(QLatin1String("frm")) && op != QLatin1String("ToggleTopMost");
+                };
+                if (*y)
+                    f.h.calc().enterNumber(QLatin1String(y));
+                for (int m = 0; m < 8; ++m) {
+                    f.h.calc().enterNumber(QLatin1String(x));
+                    f.press(keypad, button, m);
+                }
+                for (const Message &m : f.p.ui_.messages)
+                    EXPECT_FALSE(bare.match(m.text).hasMatch())
+                        << "keypad " << keypad << " button " << button << " x " << x << " y " << y << ": "
+                        << m.title.toStdString() << " " << m.text.toStdString();
+            }
+}
+
+INSTANTIATE_TEST_SUITE_P(Keypads, NoBareErrorNumber,
+                         ::testing::Values(Keypad::Standard, Keypad::Engineering, Keypad::Trigonometry, Keypad::Convert,
+                                           Keypad::Magnetics, Keypad::Binary, Keypad::Tables));
