@@ -164,6 +164,28 @@ TEST(OptionDialogs, TempRiseDefaultAsksThenSavesOrStays)
     EXPECT_EQ(f.v.units.TempRiseTempLabel, QStringLiteral("\u00B0F"));
 }
 
+// A default the settings file cannot take (a full disk) says why in words,
+// and the dialog stays open with nothing saved.
+TEST(OptionDialogs, ADefaultThatCannotBeSavedSaysWhy)
+{
+    TempRiseOptions f;
+    f.p.files_.diskFull = true;
+    f.expectBox(Mb::Yes);
+    f.expectBox(Mb::OK);
+    f.open(Keypad::Engineering, 22, [&](OptionDialog &d) {
+        radio(d, "OptTemp_1")->click();
+        d.cmdDefault->click();
+        EXPECT_EQ(d.result(), 0);
+        d.cmdCancel->click();
+    });
+    ASSERT_EQ(f.p.ui_.messages.size(), 2u);
+    EXPECT_EQ(f.p.ui_.messages[1].title, QStringLiteral("SAVE!"));
+    const QString text = f.p.ui_.messages[1].text;
+    EXPECT_TRUE(text.startsWith(QStringLiteral("The units could not be saved as default.\rThe file "))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral(" could not be saved: "))) << text.toStdString();
+    EXPECT_EQ(f.v.settings.UnitsF3_1 & kFahrenheit, 0);
+}
+
 // Each dialog's Default, answered Yes, stores its choice in the field of
 // the settings file that keeps its units word, and the word comes back
 // from there.

@@ -221,6 +221,11 @@ TEST(KeyErrorLines, TheHelpPagesSayWhatAFailedKeyShowsAndDoes)
         {1600, Keypad::Trigonometry, "", "2", 22, Qt::ShiftModifier, "Number outside of range: \u00b1 1", "Error"},
         {1190, Keypad::Engineering, "50", "600", 5, Qt::ControlModifier | Qt::AltModifier,
          "Illegal operation - check for negitive numbers!", "No Data!"},
+        {1720, Keypad::Tables, "", "3.7", 4, Qt::NoModifier, "awg or awg.5 only!", "No Data"},
+        {1720, Keypad::Tables, "", "60", 12, Qt::NoModifier, "Please select an AWG > 3 and < 51.", nullptr},
+        {1710, Keypad::Tables, "", "2", 20, Qt::NoModifier, "Select Gauge size between 3 and 38, inclusive!", "No Data"},
+        {1710, Keypad::Tables, "", "0", 3, Qt::NoModifier,
+         "Pleas input an AWG size 44 or larger and size 8 or smaller.", "N0 Data"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(std::to_string(c.page) + ": " + c.message);
