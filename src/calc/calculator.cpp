@@ -304,6 +304,10 @@ void Calculator::enterAs(const QString &label, const QString &typed)
     bool keepTyped = false;
 
     auto handler = [&](int err) {
+        // A typed number is refused by Enter, whichever step of it failed
+        // (the formatter's, for a number past the range).
+        if (typedEntry)
+            v.CurrentProc = QStringLiteral("cmdEnter");
         if (err == ErrTypeMismatch && v.XReg.isText() && v.XReg.text().endsWith(QLatin1Char('e'))) {
             // An exponent mark without digits means an exponent of 0.
             v.XReg = Value(v.XReg.text() + QLatin1Char('0'));

@@ -94,7 +94,7 @@ TEST_F(CalcTest, ARefusedNumberStopsTheKeyThatClosedIt)
         QString message;
         QString title;
     } texts[] = {
-        {"1e400", QStringLiteral("Number outside of range: \u00b1 1.8e308, & \u00b1 4.9e-324"), {}},
+        {"1e400", QStringLiteral("Number outside of range: \u00b1 1.8e308, & \u00b1 4.9e-324"), QStringLiteral("cmdEnter Error!")},
         {".", noNumber("."), QStringLiteral("Syntax Error")},
         {"1e-", noNumber("1e-"), QStringLiteral("Syntax Error")},
         {"25e-", noNumber("25e-"), QStringLiteral("Syntax Error")},
@@ -121,9 +121,7 @@ TEST_F(CalcTest, ARefusedNumberStopsTheKeyThatClosedIt)
         k.key(win);
         ASSERT_EQ(p.ui_.messages.size(), 1u);
         EXPECT_EQ(p.ui_.messages[0].text, t.message);
-        if (!t.title.isEmpty()) {
-            EXPECT_EQ(p.ui_.messages[0].title, t.title);
-        }
+        EXPECT_EQ(p.ui_.messages[0].title, t.title);
         std::vector<double> stack;
         for (int i = 1; i < win.calc().depth(); ++i)
             stack.push_back(win.calc().stack().values[size_t(i)].toDouble());
