@@ -226,6 +226,9 @@ TEST(KeyErrorLines, TheHelpPagesSayWhatAFailedKeyShowsAndDoes)
         {1710, Keypad::Tables, "", "2", 20, Qt::NoModifier, "Select Gauge size between 3 and 38, inclusive!", "No Data"},
         {1710, Keypad::Tables, "", "0", 3, Qt::NoModifier,
          "Pleas input an AWG size 44 or larger and size 8 or smaller.", "N0 Data"},
+        // A click that repeats the conversion remembered on the button.
+        {1670, Keypad::Convert, "", "1e300", 15, Qt::NoModifier,
+         "Number outside of range: \u00b1 1.8e308, & \u00b1 4.9e-324", "No Data!"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(std::to_string(c.page) + ": " + c.message);
@@ -235,6 +238,9 @@ TEST(KeyErrorLines, TheHelpPagesSayWhatAFailedKeyShowsAndDoes)
             f.w.TablesKeypad();
         else
             f.w.BuildMenuKeypad(c.keypad);
+        // Convert button 15 remembers a conversion, for the row that repeats it.
+        f.v.convert.ConvertFactors[15] = 1e10;
+        f.v.convert.ConvertLabels[15] = QStringLiteral("cm");
         // A number as typed: its digits, then CHS for a negative one.
         auto typeNumber = [&f](const char *n) {
             const bool negative = *n == '-';
