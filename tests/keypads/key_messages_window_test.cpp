@@ -168,9 +168,9 @@ std::vector<QString> pageBlocks(int id)
 // Every key that cannot give a result, as a user meets it (the number typed,
 // a negative one with CHS, and the key clicked): the message the help page
 // lists is the one the window shows, and what the page says follows is what
-// the window does: x becomes 0 with the label the page names, and Last x
-// brings back the number given above it; or nothing is entered and x is the
-// number given.
+// the window does: x becomes 0 with the label the page names, y stays, and
+// Last x brings back the number given above the 0; or nothing is entered and
+// x is the number given.
 TEST(KeyErrorLines, TheHelpPagesSayWhatAFailedKeyShowsAndDoes)
 {
     const QString kNoDataLabel = QStringLiteral("No Data!");
@@ -278,6 +278,10 @@ TEST(KeyErrorLines, TheHelpPagesSayWhatAFailedKeyShowsAndDoes)
             EXPECT_EQ(x->toDouble(), 0.0);
             EXPECT_TRUE(f.lastTapeLine().startsWith(QLatin1String(c.label))) << f.lastTapeLine().toStdString();
             EXPECT_EQ(f.calc().stack().lastX.toDouble(), given);
+            // y stays, also where the key would have taken it.
+            if (*c.y) {
+                EXPECT_EQ(f.calc().peek(2)->toDouble(), QString::fromLatin1(c.y).toDouble());
+            }
             QTest::mouseClick(f.w.cmdLastx, Qt::LeftButton);
             EXPECT_EQ(f.calc().peek(1)->toDouble(), given);
             EXPECT_EQ(f.calc().peek(2)->toDouble(), 0.0);
