@@ -163,6 +163,23 @@ INSTANTIATE_TEST_SUITE_P(Cases, RefusedEntry, ::testing::Values(
     RefusedCase{".e", "\".e\" is no number.\r\nType one number, such as 12.5 or -3e-4: correct the text in the box, "
                       "or clear it with Esc."}));
 
+// In a comma locale the separator typed alone is refused with a number
+// written as that locale types it.
+TEST_F(CalcTest, ARefusedSeparatorShowsANumberAsTheLocaleTypesIt)
+{
+    CommaLocale locale(w);
+    enter(QStringLiteral("7"));
+    type(QStringLiteral(","));
+    expectMessage();
+    QTest::keyClick(w.txtXreg, Qt::Key_Return);
+    const Message m = takeMessage();
+    EXPECT_EQ(m.text, QStringLiteral("\",\" is no number.\r\nType one number, such as 12,5 or -3e-4: correct the text "
+                                     "in the box, or clear it with Esc."));
+    EXPECT_EQ(m.title, QStringLiteral("Syntax Error"));
+    EXPECT_EQ(entry(), QStringLiteral(","));
+    EXPECT_EQ(entries(), 1);
+}
+
 TEST_F(CalcTest, EnterAfterEntryDeletedByTheBoxPushesXOnce)
 {
     enter(QStringLiteral("7"));
