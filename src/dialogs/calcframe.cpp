@@ -270,6 +270,34 @@ int CalcFrame::typeInRow(int i, int key)
     return answer.toInt();
 }
 
+int CalcFrame::typeOver(int i, int key, int from, int length)
+{
+    if (i < 0 || i >= rowCount() || length <= 0 || key == 9 || key == 13 || key == 27 || key == 92)
+        return typeInRow(i, key);
+    VarPub &v = vp();
+    Row &r = rows_[size_t(i)];
+    const QString whole = r.text;
+    const bool exponent = v.ExpEntered, exponentSign = v.ExpSignEntered;
+    const QString rest = QString(whole).remove(from, length);
+    // The filter's exponent state as the text left has it.
+    const auto stateOf = [&v](const QString &text) {
+        const qsizetype e = text.indexOf(QLatin1Char('e'), 0, Qt::CaseInsensitive);
+        v.ExpEntered = e >= 0;
+        v.ExpSignEntered = e >= 0 && text.indexOf(QLatin1Char('-'), e) >= 0;
+    };
+    r.text = rest;
+    stateOf(rest);
+    const int take = typeInRow(i, key);
+    if (take == 8) {
+        stateOf(rest); // Backspace takes the selection alone
+    } else if (take == 0 && r.text == rest) {
+        r.text = whole;
+        v.ExpEntered = exponent;
+        v.ExpSignEntered = exponentSign;
+    }
+    return take;
+}
+
 void CalcFrame::enterKey(int i)
 {
     VarPub &v = vp();
