@@ -307,7 +307,8 @@ TEST(Converters, EveryConverterThroughItsWindow)
 // 4.54609 l, thermochemical Btu 4.184 J/cal for a pound and °F, IT Btu
 // 1055.05585262 J, mercury 13 595.1 and water at 4 °C 999.972 kg/m³,
 // µ0 = 4π·10⁻⁷ H/m, astronomical unit 149 597 870 700 m, parsec 648 000/π au,
-// the Japanese shaku 10/33 m, the Russian funt 0.40951241 kg).
+// the Japanese shaku 10/33 m, the Russian funt 0.40951241 kg, vedro 12.29941 l
+// and chetverik 26.2387 l).
 TEST(Converters, FactorsHoldToTheirDefinitions)
 {
     struct Def {
@@ -346,6 +347,8 @@ TEST(Converters, FactorsHoldToTheirDefinitions)
         {id::Volume, "barrel", "l", 158.987294928}, // 42 US gallons
         {id::Volume, "cord", "m³", 3.624556363776}, // 128 ft³
         {id::Volume, "koku(J)", "l", 180.39068369646882}, // 240 100/1331 l
+        {id::Volume, "vedro(R)", "l", 12.29941},
+        {id::Volume, "chetvert(R)", "l", 209.9096}, // 8 chetverik
         {id::Mass, "assay ton", "g", 29.166666666666667}, // as many milligrams as a short ton holds troy ounces
         {id::Mass, "tael (C)", "g", 37.799364166666667}, // 1/16 catty
         {id::Mass, "catty (C)", "kg", 0.60478982666666667}, // 4/3 lb
