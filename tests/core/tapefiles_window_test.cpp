@@ -217,8 +217,8 @@ TEST_F(TapeFilesWindow, AnUndoFileThatCannotBeReadSaysSoAndOneWithLettersRestore
 // A register's name is kept in the files as four Latin-1 characters, as
 // every earlier version wrote and reads it. A name holding another character
 // among its four (Ctrl and a click on REG, or on the memory array's button)
-// is refused, saying which characters, and asked again with the text typed;
-// a name of Latin-1 letters reads back from the files as typed.
+// is refused, naming those characters as typed, and asked again with the
+// text typed; a name of Latin-1 letters reads back from the files as typed.
 TEST_F(TapeFilesWindow, ARegisterNameTheFilesCannotKeepIsRefusedSayingWhichCharacters)
 {
     w.show();
@@ -228,9 +228,13 @@ TEST_F(TapeFilesWindow, ARegisterNameTheFilesCannotKeepIsRefusedSayingWhichChara
         const char *refused;
     } names[] = {
         {"\xe2\x82\xac" "uro", "\"\xe2\x82\xac\""},
-        {"\xcf\x86\xcf\x80\xce\xa9", "\"\xcf\x86\", \"\xcf\x80\", \"\xcf\x89\""}, // the capital omega lower-cased
+        // Named as typed, though the name is kept in lower case.
+        {"\xcf\x86\xcf\x80\xce\xa9", "\"\xcf\x86\", \"\xcf\x80\", \"\xce\xa9\""},
+        {"\xce\xa9" "ab", "\"\xce\xa9\""},
         {"\xe2\x88\x92" "5", "\"\xe2\x88\x92\""},
         {"a\xf0\x9f\x98\x80", "\"\xf0\x9f\x98\x80\""},
+        // A character outside the 16-bit range is one, also as the fourth.
+        {"abc\xf0\x9d\x9c\x8b", "\"\xf0\x9d\x9c\x8b\""},
     };
     const QString accepted = QString::fromUtf8("\xc3\x91" "and\xc3\xba"); // five letters: the fifth is not used
     for (const bool onTheArray : {false, true}) {
