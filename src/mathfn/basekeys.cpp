@@ -28,7 +28,7 @@ std::optional<QString> hexDigitsOf(Host &h, const Value &value, QString *base)
 {
     VarPub &vp = h.vp();
     if (!value.isBaseNumber()) {
-        const BigUInt n = decimalToBig(value.toString());
+        const BigUInt n = ordinaryBaseValue(h, value);
         if (n >> 64) {
             vp.CurrentProc = QStringLiteral("Dec2Hex");
             outOfRangeMessage(h);
@@ -79,7 +79,7 @@ void displayIn(Host &h, const char *name, QChar letter)
             if (h.calc().depth() <= 1)
                 raise(ErrSubscript);
             h.calc().loadX();
-            value = v.XReg.toString();
+            value = baseOperandText(v.XReg);
         } catch (const VbError &e) {
             if (e.number() != ErrSubscript)
                 throw;
@@ -257,7 +257,7 @@ void BaseKey(Host &h, int16_t button)
         case Mod::Alt: letter = QStringLiteral("d"); break;
         default: keys::noFunction(v); return;
         }
-        const QString x = v.XReg.toString();
+        const QString x = baseOperandText(v.XReg);
         v.base.EntryBase = letter;
         v.XLabel = QLatin1Char('(') + letter + QLatin1Char(')');
         v.XReg = Value(QLatin1Char('#') + Real2Bin(h, x) + letter);
