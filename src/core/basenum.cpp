@@ -429,19 +429,21 @@ QString Real2Bin(Host &h, const QString &text)
     }
     if (ExceedsWord64(s))
         raise(ErrOverflow);
-    if (s.size() == 16 && s.contains(QLatin1Char('.')))
-        s = bigToDecimal(decimalToBig(s.left(s.indexOf(QLatin1Char('.')))) +
-                         (valOf(QStringLiteral("0") + s.mid(s.indexOf(QLatin1Char('.')))) >= 0.5 ? 1 : 0));
     const QString base = vp.base.EntryBase;
-    if (base == QLatin1String("b"))
-        return Dec2Bin(h, s);
-    if (base == QLatin1String("d"))
-        return bigToDecimal(decimalToBig(s)); // whole and not negative, as the other bases
-    if (base == QLatin1String("h"))
-        return Dec2Hex(h, decimalToBig(s));
-    if (base == QLatin1String("o"))
-        return Dec2Oct(h, s);
-    return {};
+    return refusingNegative(h, [&]() -> QString {
+        if (s.size() == 16 && s.contains(QLatin1Char('.')))
+            s = bigToDecimal(decimalToBig(s.left(s.indexOf(QLatin1Char('.')))) +
+                             (valOf(QStringLiteral("0") + s.mid(s.indexOf(QLatin1Char('.')))) >= 0.5 ? 1 : 0));
+        if (base == QLatin1String("b"))
+            return Dec2Bin(h, s);
+        if (base == QLatin1String("d"))
+            return bigToDecimal(decimalToBig(s)); // whole and not negative, as the other bases
+        if (base == QLatin1String("h"))
+            return Dec2Hex(h, decimalToBig(s));
+        if (base == QLatin1String("o"))
+            return Dec2Oct(h, s);
+        return {};
+    });
 }
 
 QString cutToWordSize(Host &h, const QString &text)

@@ -55,7 +55,6 @@ QString noBaseFormText(int err)
 {
     switch (err) {
     case ErrOverflow: return QStringLiteral("Exceeded maximum number (1.845e19)!");
-    case ErrIllegalCall: return QStringLiteral("Illegal operation - check for negitive numbers!");
     default: return QStringLiteral("Number required in x-register!");
     }
 }
@@ -100,6 +99,9 @@ void displayIn(Host &h, const char *name, QChar letter)
         else
             h.calc().replaceX();
     } catch (const VbError &e) {
+        // A negative x is refused by the dispatcher, as by every base key.
+        if (e.number() == ErrIllegalCall)
+            throw;
         h.msgBox(noBaseFormText(e.number()), Mb::Critical, v.CurrentProc + QStringLiteral(" Error!"));
     }
 }

@@ -1034,6 +1034,60 @@ TEST_F(BinaryWindowTest, LargeWholeNumbersEnterBaseArithmeticExactly)
     EXPECT_TRUE(platform.ui_.messages.empty());
 }
 
+// A negative operand has no base form: the four arithmetic keys and the
+// logic keys say so, and the stack, last x and the tape stay as they were.
+TEST_F(BinaryWindowTest, ANegativeOperandIsRefusedByEveryKeyAlike)
+{
+    const struct {
+        const char *name;
+        QPushButton *key;
+    } keys[] = {
+        {"÷", w.cmdMath[0]},         {"×", w.cmdMath[1]},         {"−", w.cmdMath[2]},
+        {"+", w.cmdMath[3]},         {"AND", w.cmdFunctions[11]}, {"OR", w.cmdFunctions[23]},
+        {"XOR", w.cmdFunctions[5]},  {"NOT", w.cmdFunctions[4]},
+    };
+    auto listing = [&] {
+        QStringList rows;
+        for (int i = 0; i < w.lstStack->count(); ++i)
+            rows << w.lstStack->item(i)->text();
+        return rows.join(QLatin1Char('|'));
+    };
+    // -5 as y (5 CHS Return, then #11b Return), then as x.
+    for (const bool negativeX : {false, true}) {
+        if (negativeX)
+            enterTyped("#11b");
+        w.mnuStd_Click();
+        type(QStringLiteral("5"));
+        click(w.cmdChs);
+        QTest::keyClick(w.txtXreg, Qt::Key_Return);
+        w.mnuEngBinary_Click();
+        if (!negativeX)
+            enterTyped("#11b");
+        for (const auto &k : keys) {
+            // NOT reads x alone.
+            if (!negativeX && k.key == w.cmdFunctions[4])
+                continue;
+            SCOPED_TRACE(std::string(negativeX ? "x" : "y") + " negative, " + k.name);
+            const int before = entries(), lines = v.tape.count();
+            const QString x = top(), y = w.calc().peek(2)->toString();
+            const Value lastX = w.calc().stack().lastX;
+            const QString lastXShown = w.txtLastx->text(), listed = listing();
+            expectMessage();
+            click(k.key);
+            const Message said = takeMessage();
+            EXPECT_EQ(said.text, QStringLiteral("Illegal operation - check for negitive numbers!"));
+            EXPECT_EQ(said.title, QStringLiteral("Dec2Hex Error!"));
+            EXPECT_EQ(entries(), before);
+            EXPECT_EQ(top(), x);
+            EXPECT_EQ(w.calc().peek(2)->toString(), y);
+            EXPECT_EQ(w.calc().stack().lastX.toString(), lastX.toString());
+            EXPECT_EQ(w.txtLastx->text(), lastXShown);
+            EXPECT_EQ(v.tape.count(), lines);
+            EXPECT_EQ(listing(), listed);
+        }
+    }
+}
+
 // CHS changes x's sign and nothing else, at every digit a double holds: on
 // x (the key, and "\" typed), on a number in the box and then Return, and
 // twice round to the number typed.

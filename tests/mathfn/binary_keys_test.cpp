@@ -530,7 +530,7 @@ TEST_F(BinaryKeys, RefusalsReportThroughTheDispatcher)
 }
 
 // An x with no base form is told in words, never by a bare error number: a
-// negative number, one past 64 bits.
+// negative number, one past 64 bits. A negative one changes nothing.
 TEST_F(BinaryKeys, NoBaseFormIsToldInWords)
 {
     const QString negative = QStringLiteral("Illegal operation - check for negitive numbers!");
@@ -541,7 +541,8 @@ TEST_F(BinaryKeys, NoBaseFormIsToldInWords)
     } cases[] = {
         {-5, 6, Mod::None, negative}, {-5, 6, Mod::Shift, negative}, {-5, 6, Mod::Ctrl, negative},
         {-5, 6, Mod::Alt, negative},  {-5, 4, Mod::None, negative},  {-5, 11, Mod::None, negative},
-        {-5, 14, Mod::None, negative}, {-5, 15, Mod::None, negative},
+        {-5, 12, Mod::None, negative}, {-5, 13, Mod::None, negative}, {-5, 14, Mod::None, negative},
+        {-5, 15, Mod::None, negative},
         {1e20, 14, Mod::None, QStringLiteral("Exceeded maximum number (1.845e19)!")},
         {1e20, 12, Mod::None, QStringLiteral("Exceeded maximum number (1.845e19)!")},
     };
@@ -551,10 +552,21 @@ TEST_F(BinaryKeys, NoBaseFormIsToldInWords)
         // x is read from the selected tape line.
         v().tape.setValue(v().tape.current(), Value(c.x));
         f->h.editStack([&](StackState &s) { s.values[2] = Value(c.x); });
+        const Value lastX = f->calc().stack().lastX;
+        const int lines = v().tape.count();
         expectMessage();
         press(c.button, c.shift);
-        EXPECT_EQ(takeMessage().text, c.message);
+        const Message m = takeMessage();
+        EXPECT_EQ(m.text, c.message);
         EXPECT_FALSE(top().startsWith(QLatin1Char('#'))) << top().toStdString();
+        if (c.x < 0) {
+            EXPECT_EQ(m.title, QStringLiteral("Dec2Hex Error!"));
+            EXPECT_EQ(entries(), 2);
+            EXPECT_EQ(x(), -5.0);
+            EXPECT_EQ(y(), 5.0);
+            EXPECT_EQ(f->calc().stack().lastX.toString(), lastX.toString());
+            EXPECT_EQ(v().tape.count(), lines);
+        }
     }
 }
 
