@@ -259,10 +259,12 @@ int CalcFrame::typeInRow(int i, int key)
         return 0;
     }
     if (answer == QLatin1String("chs")) {
-        // Negates a row that holds a number; any other row stays as it is.
+        // Negates a row that holds a number by its sign alone, so a trailing
+        // point or zero stays and the digits typed next go on with the same
+        // number; any other row stays as it is.
         double number = 0;
         if (spec_.keys == KeyRule::Signed && tryTextToNum(r.text, &number))
-            r.text = numToText(-number);
+            r.text = r.text.startsWith(QLatin1Char('-')) ? r.text.mid(1) : QLatin1Char('-') + r.text;
         if (spec_.chsEnters && !r.text.isEmpty())
             typeInRow(i, 13);
         return 0;
