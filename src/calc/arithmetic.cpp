@@ -50,18 +50,9 @@ QString operandBits(Host &h, const Value &value, int index)
                                                                                      : before;
         return baseDigits(*n, QLatin1Char('b'));
     }
-    // A register never set (or read back from a file as 0) counts as 0.
-    BigUInt n = 0;
-    if (!value.isEmptyText()) {
-        try {
-            n = decimalToBig(value.toString());
-        } catch (const VbError &e) {
-            // A negative number has no base form: the conversion refuses it.
-            if (e.number() == ErrIllegalCall)
-                v.CurrentProc = QStringLiteral("Dec2Hex");
-            throw;
-        }
-    }
+    // A register never set (or read back from a file as 0) counts as 0; a
+    // negative number has no base form: the conversion refuses it.
+    const BigUInt n = value.isEmptyText() ? 0 : ordinaryBaseValue(h, value);
     // No more than a base number holds.
     if (n >> 64) {
         v.CurrentProc = rangeTitle(index, bitLength(n));

@@ -169,9 +169,14 @@ void Calculator::changeSign()
                 enter();
             }
         } else {
-            double d = 0;
-            if (tryTextToNum(t, &d))
-                setEntry(numToTextExact(0.0 - d));
+            // Only the sign changes: the text keeps every character typed
+            // (a trailing separator or zero, the sign of a zero), so the
+            // digits typed next go on with the same number. A base number
+            // has no sign.
+            if (!t.startsWith(QLatin1Char('#'))) {
+                setEntry(t.startsWith(QLatin1Char('-')) ? t.mid(1) : QLatin1Char('-') + t);
+                abandonEmptyEntry();
+            }
             view_.focusEntry();
         }
         return;

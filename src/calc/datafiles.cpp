@@ -909,6 +909,7 @@ void DataFiles::retrieveTape()
         QString why;
         const QByteArray stampBefore = snapshotRead ? platform_.files().stamp(path) : QByteArray();
         const auto data = platform_.files().read(path, &why);
+        const QByteArray stampAfter = snapshotRead ? platform_.files().stamp(path) : QByteArray();
         const QString title = proc + QStringLiteral(" Error!");
         if (!data) {
             // No Reset has written one yet: nothing to undo, nothing to say.
@@ -919,10 +920,10 @@ void DataFiles::retrieveTape()
             host_.msgBox(readFailure(platform_.files(), path, why), Mb::Critical, title);
             continue;
         }
-        if (snapshotRead && !ownSnapshot(path, *data, stampBefore, platform_.files().stamp(path)))
-            break;
         // The whole file is checked before the user is asked anything and
-        // before anything is reset.
+        // before anything is reset; an undo file that cannot be read says
+        // so, whoever wrote it (a file edited by hand is no other
+        // calculator's work).
         TapeFile file;
         try {
             file = parseTapeFile(*data, data->isEmpty() || data->endsWith('\n'));
@@ -934,6 +935,8 @@ void DataFiles::retrieveTape()
             host_.msgBox(refusal(path, fault), Mb::Critical, title);
             continue;
         }
+        if (snapshotRead && !ownSnapshot(path, *data, stampBefore, stampAfter))
+            break;
         // What the retrieve replaces is kept for the undo: the snapshot goes
         // whole to the disk before the user is asked anything, and replaces
         // "undo.rec" only once the retrieve goes ahead. Where it cannot be
@@ -944,11 +947,17 @@ void DataFiles::retrieveTape()
         const std::optional<QString> preparedUndo =
             snapshotRead ? std::nullopt : platform_.files().prepareWrite(undoPath, undo, &undoFault);
         if (!snapshotRead && !preparedUndo) {
+            // A folder in its place stays whatever room the disk has.
+            Files &files = platform_.files();
+            const QString advice = files.isFolder(undoPath) && !files.isLink(undoPath)
+                                       ? QStringLiteral("Remove or rename the folder %1").arg(nativePath(undoPath))
+                                       : QStringLiteral("Make room on the disk and make sure you may write the file in "
+                                                        "the folder %1")
+                                             .arg(nativePath(v.DataFolder));
             host_.msgBox(QStringLiteral("Nothing was retrieved: the undo file %1 cannot be saved (%2), and a retrieve "
-                                        "keeps there what it replaces, for Reset's undo to bring back. Make room on "
-                                        "the disk and make sure you may write the file in the folder %3, then "
+                                        "keeps there what it replaces, for Reset's undo to bring back. %3, then "
                                         "retrieve again.\rNothing was changed.")
-                             .arg(nativePath(undoPath), undoFault, nativePath(v.DataFolder)),
+                             .arg(nativePath(undoPath), undoFault, advice),
                          Mb::Critical, title);
             break;
         }

@@ -15,29 +15,41 @@ namespace {
 
 // A name as the registers keep it: lower case, four characters, on one line.
 // A line break or another control character (a pasted one) is dropped: a name
-// holding one would split its register's line in the files.
-QString registerName(const QString &typed)
-{
+// holding one would split its register's line in the files. The register
+// files keep a name as four bytes of Latin-1, as every earlier version wrote
+// and reads them, so any other character would come back as "?": refused
+// names the characters as typed (before lower case), each once and in
+// quotes. A character is a whole one, also outside the 16-bit range.
+struct RegisterName {
     QString name;
-    for (const QChar c : typed)
-        if (c.category() != QChar::Other_Control && c.category() != QChar::Separator_Line &&
-            c.category() != QChar::Separator_Paragraph)
-            name += c;
-    return name.toLower().left(4).leftJustified(4, QLatin1Char(' '));
-}
+    QStringList refused;
+};
 
-// The characters of a name that the register files cannot hold, each once and
-// in quotes: they keep a name as four bytes of Latin-1, as every earlier
-// version wrote and reads them, so any other character would come back as "?".
-QStringList unwritableCharacters(const QString &name)
+RegisterName registerName(const QString &typed)
 {
-    QStringList found;
-    for (const char32_t c : name.toUcs4()) {
-        const QString character = QLatin1Char('"') + QString::fromUcs4(&c, 1) + QLatin1Char('"');
-        if (c > 0xFF && !found.contains(character))
-            found << character;
+    RegisterName r;
+    int count = 0;
+    for (const char32_t c : typed.toUcs4()) {
+        const QChar::Category category = QChar::category(c);
+        if (category == QChar::Other_Control || category == QChar::Separator_Line ||
+            category == QChar::Separator_Paragraph)
+            continue;
+        const QString asTyped = QString::fromUcs4(&c, 1);
+        // Lower case may take more than one character for one typed.
+        for (const char32_t lower : asTyped.toLower().toUcs4()) {
+            if (count == 4)
+                break;
+            r.name += QString::fromUcs4(&lower, 1);
+            ++count;
+            const QString quoted = QLatin1Char('"') + asTyped + QLatin1Char('"');
+            if (lower > 0xFF && !r.refused.contains(quoted))
+                r.refused << quoted;
+        }
+        if (count == 4)
+            break;
     }
-    return found;
+    r.name += QString(4 - count, QLatin1Char(' '));
+    return r;
 }
 
 // Ctrl on a memory-array button: a new name, or the old one kept on Cancel.
@@ -53,7 +65,7 @@ void askRegisterName(DialogHost &h, int button)
                                             typed);
         if (!answer)
             break;
-        const QStringList refused = unwritableCharacters(registerName(*answer));
+        const QStringList refused = registerName(*answer).refused;
         if (refused.isEmpty())
             break;
         h.msgBox(QStringLiteral("A register's name can hold only Western European letters, digits and signs (the "
@@ -64,7 +76,7 @@ void askRegisterName(DialogHost &h, int button)
         typed = *answer;
     }
     if (answer)
-        h.calc().nameRegister(button, registerName(*answer));
+        h.calc().nameRegister(button, registerName(*answer).name);
     h.focusEntry();
     h.vp().ShiftState = 0;
     h.ClearModifier();
@@ -153,7 +165,7 @@ void registerKey(DialogHost &h)
             if (!answer || answer->isEmpty()) {
                 go = false;
             } else {
-                const QString name = registerName(*answer);
+                const QString name = registerName(*answer).name;
                 for (int i = 0; i < 24; ++i)
                     if (v.MemRegName[size_t(i)].toLower() == name)
                         n = RegisterOfButton(i);

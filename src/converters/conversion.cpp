@@ -32,12 +32,29 @@ Conversion convert(const UnitGroup &group, int from, int to, double x)
         break;
     }
     case Arith::Fuel: {
-        // Through the economy in miles per US gallon.
-        if (uf.consumption && x == 0)
-            raise(ErrDivByZero);
+        // Through the economy in miles per US gallon. No fuel used has no
+        // economy, and no distance gone has no consumption, to convert to;
+        // between two consumptions none used stays none.
+        const QString zero = QStringLiteral("0 ") + QString::fromUtf8(uf.to);
+        const QString toSymbol = QString::fromUtf8(ut.to);
+        if (x == 0 && uf.consumption != ut.consumption) {
+            c.refusal = uf.consumption
+                            ? zero + QStringLiteral(" has no fuel economy to convert to: it uses no fuel, so its "
+                                                    "economy in ") +
+                                  toSymbol + QStringLiteral(" would be endless.")
+                            : zero + QStringLiteral(" has no fuel consumption to convert to: it goes no distance on "
+                                                    "its fuel, so its consumption in ") +
+                                  toSymbol + QStringLiteral(" would be endless.");
+            return c;
+        }
+        if (x == 0 && uf.consumption) {
+            c.factor = t / f;
+            break;
+        }
         const double b = uf.consumption ? f / x : x * f;
+        // An economy too small for a double has no consumption either.
         if (ut.consumption && b == 0)
-            raise(ErrDivByZero);
+            raise(ErrOverflow);
         c.x = ut.consumption ? t / b : b / t;
         if (uf.consumption != ut.consumption)
             c.repeatable = false;

@@ -16,9 +16,10 @@ struct Conversion {
     double x = 0;
     double factor = 0;      // what a later plain press multiplies x by
     bool repeatable = true; // false: no single factor repeats it
+    QString refusal;        // why x has nothing to convert to; x and factor unset
 };
 
-// Raises error 11 where the fuel arithmetic would divide by zero.
+// Raises the overflow error where the result is past a double's range.
 Conversion convert(const UnitGroup &group, int from, int to, double x);
 
 // The temperature formulas, evaluated left to right as written.

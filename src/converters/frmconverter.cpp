@@ -280,6 +280,10 @@ void frmConverter::cmdOK_Click()
             ConvertTemp(v_);
         } else {
             const conv::Conversion c = conv::convert(group, from, to, v_.XReg.toDouble());
+            if (!c.refusal.isEmpty()) {
+                h_.msgBox(c.refusal, Mb::Critical, QStringLiteral("Convert Error!"));
+                return;
+            }
             v_.XReg = Value(c.x);
             v_.XLabel = conv::tapeLabel(group, to);
             if (!c.repeatable) {

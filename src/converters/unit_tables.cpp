@@ -48,8 +48,11 @@ constexpr double kParsec = 648000 / kPi * kAU;
 constexpr double kSiderealDay = 86164.0905; // mean sidereal day
 // The Japanese measures of 1891: the shaku is 10/33 m, the kan 3.75 kg.
 constexpr double kShaku = 10.0 / 33;
-// The Russian funt of 1899.
+// The Russian measures of 1899: the funt, the vedro of liquids and the
+// chetverik of dry goods (the chetvert holds eight).
 constexpr double kFunt = 0.40951241;
+constexpr double kVedro = 0.01229941;
+constexpr double kChetverik = 0.0262387;
 
 // ---- Power and time ----
 constexpr Unit kPower[] = {
@@ -162,7 +165,7 @@ constexpr Unit kVolume[] = {
     {"meth- uselah", "meth", 0.006},
     {"peck", "pk", 0.00880976754172},
     {"salmanazar", "sal", 0.009},
-    {"vedro(R)", "ved", 0.012302588298},
+    {"vedro(R)", "ved", kVedro},
     {"nebuchad- nezzar", "neb", 0.015},
     {"cubic foot", "ft³", 0.028316846592},
     {"firkin", "fir", 0.034068706056},
@@ -173,7 +176,7 @@ constexpr Unit kVolume[] = {
     {"coomb", "cmb", 0.14095628066752},
     {"barrel", "ba", 42 * kGallon},
     {"koku(J)", "ko", 6.4827 * kShaku * kShaku * kShaku},
-    {"chetvert(R)", "chet", 0.210024858194605},
+    {"chetvert(R)", "chet", 8 * kChetverik},
     {"hogshead", "hhd", 0.238480942392},
     {"seam", "seam", 0.28191256133504},
     {"cubic yard", "yd³", 0.764554857984},

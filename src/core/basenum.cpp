@@ -115,6 +115,36 @@ BigUInt decimalToBig(const QString &text)
     return (BigUInt(uint64_t(hi)) << 64) + BigUInt(uint64_t(lo));
 }
 
+QString baseOperandText(const Value &value)
+{
+    if (value.isNumber()) {
+        const double d = value.number();
+        if (d >= 0 && d < 18446744073709551616.0 && d == std::floor(d))
+            return bigToDecimal(BigUInt(uint64_t(d)));
+    }
+    return value.toString();
+}
+
+namespace {
+// Runs a reading of a decimal value; a negative one is refused as Dec2Hex's.
+template <class F>
+auto refusingNegative(Host &h, F read)
+{
+    try {
+        return read();
+    } catch (const VbError &e) {
+        if (e.number() == ErrIllegalCall)
+            h.vp().CurrentProc = QStringLiteral("Dec2Hex");
+        throw;
+    }
+}
+} // namespace
+
+BigUInt ordinaryBaseValue(Host &h, const Value &value)
+{
+    return refusingNegative(h, [&] { return decimalToBig(baseOperandText(value)); });
+}
+
 QString Bin2Hex(Host &h, const QString &s)
 {
     h.vp().CurrentProc = QStringLiteral("Bin2Hex");
@@ -402,19 +432,21 @@ QString Real2Bin(Host &h, const QString &text)
     }
     if (ExceedsWord64(s))
         raise(ErrOverflow);
-    if (s.size() == 16 && s.contains(QLatin1Char('.')))
-        s = bigToDecimal(decimalToBig(s.left(s.indexOf(QLatin1Char('.')))) +
-                         (valOf(QStringLiteral("0") + s.mid(s.indexOf(QLatin1Char('.')))) >= 0.5 ? 1 : 0));
     const QString base = vp.base.EntryBase;
-    if (base == QLatin1String("b"))
-        return Dec2Bin(h, s);
-    if (base == QLatin1String("d"))
-        return bigToDecimal(decimalToBig(s)); // whole and not negative, as the other bases
-    if (base == QLatin1String("h"))
-        return Dec2Hex(h, decimalToBig(s));
-    if (base == QLatin1String("o"))
-        return Dec2Oct(h, s);
-    return {};
+    return refusingNegative(h, [&]() -> QString {
+        if (s.size() == 16 && s.contains(QLatin1Char('.')))
+            s = bigToDecimal(decimalToBig(s.left(s.indexOf(QLatin1Char('.')))) +
+                             (valOf(QStringLiteral("0") + s.mid(s.indexOf(QLatin1Char('.')))) >= 0.5 ? 1 : 0));
+        if (base == QLatin1String("b"))
+            return Dec2Bin(h, s);
+        if (base == QLatin1String("d"))
+            return bigToDecimal(decimalToBig(s)); // whole and not negative, as the other bases
+        if (base == QLatin1String("h"))
+            return Dec2Hex(h, decimalToBig(s));
+        if (base == QLatin1String("o"))
+            return Dec2Oct(h, s);
+        return {};
+    });
 }
 
 QString cutToWordSize(Host &h, const QString &text)

@@ -2,6 +2,8 @@
 // Base numbers ("#", digits, base letter b/d/h/o) and the conversions between
 // the four bases and ordinary numbers. Digit strings are the digits alone,
 // most significant first.
+#include "platform/value.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -19,6 +21,15 @@ QString bigToDecimal(BigUInt v);
 // Plain decimal digits (an optional fraction is rounded); raises 13 on a bad
 // text. A value past 128 bits gives the largest BigUInt.
 BigUInt decimalToBig(const QString &s);
+// The decimal text by which a base conversion reads an ordinary number: a
+// whole number below 2^64 by its exact digits (its 15-digit text would round
+// it), anything else by its text (a fraction is rounded where it is read, a
+// value past 64 bits told).
+QString baseOperandText(const Value &value);
+// An ordinary number's whole value as a base number takes it (read from
+// baseOperandText). A negative number has no base form: error 5, with
+// Dec2Hex, the conversion that refuses it, in CurrentProc.
+BigUInt ordinaryBaseValue(Host &h, const Value &value);
 
 QString Bin2Hex(Host &h, const QString &s);
 QString Hex2Bin(Host &h, const QString &s);

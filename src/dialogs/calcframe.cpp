@@ -259,15 +259,45 @@ int CalcFrame::typeInRow(int i, int key)
         return 0;
     }
     if (answer == QLatin1String("chs")) {
-        // Negates a row that holds a number; any other row stays as it is.
+        // Negates a row that holds a number by its sign alone, so a trailing
+        // point or zero stays and the digits typed next go on with the same
+        // number; any other row stays as it is.
         double number = 0;
         if (spec_.keys == KeyRule::Signed && tryTextToNum(r.text, &number))
-            r.text = numToText(-number);
+            r.text = r.text.startsWith(QLatin1Char('-')) ? r.text.mid(1) : QLatin1Char('-') + r.text;
         if (spec_.chsEnters && !r.text.isEmpty())
             typeInRow(i, 13);
         return 0;
     }
     return answer.toInt();
+}
+
+int CalcFrame::typeOver(int i, int key, int from, int length)
+{
+    if (i < 0 || i >= rowCount() || length <= 0 || key == 9 || key == 13 || key == 27 || key == 92)
+        return typeInRow(i, key);
+    VarPub &v = vp();
+    Row &r = rows_[size_t(i)];
+    const QString whole = r.text;
+    const bool exponent = v.ExpEntered, exponentSign = v.ExpSignEntered;
+    const QString rest = QString(whole).remove(from, length);
+    // The filter's exponent state as the text left has it.
+    const auto stateOf = [&v](const QString &text) {
+        const qsizetype e = text.indexOf(QLatin1Char('e'), 0, Qt::CaseInsensitive);
+        v.ExpEntered = e >= 0;
+        v.ExpSignEntered = e >= 0 && text.indexOf(QLatin1Char('-'), e) >= 0;
+    };
+    r.text = rest;
+    stateOf(rest);
+    const int take = typeInRow(i, key);
+    if (take == 8) {
+        stateOf(rest); // Backspace takes the selection alone
+    } else if (take == 0 && r.text == rest) {
+        r.text = whole;
+        v.ExpEntered = exponent;
+        v.ExpSignEntered = exponentSign;
+    }
+    return take;
 }
 
 void CalcFrame::enterKey(int i)

@@ -189,6 +189,11 @@ public:
     // A key typed in row i: answers the key code the box is to take (8 for
     // Backspace), 0 when the key is dropped.
     virtual int typeInRow(int i, int key);
+    // The same for a key typed over `length` selected characters from
+    // `from`: it is judged against the text it leaves, as that text is what
+    // it goes into. A key dropped leaves the row as it was; Enter, Tab, Esc
+    // and the change of sign act on the whole row.
+    int typeOver(int i, int key, int from, int length);
     // The box's text after it took a key or a paste.
     void setRowText(int i, const QString &text);
     // Row i took the focus: while no row is chosen in the Use/Calc column,

@@ -491,8 +491,15 @@ void CalcDialogView::refresh()
     const FocusRequest f = frame_.takeFocus();
     switch (f.kind) {
     case FocusRequest::Row:
-        if (f.index >= 0 && f.index < n && frame_.row(f.index).enabled)
-            txtVal[size_t(f.index)]->setFocus();
+        if (f.index >= 0 && f.index < n && frame_.row(f.index).enabled) {
+            // A row the dialog moves the focus into has its whole text
+            // selected, so a figure typed there replaces it (a click places
+            // the caret instead).
+            QLineEdit *box = txtVal[size_t(f.index)];
+            box->setFocus();
+            if (!box->text().isEmpty())
+                box->selectAll();
+        }
         break;
     case FocusRequest::CalcOption: optCalc[size_t(f.index)]->setFocus(); break;
     case FocusRequest::CalcButton: cmdCalc->setFocus(); break;
@@ -628,9 +635,17 @@ bool CalcDialogView::eventFilter(QObject *watched, QEvent *event)
         const int key = rowKeyCode(e);
         if (key == 0 || (key == 9 && !frame_.spec().tabAccepts))
             return false;
-        const int take = frame_.typeInRow(row, key);
+        // A key typed over selected text replaces it.
+        QString kept = box->text();
+        int take = 0;
+        if (box->hasSelectedText()) {
+            kept.remove(box->selectionStart(), box->selectionLength());
+            take = frame_.typeOver(row, key, box->selectionStart(), box->selectionLength());
+        } else {
+            take = frame_.typeInRow(row, key);
+        }
         // The key may have changed the row's text first (a marker typed over).
-        if (take > 0 && box->text() != frame_.row(row).text)
+        if (take > 0 && kept != frame_.row(row).text)
             box->setText(frame_.row(row).text);
         if (take == 8)
             box->backspace();

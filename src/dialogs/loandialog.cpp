@@ -141,10 +141,21 @@ void LoanFrame::show(int k, const QString &text, bool disable)
 
 QString LoanFrame::twoDecimals(double d) { return numToText(roundHalfEven(d, 2)); }
 
+// numerator / the value of row divisor; a divisor of 0 fails naming the row
+// that holds the 0 as typed (zero, by default the divisor).
+double LoanFrame::dividedBy(double numerator, int divisor, int zero)
+{
+    if (value(divisor) == 0) {
+        zeroRow_ = zero >= 0 ? zero : divisor;
+        raise(ErrDivByZero);
+    }
+    return numerator / value(divisor);
+}
+
 void LoanFrame::setRate()
 {
     figure_ = Rate;
-    values_[Rate] = Value(value(Apr) / value(PerYear) / 100);
+    values_[Rate] = Value(dividedBy(value(Apr), PerYear) / 100);
     show(Rate, formatPercent(value(Rate) * 100, 4), true);
 }
 
@@ -221,7 +232,12 @@ void LoanFrame::enterKey(int i)
         calcMode_ = modeBefore;
     };
     figure_ = -1;
+    zeroRow_ = -1;
     solveRow(i, [&] { takeRow(i, number); }, undo, [&](int err) {
+        if (err == ErrDivByZero && zeroRow_ >= 0 && figure_ >= 0) {
+            host().msgBox(zeroWords(i), Mb::Exclamation, QStringLiteral("Oops!"));
+            return;
+        }
         if (err == ErrOverflow && figure_ >= 0) {
             // The figure past the range is named; no row shows it.
             host().msgBox(rows_[size_t(figure_)].name +
@@ -232,6 +248,34 @@ void LoanFrame::enterKey(int i)
         }
         host().msgBox(failureWords(i, err), Mb::Exclamation, QStringLiteral("Oops!"));
     });
+}
+
+// A figure that divides by a row holding 0: which figure, the 0 as typed, and
+// what to change (the row of this Enter waits for its correction; an
+// accepted row only changes after Clear).
+QString LoanFrame::zeroWords(int i) const
+{
+    const int divisor = figure_ == PerYear ? Years : PerYear;
+    const QString dividend = figure_ == Rate ? QStringLiteral("the APR") : QStringLiteral("the payments remaining");
+    QString zero, give;
+    switch (zeroRow_) {
+    case Years:
+        zero = QStringLiteral("the length of loan is 0");
+        give = QStringLiteral("a length of loan above 0");
+        break;
+    case Periods:
+        zero = QStringLiteral("0 payments remaining make 0 payments per year");
+        give = QStringLiteral("payments remaining above 0");
+        break;
+    default:
+        zero = QStringLiteral("there are 0 payments per year");
+        give = QStringLiteral("payments per year above 0");
+        break;
+    }
+    return QStringLiteral("Can't solve for ") + rows_[size_t(figure_)].name + QStringLiteral(": it is ") + dividend +
+           QStringLiteral(" divided by the ") + rows_[size_t(divisor)].name + QStringLiteral(", and ") + zero +
+           QStringLiteral(".\r") + (zeroRow_ == i ? QStringLiteral("Give ") : QStringLiteral("Clear, and give ")) +
+           give + QLatin1Char('.');
 }
 
 // What a failed step of row i's Enter tells: the figure that could not be
@@ -272,21 +316,24 @@ void LoanFrame::takeRow(int i, double number)
     case PerYear:
         values_[size_t(i)] = Value(number);
         break;
-    case Periods:
+    case Periods: {
         rowCode_ = KnowN;
         values_[Periods] = Value(number);
+        int perYearFrom = -1; // the payments per year worked out from n
         if (has(Years) && !has(PerYear)) {
             figure_ = PerYear;
-            values_[PerYear] = Value(number / value(Years));
+            values_[PerYear] = Value(dividedBy(number, Years));
             show(PerYear, numToText(value(PerYear)));
+            perYearFrom = Periods;
         }
         // The years follow from the payments per year, when those are known.
         if (has(PerYear)) {
             figure_ = Years;
-            values_[Years] = Value(number / value(PerYear));
+            values_[Years] = Value(dividedBy(number, PerYear, perYearFrom));
             show(Years, numToText(value(Years)));
         }
         break;
+    }
     case Apr:
         values_[Apr] = Value(number);
         r.text = formatPercent(number, 3);
@@ -317,7 +364,7 @@ void LoanFrame::takeRow(int i, double number)
         }
         if (i == Periods && has(PerYear)) {
             figure_ = Years;
-            values_[Years] = Value(value(Periods) / value(PerYear));
+            values_[Years] = Value(dividedBy(value(Periods), PerYear));
             show(Years, twoDecimals(value(Years)));
         }
     }
@@ -347,7 +394,7 @@ void LoanFrame::takeRow(int i, double number)
         show(Periods, twoDecimals(value(Periods)));
         if (has(PerYear)) {
             figure_ = Years;
-            values_[Years] = Value(value(Periods) / value(PerYear));
+            values_[Years] = Value(dividedBy(value(Periods), PerYear));
             show(Years, twoDecimals(value(Years)));
         }
         break;

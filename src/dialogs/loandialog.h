@@ -32,6 +32,8 @@ private:
     bool RateAndTerm(int i);
     bool solveRate();
     void setRate();
+    double dividedBy(double numerator, int divisor, int zero = -1);
+    QString zeroWords(int i) const;
     void showLoanResults();
     QString failureWords(int i, int err) const;
     void nextField(int i);
@@ -46,6 +48,7 @@ private:
     uint8_t calcMode_ = 0;
     int16_t rowCode_ = 0;
     int figure_ = -1; // the row whose figure is being worked out, for the failure messages
+    int zeroRow_ = -1; // the row holding the 0 that figure_ would divide by
     LoanTerms solving_;  // what the solve of figure_ started from
 };
 

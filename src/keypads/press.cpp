@@ -8,11 +8,14 @@
 #include "platform/platform.h"
 #include "platform/vberror.h"
 
+#include <optional>
+
 namespace vel {
 
 namespace {
 
 const QString kNoData = QStringLiteral("No Data!");
+const QString kNegative = QStringLiteral("Illegal operation - check for negitive numbers!");
 
 // The message of FunctionKeyErrors for an error number; empty for the silent
 // case of a base number that is no number. operation names the key's
@@ -27,7 +30,7 @@ QString functionKeyErrorText(const VarPub &v, int index, int err, QLatin1String 
         if (v.XLabel == QStringLiteral("\xfbx"))
             return QStringLiteral("Illegal operation (square root of negitive number)!");
         if (index == 5 || binaryKeypad)
-            return QStringLiteral("Illegal operation - check for negitive numbers!");
+            return kNegative;
         // The logarithm keys refuse a negative x themselves: what fails is 0.
         if (operation == QLatin1String("LnKey") || operation == QLatin1String("LogKey"))
             return QStringLiteral("Illegal operation (logarithm of zero)!");
@@ -82,7 +85,19 @@ void pressFunctionKey(KeyHost &h, int keypad, int index)
     v.KeypadId = keypad;
     v.CurrentProc = v.ProgramRunning ? QStringLiteral("Program ") : QStringLiteral("cmdFunctions");
     KeyPress p{.w = h, .v = v, .index = int16_t(index), .entryValue = Value(0), .onError = {}};
-    p.onError = [&h, &p, index](int err) {
+    std::optional<Value> lastXBefore;
+    p.onError = [&h, &p, &v, &lastXBefore, index](int err) {
+        // A negative number has no base form: every Binary key that reads
+        // one says so and changes nothing, last x included.
+        if (err == ErrIllegalCall && v.KeypadId == Keypad::Binary && v.BinaryMode) {
+            h.msgBox(kNegative, Mb::Critical, v.CurrentProc + QStringLiteral(" Error!"));
+            h.SetModifierIndicators(0);
+            v.XReg = Value::noResult();
+            if (lastXBefore)
+                h.calc().setLastX(*lastXBefore);
+            p.failed = true;
+            return;
+        }
         if (reportKeyError(h, index, err, p.route ? p.route->name : nullptr) && err != ErrInvalidModifier)
             p.failed = true;
     };
@@ -125,8 +140,10 @@ void pressFunctionKey(KeyHost &h, int keypad, int index)
                 v.AuxDouble = v.XReg.toDouble();
         },
         [&] {
-            if (!typing)
-                h.calc().setLastX(v.XReg);
+            if (typing)
+                return;
+            lastXBefore = h.calc().stack().lastX;
+            h.calc().setLastX(v.XReg);
         },
         [&] { runDispatchTable(p); },
     });

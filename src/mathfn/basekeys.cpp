@@ -28,7 +28,7 @@ std::optional<QString> hexDigitsOf(Host &h, const Value &value, QString *base)
 {
     VarPub &vp = h.vp();
     if (!value.isBaseNumber()) {
-        const BigUInt n = decimalToBig(value.toString());
+        const BigUInt n = ordinaryBaseValue(h, value);
         if (n >> 64) {
             vp.CurrentProc = QStringLiteral("Dec2Hex");
             outOfRangeMessage(h);
@@ -55,7 +55,6 @@ QString noBaseFormText(int err)
 {
     switch (err) {
     case ErrOverflow: return QStringLiteral("Exceeded maximum number (1.845e19)!");
-    case ErrIllegalCall: return QStringLiteral("Illegal operation - check for negitive numbers!");
     default: return QStringLiteral("Number required in x-register!");
     }
 }
@@ -79,7 +78,7 @@ void displayIn(Host &h, const char *name, QChar letter)
             if (h.calc().depth() <= 1)
                 raise(ErrSubscript);
             h.calc().loadX();
-            value = v.XReg.toString();
+            value = baseOperandText(v.XReg);
         } catch (const VbError &e) {
             if (e.number() != ErrSubscript)
                 throw;
@@ -100,6 +99,9 @@ void displayIn(Host &h, const char *name, QChar letter)
         else
             h.calc().replaceX();
     } catch (const VbError &e) {
+        // A negative x is refused by the dispatcher, as by every base key.
+        if (e.number() == ErrIllegalCall)
+            throw;
         h.msgBox(noBaseFormText(e.number()), Mb::Critical, v.CurrentProc + QStringLiteral(" Error!"));
     }
 }
@@ -257,7 +259,7 @@ void BaseKey(Host &h, int16_t button)
         case Mod::Alt: letter = QStringLiteral("d"); break;
         default: keys::noFunction(v); return;
         }
-        const QString x = v.XReg.toString();
+        const QString x = baseOperandText(v.XReg);
         v.base.EntryBase = letter;
         v.XLabel = QLatin1Char('(') + letter + QLatin1Char(')');
         v.XReg = Value(QLatin1Char('#') + Real2Bin(h, x) + letter);

@@ -307,7 +307,8 @@ TEST(Converters, EveryConverterThroughItsWindow)
 // 4.54609 l, thermochemical Btu 4.184 J/cal for a pound and °F, IT Btu
 // 1055.05585262 J, mercury 13 595.1 and water at 4 °C 999.972 kg/m³,
 // µ0 = 4π·10⁻⁷ H/m, astronomical unit 149 597 870 700 m, parsec 648 000/π au,
-// the Japanese shaku 10/33 m, the Russian funt 0.40951241 kg).
+// the Japanese shaku 10/33 m, the Russian funt 0.40951241 kg, vedro 12.29941 l
+// and chetverik 26.2387 l).
 TEST(Converters, FactorsHoldToTheirDefinitions)
 {
     struct Def {
@@ -346,6 +347,8 @@ TEST(Converters, FactorsHoldToTheirDefinitions)
         {id::Volume, "barrel", "l", 158.987294928}, // 42 US gallons
         {id::Volume, "cord", "m³", 3.624556363776}, // 128 ft³
         {id::Volume, "koku(J)", "l", 180.39068369646882}, // 240 100/1331 l
+        {id::Volume, "vedro(R)", "l", 12.29941},
+        {id::Volume, "chetvert(R)", "l", 209.9096}, // 8 chetverik
         {id::Mass, "assay ton", "g", 29.166666666666667}, // as many milligrams as a short ton holds troy ounces
         {id::Mass, "tael (C)", "g", 37.799364166666667}, // 1/16 catty
         {id::Mass, "catty (C)", "kg", 0.60478982666666667}, // 4/3 lb
@@ -828,36 +831,61 @@ TEST(ConverterGroups, ForceWindowRemembersAFromUnitPerMode)
 
 // ---- Fuel ----
 
-TEST(Fuel, ZeroWithAConsumptionUnitIsRefusedAndTheWindowStaysOpen)
+// 0 has no consumption to convert to as an economy, nor an economy as a
+// consumption: clicked in the window, OK says so in words and the window
+// stays open with x unchanged. Between units of one kind 0 stays 0.
+TEST(Fuel, ZeroWithNoValueToConvertToIsRefusedInWords)
 {
-    const std::pair<const char *, const char *> cases[] = {
-        {"liters per 100km", "mpg"},
-        {"mile per gallon", "l/100km"},
-        {"gallons per 100km", "l/100km"},
+    const struct {
+        const char *from, *to;
+        const char *refusal; // empty: converted to 0
+    } cases[] = {
+        {"mile per gallon", "l/100km",
+         "0 mpg has no fuel consumption to convert to: it goes no distance on its fuel, so its consumption in "
+         "l/100km would be endless."},
+        {"kilometers per liter", "Gal/100km",
+         "0 km/l has no fuel consumption to convert to: it goes no distance on its fuel, so its consumption in "
+         "Gal/100km would be endless."},
+        {"liters per 100km", "mpg",
+         "0 l/100km has no fuel economy to convert to: it uses no fuel, so its economy in mpg would be endless."},
+        {"gallons per 100km", "km/l",
+         "0 g/100km has no fuel economy to convert to: it uses no fuel, so its economy in km/l would be endless."},
+        {"gallons per 100km", "l/100km", ""},
+        {"mile per gallon", "km/l", ""},
     };
-    for (const auto &pair : cases) {
-        // Named copies: clang 14 cannot capture structured bindings.
-        const char *from = pair.first;
-        const char *to = pair.second;
-        SCOPED_TRACE(from);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.from) + " to " + c.to);
         FakeHost h;
         h.state.XReg = Value(0.0);
+        bool accepted = false;
         run(h, id::Fuel, [&](frmConverter &f) {
-            option(f, id::Fuel, QString::fromUtf8(from), false)->click();
-            option(f, id::Fuel, QString::fromUtf8(to), true)->click();
-            f.cmdOK->click();
-            EXPECT_NE(f.result(), QDialog::Accepted);
-            f.cmdCancel->click();
+            f.show();
+            f.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+            for (QRadioButton *b : {option(f, id::Fuel, QString::fromUtf8(c.from), false),
+                                    option(f, id::Fuel, QString::fromUtf8(c.to), true)})
+                QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2)); // on its circle
+            QTest::mouseClick(f.cmdOK, Qt::LeftButton);
+            accepted = f.result() == QDialog::Accepted;
+            if (accepted)
+                return;
+            EXPECT_TRUE(f.isVisible());
+            EXPECT_EQ(h.state.XReg.toDouble(), 0);
+            QTest::mouseClick(f.cmdCancel, Qt::LeftButton);
         });
+        if (*c.refusal == 0) {
+            EXPECT_TRUE(accepted);
+            EXPECT_TRUE(h.messages.empty());
+            EXPECT_EQ(h.state.XReg.toDouble(), 0);
+            EXPECT_EQ(h.state.XLabel, QString::fromUtf8(c.to));
+            continue;
+        }
+        EXPECT_FALSE(accepted);
         ASSERT_EQ(h.messages.size(), 1u);
-        EXPECT_EQ(h.messages[0].text, QStringLiteral("Division by zero - be sure all variables are defined!"));
-        EXPECT_EQ(h.messages[0].icon(), Mb::Critical);
+        EXPECT_EQ(h.messages[0].text, QString::fromUtf8(c.refusal));
+        EXPECT_EQ(h.messages[0].title, QStringLiteral("Convert Error!"));
         EXPECT_TRUE(h.state.XReg.is("ZZZ"));
     }
-    // Between two economy units 0 is 0.
-    FakeHost h;
-    ASSERT_TRUE(convertIn(h, id::Fuel, QStringLiteral("mile per gallon"), QStringLiteral("km/l"), 0));
-    EXPECT_EQ(h.state.XReg.toDouble(), 0);
 }
 
 TEST(Fuel, EconomyToConsumptionIsConvertedButNotRepeatable)

@@ -3,6 +3,8 @@
 #include "calc/registers.h"
 #include "support/engine_fixture.h"
 
+#include <optional>
+
 namespace vel::test {
 namespace {
 
@@ -53,7 +55,47 @@ TEST_F(EngineTest, ExponentAndChangeSignEditTheEntry)
 
     type(QStringLiteral("2.50"));
     calc.changeSign();
-    EXPECT_EQ(entry(), QStringLiteral("-2.5"));
+    EXPECT_EQ(entry(), QStringLiteral("-2.50"));
+}
+
+// CHS on a typed number puts the sign in front of it or takes it away, and
+// the number goes on as typed, also in a comma locale; a lone sign taken
+// away leaves no entry (Return enters x again); a base number has no sign.
+TEST_F(EngineTest, ChangeSignOnTheTypedTextAlone)
+{
+    const struct {
+        const char *keys; // "\\" is CHS, "<" Backspace
+        bool comma;
+        const char *shown;
+        double x;
+    } cases[] = {
+        {"1,\\5", true, "-1,5", -1.5},
+        {"0,00\\1", true, "-0,001", -0.001},
+        {"5\\<\\", false, "", 4},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.keys);
+        std::optional<CommaLocale> comma;
+        if (c.comma)
+            comma.emplace(h);
+        enter(QStringLiteral("4"));
+        const int before = entries();
+        for (const char *k = c.keys; *k; ++k) {
+            if (*k == '<')
+                calc.backspace();
+            else
+                type(QString(QLatin1Char(*k)));
+        }
+        EXPECT_EQ(entry(), QLatin1String(c.shown));
+        calc.enter();
+        EXPECT_EQ(entries(), before + 1);
+        EXPECT_EQ(x(), c.x);
+    }
+    v.BinaryMode = true;
+    type(QStringLiteral("#12"));
+    v.BinaryMode = false;
+    calc.changeSign();
+    EXPECT_EQ(entry(), QStringLiteral("#12"));
 }
 
 TEST_F(EngineTest, TypedExponentMarks)

@@ -2,6 +2,9 @@
 // engine, the box shows the engine's entry, and the modifiers light up.
 #include "fixture.h"
 
+#include <QApplication>
+#include <functional>
+
 namespace vel::test {
 namespace {
 
@@ -165,6 +168,87 @@ TEST_F(CalcTest, SignRightAfterTheExponentMarkIsTheExponents)
     EXPECT_EQ(x(), 189);
     type(QStringLiteral("1e1+"));
     EXPECT_EQ(x(), 199);
+}
+
+// CHS on a number being typed changes its sign and nothing else: every
+// character typed stays, so the digit typed next goes on with the same
+// number, and CHS twice gives back the text typed. After an exponent mark it
+// is the exponent's sign. Each way a user reaches CHS, keys typed where the
+// focus is: the key clicked, Alt+H, "\" in the box, "\" with the focus on
+// another key or on the tape, "\" in program mode (where "`" is the
+// exponent mark).
+TEST_F(CalcTest, ChangeSignWhileTypingKeepsEveryCharacter)
+{
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    const struct {
+        const char *typed, *next;
+        const char *shown; // after CHS and the next digit
+        double x;
+    } cases[] = {
+        {"1.", "5", "-1.5", -1.5},      {"0.", "5", "-0.5", -0.5},     {"1.50", "1", "-1.501", -1.501},
+        {"0.000", "1", "-0.0001", -0.0001}, {".", "5", "-.5", -0.5}, {"0", "7", "-07", -7},
+        {"12", "3", "-123", -123},      {"1e5", "3", "1e-53", 1e-53},  {"1e", "5", "1e-5", 1e-5},
+        {"2.50e-", "4", "2.50e4", 2.5e4},
+    };
+    const auto typeHere = [this](const char *keys) {
+        for (const char *k = keys; *k; ++k)
+            QTest::keyClick(QApplication::focusWidget(), v.ProgramModeOn && *k == 'e' ? '`' : *k);
+    };
+    const auto backslash = [] { QTest::keyClick(QApplication::focusWidget(), '\\'); };
+    const struct {
+        const char *name;
+        QWidget *stop;
+        std::function<void()> chs;
+        bool programMode;
+    } ways[] = {
+        {"CHS clicked", w.txtXreg, [this] { QTest::mouseClick(w.cmdChs, Qt::LeftButton); }, false},
+        {"Alt+H",
+         w.txtXreg,
+         [this] {
+             QTest::keyPress(w.txtXreg, Qt::Key_Alt, Qt::AltModifier);
+             QTest::keyClick(w.txtXreg, Qt::Key_H, Qt::AltModifier);
+             QTest::keyRelease(w.txtXreg, Qt::Key_Alt);
+             // The mnemonic clicks once the key has shown itself pressed.
+             QTRY_VERIFY(!w.cmdChs->isDown());
+         },
+         false},
+        {"\\ in the box", w.txtXreg, backslash, false},
+        {"\\ on the key 5", w.cmdNumPad[5], backslash, false},
+        {"\\ on the tape", w.lstDisplayReg, backslash, false},
+        {"\\ in program mode", w.txtXreg, backslash, true},
+    };
+    for (const auto &way : ways) {
+        if (way.programMode)
+            QTest::keyClick(w.txtXreg, Qt::Key_F11);
+        ASSERT_EQ(v.ProgramModeOn, way.programMode);
+        for (const auto &c : cases) {
+            for (int times : {1, 2}) {
+                SCOPED_TRACE(std::string(way.name) + ", " + c.typed + ", CHS x" + std::to_string(times));
+                way.stop->setFocus(Qt::TabFocusReason);
+                const int before = entries();
+                typeHere(c.typed);
+                for (int i = 0; i < times; ++i) {
+                    way.chs();
+                    way.stop->setFocus(Qt::TabFocusReason);
+                }
+                if (times == 2) {
+                    EXPECT_EQ(entry(), QLatin1String(c.typed));
+                }
+                typeHere(c.next);
+                const QString typed = QLatin1String(c.typed) + QLatin1String(c.next);
+                EXPECT_EQ(entry(), times == 1 ? QLatin1String(c.shown) : typed);
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+                ASSERT_EQ(entries(), before + 1);
+                EXPECT_DOUBLE_EQ(x(), times == 1 ? c.x : textToNum(typed));
+                EXPECT_TRUE(entry().isEmpty());
+            }
+        }
+        if (way.programMode)
+            QTest::keyClick(w.txtXreg, Qt::Key_F11);
+    }
+    EXPECT_TRUE(platform.ui_.messages.empty());
 }
 
 TEST_F(CalcTest, CtrlShortcutsDoNotStartAnEntry)

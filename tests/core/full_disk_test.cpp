@@ -77,13 +77,17 @@ void workOverASavedTape(TestPlatform &p, frm_Ostrel &w)
 }
 
 // Retrieve Running Tape t1 where its undo file cannot be saved: the reason,
-// in one message before any question, and nothing changed. undoBack: what
-// makes "undo.rec" Reset's again before the undo.
+// in one message before any question, with the advice that fits (by default
+// room on the disk and the right to write), and nothing changed. undoBack:
+// what makes "undo.rec" Reset's again before the undo.
 void expectRetrieveRefused(TestPlatform &p, frm_Ostrel &w, const QString &why,
-                           const std::function<void()> &undoBack = {})
+                           const std::function<void()> &undoBack = {}, QString advice = {})
 {
     const QString folder = w.vp().DataFolder;
     const QString undo = folder + QStringLiteral("undo.rec");
+    if (advice.isEmpty())
+        advice = QStringLiteral("Make room on the disk and make sure you may write the file in the folder ") +
+                 QDir::toNativeSeparators(folder);
     const Work before = workOf(w);
     p.ui_.inputs = {QStringLiteral("t1")};
     p.ui_.answers = {Mb::OK};
@@ -93,9 +97,8 @@ void expectRetrieveRefused(TestPlatform &p, frm_Ostrel &w, const QString &why,
     EXPECT_EQ(m.text, QStringLiteral("Nothing was retrieved: the undo file ") + QDir::toNativeSeparators(undo) +
                           QStringLiteral(" cannot be saved (") + why +
                           QStringLiteral("), and a retrieve keeps there what it replaces, for Reset's undo to bring "
-                                         "back. Make room on the disk and make sure you may write the file in the "
-                                         "folder ") +
-                          QDir::toNativeSeparators(folder) + QStringLiteral(", then retrieve again.\rNothing was changed."));
+                                         "back. ") +
+                          advice + QStringLiteral(", then retrieve again.\rNothing was changed."));
     EXPECT_TRUE(w.vp().CurrentProc.isEmpty());
     EXPECT_TRUE(workOf(w) == before);
     // No temporary file stays behind.
@@ -275,10 +278,14 @@ TEST(UndoFileTest, ARetrieveWhoseUndoIsAFolderChangesNothing)
 
     ASSERT_TRUE(QFile::rename(undo, kept));
     ASSERT_TRUE(QDir().mkdir(undo));
-    expectRetrieveRefused(p, w, QStringLiteral("it is a folder, not a file"), [&] {
-        ASSERT_TRUE(QDir().rmdir(undo));
-        ASSERT_TRUE(QFile::rename(kept, undo));
-    });
+    // The folder stays whatever room the disk has: the advice is to move it.
+    expectRetrieveRefused(
+        p, w, QStringLiteral("it is a folder, not a file"),
+        [&] {
+            ASSERT_TRUE(QDir().rmdir(undo));
+            ASSERT_TRUE(QFile::rename(kept, undo));
+        },
+        QStringLiteral("Remove or rename the folder ") + QDir::toNativeSeparators(undo));
 
     // The folder appears while the user is asked.
     ASSERT_TRUE(QFile::rename(undo, kept));

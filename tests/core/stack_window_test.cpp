@@ -2,6 +2,8 @@
 // stack list and the arithmetic keys.
 #include "fixture.h"
 
+#include "core/basenum.h"
+#include "core/formatter.h"
 #include "window/tapelist.h"
 
 #include <functional>
@@ -1008,6 +1010,127 @@ TEST_F(BinaryWindowTest, ANegativeOperandOfBaseArithmeticIsRefusedInWords)
     click(w.cmdMath[3], Qt::ControlModifier);
     EXPECT_EQ(v.MemReg[1].toString(), QStringLiteral("#101b"));
     EXPECT_TRUE(platform.ui_.messages.empty());
+}
+
+// A whole number past 15 significant digits, made on the Standard keypad
+// (2^55 + 8, held exactly by the double), is taken by base arithmetic at its
+// exact value: as y, as x, and as register 1 (Ctrl) and register 2 (Alt).
+TEST_F(BinaryWindowTest, LargeWholeNumbersEnterBaseArithmeticExactly)
+{
+    const uint64_t n = (1ULL << 55) + 8;
+    // 2 Return 55 y^x, 8 +, on the Standard keypad.
+    auto makeNumber = [&] {
+        w.mnuStd_Click();
+        type(QStringLiteral("2"));
+        QTest::keyClick(w.txtXreg, Qt::Key_Return);
+        type(QStringLiteral("55"));
+        click(w.cmdFunctions[5]);
+        type(QStringLiteral("8"));
+        click(w.cmdMath[3]);
+        ASSERT_EQ(x(), double(n));
+        w.mnuEngBinary_Click();
+    };
+    auto binary = [](uint64_t value) { return QLatin1Char('#') + baseDigits(value, QLatin1Char('b')) + QLatin1Char('b'); };
+    // The result held, listed, copied and on the tape, every digit of it:
+    // its lines there, blanks and label taken out, are the value.
+    auto expectResult = [&](const QString &value, const QString &label) {
+        EXPECT_EQ(top(), value);
+        EXPECT_EQ(v.tape.recall(v.tape.current(), v.TapePadding).toString(), value);
+        const qsizetype count = tapeEntryLines(value, label).size();
+        QString shown;
+        for (qsizetype i = count - 1; i >= 0; --i)
+            shown += lastLine(int(i));
+        EXPECT_EQ(shown.remove(QLatin1Char(' ')).remove(label), value) << shown.toStdString();
+        EXPECT_TRUE(listedX().endsWith(QLatin1Char(' ') + value)) << listedX().toStdString();
+        w.mnuCopy_Click();
+        EXPECT_EQ(platform.clipboard_.content, value);
+    };
+
+    // As y: #1b Return, subtract.
+    makeNumber();
+    enterTyped("#1b");
+    click(w.cmdMath[2]);
+    EXPECT_EQ(entries(), 1);
+    expectResult(binary(n - 1), QStringLiteral("-"));
+
+    // As x: #1d below it, add; the sum is decimal, all its 17 digits shown.
+    enterTyped("#1d");
+    makeNumber();
+    click(w.cmdMath[3]);
+    EXPECT_EQ(entries(), 2);
+    expectResult(QStringLiteral("#36028797018963977d"), QStringLiteral("+"));
+
+    // Register 1, put there with Ctrl and +: #1b Return, Ctrl and subtract.
+    v.MemReg[1] = Value(0.0);
+    makeNumber();
+    click(w.cmdMath[3], Qt::ControlModifier);
+    enterTyped("#1b");
+    click(w.cmdMath[2], Qt::ControlModifier);
+    EXPECT_EQ(v.MemReg[1].toString(), binary(n - 1));
+
+    // Register 2, stored with 2 and Shift+STO: #1b Return, Alt and add.
+    makeNumber();
+    type(QStringLiteral("2"));
+    shiftClick(w.txtXreg, w.cmdSTO);
+    ASSERT_EQ(v.MemReg[2].toDouble(), double(n));
+    enterTyped("#1b");
+    click(w.cmdMath[3], Qt::AltModifier);
+    expectResult(binary(n + 1), QStringLiteral("m+"));
+    EXPECT_TRUE(platform.ui_.messages.empty());
+}
+
+// A negative operand has no base form: the four arithmetic keys and the
+// logic keys say so, and the stack, last x and the tape stay as they were.
+TEST_F(BinaryWindowTest, ANegativeOperandIsRefusedByEveryKeyAlike)
+{
+    const struct {
+        const char *name;
+        QPushButton *key;
+    } keys[] = {
+        {"÷", w.cmdMath[0]},         {"×", w.cmdMath[1]},         {"−", w.cmdMath[2]},
+        {"+", w.cmdMath[3]},         {"AND", w.cmdFunctions[11]}, {"OR", w.cmdFunctions[23]},
+        {"XOR", w.cmdFunctions[5]},  {"NOT", w.cmdFunctions[4]},
+    };
+    auto listing = [&] {
+        QStringList rows;
+        for (int i = 0; i < w.lstStack->count(); ++i)
+            rows << w.lstStack->item(i)->text();
+        return rows.join(QLatin1Char('|'));
+    };
+    // -5 as y (5 CHS Return, then #11b Return), then as x.
+    for (const bool negativeX : {false, true}) {
+        if (negativeX)
+            enterTyped("#11b");
+        w.mnuStd_Click();
+        type(QStringLiteral("5"));
+        click(w.cmdChs);
+        QTest::keyClick(w.txtXreg, Qt::Key_Return);
+        w.mnuEngBinary_Click();
+        if (!negativeX)
+            enterTyped("#11b");
+        for (const auto &k : keys) {
+            // NOT reads x alone.
+            if (!negativeX && k.key == w.cmdFunctions[4])
+                continue;
+            SCOPED_TRACE(std::string(negativeX ? "x" : "y") + " negative, " + k.name);
+            const int before = entries(), lines = v.tape.count();
+            const QString x = top(), y = w.calc().peek(2)->toString();
+            const Value lastX = w.calc().stack().lastX;
+            const QString lastXShown = w.txtLastx->text(), listed = listing();
+            expectMessage();
+            click(k.key);
+            const Message said = takeMessage();
+            EXPECT_EQ(said.text, QStringLiteral("Illegal operation - check for negitive numbers!"));
+            EXPECT_EQ(said.title, QStringLiteral("Dec2Hex Error!"));
+            EXPECT_EQ(entries(), before);
+            EXPECT_EQ(top(), x);
+            EXPECT_EQ(w.calc().peek(2)->toString(), y);
+            EXPECT_EQ(w.calc().stack().lastX.toString(), lastX.toString());
+            EXPECT_EQ(w.txtLastx->text(), lastXShown);
+            EXPECT_EQ(v.tape.count(), lines);
+            EXPECT_EQ(listing(), listed);
+        }
+    }
 }
 
 // CHS changes x's sign and nothing else, at every digit a double holds: on

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <optional>
 
 namespace vel::test {
 namespace {
@@ -214,11 +215,74 @@ TEST_F(TapeFilesWindow, AnUndoFileThatCannotBeReadSaysSoAndOneWithLettersRestore
     }
 }
 
+// The undo file of this calculator's Reset, edited by hand so that it
+// cannot be read: the undo (Shift, Ctrl and Alt held on a click on Reset)
+// says that it cannot be read and why, naming the line, not that another
+// calculator replaced it; nothing changes. The same for a calculator started
+// before the edit.
+TEST_F(TapeFilesWindow, AnUndoFileDamagedByHandSaysItCannotBeReadAndWhy)
+{
+    enter(QStringLiteral("4"));
+    enter(QStringLiteral("5"));
+    w.cmdReset_Click();
+    const QByteArray undo = fileOf(QStringLiteral("undo.rec"));
+    const QList<QByteArray> lines = undo.split('\n');
+    ASSERT_EQ(lines[3], " 3 \r"); // the stack's depth
+    const QString undoPath = QDir::toNativeSeparators(path(QStringLiteral("undo.rec")));
+    const struct {
+        const char *what;
+        QByteArray file;
+        const char *why;
+        bool startedBefore; // the undo of a calculator started before the edit
+    } cases[] = {
+        {"the depth in words", lines.mid(0, 3).join('\n') + "\nthree\r\n" + lines.mid(4).join('\n'),
+         "line 4 holds \"three\", which is not a number", false},
+        {"cut short", lines.mid(0, 6).join('\n') + '\n', "it ends after line 6, before all its stack entries", false},
+        {"a tab in x", lines.mid(0, 4).join('\n') + "\n 5\t\r\n" + lines.mid(5).join('\n'),
+         "line 5 holds a control character where a value belongs", true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        // Each case starts from this calculator's own snapshot.
+        {
+            QFile f(path(QStringLiteral("undo.rec")));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(undo);
+        }
+        std::optional<TestPlatform> otherPlatform;
+        std::optional<frm_Ostrel> other;
+        if (c.startedBefore) {
+            otherPlatform.emplace(platform.dataRoot());
+            other.emplace(*otherPlatform);
+        }
+        TestPlatform &p = c.startedBefore ? *otherPlatform : platform;
+        frm_Ostrel &calc = c.startedBefore ? *other : w;
+        calc.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&calc));
+        QTest::keyClicks(calc.txtXreg, QStringLiteral("9"));
+        calc.calc().enter();
+        {
+            QFile f(path(QStringLiteral("undo.rec")));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(c.file);
+        }
+        p.ui_.answers.push_back(Mb::OK);
+        QTest::mouseClick(calc.cmdReset, Qt::LeftButton, Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+        const Message m = p.ui_.takeMessage();
+        EXPECT_EQ(m.title, QStringLiteral("Nothing undone!"));
+        EXPECT_EQ(m.text, QStringLiteral("Nothing was undone: the undo file ") + undoPath +
+                              QStringLiteral(" cannot be read: ") + QString::fromLatin1(c.why) + QLatin1Char('.'));
+        EXPECT_EQ(calc.calc().depth(), 2);
+        EXPECT_EQ(calc.calc().peek(1)->toDouble(), 9.0);
+        calc.calc().drop();
+    }
+}
+
 // A register's name is kept in the files as four Latin-1 characters, as
 // every earlier version wrote and reads it. A name holding another character
 // among its four (Ctrl and a click on REG, or on the memory array's button)
-// is refused, saying which characters, and asked again with the text typed;
-// a name of Latin-1 letters reads back from the files as typed.
+// is refused, naming those characters as typed, and asked again with the
+// text typed; a name of Latin-1 letters reads back from the files as typed.
 TEST_F(TapeFilesWindow, ARegisterNameTheFilesCannotKeepIsRefusedSayingWhichCharacters)
 {
     w.show();
@@ -228,9 +292,13 @@ TEST_F(TapeFilesWindow, ARegisterNameTheFilesCannotKeepIsRefusedSayingWhichChara
         const char *refused;
     } names[] = {
         {"\xe2\x82\xac" "uro", "\"\xe2\x82\xac\""},
-        {"\xcf\x86\xcf\x80\xce\xa9", "\"\xcf\x86\", \"\xcf\x80\", \"\xcf\x89\""}, // the capital omega lower-cased
+        // Named as typed, though the name is kept in lower case.
+        {"\xcf\x86\xcf\x80\xce\xa9", "\"\xcf\x86\", \"\xcf\x80\", \"\xce\xa9\""},
+        {"\xce\xa9" "ab", "\"\xce\xa9\""},
         {"\xe2\x88\x92" "5", "\"\xe2\x88\x92\""},
         {"a\xf0\x9f\x98\x80", "\"\xf0\x9f\x98\x80\""},
+        // A character outside the 16-bit range is one, also as the fourth.
+        {"abc\xf0\x9d\x9c\x8b", "\"\xf0\x9d\x9c\x8b\""},
     };
     const QString accepted = QString::fromUtf8("\xc3\x91" "and\xc3\xba"); // five letters: the fifth is not used
     for (const bool onTheArray : {false, true}) {

@@ -157,6 +157,36 @@ TEST(DialogFrame, RowKeysAndTheCharacterLimit)
     }
 }
 
+// "\" in a row that takes a sign changes the sign alone: the text typed so
+// far stays, so the digits typed next go on with the same number.
+TEST(DialogFrame, ChangeOfSignKeepsTheTextTyped)
+{
+    const struct {
+        const char *typed, *then;
+        const char *text; // after the change of sign
+        double value;     // of the row once accepted
+    } cases[] = {
+        {"1.", "\\5", "-1.", -1.5},
+        {"0.", "\\5", "-0.", -0.5},
+        {"1.50", "\\1", "-1.50", -1.501},
+        {"0.000", "\\1", "-0.000", -0.0001},
+        {"1.", "\\\\5", "1.", 1.5},
+        {"-2.0", "\\5", "2.0", 2.05},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        Frame d(examples()[8]); // the temperature coefficient: a signed row 0
+        typeInto(*d, 0, QString::fromLatin1(c.typed));
+        const QString then = QString::fromLatin1(c.then);
+        typeInto(*d, 0, then.left(then.size() - 1));
+        EXPECT_EQ(d->row(0).text, QString::fromLatin1(c.text));
+        typeInto(*d, 0, then.right(1));
+        d->typeInRow(0, 13);
+        ASSERT_TRUE(d->row(0).value.isNumber());
+        EXPECT_DOUBLE_EQ(d->row(0).value.number(), c.value);
+    }
+}
+
 TEST(DialogFrame, IncompleteOrZeroRowsAreRefusedByName)
 {
     for (const Example &e : examples()) {

@@ -338,16 +338,32 @@ TEST(LoanDialog, EachFailedComputationSaysWhy)
          "Oops!",
          "Can't solve for Payment: with 0 payments remaining nothing pays off the loan.\rClear, and give a length of "
          "loan or payments remaining above 0."},
+        // A figure that divides by a 0 names the 0 as typed.
         {"rate per period from no payments per year",
          {{0, "10000"}, {1, "5"}, {2, "0"}, {4, "6"}},
-         "frmCmpdInt Error!",
-         "periodic interest is past the range the calculation can take:\rNumber outside of range: \u00b1 1.8e308, & "
-         "\u00b1 4.9e-324"},
+         "Oops!",
+         "Can't solve for periodic interest: it is the APR divided by the payments per year, and there are 0 "
+         "payments per year.\rClear, and give payments per year above 0."},
+        {"no payments per year typed last",
+         {{0, "10000"}, {1, "5"}, {4, "6"}, {2, "0"}},
+         "Oops!",
+         "Can't solve for periodic interest: it is the APR divided by the payments per year, and there are 0 "
+         "payments per year.\rGive payments per year above 0."},
+        {"years from no payments per year",
+         {{0, "10000"}, {1, ""}, {2, "0"}, {3, "60"}},
+         "Oops!",
+         "Can't solve for length of loan: it is the payments remaining divided by the payments per year, and there "
+         "are 0 payments per year.\rClear, and give payments per year above 0."},
         {"payments per year from a term of 0 years",
          {{0, "10000"}, {1, "0"}, {2, ""}, {3, "60"}},
-         "frmCmpdInt Error!",
-         "payments per year is past the range the calculation can take:\rNumber outside of range: \u00b1 1.8e308, & "
-         "\u00b1 4.9e-324"},
+         "Oops!",
+         "Can't solve for payments per year: it is the payments remaining divided by the length of loan, and the "
+         "length of loan is 0.\rClear, and give a length of loan above 0."},
+        {"years from no payments remaining",
+         {{0, "10000"}, {1, "5"}, {2, ""}, {3, "0"}},
+         "Oops!",
+         "Can't solve for length of loan: it is the payments remaining divided by the payments per year, and 0 "
+         "payments remaining make 0 payments per year.\rGive payments remaining above 0."},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -361,6 +377,45 @@ TEST(LoanDialog, EachFailedComputationSaysWhy)
         EXPECT_TRUE(l.frame.row(last).accepted.isEmpty()); // waits for its correction
         EXPECT_FALSE(l.frame.row(7).visible);
     }
+}
+
+// Typed in the window: 0 payments per year leave no periodic interest, and
+// the message names them; after Clear the loan paid monthly is solved.
+TEST(LoanDialog, ZeroPaymentsPerYearAreNamed)
+{
+    DialogKeys f;
+    f.script = [&](CalcDialogView &d) {
+        activate(d);
+        for (const char *text : {"10000", "5", "0"}) {
+            QTest::keyClicks(focused(), QString::fromLatin1(text));
+            key(Qt::Key_Return);
+        }
+        EXPECT_EQ(focused(), d.txtVal[4]);
+        f.p.ui_.answers.push_back(Mb::OK);
+        QTest::keyClicks(focused(), QStringLiteral("6"));
+        key(Qt::Key_Return);
+        const Message m = f.p.ui_.takeMessage();
+        EXPECT_EQ(m.title, QStringLiteral("Oops!"));
+        EXPECT_EQ(m.text, QStringLiteral("Can't solve for periodic interest: it is the APR divided by the payments per "
+                                         "year, and there are 0 payments per year.\rClear, and give payments per "
+                                         "year above 0."));
+        EXPECT_EQ(m.icon(), int(Mb::Exclamation));
+        EXPECT_EQ(focused(), d.txtVal[4]);
+        EXPECT_TRUE(d.txtVal[5]->text().isEmpty());
+        EXPECT_FALSE(d.txtVal[7]->isVisible());
+
+        QTest::mouseClick(d.cmdDefault, Qt::LeftButton); // "Clear"
+        EXPECT_EQ(focused(), d.txtVal[0]);
+        for (const char *text : {"10000", "5", "12", "6"}) {
+            QTest::keyClicks(focused(), QString::fromLatin1(text));
+            key(Qt::Key_Return);
+        }
+        EXPECT_TRUE(f.p.ui_.messages.empty());
+        EXPECT_EQ(d.txtVal[6]->text(), QStringLiteral("$193.33"));
+        d.cmdCalc->click(); // "&Exit"
+    };
+    f.open(Keypad::Standard, 18, Mod::None, 0);
+    EXPECT_EQ(f.shown, QStringLiteral("frmCmpdInt"));
 }
 
 TEST(LoanDialog, PrefillLimitAndClear)

@@ -1,5 +1,6 @@
 // The Binary keypad's keys, pressed on the engine.
 #include "calc/registers.h"
+#include "core/basenum.h"
 #include "support/engine_fixture.h"
 #include "support/engine_keys.h"
 
@@ -529,7 +530,7 @@ TEST_F(BinaryKeys, RefusalsReportThroughTheDispatcher)
 }
 
 // An x with no base form is told in words, never by a bare error number: a
-// negative number, one past 64 bits.
+// negative number, one past 64 bits. A negative one changes nothing.
 TEST_F(BinaryKeys, NoBaseFormIsToldInWords)
 {
     const QString negative = QStringLiteral("Illegal operation - check for negitive numbers!");
@@ -540,7 +541,8 @@ TEST_F(BinaryKeys, NoBaseFormIsToldInWords)
     } cases[] = {
         {-5, 6, Mod::None, negative}, {-5, 6, Mod::Shift, negative}, {-5, 6, Mod::Ctrl, negative},
         {-5, 6, Mod::Alt, negative},  {-5, 4, Mod::None, negative},  {-5, 11, Mod::None, negative},
-        {-5, 14, Mod::None, negative}, {-5, 15, Mod::None, negative},
+        {-5, 12, Mod::None, negative}, {-5, 13, Mod::None, negative}, {-5, 14, Mod::None, negative},
+        {-5, 15, Mod::None, negative},
         {1e20, 14, Mod::None, QStringLiteral("Exceeded maximum number (1.845e19)!")},
         {1e20, 12, Mod::None, QStringLiteral("Exceeded maximum number (1.845e19)!")},
     };
@@ -550,10 +552,21 @@ TEST_F(BinaryKeys, NoBaseFormIsToldInWords)
         // x is read from the selected tape line.
         v().tape.setValue(v().tape.current(), Value(c.x));
         f->h.editStack([&](StackState &s) { s.values[2] = Value(c.x); });
+        const Value lastX = f->calc().stack().lastX;
+        const int lines = v().tape.count();
         expectMessage();
         press(c.button, c.shift);
-        EXPECT_EQ(takeMessage().text, c.message);
+        const Message m = takeMessage();
+        EXPECT_EQ(m.text, c.message);
         EXPECT_FALSE(top().startsWith(QLatin1Char('#'))) << top().toStdString();
+        if (c.x < 0) {
+            EXPECT_EQ(m.title, QStringLiteral("Dec2Hex Error!"));
+            EXPECT_EQ(entries(), 2);
+            EXPECT_EQ(x(), -5.0);
+            EXPECT_EQ(y(), 5.0);
+            EXPECT_EQ(f->calc().stack().lastX.toString(), lastX.toString());
+            EXPECT_EQ(v().tape.count(), lines);
+        }
     }
 }
 
@@ -599,6 +612,70 @@ TEST_F(BinaryKeys, ShowInAnotherBase)
     press(12);
     EXPECT_EQ(entries(), 1);
     EXPECT_EQ(top(), QStringLiteral("#0b"));
+}
+
+// The keys that read an ordinary number as a base number take a whole number
+// past 15 significant digits, up to the largest double below 2^64, by its
+// exact value: AND, OR and XOR with it as x or as y, NOT, R:B under each
+// modifier, and bin, oct, hex and dec.
+TEST_F(BinaryKeys, LargeWholeNumbersAreReadExactly)
+{
+    const uint64_t numbers[] = {
+        1000000000000001ULL, (1ULL << 53) + 2, (1ULL << 55) + 8, 1ULL << 63, ~uint64_t(0) - 2047,
+    };
+    const uint64_t other = 0xF0F0F0F0F0F0F0F3ULL; // the base operand, as #...h and #...b
+    struct Case {
+        const char *name;
+        int button, shift;
+        int place; // where the number goes: 0 x, 1 y (x is the base operand)
+        char letter;
+        uint64_t (*result)(uint64_t number, uint64_t base);
+        int entriesAfter;
+    } cases[] = {
+        {"AND x", 11, Mod::None, 0, 'h', [](uint64_t n, uint64_t b) { return n & b; }, 1},
+        {"OR x", 23, Mod::None, 0, 'h', [](uint64_t n, uint64_t b) { return n | b; }, 1},
+        {"XOR x", 5, Mod::None, 0, 'h', [](uint64_t n, uint64_t b) { return n ^ b; }, 1},
+        {"AND y", 11, Mod::None, 1, 'b', [](uint64_t n, uint64_t b) { return n & b; }, 1},
+        {"OR y", 23, Mod::None, 1, 'b', [](uint64_t n, uint64_t b) { return n | b; }, 1},
+        {"XOR y", 5, Mod::None, 1, 'b', [](uint64_t n, uint64_t b) { return n ^ b; }, 1},
+        {"NOT", 4, Mod::None, 0, 'h', [](uint64_t n, uint64_t) { return ~n; }, 1},
+        {"R:B", 6, Mod::None, 0, 'b', [](uint64_t n, uint64_t) { return n; }, 2},
+        {"R:B Shift", 6, Mod::Shift, 0, 'h', [](uint64_t n, uint64_t) { return n; }, 2},
+        {"R:B Ctrl", 6, Mod::Ctrl, 0, 'o', [](uint64_t n, uint64_t) { return n; }, 2},
+        {"R:B Alt", 6, Mod::Alt, 0, 'd', [](uint64_t n, uint64_t) { return n; }, 2},
+        {"bin", 12, Mod::None, 0, 'b', [](uint64_t n, uint64_t) { return n; }, 2},
+        {"oct", 13, Mod::None, 0, 'o', [](uint64_t n, uint64_t) { return n; }, 2},
+        {"hex", 14, Mod::None, 0, 'h', [](uint64_t n, uint64_t) { return n; }, 2},
+        {"dec", 15, Mod::None, 0, 'd', [](uint64_t n, uint64_t) { return n; }, 2},
+    };
+    for (const uint64_t n : numbers) {
+        for (const Case &c : cases) {
+            SCOPED_TRACE(std::to_string(n) + " " + c.name);
+            startWith(64, {});
+            // The number as decimal arithmetic leaves it: a double.
+            auto makeNumber = [&] {
+                enter(QString::number(n));
+                enter(QStringLiteral("0"));
+                v().ShiftState = Mod::None;
+                f->calc().arithmetic(3);
+                ASSERT_TRUE(f->x().isNumber());
+                ASSERT_EQ(f->x().number(), double(n));
+            };
+            const QChar letter = QLatin1Char(c.letter);
+            const QString base = QLatin1Char('#') + baseDigits(other, letter) + letter;
+            if (c.place == 0) {
+                enter(base);
+                makeNumber();
+            } else {
+                makeNumber();
+                enter(base);
+            }
+            press(c.button, c.shift);
+            EXPECT_TRUE(f->p.ui_.messages.empty());
+            EXPECT_EQ(entries(), c.entriesAfter);
+            EXPECT_EQ(top(), QLatin1Char('#') + baseDigits(c.result(n, other), letter) + letter);
+        }
+    }
 }
 
 } // namespace
