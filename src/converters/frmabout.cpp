@@ -58,12 +58,12 @@ frmAbout::frmAbout(Platform &platform, QWidget *parent) : QDialog(parent), platf
     picIcon = named(new QLabel(this), QStringLiteral("picIcon"), QStringLiteral("program icon"));
     picIcon->setPixmap(programIcon());
     picIcon->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    lblTitle = named(new QLabel(this), QStringLiteral("lblTitle"));
+    lblTitle = named(new QLabel(this), QStringLiteral("lblTitle"), QString());
     QFont titleFont = lblTitle->font();
     titleFont.setPointSize(titleFont.pointSize() + 8);
     titleFont.setBold(true);
     lblTitle->setFont(titleFont);
-    lblVersion = named(new QLabel(this), QStringLiteral("lblVersion"));
+    lblVersion = named(new QLabel(this), QStringLiteral("lblVersion"), QString());
     const QString description = QStringLiteral("Another Quality Application from Draxholm");
     lblDescription = named(new QLabel(description, this), QStringLiteral("lblDescription"), description);
     lblDescription->setWordWrap(true);

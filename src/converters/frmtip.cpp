@@ -91,21 +91,24 @@ frmTip::frmTip(Platform &platform, VarPub &vp, TipMemory &memory, QWidget *paren
     setWindowTitle(QStringLiteral("Tip of the Day"));
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
 
-    Picture1 = named(new QLabel(this), QStringLiteral("Picture1"));
+    Picture1 = named(new QLabel(this), QStringLiteral("Picture1"), QStringLiteral("light bulb"));
     Picture1->setPixmap(bulbPicture());
     Picture1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    Label1 = named(new QLabel(QStringLiteral("Did you know..."), this), QStringLiteral("Label1"));
+    Label1 = named(new QLabel(QStringLiteral("Did you know..."), this), QStringLiteral("Label1"),
+                   QStringLiteral("Did you know..."));
     QFont big(QStringLiteral("Arial"), 12);
     big.setBold(true);
     Label1->setFont(big);
-    lblTipText = named(new QLabel(this), QStringLiteral("lblTipText"));
+    // No name of its own: a screen reader reads the tip on show.
+    lblTipText = named(new QLabel(this), QStringLiteral("lblTipText"), QString());
     lblTipText->setWordWrap(true);
     lblTipText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblTipText->setTextFormat(Qt::PlainText);
-    chkLoadTipsAtStartup =
-        named(new QCheckBox(QStringLiteral("&Show Tips at Startup"), this), QStringLiteral("chkLoadTipsAtStartup"));
-    cmdNextTip = named(new QPushButton(QStringLiteral("&Next Tip"), this), QStringLiteral("cmdNextTip"));
-    cmdOK = named(new QPushButton(QStringLiteral("OK"), this), QStringLiteral("cmdOK"));
+    chkLoadTipsAtStartup = named(new QCheckBox(QStringLiteral("&Show Tips at Startup"), this),
+                                 QStringLiteral("chkLoadTipsAtStartup"), QStringLiteral("Show Tips at Startup"));
+    cmdNextTip =
+        named(new QPushButton(QStringLiteral("&Next Tip"), this), QStringLiteral("cmdNextTip"), QStringLiteral("Next Tip"));
+    cmdOK = named(new QPushButton(QStringLiteral("OK"), this), QStringLiteral("cmdOK"), QStringLiteral("OK"));
     cmdOK->setDefault(true);
 
     // The tip panel: white, with the bulb in a shaded strip on its left.

@@ -29,11 +29,4 @@ W *named(W *w, const QString &name, const QString &accessible)
     return w;
 }
 
-// A control whose name is also what it is called.
-template <class W>
-W *named(W *w, const QString &name)
-{
-    return named(w, name, name);
-}
-
 } // namespace vel

@@ -21,6 +21,7 @@
 #include <cstring>
 #include <unistd.h>
 #include <QInputDialog>
+#include <QLabel>
 #include <QtEndian>
 #include <cmath>
 #include <memory>
@@ -645,13 +646,17 @@ public:
         QMessageBox box(QApplication::activeWindow());
         box.setWindowTitle(title.isEmpty() ? QString::fromLatin1(kAppTitle) : title);
         box.setText(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n')));
+        QString kind;
         switch (style & 0x70) {
-        case Mb::Critical: box.setIcon(QMessageBox::Critical); break;
-        case Mb::Question: box.setIcon(QMessageBox::Question); break;
-        case Mb::Exclamation: box.setIcon(QMessageBox::Warning); break;
-        case Mb::Information: box.setIcon(QMessageBox::Information); break;
+        case Mb::Critical: box.setIcon(QMessageBox::Critical); kind = QStringLiteral("Error"); break;
+        case Mb::Question: box.setIcon(QMessageBox::Question); kind = QStringLiteral("Question"); break;
+        case Mb::Exclamation: box.setIcon(QMessageBox::Warning); kind = QStringLiteral("Warning"); break;
+        case Mb::Information: box.setIcon(QMessageBox::Information); kind = QStringLiteral("Information"); break;
         default: break;
         }
+        // The icon tells a screen reader, too, what kind of message this is.
+        if (auto *icon = box.findChild<QLabel *>(QStringLiteral("qt_msgboxex_icon_label")); icon && !kind.isEmpty())
+            icon->setAccessibleName(kind);
         struct B { QMessageBox::StandardButton button; int answer; };
         std::vector<B> buttons;
         switch (style & 0x7) {

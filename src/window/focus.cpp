@@ -178,15 +178,20 @@ void frm_Ostrel::setUpFocus()
     auto *style = new NoAltMenuStyle;
     style->setParent(this); // outlives the menu bar, which is created first
     menuBar()->setStyle(style);
-    // A modifier used to open a menu, or for a menu item's shortcut, ends
-    // with it: the skin does not stay behind the open menu.
-    for (QMenu *menu : {mnuFile, mnuHelp})
+    // A modifier used to open a menu ends with it: the skin does not stay
+    // behind the open menu. Once the menu has gone, with or without a
+    // command, the keys still held show again: after the item's procedure
+    // and its box, which lay the face they want.
+    for (QMenu *menu : {mnuFile, mnuHelp}) {
         connect(menu, &QMenu::aboutToShow, this, unlessRunning([this] { endHeldModifier(true); }));
-    // An item's own procedure has laid the face it wants by now.
+        connect(menu, &QMenu::aboutToHide, this, [this] {
+            QTimer::singleShot(0, this, [this] { showHeldModifiers(); });
+        });
+    }
     QList<QAction *> items = menuBar()->actions() + mnuFile->actions() + mnuHelp->actions();
     for (QAction *a : items)
         if (!a->menu() && !a->isSeparator())
-            connect(a, &QAction::triggered, this, unlessRunning([this] { endHeldModifier(false); }));
+            connect(a, &QAction::triggered, this, unlessRunning([this] { showHeldModifiers(); }));
 
     auto *clicks = new ClickModifiers(*this);
     for (QPushButton *b : {cmdDigits, cmdReset, cmdView, cmdSTO})

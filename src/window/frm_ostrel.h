@@ -84,6 +84,9 @@ public:
     // The window has the focus again: a held modifier whose key went up
     // elsewhere is let go.
     void modifiersOnReturn();
+    // A menu command has ended, its box closed, or its menu: the modifiers
+    // still held, read from the keyboard, are in force and on show.
+    void showHeldModifiers();
     void defaultButton() override { calc_.enter(); }
     void pasteSelection() override;
     void pasteText(const QString &text) override;

@@ -186,4 +186,27 @@ void frm_Ostrel::modifiersOnReturn()
         txtXreg_KeyUp(0, shown & held);
 }
 
+void frm_Ostrel::showHeldModifiers()
+{
+    // The menu, and the command with its box, ended what the window showed;
+    // whichever window had the focus when a key went up, the keys still held
+    // are the ones a click now uses, so they are the ones lit and on the keys.
+    VarPub &v = vp_;
+    if (v.ModifierLatched || programRunning() || QApplication::activeModalWidget() ||
+        QApplication::activePopupWidget())
+        return;
+    v.CtrlDown = false;
+    v.CtrlShiftDown = false;
+    const int held = EntryBox::modifierBits(QGuiApplication::queryKeyboardModifiers());
+    if (held != 0) {
+        txtXreg_KeyUp(0, held);
+        return;
+    }
+    // None held: the face the command laid stays, unless a skin is left.
+    v.ShiftState = 0;
+    SetModifierIndicators(0);
+    if (skinShown() != 0 && !v.MemoryArrayMode && !v.ProgramModeOn && !v.TablesActive)
+        RestoreKeypad();
+}
+
 } // namespace vel

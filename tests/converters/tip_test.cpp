@@ -3,6 +3,7 @@
 #include "window/frm_ostrel.h"
 #include "support/test_platform.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QFile>
 #include <QLabel>
@@ -96,6 +97,29 @@ TEST_F(TipTest, TipsPastTheAnsiOnesAreDrawnInTheTapeCodePage)
         EXPECT_TRUE(tip->lblTipText->text().contains(QString::fromUtf8(c.shows))) << tip->lblTipText->text().toStdString();
         EXPECT_FALSE(tip->lblTipText->text().contains(QString::fromUtf8(c.notShows)));
         EXPECT_EQ(tip->lblTipText->font().family(), QStringLiteral("Arial"));
+    }
+}
+
+// A screen reader reads each control by its caption, and the tip on show:
+// the first one, the next, and one in the tape's code page as it is drawn.
+TEST_F(TipTest, AScreenReaderReadsTheCaptionsAndTheTip)
+{
+    const auto name = [](QWidget *c) { return QAccessible::queryAccessibleInterface(c)->text(QAccessible::Name); };
+    auto tip = open({58});
+    EXPECT_EQ(name(tip->cmdOK), QStringLiteral("OK"));
+    EXPECT_EQ(name(tip->cmdNextTip), QStringLiteral("Next Tip"));
+    EXPECT_EQ(name(tip->chkLoadTipsAtStartup), QStringLiteral("Show Tips at Startup"));
+    EXPECT_EQ(name(tip->Label1), QStringLiteral("Did you know..."));
+    EXPECT_EQ(name(tip->Picture1), QStringLiteral("light bulb"));
+    for (int next : {0, 60, 105}) {
+        SCOPED_TRACE(next);
+        if (next) {
+            platform.random_.values.push_back(drawOf(next));
+            tip->cmdNextTip->click();
+            ASSERT_EQ(memory.CurrentTipIndex, next);
+        }
+        EXPECT_GT(tip->lblTipText->text().size(), 20);
+        EXPECT_EQ(name(tip->lblTipText), tip->lblTipText->text());
     }
 }
 

@@ -107,7 +107,9 @@ TEST_F(FocusTest, TheCombinationDoesNotDependOnTheOrderOfTheKeys)
     }
 }
 
-// Opening a menu with Alt+letter, or a keypad item, ends the Alt modifier.
+// Opening a menu with Alt+letter ends the Alt modifier while the menu is
+// open. A keypad item chosen with Alt+letter lays its keypad, with Alt's
+// keys while Alt is still held, and its plain keys once Alt is let go.
 TEST_F(FocusTest, AMenuEndsTheModifierThatOpenedIt)
 {
     press(Qt::Key_Alt, Qt::NoModifier);
@@ -116,12 +118,38 @@ TEST_F(FocusTest, AMenuEndsTheModifierThatOpenedIt)
     EXPECT_EQ(v.ShiftState, 0);
     EXPECT_EQ(caption(11), QStringLiteral("Rnd"));
     EXPECT_FALSE(w.shaAlt->isVisibleTo(&w));
+    QTest::keyRelease(w.txtXreg, Qt::Key_Alt, Qt::AltModifier);
 
-    press(Qt::Key_Alt, Qt::NoModifier);
+    // As the window system delivers the keys, which the application then
+    // knows to be held.
+    const auto alt = [this](QEvent::Type type, Qt::KeyboardModifiers heldAfter) {
+        qt_handleKeyEvent(w.windowHandle(), type, Qt::Key_Alt, heldAfter);
+        QCoreApplication::processEvents();
+    };
+    const auto face = [this] {
+        QStringList f;
+        for (QPushButton *b : w.cmdFunctions)
+            f << storedCaption(b) + (b->isHidden() ? QStringLiteral(" (hidden)") : QString());
+        return f;
+    };
+    w.mnuTrig_Click();
+    const QStringList plain = face();
+    alt(QEvent::KeyPress, Qt::AltModifier);
+    const QStringList altKeys = face();
+    ASSERT_NE(altKeys, plain);
+    alt(QEvent::KeyRelease, Qt::NoModifier);
+    w.mnuStd_Click();
+
+    alt(QEvent::KeyPress, Qt::AltModifier);
     w.mnuTrig->trigger();
     EXPECT_EQ(v.KeypadId, Keypad::Trigonometry);
+    EXPECT_EQ(v.ShiftState, Mod::Alt);
+    EXPECT_TRUE(w.shaAlt->isVisibleTo(&w));
+    EXPECT_EQ(face(), altKeys);
+    alt(QEvent::KeyRelease, Qt::NoModifier);
     EXPECT_EQ(v.ShiftState, 0);
     EXPECT_FALSE(w.shaAlt->isVisibleTo(&w));
+    EXPECT_EQ(face(), plain);
 }
 
 // When a message box closes, the entry box has the focus again and typed

@@ -1,11 +1,16 @@
 // A modifier held in the main window whose key goes up in another window of
 // the program (the help window, a message box): the window has the focus
-// again and lets it go, as the release would have, with real key, mouse and
-// activation events delivered through the window system.
+// again and lets it go, as the release would have; one still held after a
+// menu command's box shows again. Real key, mouse and activation events
+// delivered through the window system.
 #include "fixture.h"
 #include "platform/help_viewer.h"
+#include "platform/qt_platform.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QTimer>
 #include <QWindow>
@@ -19,10 +24,30 @@
 namespace vel::test {
 namespace {
 
-// The scripted platform with the real help window behind F1.
+// The scripted platform with the real help window behind F1, and the
+// program's own windows and file-name boxes on the screen; message boxes
+// are as scripted.
 struct HelpOnScreen : TestPlatform {
     ViewerHelp viewer;
     Help &help() override { return viewer; }
+
+    struct Boxes : Ui {
+        explicit Boxes(TestUi &script) : script(script) {}
+        int msgBox(const QString &text, int style, const QString &title) override
+        {
+            return script.msgBox(text, style, title);
+        }
+        std::optional<QString> inputBox(const QString &prompt, const QString &title, const QString &defaultText) override
+        {
+            return screen->inputBox(prompt, title, defaultText);
+        }
+        int showModal(QDialog *dialog) override { return screen->showModal(dialog); }
+        void leaveWindowsFree(bool on) override { script.leaveWindowsFree(on); }
+        void endBoxes() override { script.endBoxes(); }
+        TestUi &script;
+        std::unique_ptr<Ui> screen = makeQtUi();
+    } boxes{ui_};
+    Ui &ui() override { return boxes; }
 };
 
 class HeldModifierTest : public ::testing::Test {
@@ -64,6 +89,14 @@ protected:
         }
     }
     bool anyLit() const { return lit(Mod::Shift) || lit(Mod::Ctrl) || lit(Mod::Alt); }
+    // The 24 keys as they show.
+    std::vector<std::pair<QString, bool>> face() const
+    {
+        std::vector<std::pair<QString, bool>> f;
+        for (QPushButton *b : w.cmdFunctions)
+            f.emplace_back(storedCaption(b), b->isHidden());
+        return f;
+    }
     double x() { return w.calc().peek(1)->toDouble(); }
     // F1 from the entry box: the help window opens, in front with the focus.
     HelpViewer *openHelp()
@@ -211,6 +244,110 @@ TEST_F(HeldModifierTest, OfTwoModifiersHeldTheOneStillHeldStaysOnShow)
         EXPECT_EQ(v.ShiftState, 0);
         EXPECT_FALSE(anyLit());
         EXPECT_EQ(face(), plain);
+    }
+}
+
+// Shift, then Ctrl held; File and a command whose box comes up: About,
+// closed with Return, or Save or Retrieve Running Tape, cancelled with a
+// click; or File closed again with no command. Shift let go while the box
+// is up or not; Return's release lost (the box has gone, the window is not
+// active yet) or reaching the window: the modifiers still held are lit and
+// on the captions, and a click on the key that reads "π" does what they say.
+TEST_F(HeldModifierTest, ModifiersStillHeldAfterAMenuCommandsBoxShow)
+{
+    const Qt::KeyboardModifiers both = Qt::ShiftModifier | Qt::ControlModifier;
+    const auto hold = [&] {
+        key(&w, QEvent::KeyPress, Qt::Key_Shift, Qt::ShiftModifier);
+        key(&w, QEvent::KeyPress, Qt::Key_Control, both);
+    };
+    const auto letGo = [&](Qt::KeyboardModifiers held) {
+        key(&w, QEvent::KeyRelease, Qt::Key_Control, held & ~Qt::ControlModifier);
+        if (held & Qt::ShiftModifier)
+            key(&w, QEvent::KeyRelease, Qt::Key_Shift, Qt::NoModifier);
+    };
+    const auto clickFile = [&](Qt::KeyboardModifiers held) {
+        QMenuBar *bar = w.menuBar();
+        QTest::mouseClick(w.windowHandle(), Qt::LeftButton, held,
+                          bar->mapTo(&w, bar->actionGeometry(w.mnuFile->menuAction()).center()));
+    };
+    const auto plain = face();
+    hold();
+    const auto bothFace = face();
+    key(&w, QEvent::KeyRelease, Qt::Key_Shift, Qt::ControlModifier);
+    const auto ctrlFace = face();
+    letGo(Qt::ControlModifier);
+    ASSERT_NE(bothFace, plain);
+    ASSERT_NE(ctrlFace, plain);
+
+    const struct {
+        const char *item; // none: File is closed again
+        bool byReturn;    // else Cancel is clicked
+    } commands[] = {{"mnuAbout", true}, {"mnuSaveTape", false}, {"mnuTape", false}, {nullptr, false}};
+    for (const auto &c : commands) {
+        for (const bool shiftLetGoInTheBox : {false, true}) {
+            for (const bool releaseReachesTheWindow : {false, true}) {
+                if (releaseReachesTheWindow && !c.byReturn)
+                    continue;
+                SCOPED_TRACE(std::string(c.item ? c.item : "no command") +
+                             (shiftLetGoInTheBox ? ", Shift let go in the box" : "") +
+                             (releaseReachesTheWindow ? ", Return's release in the window" : ""));
+                activate(&w);
+                hold();
+                ASSERT_EQ(v.ShiftState, Mod::ShiftCtrl);
+                clickFile(both);
+                ASSERT_TRUE(QTest::qWaitFor([&] { return w.mnuFile->isVisible(); }));
+
+                const Qt::KeyboardModifiers held = shiftLetGoInTheBox ? Qt::ControlModifier : both;
+                if (c.item) {
+                    bool boxUp = false;
+                    QTimer::singleShot(0, &w, [&] {
+                        QWidget *box = nullptr;
+                        boxUp = QTest::qWaitFor([&] {
+                            box = QApplication::activeModalWidget();
+                            return box && box->isActiveWindow();
+                        });
+                        if (!boxUp)
+                            return;
+                        if (shiftLetGoInTheBox)
+                            key(box, QEvent::KeyRelease, Qt::Key_Shift, held);
+                        if (c.byReturn)
+                            key(box, QEvent::KeyPress, Qt::Key_Return, held);
+                        else
+                            click(box->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Cancel), held);
+                    });
+                    QAction *item = w.findChild<QAction *>(QString::fromLatin1(c.item));
+                    ASSERT_NE(item, nullptr);
+                    QTest::mouseClick(w.mnuFile->windowHandle(), Qt::LeftButton, both,
+                                      w.mnuFile->actionGeometry(item).center());
+                    ASSERT_TRUE(boxUp);
+                } else {
+                    if (shiftLetGoInTheBox)
+                        key(w.mnuFile, QEvent::KeyRelease, Qt::Key_Shift, held);
+                    clickFile(held);
+                    ASSERT_TRUE(QTest::qWaitFor([&] { return !w.mnuFile->isVisible(); }));
+                }
+                if (releaseReachesTheWindow) {
+                    activate(&w);
+                    key(&w, QEvent::KeyRelease, Qt::Key_Return, held);
+                }
+                activate(&w);
+                QCoreApplication::processEvents();
+
+                const bool shiftHeld = !shiftLetGoInTheBox;
+                EXPECT_EQ(v.ShiftState, shiftHeld ? Mod::ShiftCtrl : Mod::Ctrl);
+                EXPECT_EQ(lit(Mod::Shift), shiftHeld);
+                EXPECT_TRUE(lit(Mod::Ctrl));
+                EXPECT_FALSE(lit(Mod::Alt));
+                EXPECT_EQ(face(), shiftHeld ? bothFace : ctrlFace);
+                click(w.cmdFunctions[3], held);
+                EXPECT_NEAR(x(), shiftHeld ? 1 / (M_PI * M_PI) : M_PI * M_PI, 1e-12);
+
+                letGo(held);
+                EXPECT_EQ(v.ShiftState, 0);
+                EXPECT_FALSE(anyLit());
+                EXPECT_EQ(face(), plain);
+            }
+        }
     }
 }
 

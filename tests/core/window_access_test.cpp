@@ -2,14 +2,21 @@
 // the tape's items and what a batch of lines tells, names that follow
 // captions, descriptions that follow the modifier, keys told only of real
 // changes, one width for every keypad, the room a larger window gains,
-// whole tape lines and wrapped tooltips, and tints for a dark palette.
+// whole tape lines and wrapped tooltips, tints for a dark palette, and
+// every window's controls named by what they show.
 #include "fixture.h"
+#include "platform/help_viewer.h"
+#include "support/every_window.h"
 #include "programs/program_fixture.h"
 #include "window/tapelist.h"
 
 #include <QAccessible>
 #include <QApplication>
+#include <QAbstractButton>
 #include <QGroupBox>
+#include <QMenu>
+#include <QRegularExpression>
+#include <QTimer>
 #include <QHelpEvent>
 #include <QToolTip>
 
@@ -17,6 +24,7 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -35,6 +43,51 @@ QString accDescription(QObject *o)
 {
     QAccessibleInterface *i = QAccessible::queryAccessibleInterface(o);
     return i ? i->text(QAccessible::Description) : QString();
+}
+
+// What is wrong with the names a screen reader reads for the controls of a
+// window: a control without a name, or named by the program's own name of
+// it (its objectName, or one made like it: "cmdOK", "Label1",
+// "chkLoadTipsAtStartup") instead of what it shows; a caption of words is
+// the name, or part of a longer one that says what it is, or the heading of
+// the column of words it shows.
+QStringList misnamed(QWidget *window)
+{
+    static const QRegularExpression internal(QStringLiteral(
+        "^(cmd|txt|lst|opt|Opt|mnu|lbl|fra|Fra|chk|pic|sha|Label|Frame|Picture|Line|Check|Text|Command|Option|List)"
+        "[A-Z0-9_]"));
+    static const QRegularExpression words(QStringLiteral("^[A-Za-z0-9 .,:;'()/+-]{2,}$"));
+    QStringList faults;
+    for (QWidget *c : window->findChildren<QWidget *>()) {
+        QAccessibleInterface *i = QAccessible::queryAccessibleInterface(c);
+        if (!c->isVisibleTo(window) || !i)
+            continue;
+        const QAccessible::Role role = i->role();
+        QString shown;
+        if (auto *b = qobject_cast<QAbstractButton *>(c))
+            shown = b->text();
+        else if (auto *l = qobject_cast<QLabel *>(c))
+            shown = l->text();
+        else if (auto *g = qobject_cast<QGroupBox *>(c))
+            shown = g->title();
+        else if (role != QAccessible::EditableText && role != QAccessible::List && role != QAccessible::Table &&
+                 role != QAccessible::ComboBox && role != QAccessible::SpinBox)
+            continue; // a frame, a layout's pane, a scroll bar: no control
+        shown = shown.remove(QLatin1Char('&')).trimmed();
+        // A label that shows nothing has nothing to read.
+        if (qobject_cast<QLabel *>(c) && shown.isEmpty() && role != QAccessible::Graphic)
+            continue;
+        const QString name = i->text(QAccessible::Name).simplified();
+        const QString what = QStringLiteral("%1 %2").arg(QString::fromLatin1(c->metaObject()->className()), c->objectName());
+        if (name.isEmpty())
+            faults << what + QStringLiteral(" has no name");
+        else if ((name == c->objectName() && name != shown) || internal.match(name).hasMatch())
+            faults << what + QStringLiteral(" is named \"%1\"").arg(name);
+        else if (words.match(shown).hasMatch() && !name.contains(shown.simplified()) &&
+                 !shown.startsWith(name + QLatin1Char('\n')))
+            faults << what + QStringLiteral(" is named \"%1\" and shows \"%2\"").arg(name, shown);
+    }
+    return faults;
 }
 
 class WindowAccessTest : public CalcTest {
@@ -522,6 +575,78 @@ TEST_F(WindowAccessTest, NamesFollowTheirCaptions)
         ++checked;
     }
     EXPECT_GT(checked, 60);
+}
+
+// Every window the program opens names every control by what it shows or
+// what it is, never by the program's own name of it: the main window on
+// every face, its menus, every window its keys and menus open, help, and
+// the message and input boxes.
+TEST_F(WindowAccessTest, EveryWindowNamesItsControlsByWhatTheyShow)
+{
+    platform.ui_.allowUnexpected = true; // the keypads' first-use notes
+    const std::pair<const char *, void (frm_Ostrel::*)()> faces[] = {
+        {"Standard", &frm_Ostrel::mnuStd_Click},         {"Engineering", &frm_Ostrel::mnuEngNormal_Click},
+        {"Trigonometry", &frm_Ostrel::mnuTrig_Click},    {"Magnetics", &frm_Ostrel::mnuMag_Click},
+        {"Convert", &frm_Ostrel::mnuConvert_Click},      {"Binary", &frm_Ostrel::mnuEngBinary_Click},
+        {"Tables", &frm_Ostrel::TablesKeypad},           {"memory array", &frm_Ostrel::ToggleMemoryArray},
+        {"memory array left", &frm_Ostrel::ToggleMemoryArray}, {"program mode", &frm_Ostrel::ProgramMode},
+        {"program mode left", &frm_Ostrel::ProgramMode},
+    };
+    for (const auto &[name, face] : faces) {
+        (w.*face)();
+        EXPECT_EQ(misnamed(&w), QStringList()) << "main window, " << name;
+    }
+    for (QMenu *menu : w.findChildren<QMenu *>()) {
+        QAccessibleInterface *items = QAccessible::queryAccessibleInterface(menu);
+        ASSERT_EQ(items->childCount(), menu->actions().size());
+        for (int k = 0; k < items->childCount(); ++k) {
+            const QAction *a = menu->actions()[k];
+            if (!a->isSeparator()) {
+                EXPECT_EQ(items->child(k)->text(QAccessible::Name), a->text().remove(QLatin1Char('&')))
+                    << a->objectName().toStdString();
+            }
+        }
+    }
+
+    for (const auto &[name, show] : everyWindow()) {
+        int shown = 0;
+        platform.ui_.onModal = [&, name = name](QDialog *d) {
+            ++shown;
+            d->show();
+            EXPECT_EQ(misnamed(d), QStringList()) << name;
+            d->hide();
+            return 0;
+        };
+        show(w);
+        EXPECT_EQ(shown, 1) << name;
+    }
+    platform.ui_.onModal = nullptr;
+
+    ViewerHelp help;
+    help.showContext(500);
+    ASSERT_NE(help.viewer(), nullptr);
+    EXPECT_EQ(misnamed(help.viewer()), QStringList()) << "help";
+
+    // The boxes as the program shows them, each with what it asks.
+    const std::unique_ptr<Ui> boxes = makeQtUi();
+    int boxesSeen = 0;
+    const auto readBox = [&](const char *which) {
+        QTimer::singleShot(0, &w, [&, which] {
+            QWidget *box = QApplication::activeModalWidget();
+            ASSERT_NE(box, nullptr) << which;
+            ++boxesSeen;
+            EXPECT_EQ(misnamed(box), QStringList()) << which;
+            box->close();
+        });
+    };
+    for (int icon : {Mb::Critical, Mb::Question, Mb::Exclamation, Mb::Information}) {
+        readBox("message box");
+        boxes->msgBox(QStringLiteral("Would you like to save your settings?"), int(Mb::YesNo) | icon,
+                      QStringLiteral("SAVE!"));
+    }
+    readBox("input box");
+    boxes->inputBox(QStringLiteral("Enter a file name"), QStringLiteral("Save Running Tape"), QStringLiteral("tape"));
+    EXPECT_EQ(boxesSeen, 5);
 }
 
 // A function key's name is its caption as drawn; its description says what

@@ -1,16 +1,12 @@
 // Every window at 150 % on a 1366x768 screen: the window lies inside the
 // screen's available area and every push button inside the window, none
 // hidden under a scrolled-off part.
-#include "converters/converters.h"
-#include "converters/frmabout.h"
-#include "converters/frmtip.h"
 #include "window/frm_ostrel.h"
-#include "dialogs/calcdialogs.h"
-#include "engineering/optiondialogs.h"
 #include "platform/appstyle.h"
 #include "platform/fonts.h"
 #include "platform/help_viewer.h"
 #include "platform/screenfit.h"
+#include "support/every_window.h"
 #include "support/test_platform.h"
 
 #include <QApplication>
@@ -55,27 +51,6 @@ TEST(Screens, ScreenIsThe150PercentOne)
 
 TEST(Screens, EveryWindowFitsTheScreen)
 {
-    using Show = void (*)(DialogHost &);
-    const std::pair<const char *, Show> windows[] = {
-        {"force", show::frmForce},          {"viscosity", show::frmViscosity}, {"power", show::frmPower},
-        {"time", show::frmTime},            {"torque", show::frmTorque},       {"fuel", show::frmFuel},
-        {"speed", show::frmSpdAndAccel},    {"pressure", show::frmPressure},   {"mass", show::frmMass},
-        {"volume", show::frmVolume},        {"area", show::frmArea},           {"length", show::frmlength},
-        {"magnetic", show::frmMag},         {"energy", show::frmEnergyAT},     {"light", show::frmCandle},
-        {"decibel", show::frmDB},           {"waveform", show::frmWav4rm},     {"constants", show::frmConstants},
-        {"prefixes", show::frmPrefixes},    {"gravity", show::frmSpecGrav},    {"wire", show::frmWireNails},
-        {"unf", show::frmUNF},              {"nails", show::frmNails},         {"unc", show::frmUNC},
-        {"asp", show::frmASP},              {"woodscrews", show::frmWS},       {"about", show::frmAbout},
-        {"tip", show::frmTip},              {"interest", show::frmCmpdInt},    {"resfreq", show::frmResFreq},
-        {"ohm", show::frmOhmsLaw},          {"poly", show::frmpoly},           {"fo", show::frmFo},
-        {"ladder", show::frmZn},            {"parares", show::frmParaRes},     {"seriesres", show::frmSeriesRes},
-        {"rt", show::frmRt},                {"arc", show::frmArc},             {"lvslo", show::frmLvsLo},
-        {"lvsmu", show::frmLvsMu},          {"bm", show::frmBm},               {"ccore", show::frmCcore},
-        {"hdc", show::frmHdc},              {"supply", show::frmPwrSupCap},    {"resistivity", show::frmResistivity},
-        {"temprise", show::frmTempRise},    {"q", show::frmQ},                 {"mtl", show::frmMTL},
-        {"ls", show::frmLs},                {"awg", show::frmAWG},             {"pl", show::frmPL},
-        {"colours", show::frmColors},
-    };
     TestPlatform p;
     p.screen_.size = area().size();
     p.ui_.allowUnexpected = true;
@@ -86,7 +61,7 @@ TEST(Screens, EveryWindowFitsTheScreen)
     QCoreApplication::processEvents();
     // The main window's keys scroll with the rest of it.
     expectWithin(&w, "main window", true);
-    for (const auto &[name, show] : windows) {
+    for (const auto &[name, show] : everyWindow()) {
         int shown = 0;
         p.ui_.onModal = [&, name = name](QDialog *d) {
             ++shown;
