@@ -498,7 +498,7 @@ void Calculator::refusalMessage(int err, const QString &text)
                     .arg(text, example),
                 Mb::Critical, QStringLiteral("Syntax Error"));
     } else {
-        message(QStringLiteral("The number could not be entered: %1 (error %2).").arg(errorDescription(err)).arg(err),
+        message(QStringLiteral("The number could not be entered: %1.").arg(errorWords(err)),
                 Mb::Critical, title);
     }
 }
@@ -990,7 +990,7 @@ void Calculator::appendTapeLine(const QString &line)
             v.XLabel.clear();
         },
     }, [&](int err) {
-        message(QStringLiteral("The line could not be written on the tape: %1 (error %2)!").arg(errorDescription(err)).arg(err),
+        message(QStringLiteral("The line could not be written on the tape: %1!").arg(errorWords(err)),
                 Mb::Exclamation, v.CurrentProc + QStringLiteral(" Error!"));
     });
 }

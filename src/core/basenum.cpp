@@ -218,9 +218,7 @@ QString Bin2Dec(Host &h, const QString &s)
         if (e.number() == ErrSubscript)
             outOfRangeMessage(h);
         else
-            h.msgBox(QStringLiteral("The number could not be converted: %1 (error %2)!")
-                         .arg(errorDescription(e.number()))
-                         .arg(e.number()),
+            h.msgBox(QStringLiteral("The number could not be converted: %1!").arg(errorWords(e.number())),
                      Mb::OKOnly,
                      vp.CurrentProc + QStringLiteral(" Error!"));
         return {};

@@ -65,7 +65,7 @@ QString failureText(int err)
     case ErrIllegalCall: return QStringLiteral("Illegal operation - check for negitive numbers!");
     case ErrOverflow: return QStringLiteral("Number outside of range: \u00b1 1.8e308, & \u00b1 4.9e-324");
     case ErrDivByZero: return QStringLiteral("Division by zero - be sure all variables are defined!");
-    default: return QStringLiteral("The calculation failed: %1 (error %2).").arg(errorDescription(err)).arg(err);
+    default: return QStringLiteral("The calculation failed: %1.").arg(errorWords(err));
     }
 }
 

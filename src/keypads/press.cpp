@@ -59,7 +59,7 @@ QString functionKeyErrorText(const VarPub &v, int index, int err, QLatin1String 
     default: break;
     }
     // A failure no key is known to meet: what failed, in words, and its number.
-    return QStringLiteral("The key could not give a result: %1 (error %2).").arg(errorDescription(err)).arg(err);
+    return QStringLiteral("The key could not give a result: %1.").arg(errorWords(err));
 }
 
 } // namespace

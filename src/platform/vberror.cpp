@@ -50,6 +50,11 @@ QString errorDescription(int number)
     }
 }
 
+QString errorWords(int number)
+{
+    return QStringLiteral("%1 (error %2)").arg(errorDescription(number)).arg(number);
+}
+
 void raise(int number)
 {
     throw VbError(number, errorDescription(number));

@@ -30,6 +30,9 @@ private:
 
 // The toolkit-style description of an error number ("Overflow", "Type mismatch", ...).
 QString errorDescription(int number);
+// The same with its number, for a message that names a failure no words
+// of its own cover: "Overflow (error 6)".
+QString errorWords(int number);
 
 [[noreturn]] void raise(int number);
 
