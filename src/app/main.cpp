@@ -3,6 +3,7 @@
 #include "window/frm_ostrel.h"
 #include "platform/appstyle.h"
 #include "platform/endsignals.h"
+#include "platform/eventguard.h"
 #include "platform/fonts.h"
 #include "platform/qt_platform.h"
 
@@ -16,7 +17,7 @@ int main(int argc, char *argv[])
     // The system's font configuration loads while the application connects
     // to the display; the window's first font would wait for it otherwise.
     std::thread fontConfig([] { FcInit(); });
-    QApplication app(argc, argv);
+    vel::GuardedApplication app(argc, argv);
     fontConfig.join();
     QApplication::setApplicationName(QStringLiteral("Veltrane"));
     QApplication::setOrganizationName(QStringLiteral("Draxholm"));

@@ -3,6 +3,7 @@
 #include "core/runrefusal.h"
 
 #include "platform/endsignals.h"
+#include "platform/eventguard.h"
 #include "platform/numtext.h"
 #include "platform/platform.h"
 
@@ -22,6 +23,8 @@ frm_Ostrel::frm_Ostrel(Platform &platform, QWidget *parent)
     : QMainWindow(parent), platform_(platform), calcView_(makeWindowCalcView(*this)), calc_(*this, *calcView_),
       dataFilesView_(makeWindowDataFilesView(*this)), dataFiles_(*this, platform_, *dataFilesView_)
 {
+    failureReporter_ = std::make_unique<FailureReporter>(
+        [this](const QString &text, const QString &title) { msgBox(text, Mb::Critical, title); });
     buildUi();
     buildMenus();
     setUpKeypads();

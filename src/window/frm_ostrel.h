@@ -33,6 +33,7 @@ class QMenu;
 namespace vel {
 
 class ExitWatch;
+class FailureReporter;
 class Platform;
 struct ButtonFace;
 
@@ -275,6 +276,8 @@ private:
     std::unique_ptr<DataFilesView> dataFilesView_;
     DataFiles dataFiles_;
     std::unique_ptr<ExitWatch> exitWatch_;
+    // Tells in a box of the window what the guard on the events caught.
+    std::unique_ptr<FailureReporter> failureReporter_;
 
     // Function keys: the dispatcher, the keypad frame, navigation and builders.
 public:

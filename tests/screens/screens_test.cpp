@@ -3,6 +3,7 @@
 // hidden under a scrolled-off part.
 #include "window/frm_ostrel.h"
 #include "platform/appstyle.h"
+#include "platform/eventguard.h"
 #include "platform/fonts.h"
 #include "platform/help_viewer.h"
 #include "platform/screenfit.h"
@@ -210,7 +211,7 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).toLocal8Bit());
     qputenv("QT_SCALE_FACTOR", "1.5");
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    QApplication app(argc, argv);
+    vel::GuardedApplication app(argc, argv);
     vel::installFontSubstitutions();
     vel::installApplicationStyle();
     ::testing::InitGoogleTest(&argc, argv);

@@ -2,6 +2,7 @@
 // for the tests that need a real one), a fixed locale, the font
 // substitutions and the application style.
 #include "platform/appstyle.h"
+#include "platform/eventguard.h"
 #include "platform/fonts.h"
 
 #include <QApplication>
@@ -41,7 +42,7 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", qgetenv("VEL_TEST_PLATFORM").isEmpty() ? "offscreen" : qgetenv("VEL_TEST_PLATFORM"));
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    QApplication app(argc, argv);
+    vel::GuardedApplication app(argc, argv);
     vel::installFontSubstitutions();
     vel::installApplicationStyle();
     ::testing::InitGoogleTest(&argc, argv);

@@ -3,6 +3,7 @@
 // script and are recorded; a box nobody expected fails the test. Files live
 // in a temporary data folder; the clock, random numbers, clipboard, help and
 // sound are recorded or fixed.
+#include "platform/eventguard.h"
 #include "platform/platform.h"
 #include "platform/qt_platform.h"
 
@@ -191,6 +192,9 @@ public:
     TestScreen screen_;
     TestShell shell_;
     TestPrinter printer_;
+    // An error that reached the guard on the events is a box of this
+    // platform, which fails the test unless it was expected.
+    FailureReporter guard_{[this](const QString &text, const QString &title) { ui().msgBox(text, Mb::Critical, title); }};
 };
 
 } // namespace vel::test
