@@ -817,9 +817,11 @@ void CalcFrame::Clear()
     if (spec_.clearHidesHeading)
         headingVisible_ = false;
     rowsTaken_ = 0;
-    solve(0, 0); // x = 0: the solver starts over
-    ClearDialogResults(v);
+    // x = 0: the solver starts over, handed no rows to solve from.
     allGiven_ = false;
+    handedMask_ = -1;
+    solve(0, 0);
+    ClearDialogResults(v);
     givenMask_ = 0;
     handedMask_ = spec_.column == ColumnKind::Use ? 0 : -1;
     currentRow_ = -1;

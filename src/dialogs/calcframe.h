@@ -327,7 +327,8 @@ protected:
     // The unit label option k of group g writes into the group's n-th row.
     QString unitLabel(const GroupSpec &g, int k, int n) const;
     QString exitTip() const;
-    void solverFailed(int err);
+    // Tells why the solver failed (error `err`).
+    virtual void solverFailed(int err);
     // Runs step (a solver on the row just taken). When it raises, undo puts
     // back what taking the row changed, fail (solverFailed when empty) says
     // why and row i has the focus again; false then.

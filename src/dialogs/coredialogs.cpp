@@ -8,6 +8,7 @@
 #include "engineering/solvers.h"
 #include "platform/numtext.h"
 #include "platform/platform.h"
+#include "platform/vberror.h"
 
 namespace vel {
 
@@ -171,8 +172,63 @@ public:
         offerTable();
     }
 
+    // A division by zero here is a set of values the law cannot take: said
+    // in its own words where they say which.
+    void solverFailed(int err) override
+    {
+        const QString words = err == ErrDivByZero ? impossibleWords() : QString();
+        if (words.isEmpty())
+            CalcFrame::solverFailed(err);
+        else
+            host().msgBox(words, Mb::Critical, QStringLiteral("frmRt Error!"));
+    }
+
 private:
     void offerTable() { extraEnabled_ = rows_[0].accepted.isEmpty() && rows_[0].text.isEmpty(); }
+
+    // Why the values given leave the row solved for without an answer; empty
+    // when they do not say (a step below the doubles' range).
+    QString impossibleWords() const
+    {
+        const SolverState &s = host_.vp().Solvers;
+        const double a = s.TcAlpha, T1 = s.TcT1, T2 = s.TcT2;
+        const QString alpha = QStringLiteral("\u03b1"), degrees = QStringLiteral("20\u00b0C");
+        const QString again = QStringLiteral("\rCorrect a value, or choose another row to calculate.");
+        switch (s.TcSum) {
+        case 15:
+            if (T1 == T2)
+                return alpha + QStringLiteral(" cannot be found: T1 and T2 are the same temperature, so there is no "
+                                              "change of temperature to relate the resistances.\rEnter two different "
+                                              "temperatures.");
+            if (checked_ && s.TcR1 * (T2 - 20) == s.TcR2 * (T1 - 20))
+                return alpha + QStringLiteral(" cannot be found: these values give a resistance of 0 at ") + degrees +
+                       QStringLiteral(", so ") + alpha + QStringLiteral(" referred to ") + degrees +
+                       QStringLiteral(" would be endless.") + again;
+            return {};
+        case 23:
+        case 27:
+            if (a == 0)
+                return QStringLiteral("%1 cannot be found: %2 is 0, so the resistance does not change with temperature "
+                                      "and no temperature gives %3.")
+                           .arg(s.TcSum == 23 ? QStringLiteral("T2") : QStringLiteral("T1"), alpha,
+                                s.TcSum == 23 ? QStringLiteral("R2") : QStringLiteral("R1")) +
+                       again;
+            return {};
+        case 29:
+        case 30: {
+            // The divisor 1 + alpha * (the rise of temperature it spans) is 0.
+            const bool r2 = s.TcSum == 29;
+            const double at = checked_ ? (r2 ? T1 : T2) - 20 : T2 - T1;
+            if (1 + a * at != 0)
+                return {};
+            return QStringLiteral("%1 cannot be found: with this %2, every resistance is 0 at %3.")
+                       .arg(r2 ? QStringLiteral("R2") : QStringLiteral("R1"), alpha,
+                            r2 ? QStringLiteral("T1") : QStringLiteral("T2")) +
+                   again;
+        }
+        default: return {};
+        }
+    }
 
     bool typicalTaken_ = false; // for the rest of this opening
 };

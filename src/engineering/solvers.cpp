@@ -41,16 +41,16 @@ double store(float, double x) { return sng(x); }
 double store(double, double x) { return dbl(x); }
 
 // The start of every call: Reset's pending bit (0: none), x = 0 starting
-// over (unless a code-0 call is to go on), then the row's code added to the
-// sum and x, times its scale, kept in the row's field. False when the call
-// ends there.
+// over, then the row's code added to the sum and x, times its scale, kept in
+// the row's field. False when the call ends there. Starting over never
+// solves: after a failed pass the sum still names the rows that failed.
 template <class T>
 bool takeRow(VarPub &v, uint32_t resetBit, uint8_t &sum, const SolverCall &call,
-             std::initializer_list<std::pair<uint8_t, T *>> fields, double scale = 1, bool codeZeroGoesOn = false)
+             std::initializer_list<std::pair<uint8_t, T *>> fields, double scale = 1)
 {
     if (resetBit && keys::takeReset(v, resetBit))
         sum = 0;
-    if (call.x == 0 && !(codeZeroGoesOn && call.code == 0)) {
+    if (call.x == 0) {
         sum = 0;
         return false;
     }
@@ -405,8 +405,7 @@ SolverAnswer calcInd(Host &h, const SolverCall &call)
 {
     VarPub &v = h.vp();
     SolverState &s = v.Solvers;
-    // A call with code 0 stores nothing and goes on.
-    if (!takeRow<float>(v, ResetBit::Ind, s.IndSum, call, {{1, &s.IndL}, {2, &s.IndN}, {4, &s.IndAL}}, 1, true))
+    if (!takeRow<float>(v, ResetBit::Ind, s.IndSum, call, {{1, &s.IndL}, {2, &s.IndN}, {4, &s.IndAL}}))
         return {};
     const int ind = unitsChoice(v.units.LvsLoUnits, UnitsGroup::LvsLoInd);
     if (ind >= 0)
@@ -430,12 +429,17 @@ SolverAnswer calcInd(Host &h, const SolverCall &call)
     const int w = working[s.IndALUnit];
     const double sc = scale[s.IndALUnit];
     const double toWorking = std::pow(1000.0, w - s.IndUnit);
+    // Rows of 0 are refused, so a zero divisor is a row that fell below the
+    // singles' range (Lo = 1e-300): the range error.
     float answer = 0;
-    switch (s.IndSum) {
-    case 3: answer = s.IndAL = sng(Div(s.IndL * toWorking * sc, double(s.IndN) * s.IndN)); break;
-    case 5: answer = s.IndN = sng(Sqr(Div(s.IndL * toWorking * sc, s.IndAL))); break;
-    default: answer = s.IndL = sng(Div(double(s.IndAL) * s.IndN * s.IndN / sc, toWorking)); break;
-    }
+    inRange([&] {
+        switch (s.IndSum) {
+        case 3: answer = s.IndAL = sng(Div(s.IndL * toWorking * sc, double(s.IndN) * s.IndN)); break;
+        case 5: answer = s.IndN = sng(Sqr(Div(s.IndL * toWorking * sc, s.IndAL))); break;
+        default: answer = s.IndL = sng(Div(double(s.IndAL) * s.IndN * s.IndN / sc, toWorking)); break;
+        }
+        return SolverAnswer{};
+    });
     s.IndSum = 0;
     if (!call.allGiven)
         return {};
@@ -800,7 +804,8 @@ SolverAnswer TempCoRes(Host &h, const SolverCall &call)
     SolverState &s = v.Solvers;
     const double x = call.x;
     const uint8_t code = call.code;
-    if (code == 1 && x == 0) {
+    // The dialog's Clear starts over with code 0, Reset with code 1.
+    if ((code == 0 || code == 1) && x == 0) {
         s.TcSum = 0;
         return {};
     }

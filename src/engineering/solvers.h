@@ -2,7 +2,7 @@
 // The public solvers of the engineering calculator dialogs. Each takes one
 // accepted row (its code and value), keeps the rows between calls in
 // VarPub::Solvers, and, once the rows it needs are in, answers. x = 0 makes
-// it start over. A zero divisor, a negative root or an overflow raises the
+// it start over, which never raises. A zero divisor, a negative root or an overflow raises the
 // program's error number (11, 5, 6) to the caller; no infinity or NaN is
 // ever stored.
 #include "platform/value.h"
@@ -64,8 +64,8 @@ SolverAnswer CalcLNW(Host &h, const SolverCall &call);
 // C core from D 1, E 2, F 4, G 8: Ae, le, weight, winding area and mean
 // turn length in values 0 to 4.
 SolverAnswer calcC_Core(Host &h, const SolverCall &call);
-// Temperature coefficient: R1 1, R2 2, T1 4, T2 8, alpha 16; code 1 with
-// x = 0 resets.
+// Temperature coefficient: R1 1, R2 2, T1 4, T2 8, alpha 16; code 0 or 1
+// with x = 0 resets.
 SolverAnswer TempCoRes(Host &h, const SolverCall &call);
 
 // The dialogs' solver.

@@ -140,6 +140,33 @@ TEST(DialogSolvers, SumsKeptOrClearedAfterASolve)
     EXPECT_EQ(f.v.Solvers.IndSum, 0);
 }
 
+// A pass that failed leaves the rows it failed on with the solver; the
+// dialog's Clear (x = 0, nothing handed over) starts over without solving
+// them again, so it never raises.
+TEST(DialogSolvers, StartingOverAfterAFailedPassNeverRaises)
+{
+    struct Failing {
+        const char *what;
+        Solver solver;
+        std::vector<Row> rows;
+        uint8_t SolverState::*sum;
+    };
+    const Failing cases[] = {
+        {"temperature coefficient, T2 equal to T1", TempCoRes, {{1, 100}, {2, 120}, {4, 20}, {8, 20}}, &SolverState::TcSum},
+        {"temperature coefficient, alpha 0 for T2", TempCoRes, {{16, 0}, {1, 100}, {2, 120}, {4, 20}}, &SolverState::TcSum},
+        {"inductance, Lo 0 in single precision", calcInd, {{1, 1}, {4, 1e-300}}, &SolverState::IndSum},
+    };
+    for (const Failing &c : cases) {
+        SCOPED_TRACE(c.what);
+        Calc f;
+        f.v.units.LvsLoUnits = bits({19, 24});
+        EXPECT_THROW(pass(f, c.solver, Feed::OneAnswer, c.rows), VbError);
+        EXPECT_NO_THROW(c.solver(f.w, {}));
+        EXPECT_EQ(f.v.Solvers.*c.sum, 0);
+        EXPECT_NO_THROW(c.solver(f.w, {})); // and again
+    }
+}
+
 TEST(DialogSolvers, SinglePrecisionAnswersAreSingles)
 {
     Calc f;
