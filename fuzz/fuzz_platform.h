@@ -4,9 +4,11 @@
 #include "support/test_platform.h"
 
 #include "calc/calculator.h"
+#include "platform/eventguard.h"
 
 #include <QApplication>
 #include <deque>
+#include <functional>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -16,8 +18,13 @@ namespace vel::fuzz {
 // Answers every box with its first button and cancels every input box.
 class PermissiveUi : public Ui {
 public:
-    int msgBox(const QString &, int style, const QString &) override
+    int msgBox(const QString &text, int style, const QString &title) override
     {
+        // An error no procedure caught, which the guard on the events told.
+        if (title == QLatin1String("Unexpected Error!")) {
+            std::fprintf(stderr, "%s\n", qPrintable(text));
+            std::abort();
+        }
         return (style & 7) == Mb::YesNo || (style & 7) == Mb::YesNoCancel ? Mb::Yes : Mb::OK;
     }
     std::optional<QString> inputBox(const QString &, const QString &, const QString &) override
@@ -30,7 +37,9 @@ public:
     }
     // Answers for the next input boxes; the rest are cancelled.
     std::deque<QString> inputs;
-    int showModal(QDialog *) override { return 0; }
+    // Runs a window shown modally; none: the window is cancelled unseen.
+    std::function<int(QDialog *)> onModal;
+    int showModal(QDialog *d) override { return onModal ? onModal(d) : 0; }
 };
 
 class FuzzPlatform : public test::TestPlatform {
@@ -50,7 +59,7 @@ inline void ensureApplication()
     static char *argv[] = {name, nullptr};
     static QApplication *app = [] {
         qputenv("QT_QPA_PLATFORM", "offscreen");
-        return QApplication::instance() ? nullptr : new QApplication(argc, argv);
+        return QApplication::instance() ? nullptr : new GuardedApplication(argc, argv);
     }();
     (void)app;
 }

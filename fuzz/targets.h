@@ -17,6 +17,9 @@ void settingsReader(const uint8_t *data, size_t size);
 void tapeFileReader(const uint8_t *data, size_t size);
 // Loading an arbitrary keystroke program and pressing its buttons, each run bounded.
 void programRunner(const uint8_t *data, size_t size);
+// A function key pressed over a stack of two numbers, and the window it
+// opens driven by key and mouse events.
+void windows(const uint8_t *data, size_t size);
 // Keys that fill the stack, the tape and the registers, then the tape or the
 // register file saved and retrieved: what was saved comes back.
 void saveRoundTrip(const uint8_t *data, size_t size);

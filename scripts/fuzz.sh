@@ -27,7 +27,7 @@ fi
 # (scripts/fuzz_seeds.py), and inputs may take the largest length at once.
 targets=(numberReaders:numbers:256:4:1 entryKeys:entrykeys:6144:11:0 settingsReader:settings:4096:10:0
          tapeFileReader:tapefiles:8192:10:0 saveRoundTrip:roundtrip:4096:15:0
-         programRunner:programs:4096:10:0)
+         programRunner:programs:4096:10:0 windows:windows:1024:12:0)
 names=()
 for t in "${targets[@]}"; do names+=("fuzz_${t%%:*}"); done
 cmake --build "$build" -j"$(nproc)" --target "${names[@]}"

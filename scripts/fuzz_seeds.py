@@ -132,6 +132,70 @@ def tape_file(seed, count):
     return b"\x00" + "".join(line + "\r\n" for line in lines).encode("latin-1")
 
 
+# fuzz/windows.cpp: keypad (index in its table), button, modifier, the x
+# typed (index in the text table), then two bytes an action.
+WINDOW_KEYPADS = ["Standard", "Engineering", "Trigonometry", "Convert", "Magnetics", "Binary", "Tables"]
+WINDOW_TEXTS = ["0", "1", "-1", "2", "10", "20", "70", "100", "120", "1e-300", "1e300", "1e30", "1e-30", ".", "1e",
+                "1e-", "-", "e", "abc", "0.00393", "2.5", "-5", "\\", "1,5", "99999999999999999", "#5d", "50",
+                "3.3e-9", "1e308", "4.9e-324", "12", "6", "10000", "0.5", "-0", "1e-45", "3.4e39", "360", "90", "7"]
+TYPE, KEY, CLICK, ROW, CLOSE, SELECT_ALL = range(6)
+RETURN, TAB, ESC = 0, 1, 3
+
+
+def window(keypad, button, shift=0, x="0", rows=(), then=()):
+    """The key that opens a window, rows typed (row, text) each with Return,
+    then further actions."""
+    out = bytearray([WINDOW_KEYPADS.index(keypad), button, shift, WINDOW_TEXTS.index(x)])
+    for row, text in rows:
+        out += bytes([ROW, row, TYPE, WINDOW_TEXTS.index(text), KEY, RETURN])
+    for action in then:
+        out += bytes(action)
+    return bytes(out)
+
+
+def window_seeds():
+    """A session in each calculator window and converter, and the failures
+    whose clearing once ended the program, each followed by every button."""
+    seeds = {}
+    same_temperature = [(1, "100"), (2, "120"), (3, "20"), (4, "20")]
+    tiny_lo = [(0, "1e-300"), (1, "1")]
+    for k in range(8):
+        seeds[f"windows/rt_same_temperature_button_{k}"] = window("Engineering", 21, rows=same_temperature,
+                                                                   then=[(CLICK, k), (CLICK, 0), (CLOSE, 0)])
+        seeds[f"windows/lvslo_tiny_lo_button_{k}"] = window("Magnetics", 5, rows=tiny_lo, then=[(CLICK, k), (CLOSE, 0)])
+    seeds["windows/rt_overflow"] = window("Engineering", 21, rows=[(1, "1e-300"), (2, "1e300"), (3, "1"), (4, "2")],
+                                          then=[(KEY, ESC), (KEY, ESC)])
+    seeds["windows/rt_calc_alpha_then_same_temperature"] = window(
+        "Engineering", 21, rows=[(1, "100"), (2, "120"), (3, "20"), (4, "70")],
+        then=[(CLICK, 0), (ROW, 4), (SELECT_ALL, 0), (TYPE, WINDOW_TEXTS.index("20")), (KEY, RETURN), (CLICK, 1)])
+    sessions = {
+        "ohms": ("Engineering", 7, [(0, "10"), (1, "2")]),
+        "resfreq": ("Engineering", 6, [(1, "1"), (2, "1")]),
+        "fo": ("Engineering", 11, [(0, "1"), (1, "10")]),
+        "poly": ("Engineering", 10, [(1, "2"), (2, "1"), (0, "2")]),
+        "ladder": ("Engineering", 16, [(0, "1"), (1, "100")]),
+        "parares": ("Engineering", 17, [(0, "10"), (1, "1"), (2, "1")]),
+        "seriesres": ("Engineering", 18, [(0, "10"), (1, "1e-300"), (2, "1e-300")]),
+        "rt": ("Engineering", 21, [(0, "0.00393"), (1, "100"), (3, "20"), (4, "70")]),
+        "loan": ("Standard", 18, [(0, "10000"), (1, "7"), (2, "12"), (3, "6")]),
+        "arc": ("Trigonometry", 8, [(0, "10"), (1, "2")]),
+        "lvsmu": ("Magnetics", 6, [(0, "1"), (1, "10"), (2, "1"), (3, "10")]),
+        "bm": ("Magnetics", 7, [(1, "100"), (2, "50"), (3, "2"), (4, "50")]),
+        "ccore": ("Magnetics", 16, [(0, "1"), (1, "1"), (2, "2"), (3, "12")]),
+        "hdc": ("Magnetics", 22, [(1, "100"), (2, "1"), (3, "10")]),
+    }
+    for name, (keypad, button, rows) in sessions.items():
+        seeds[f"windows/{name}"] = window(keypad, button, rows=rows,
+                                          then=[(CLICK, 0), (CLICK, 2), (ROW, 1), (KEY, TAB), (CLOSE, 0)])
+    # The converters and tables of the Convert and Tables keypads: an option
+    # of each side, then OK.
+    for button in range(24):
+        for keypad in ("Convert", "Tables"):
+            seeds[f"windows/{keypad.lower()}_{button}"] = window(
+                keypad, button, x="2.5", then=[(CLICK, 1), (CLICK, 9), (TYPE, 4), (CLICK, 0), (CLOSE, 0)])
+    return seeds
+
+
 def main():
     everyday = {"enter": 8, "operator": 5, "letter op": 2, "stack": 3, "screen": 3, "modifier": 1, "base": 1,
                 "keypad": 1, "special": 1}
@@ -144,8 +208,10 @@ def main():
         "roundtrip/session_registers_300": roundtrip(22, 300, False),
         "tapefiles/tape_250": tape_file(31, 250),
     }
+    seeds.update(window_seeds())
     for name, data in seeds.items():
         path = CORPUS / name
+        path.parent.mkdir(exist_ok=True)
         path.write_bytes(data)
         print(f"{path.relative_to(CORPUS.parent.parent)}: {len(data)} bytes")
 

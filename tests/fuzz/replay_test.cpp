@@ -32,5 +32,6 @@ TEST(FuzzReplay, SettingsReader) { replay("settings", vel::fuzz::settingsReader)
 TEST(FuzzReplay, TapeFileReader) { replay("tapefiles", vel::fuzz::tapeFileReader); }
 TEST(FuzzReplay, ProgramRunner) { replay("programs", vel::fuzz::programRunner); }
 TEST(FuzzReplay, SaveRoundTrip) { replay("roundtrip", vel::fuzz::saveRoundTrip); }
+TEST(FuzzReplay, Windows) { replay("windows", vel::fuzz::windows); }
 
 } // namespace
