@@ -119,8 +119,10 @@ QString baseOperandText(const Value &value)
 {
     if (value.isNumber()) {
         const double d = value.number();
-        if (d >= 0 && d < 18446744073709551616.0 && d == std::floor(d))
-            return bigToDecimal(BigUInt(uint64_t(d)));
+        // A fraction rounds half to even from the double itself: its
+        // 15-digit text may already have rounded the whole part.
+        if (d >= 0 && d < 18446744073709551616.0)
+            return bigToDecimal(BigUInt(uint64_t(roundHalfEven(d))));
     }
     return value.toString();
 }

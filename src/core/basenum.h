@@ -21,10 +21,11 @@ QString bigToDecimal(BigUInt v);
 // Plain decimal digits (an optional fraction is rounded); raises 13 on a bad
 // text. A value past 128 bits gives the largest BigUInt.
 BigUInt decimalToBig(const QString &s);
-// The decimal text by which a base conversion reads an ordinary number: a
-// whole number below 2^64 by its exact digits (its 15-digit text would round
-// it), anything else by its text (a fraction is rounded where it is read, a
-// value past 64 bits told).
+// The decimal text by which a base conversion reads an ordinary number: one
+// below 2^64 by the exact digits of its whole value, a fraction rounded half
+// to even from the double itself (its 15-digit text would round it at the
+// 15th digit); anything else by its text (a negative number refused, a value
+// past 64 bits told, where it is read).
 QString baseOperandText(const Value &value);
 // An ordinary number's whole value as a base number takes it (read from
 // baseOperandText). A negative number has no base form: error 5, with

@@ -399,8 +399,10 @@ public:
         if (!solveRow(i, [&] { answer = solve(spec().rows[size_t(i)].code, number); }, {}, failed))
             return false;
         const bool element = i != kFreq;
-        if (element && !answer.second.isNumber())
-            return false; // refused, and the solver said why
+        if (element && !answer.second.isNumber()) {
+            focusRow(i); // refused, and the solver said why
+            return false;
+        }
         static const char *const tags[] = {"Fr", "Rp", "rs", "Lp", "Ls", "Cp", "Cs"};
         const QString tag = QLatin1String(tags[i]);
         entries_.push_back({tag, Value(number), answer.second, answer.first});

@@ -384,7 +384,7 @@ void LoanFrame::takeRow(int i, double number)
         break;
     case KnowN + KnowAmount + KnowPayment:
         figure_ = Apr;
-        if (!solveRate())
+        if (!solveRate(i))
             return;
         break;
     case KnowRate + KnowAmount + KnowPayment:
@@ -406,8 +406,9 @@ void LoanFrame::takeRow(int i, double number)
     nextField(i);
 }
 
-// The rate per period from three guesses in turn; false when given up.
-bool LoanFrame::solveRate()
+// The rate per period from three guesses in turn; false when given up, and
+// row i, whose Enter asked for it, takes the next figure in place of its own.
+bool LoanFrame::solveRate(int i)
 {
     const std::optional<double> rate = solveLoan(LoanUnknown::Rate, terms());
     if (!rate) {
@@ -421,6 +422,7 @@ bool LoanFrame::solveRate()
             calcChosen_[Apr] = true;
             calcMode_ = 10;
         }
+        focusRow(i);
         return false;
     }
     values_[Rate] = Value(*rate);

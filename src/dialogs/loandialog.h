@@ -30,7 +30,7 @@ private:
     LoanTerms terms() const;
     void takeRow(int i, double number);
     bool RateAndTerm(int i);
-    bool solveRate();
+    bool solveRate(int i);
     void setRate();
     double dividedBy(double numerator, int divisor, int zero = -1);
     QString zeroWords(int i) const;

@@ -276,6 +276,8 @@ void PolyFrame::solve()
         roots_ = SolvePoly(p).value_or(PolyRoots{});
     } catch (const VbError &e) {
         solverFailed(e.number());
+        // The leading coefficient, whose Enter solves, takes the correction.
+        focusRow(polyDegree_);
         return;
     }
     if (deg == 1) {

@@ -15,10 +15,11 @@ namespace {
 
 constexpr double kLightSpeed = 3e8;
 
-// A stack entry counted from the top (1 is x); outside the stack is error 9.
+// A stack entry counted from the top (1 is x); a place below the bottom
+// entry is error 9: the slot under it holds no value of the user's.
 double entryFromTop(const Calculator &c, int place)
 {
-    const Value *entry = c.peek(place);
+    const Value *entry = place < c.depth() ? c.peek(place) : nullptr;
     if (!entry)
         raise(ErrSubscript);
     return entry->toDouble();

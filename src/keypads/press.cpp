@@ -5,6 +5,7 @@
 #include "calc/calculator.h"
 #include "core/keyhost.h"
 #include "core/varpub.h"
+#include "platform/numtext.h"
 #include "platform/platform.h"
 #include "platform/vberror.h"
 
@@ -17,10 +18,17 @@ namespace {
 const QString kNoData = QStringLiteral("No Data!");
 const QString kNegative = QStringLiteral("Illegal operation - check for negitive numbers!");
 
+// A value an operation can take as a number.
+bool readsAsNumber(const Value &value)
+{
+    double d = 0;
+    return !value.isText() || tryTextToNum(value.text(), &d);
+}
+
 // The message of FunctionKeyErrors for an error number; empty for the silent
 // case of a base number that is no number. operation names the key's
-// function, where one was running.
-QString functionKeyErrorText(const VarPub &v, int index, int err, QLatin1String operation)
+// function, where one was running; y is the stack's y as the key left it.
+QString functionKeyErrorText(const VarPub &v, const Value &y, int index, int err, QLatin1String operation)
 {
     const bool baseX = v.XReg.toString().startsWith(QLatin1Char('#'));
     // A negative or unreadable x has no base form; the Binary keypad says so.
@@ -51,6 +59,9 @@ QString functionKeyErrorText(const VarPub &v, int index, int err, QLatin1String 
     case ErrTypeMismatch:
         if (baseX)
             return {};
+        // x holds a number: what a key of two operands could not read is y.
+        if (readsAsNumber(v.XReg) && !readsAsNumber(y))
+            return QStringLiteral("Number required in y-register!");
         return QStringLiteral("Number required in x-register!");
     case ErrInvalidModifier:
         return QStringLiteral("That Extended key (or keys) not valid for that function,\r\n") +
@@ -67,7 +78,8 @@ QString functionKeyErrorText(const VarPub &v, int index, int err, QLatin1String 
 bool reportKeyError(KeyHost &h, int index, int err, const char *operation)
 {
     VarPub &v = h.vp();
-    const QString text = functionKeyErrorText(v, index, err, QLatin1String(operation ? operation : ""));
+    const QString text =
+        functionKeyErrorText(v, h.calc().stack().y, index, err, QLatin1String(operation ? operation : ""));
     if (text.isEmpty()) {
         v.AuxDouble = 0;
         return false;

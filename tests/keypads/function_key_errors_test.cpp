@@ -155,6 +155,53 @@ TEST(FunctionKeyErrors, BaseNumberInXGivesNoMessage)
     EXPECT_EQ(f.x(), Value(QStringLiteral("#101b")));
 }
 
+// A key of two operands given a base number in y and a number in x: the
+// message names y, the register that holds no number (its title is the one
+// every message of the key has); the failed key's 0 replaces x and y stays.
+TEST(FunctionKeyErrors, ABaseNumberInYIsNamed)
+{
+    const struct {
+        const char *name;
+        int keypad, button, shift;
+    } keys[] = {
+        {"y^x", Keypad::Standard, 5, Mod::None},
+        {"n(y^)", Keypad::Standard, 5, Mod::Shift},
+        {"x% of y", Keypad::Standard, 4, Mod::None},
+        {"d%", Keypad::Standard, 4, Mod::Shift},
+        {"+%", Keypad::Standard, 4, Mod::Ctrl},
+        {"wind chill", Keypad::Standard, 6, Mod::None},
+        {"heat index", Keypad::Standard, 6, Mod::Shift},
+        {"Rnd", Keypad::Standard, 11, Mod::None},
+        {"P>R", Keypad::Standard, 12, Mod::None},
+        {"R>P", Keypad::Standard, 12, Mod::Shift},
+        {"sum", Keypad::Standard, 17, Mod::None},
+        {"h:mm ss.d+", Keypad::Trigonometry, 4, Mod::Ctrl},
+        {"cone volume", Keypad::Trigonometry, 19, Mod::Ctrl},
+        {"dBw", Keypad::Engineering, 23, Mod::None},
+        {"dBv", Keypad::Engineering, 23, Mod::Shift},
+        {"pad", Keypad::Engineering, 5, Mod::CtrlAlt},
+        {"gauss", Keypad::Magnetics, 10, Mod::None},
+        {"volt-seconds", Keypad::Magnetics, 20, Mod::None},
+        {"bundle diameter", Keypad::Magnetics, 19, Mod::None},
+    };
+    for (const auto &k : keys) {
+        SCOPED_TRACE(k.name);
+        EngineKeys f;
+        f.h.keyOperationHook = nullptr; // every operation runs
+        f.enter(QStringLiteral("7"));
+        f.enter(QStringLiteral("7"));
+        f.h.calc().enterNumber(QStringLiteral("#5d"));
+        f.type(QStringLiteral("2"));
+        f.p.ui_.answers.push_back(Mb::OK);
+        f.press(k.keypad, k.button, k.shift);
+        ASSERT_EQ(f.p.ui_.messages.size(), 1u);
+        EXPECT_EQ(f.p.ui_.messages[0].text, QStringLiteral("Number required in y-register!"));
+        EXPECT_EQ(f.x().toDouble(), 0.0);
+        EXPECT_TRUE(f.lastTapeLine().startsWith(kNoData)) << f.lastTapeLine().toStdString();
+        EXPECT_EQ(*f.calc().peek(2), Value(QStringLiteral("#5d")));
+    }
+}
+
 TEST(FunctionKeyErrors, TableValueOutOfRangeOverflows)
 {
     EngineKeys f;

@@ -199,6 +199,9 @@ TEST(KeyErrorLines, TheHelpPagesSayWhatAFailedKeyShowsAndDoes)
          "No Data!"},
         {1180, Keypad::Engineering, "", "3", 23, Qt::ShiftModifier, "Not enough numbers on the stack for this function!",
          "No Data!"},
+        // Three values: the fourth the Shift form needs is not there either.
+        {1180, Keypad::Engineering, "600", "3", 23, Qt::ShiftModifier,
+         "Not enough numbers on the stack for this function!", "No Data!"},
         {1180, Keypad::Engineering, "-2", "3", 23, Qt::NoModifier,
          "Illegal operation - this function is not defined for that number!", "No Data!"},
         {500, Keypad::Standard, "", "2", 14, Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier,

@@ -1,10 +1,14 @@
 // The arithmetic keys on base numbers, on the engine with the Binary keypad.
 #include "core/basenum.h"
+#include "fraction_operands.h"
 #include "keypads/reset.h"
 #include "support/engine_fixture.h"
 
 using namespace vel;
 using vel::test::EngineTest;
+using vel::test::FractionOperand;
+using vel::test::kFractionOperands;
+using vel::test::roundedHalfToEven;
 using vel::test::Message;
 
 namespace {
@@ -609,6 +613,97 @@ TEST_F(BaseMathKeys, LargeWholeNumbersAreTakenExactly)
                     auto makeNumber = [&] {
                         enter(QString::number(n));
                         enter(QStringLiteral("0"));
+                        press(3);
+                        ASSERT_TRUE(calc.stack().values[size_t(calc.depth() - 1)].isNumber());
+                        ASSERT_EQ(x(), d);
+                    };
+                    int shift = Mod::None;
+                    U left = 0, right = 0;
+                    switch (place) {
+                    case X:
+                        enter(b);
+                        makeNumber();
+                        left = bv, right = n;
+                        break;
+                    case Y:
+                        makeNumber();
+                        enter(b);
+                        left = n, right = bv;
+                        break;
+                    case Reg1:
+                        v.MemReg[1] = Value(d);
+                        enter(b);
+                        shift = Mod::Ctrl;
+                        left = n, right = bv;
+                        break;
+                    case Reg2:
+                        v.MemReg[2] = Value(d);
+                        enter(b);
+                        shift = Mod::Alt;
+                        // ÷ and − take x first, × and + register 2 first.
+                        if (index == 0 || index == 2)
+                            left = bv, right = n;
+                        else
+                            left = n, right = bv;
+                        break;
+                    }
+                    const U exact = index == 0 ? left / right
+                                  : index == 1 ? left * right
+                                  : index == 2 ? left - right
+                                               : left + right;
+                    const char *refusal = nullptr;
+                    if (index == 2 && left < right)
+                        refusal = "Subtrahend is greater than the minuend!";
+                    else if (index != 2 && exact > kMax)
+                        refusal = "Number outside of range (#0b to #1111.... (64 TOTAL) ....1111b)";
+                    if (refusal)
+                        expectMessage();
+                    press(index, shift);
+                    if (refusal) {
+                        EXPECT_EQ(takeMessage().text, QString::fromLatin1(refusal));
+                        continue;
+                    }
+                    const QChar letter = b.back();
+                    const QString expected = QLatin1Char('#') + baseDigits(uint64_t(exact), letter) + letter;
+                    EXPECT_EQ(place == Reg1 ? v.MemReg[1].toString() : top(), expected);
+                    if (index == 0) {
+                        const uint64_t rest = uint64_t(left % right);
+                        EXPECT_EQ(v.base.BinaryRemainder,
+                                  rest ? QLatin1Char('#') + baseDigits(rest, letter) + letter : QStringLiteral("0"));
+                    }
+                }
+            }
+        }
+    }
+}
+
+// Numbers with a fraction past what 15 significant digits hold, taken by
+// base arithmetic as x, as y, and as register 1 (Ctrl) and register 2 (Alt):
+// each takes the double rounded half to even, as 2.5 is taken as 2.
+TEST_F(BaseMathKeys, LargeNumbersWithAFractionAreRoundedFromTheirExactValue)
+{
+    using U = unsigned __int128;
+    const U kMax = U(~uint64_t(0));
+    const char *const bases[] = {"#1b", "#3o", "#10d", "#FFFFFFFFFFFFFFFFh"};
+    const char *const keys[] = {"÷", "×", "−", "+"};
+    enum Place { X, Y, Reg1, Reg2 };
+    const char *const places[] = {"x", "y", "register 1", "register 2"};
+    for (const FractionOperand &number : kFractionOperands) {
+        const QString fraction = QString::fromLatin1(number.fraction);
+        const double d = number.value();
+        const U n = roundedHalfToEven(d);
+        for (const char *base : bases) {
+            const QString b = QString::fromLatin1(base);
+            const uint64_t bv = readBaseNumber(b)->low;
+            for (int place = X; place <= Reg2; ++place) {
+                for (int index = 0; index < 4; ++index) {
+                    SCOPED_TRACE(std::to_string(number.whole) + " + " + number.fraction + " as " + places[place] +
+                                 ", " + base + " " + keys[index]);
+                    reset();
+                    // The number as decimal arithmetic leaves it: a double.
+                    auto makeNumber = [&] {
+                        enter(QString::number(number.whole));
+                        enter(fraction);
                         press(3);
                         ASSERT_TRUE(calc.stack().values[size_t(calc.depth() - 1)].isNumber());
                         ASSERT_EQ(x(), d);

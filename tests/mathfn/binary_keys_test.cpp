@@ -1,8 +1,13 @@
 // The Binary keypad's keys, pressed on the engine.
 #include "calc/registers.h"
+#include "fraction_operands.h"
+#include "keypads/keypad_fixture.h"
 #include "core/basenum.h"
 #include "support/engine_fixture.h"
 #include "support/engine_keys.h"
+
+#include <QPushButton>
+#include <QTest>
 
 #include <functional>
 #include <span>
@@ -10,6 +15,10 @@
 
 using namespace vel;
 using vel::test::EngineKeys;
+using vel::test::FractionOperand;
+using vel::test::KeypadFixture;
+using vel::test::kFractionOperands;
+using vel::test::roundedHalfToEven;
 using vel::test::Message;
 
 namespace {
@@ -676,6 +685,95 @@ TEST_F(BinaryKeys, LargeWholeNumbersAreReadExactly)
             EXPECT_EQ(top(), QLatin1Char('#') + baseDigits(c.result(n, other), letter) + letter);
         }
     }
+}
+
+// The keys that read an ordinary number as a base number take one with a
+// fraction past 15 significant digits by its double rounded half to even, as
+// they take 2.5 as 2: AND, OR and XOR with it as x or as y, NOT, R:B under
+// each modifier, and bin, oct, hex and dec.
+TEST_F(BinaryKeys, LargeNumbersWithAFractionAreRoundedFromTheirExactValue)
+{
+    const uint64_t other = 0xF0F0F0F0F0F0F0F3ULL; // the base operand, as #...h and #...b
+    struct Case {
+        const char *name;
+        int button, shift;
+        int place; // where the number goes: 0 x, 1 y (x is the base operand)
+        char letter;
+        uint64_t (*result)(uint64_t number, uint64_t base);
+        int entriesAfter;
+    } cases[] = {
+        {"AND x", 11, Mod::None, 0, 'h', [](uint64_t n, uint64_t b) { return n & b; }, 1},
+        {"OR x", 23, Mod::None, 0, 'h', [](uint64_t n, uint64_t b) { return n | b; }, 1},
+        {"XOR x", 5, Mod::None, 0, 'h', [](uint64_t n, uint64_t b) { return n ^ b; }, 1},
+        {"AND y", 11, Mod::None, 1, 'b', [](uint64_t n, uint64_t b) { return n & b; }, 1},
+        {"OR y", 23, Mod::None, 1, 'b', [](uint64_t n, uint64_t b) { return n | b; }, 1},
+        {"XOR y", 5, Mod::None, 1, 'b', [](uint64_t n, uint64_t b) { return n ^ b; }, 1},
+        {"NOT", 4, Mod::None, 0, 'h', [](uint64_t n, uint64_t) { return ~n; }, 1},
+        {"R:B", 6, Mod::None, 0, 'b', [](uint64_t n, uint64_t) { return n; }, 2},
+        {"R:B Shift", 6, Mod::Shift, 0, 'h', [](uint64_t n, uint64_t) { return n; }, 2},
+        {"R:B Ctrl", 6, Mod::Ctrl, 0, 'o', [](uint64_t n, uint64_t) { return n; }, 2},
+        {"R:B Alt", 6, Mod::Alt, 0, 'd', [](uint64_t n, uint64_t) { return n; }, 2},
+        {"bin", 12, Mod::None, 0, 'b', [](uint64_t n, uint64_t) { return n; }, 2},
+        {"oct", 13, Mod::None, 0, 'o', [](uint64_t n, uint64_t) { return n; }, 2},
+        {"hex", 14, Mod::None, 0, 'h', [](uint64_t n, uint64_t) { return n; }, 2},
+        {"dec", 15, Mod::None, 0, 'd', [](uint64_t n, uint64_t) { return n; }, 2},
+    };
+    for (const FractionOperand &number : kFractionOperands) {
+        const double d = number.value();
+        const auto n = uint64_t(roundedHalfToEven(d));
+        for (const Case &c : cases) {
+            SCOPED_TRACE(std::to_string(number.whole) + " + " + number.fraction + " " + c.name);
+            startWith(64, {});
+            // The number as decimal arithmetic leaves it: a double.
+            auto makeNumber = [&] {
+                enter(QString::number(number.whole));
+                enter(QString::fromLatin1(number.fraction));
+                v().ShiftState = Mod::None;
+                f->calc().arithmetic(3);
+                ASSERT_TRUE(f->x().isNumber());
+                ASSERT_EQ(f->x().number(), d);
+            };
+            const QChar letter = QLatin1Char(c.letter);
+            const QString base = QLatin1Char('#') + baseDigits(other, letter) + letter;
+            if (c.place == 0) {
+                enter(base);
+                makeNumber();
+            } else {
+                makeNumber();
+                enter(base);
+            }
+            press(c.button, c.shift);
+            EXPECT_TRUE(f->p.ui_.messages.empty());
+            EXPECT_EQ(entries(), c.entriesAfter);
+            EXPECT_EQ(top(), QLatin1Char('#') + baseDigits(c.result(n, other), letter) + letter);
+        }
+    }
+}
+
+// Clicked on the window: 2^51 + .5 made on the Standard keypad, then Alt+R:B
+// on the Binary keypad gives the even whole number next to it, not the
+// number its 15-digit text rounds to.
+TEST(BinaryKeysWindow, AHalfPastFifteenDigitsIsRoundedToEvenByRB)
+{
+    KeypadFixture f;
+    f.w.keyOperationHook = nullptr; // every operation runs
+    f.w.BuildMenuKeypad(Keypad::Standard);
+    const auto click = [](QPushButton *b, Qt::KeyboardModifiers m = Qt::NoModifier) {
+        QTest::mouseClick(b, Qt::LeftButton, m, QPoint(4, 4));
+    };
+    click(f.w.cmdNumPad[2]);
+    click(f.w.cmdEnter);
+    click(f.w.cmdNumPad[5]);
+    click(f.w.cmdNumPad[1]);
+    click(f.w.cmdFunctions[5]); // y^x
+    click(f.w.cmdNumPad[10]);   // the point
+    click(f.w.cmdNumPad[5]);
+    click(f.w.cmdMath[3]);      // +
+    ASSERT_EQ(f.calc().peek(1)->toDouble(), 2251799813685248.5);
+    f.w.BuildMenuKeypad(Keypad::Binary);
+    click(f.w.cmdFunctions[6], Qt::AltModifier); // R:B to decimal
+    EXPECT_TRUE(f.p.ui_.messages.empty());
+    EXPECT_EQ(f.calc().peek(1)->toString(), QStringLiteral("#2251799813685248d"));
 }
 
 } // namespace
