@@ -210,8 +210,7 @@ void Calculator::exponent()
 
 void Calculator::escape()
 {
-    setEntry(QString());
-    abandonEmptyEntry();
+    discardEntry();
     digitTyped_ = false;
     view_.focusEntry();
 }
@@ -220,12 +219,6 @@ void Calculator::discardEntry()
 {
     setEntry(QString());
     abandonEmptyEntry();
-}
-
-void Calculator::consumeEntry()
-{
-    setEntry(QString());
-    pushPending_ = false;
 }
 
 void Calculator::enterNumber(const QString &text)
@@ -575,7 +568,7 @@ void Calculator::keyPressDone()
 
 void Calculator::noResult()
 {
-    setEntry(QString());
+    discardEntry();
     xIsSet_ = false;
 }
 

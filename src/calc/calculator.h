@@ -112,12 +112,10 @@ public:
     void exponent();
     // Esc: the entry abandoned.
     void escape();
-    // The typed text refused or used up: the box empties and no entry is
-    // under way.
+    // The typed text refused or used up (REG, the memory array, a key that
+    // entered nothing): the box empties and the next number starts afresh,
+    // with no exponent or base-number mark left of this one.
     void discardEntry();
-    // The typed text was used up by REG: the box empties and no new entry
-    // waits (the entry's other marks stay).
-    void consumeEntry();
     // A number's text entered as a new entry (a program's number).
     void enterNumber(const QString &text);
     // x taken as the typed entry (registers, paste, a program's digits).

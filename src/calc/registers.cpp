@@ -195,7 +195,7 @@ void registerKey(DialogHost &h)
             }
         }
     }
-    calc.consumeEntry();
+    calc.discardEntry();
     h.focusEntry();
     h.ClearModifier();
 }

@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QFile>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace vel::test {
@@ -146,6 +148,70 @@ TEST_F(RegistersWindow, TheArraysSaveTakesTheTypedNumberAsEnterDoes)
         EXPECT_EQ(entry(), typed);
         EXPECT_EQ(entries(), 1);
         QTest::keyClick(w.txtXreg, Qt::Key_Escape);
+    }
+}
+
+// A register's number typed with an exponent mark, taken by REG (or the
+// memory array, or refused), leaves nothing of its entry behind: the next
+// number typed is read afresh, its sign and exponent keys working on it.
+TEST_F(RegistersWindow, TheNextNumberStartsAfreshAfterAnEntryTaken)
+{
+    const struct Path {
+        const char *name;
+        const char *typed;
+        Qt::KeyboardModifiers modifiers;
+        bool onTheArray;
+        bool asksAName;
+        const char *answer; // to the name asked for; none: Cancel
+        bool refused;
+    } paths[] = {
+        {"store", "2e1", Qt::ShiftModifier, false, false, nullptr, false},
+        {"recall", "2e1", Qt::NoModifier, false, false, nullptr, false},
+        {"naming", "2e1", Qt::ControlModifier, false, true, "abc", false},
+        {"alt", "2e1", Qt::AltModifier, false, false, nullptr, false},
+        {"name cancelled", "0e1", Qt::NoModifier, false, true, nullptr, false},
+        {"array save", "2e1", Qt::ShiftModifier, true, false, nullptr, false},
+        {"array recall", "2e1", Qt::NoModifier, true, false, nullptr, false},
+        {"out of range", "3e1", Qt::ShiftModifier, false, false, nullptr, true},
+    };
+    const struct Next {
+        const char *keys;
+        bool changeSign;
+        double entered;
+    } nexts[] = {{"12", true, -12}, {"12e3", false, 12000}};
+
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    QPushButton *arrayButton = w.cmdFunctions[size_t(ButtonOfRegister(20))];
+    for (const Path &path : paths) {
+        for (const Next &next : nexts) {
+            SCOPED_TRACE(std::string(path.name) + " then " + next.keys);
+            enter(QStringLiteral("5"));
+            v.MemReg[20] = Value(4.0);
+            type(QString::fromLatin1(path.typed));
+            if (path.asksAName)
+                platform.ui_.inputs.push_back(path.answer ? std::optional(QString::fromLatin1(path.answer)) : std::nullopt);
+            if (path.refused)
+                expectMessage();
+            if (path.onTheArray) {
+                QTest::keyClick(w.txtXreg, Qt::Key_F12);
+                QTest::mouseClick(arrayButton, Qt::LeftButton, path.modifiers);
+                QTest::keyClick(w.txtXreg, Qt::Key_F12);
+            } else {
+                QTest::mouseClick(w.cmdSTO, Qt::LeftButton, path.modifiers);
+            }
+            if (path.refused)
+                takeMessage();
+            EXPECT_TRUE(platform.ui_.inputs.empty());
+            ASSERT_EQ(entry(), QString());
+
+            type(QString::fromLatin1(next.keys));
+            if (next.changeSign)
+                QTest::mouseClick(w.cmdChs, Qt::LeftButton);
+            QTest::keyClick(w.txtXreg, Qt::Key_Return);
+            EXPECT_EQ(x(), next.entered);
+            EXPECT_EQ(entry(), QString());
+        }
     }
 }
 
