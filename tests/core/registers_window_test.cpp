@@ -215,6 +215,49 @@ TEST_F(RegistersWindow, TheNextNumberStartsAfreshAfterAnEntryTaken)
     }
 }
 
+// REG reads the typed text as Enter does: one that is no number is refused
+// in Enter's words, whatever the modifier, and stays in the box to be mended;
+// nothing is stored, recalled or named.
+TEST_F(RegistersWindow, RegRefusesATextThatIsNoNumberAndKeepsIt)
+{
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    enter(QStringLiteral("5"));
+    for (const char *typed : {"1e-", "."}) {
+        for (bool onTheArray : {false, true}) {
+            for (Qt::KeyboardModifiers modifiers : {Qt::NoModifier, Qt::ShiftModifier, Qt::ControlModifier}) {
+                const QString text = QString::fromLatin1(typed);
+                SCOPED_TRACE(text.toStdString() + (onTheArray ? " on the array, " : ", ") +
+                             std::to_string(int(modifiers)));
+                if (onTheArray != v.MemoryArrayMode)
+                    QTest::keyClick(w.txtXreg, Qt::Key_F12);
+                const auto registers = v.MemReg;
+                const auto names = v.MemRegName;
+                const QString lastTapeLine = lastLine();
+                type(text);
+                expectMessage();
+                QTest::mouseClick(w.cmdSTO, Qt::LeftButton, modifiers);
+                const Message m = takeMessage();
+                EXPECT_EQ(m.title, QStringLiteral("Syntax Error"));
+                EXPECT_EQ(m.text, QStringLiteral("\"%1\" is no number.\r\nType one number, such as 12.5 or -3e-4: "
+                                                 "correct the text in the box, or clear it with Esc.")
+                                      .arg(text));
+                EXPECT_EQ(m.icon(), Mb::Critical);
+                EXPECT_EQ(entry(), text);
+                EXPECT_EQ(v.MemReg, registers);
+                EXPECT_EQ(v.MemRegName, names);
+                EXPECT_TRUE(platform.ui_.prompts.empty());
+                EXPECT_EQ(platform.sound_.played, 0);
+                EXPECT_EQ(entries(), 1);
+                EXPECT_EQ(lastLine(), lastTapeLine);
+                EXPECT_EQ(v.ShiftState, 0);
+                QTest::keyClick(w.txtXreg, Qt::Key_Escape);
+                EXPECT_EQ(entry(), QString());
+            }
+        }
+    }
+}
+
 TEST_F(RegistersWindow, ArrayFaceAndLeavingIt)
 {
     v.MemRegName[5] = QStringLiteral("abcd");
