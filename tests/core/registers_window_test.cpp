@@ -190,7 +190,8 @@ TEST_F(RegistersWindow, TheNextNumberStartsAfreshAfterAnEntryTaken)
             v.MemReg[20] = Value(4.0);
             type(QString::fromLatin1(path.typed));
             if (path.asksAName)
-                platform.ui_.inputs.push_back(path.answer ? std::optional(QString::fromLatin1(path.answer)) : std::nullopt);
+                platform.ui_.inputs.push_back(path.answer ? std::optional(QString::fromLatin1(path.answer))
+                                                          : std::nullopt);
             if (path.refused)
                 expectMessage();
             if (path.onTheArray) {
