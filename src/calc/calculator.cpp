@@ -210,8 +210,7 @@ void Calculator::exponent()
 
 void Calculator::escape()
 {
-    setEntry(QString());
-    abandonEmptyEntry();
+    discardEntry();
     digitTyped_ = false;
     view_.focusEntry();
 }
@@ -220,12 +219,6 @@ void Calculator::discardEntry()
 {
     setEntry(QString());
     abandonEmptyEntry();
-}
-
-void Calculator::consumeEntry()
-{
-    setEntry(QString());
-    pushPending_ = false;
 }
 
 void Calculator::enterNumber(const QString &text)
@@ -560,6 +553,13 @@ void Calculator::holdHint(DisplayHint hint)
         hint_ = hint;
 }
 
+void Calculator::resultAbove()
+{
+    settleTypedEntry();
+    pushPending_ = true;
+    xIsSet_ = true;
+}
+
 void Calculator::enterX()
 {
     resultAbove();
@@ -575,7 +575,7 @@ void Calculator::keyPressDone()
 
 void Calculator::noResult()
 {
-    setEntry(QString());
+    discardEntry();
     xIsSet_ = false;
 }
 
@@ -621,6 +621,90 @@ void Calculator::loadX()
     }
     xIsSet_ = true;
     skipEnterDisplay_ = false;
+}
+
+void Calculator::holdTypedEntry(bool quietly)
+{
+    held_.reset();
+    // A base number may be read otherwise by a quiet commit than by one that
+    // shows it: it is committed as the key commits it.
+    if (!pushPending_ || entry_.isEmpty() || (!quietly && entry_.startsWith(QLatin1Char('#')))) {
+        loadX(quietly);
+        return;
+    }
+    EntrySnapshot before = snapshot();
+    loadX(true);
+    // Refused, the typed number waits in the box: the key does not run.
+    if (pushPending_)
+        return;
+    held_ = HeldEntry{std::move(before), quietly};
+}
+
+void Calculator::settleTypedEntry()
+{
+    if (!held_)
+        return;
+    const HeldEntry held = std::move(*held_);
+    held_.reset();
+    if (held.quietly)
+        return;
+    // The key's commit writes its tape line before the window's values: it
+    // is made again from the state the key found, and what the key and the
+    // window have done since is laid over it.
+    VarPub &v = this->v();
+    const Value x = v.XReg;
+    const QString xLabel = v.XLabel;
+    const Value operand = stack_.lastX;
+    restore(held.before, false);
+    loadX(false);
+    stack_.lastX = operand;
+    v.XReg = x;
+    v.XLabel = xLabel;
+}
+
+void Calculator::keepTypedEntry()
+{
+    if (!held_)
+        return;
+    const HeldEntry held = std::move(*held_);
+    held_.reset();
+    restore(held.before, true);
+}
+
+Calculator::EntrySnapshot Calculator::snapshot()
+{
+    const VarPub &v = this->v();
+    return {entry_,  pushPending_, xIsSet_, keepEntryText_, active_, digitTyped_, expEntered_, baseDigitEntry_,
+            baseNumberDone_, label_, v.XReg, v.XLabel, stack_, xOffTapeAt_, keys_};
+}
+
+void Calculator::restore(const EntrySnapshot &s, bool tell)
+{
+    VarPub &v = this->v();
+    pushPending_ = s.pushPending;
+    xIsSet_ = s.xIsSet;
+    keepEntryText_ = s.keepEntryText;
+    active_ = s.active;
+    digitTyped_ = s.digitTyped;
+    expEntered_ = s.expEntered;
+    baseDigitEntry_ = s.baseDigitEntry;
+    baseNumberDone_ = s.baseNumberDone;
+    label_ = s.label;
+    v.XReg = s.x;
+    v.XLabel = s.xLabel;
+    stack_ = s.stack;
+    xOffTapeAt_ = s.xOffTapeAt;
+    if (!tell) {
+        entry_ = s.entry;
+        keys_ = s.keys;
+        return;
+    }
+    setEntry(s.entry);
+    setStackKeys(s.keys);
+    if (stack_.depth <= 1)
+        view_.stackEmptied();
+    stackChanged();
+    readoutsChanged();
 }
 
 void Calculator::xLeftTheTape()
@@ -693,6 +777,7 @@ void Calculator::lastX()
 
 void Calculator::push(const Value &value, const QString &label)
 {
+    settleTypedEntry();
     VarPub &v = this->v();
     // A window pushes: the focus stays with it, also when a step raises.
     const QScopedValueRollback posting(fromWindow_, true);

@@ -112,22 +112,16 @@ public:
     void exponent();
     // Esc: the entry abandoned.
     void escape();
-    // The typed text refused or used up: the box empties and no entry is
-    // under way.
+    // The typed text refused or used up (REG, the memory array, a key that
+    // entered nothing): the box empties and the next number starts afresh,
+    // with no exponent or base-number mark left of this one.
     void discardEntry();
-    // The typed text was used up by REG: the box empties and no new entry
-    // waits (the entry's other marks stay).
-    void consumeEntry();
     // A number's text entered as a new entry (a program's number).
     void enterNumber(const QString &text);
     // x taken as the typed entry (registers, paste, a program's digits).
     void offerX();
     // A key's result in XReg goes above x at the dispatcher's Enter.
-    void resultAbove()
-    {
-        pushPending_ = true;
-        xIsSet_ = true;
-    }
+    void resultAbove();
     // A function key's press is over: the number typed before it was its
     // operand, and Ctrl held for it makes the next character no command.
     void keyPressDone();
@@ -179,6 +173,15 @@ public:
     // The same for a key that labels its operands itself: a typed number is
     // entered without its tape line.
     void loadX(bool quietly);
+    // loadX for a key that opens a window the user may close with nothing
+    // entered: a typed number is x for the window, held on the stack without
+    // its tape line until the window enters something (settleTypedEntry: the
+    // key's own commit, its line included; push and resultAbove settle
+    // first), or typed again in the box if it enters nothing (keepTypedEntry).
+    void holdTypedEntry(bool quietly);
+    bool typedEntryHeld() const { return held_.has_value(); }
+    void settleTypedEntry();
+    void keepTypedEntry();
     void drop();
     void swap();
     void lastX();
@@ -277,6 +280,26 @@ private:
     bool tapeLineHoldsX() const;
 
     void pushRecalled();
+
+    // What a commit of the typed number changes: the entry and its marks, x,
+    // the stack and the stack keys.
+    struct EntrySnapshot {
+        QString entry;
+        bool pushPending, xIsSet, keepEntryText, active, digitTyped, expEntered, baseDigitEntry, baseNumberDone;
+        QString label;
+        Value x;
+        QString xLabel;
+        StackState stack;
+        std::optional<uint64_t> xOffTapeAt;
+        StackKeys keys;
+    };
+    EntrySnapshot snapshot();
+    // Puts a snapshot back; `tell`: the view draws it.
+    void restore(const EntrySnapshot &s, bool tell);
+    struct HeldEntry {
+        EntrySnapshot before;
+        bool quietly; // the key's own commit writes no tape line
+    };
     // Enter with `label` on the tape line, reading `typed` where it reads
     // the entry box.
     void enterAs(const QString &label, const QString &typed);
@@ -313,6 +336,8 @@ private:
     // The tape's selection count when x last changed off the tape.
     std::optional<uint64_t> xOffTapeAt_;
     StackKeys keys_;
+    // The typed number a window's key holds (holdTypedEntry).
+    std::optional<HeldEntry> held_;
 };
 
 } // namespace vel

@@ -142,10 +142,19 @@ void registerKey(DialogHost &h)
         h.msgBox(QStringLiteral("Please enter a number between 1 and 24, or 0 for names!"), Mb::Critical,
                  QStringLiteral("Nothing to do!"));
     } else {
+        // The number is read as Enter reads it: a text Enter refuses is
+        // refused in Enter's words and stays in the box to be mended.
+        const std::optional<Value> typed = calc.typedValue(text);
+        if (!typed) {
+            h.focusEntry();
+            h.ClearModifier();
+            return;
+        }
         int n = -1;
         double d = 0;
-        // Text that is no number, or none that fits 16 bits, names no register.
-        if (tryTextToNum(text, &d) && std::isfinite(d) && std::fabs(d) < 32767.5)
+        // A base number, or a number that does not fit 16 bits, names no register.
+        if (!typed->isBaseNumber() && tryTextToNum(typed->toString(), &d) && std::isfinite(d) &&
+            std::fabs(d) < 32767.5)
             n = cInt(d);
         if (n < 0 || n > 24) {
             h.msgBox(QStringLiteral("Tne registers are 1 to 24 only!"), Mb::Critical, QStringLiteral("Out of Range!"));
@@ -195,7 +204,7 @@ void registerKey(DialogHost &h)
             }
         }
     }
-    calc.consumeEntry();
+    calc.discardEntry();
     h.focusEntry();
     h.ClearModifier();
 }

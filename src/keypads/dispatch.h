@@ -62,6 +62,9 @@ struct KeyPress {
 bool quietCommit(int keypad, int index);
 // The Binary keypad's typing keys (hexadecimal digits, "#", base letters).
 bool isBinaryTypingKey(int index);
+// A press that may show a window, which the user can close with nothing
+// entered: a converter, a list table, a calculator dialog or a chart.
+bool opensWindow(int keypad, int button, int shift);
 // Step 6 of a press: the operation of (button, keypad, modifier).
 void runDispatchTable(KeyPress &p);
 

@@ -565,6 +565,15 @@ const KeyRoute *findRoute(int keypad, int button, int shift)
     return nullptr;
 }
 
+bool opensWindow(int keypad, int button, int shift)
+{
+    if (keypad == Binary || button <= 2)
+        return false;
+    // The rows that show a window are named after it.
+    const KeyRoute *r = findRoute(routedKeypad(keypad, button), button, shift);
+    return r && QLatin1String(r->name).startsWith(QLatin1String("frm"));
+}
+
 void runRoute(KeyPress &p, const KeyRoute &r)
 {
     p.route = &r;

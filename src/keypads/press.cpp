@@ -115,6 +115,7 @@ void pressFunctionKey(KeyHost &h, int keypad, int index)
     };
 
     const bool typing = keypad == Keypad::Binary && isBinaryTypingKey(index);
+    const bool window = !typing && opensWindow(keypad, index, v.ShiftState);
     p.steps({
         [&] { v.KeyUsedSinceReset = true; },
         [&] {
@@ -128,7 +129,11 @@ void pressFunctionKey(KeyHost &h, int keypad, int index)
         [&] {
             // The quiet commit is for the typed operand only; the key's own
             // result always writes its tape line.
-            if (!typing)
+            if (typing)
+                return;
+            if (window)
+                h.calc().holdTypedEntry(quietCommit(keypad, index));
+            else
                 h.calc().loadX(quietCommit(keypad, index));
         },
     });
@@ -158,6 +163,12 @@ void pressFunctionKey(KeyHost &h, int keypad, int index)
             h.calc().setLastX(v.XReg);
         },
         [&] { runDispatchTable(p); },
+        [&] {
+            // The window entered a value (or the key showed none): the typed
+            // number stays entered, as the key enters it.
+            if (h.calc().typedEntryHeld() && !v.XReg.isNoResult())
+                h.calc().settleTypedEntry();
+        },
     });
 
     if (typing) {
@@ -201,7 +212,14 @@ void pressFunctionKey(KeyHost &h, int keypad, int index)
         [&] { h.calc().keyPressDone(); },
     });
 
-    if (v.XReg.isResultMarker()) {
+    if (h.calc().typedEntryHeld()) {
+        // The window was closed with nothing entered: the number typed before
+        // it waits in the box, the stack and x as they were.
+        p.steps({
+            [&] { h.calc().keepTypedEntry(); },
+            [&] { h.calc().holdHint(p.hint); },
+        });
+    } else if (v.XReg.isResultMarker()) {
         p.steps({
             [&] {
                 h.calc().noResult();

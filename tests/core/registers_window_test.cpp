@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QFile>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace vel::test {
@@ -146,6 +148,114 @@ TEST_F(RegistersWindow, TheArraysSaveTakesTheTypedNumberAsEnterDoes)
         EXPECT_EQ(entry(), typed);
         EXPECT_EQ(entries(), 1);
         QTest::keyClick(w.txtXreg, Qt::Key_Escape);
+    }
+}
+
+// A register's number typed with an exponent mark, taken by REG (or the
+// memory array, or refused), leaves nothing of its entry behind: the next
+// number typed is read afresh, its sign and exponent keys working on it.
+TEST_F(RegistersWindow, TheNextNumberStartsAfreshAfterAnEntryTaken)
+{
+    const struct Path {
+        const char *name;
+        const char *typed;
+        Qt::KeyboardModifiers modifiers;
+        bool onTheArray;
+        bool asksAName;
+        const char *answer; // to the name asked for; none: Cancel
+        bool refused;
+    } paths[] = {
+        {"store", "2e1", Qt::ShiftModifier, false, false, nullptr, false},
+        {"recall", "2e1", Qt::NoModifier, false, false, nullptr, false},
+        {"naming", "2e1", Qt::ControlModifier, false, true, "abc", false},
+        {"alt", "2e1", Qt::AltModifier, false, false, nullptr, false},
+        {"name cancelled", "0e1", Qt::NoModifier, false, true, nullptr, false},
+        {"array save", "2e1", Qt::ShiftModifier, true, false, nullptr, false},
+        {"array recall", "2e1", Qt::NoModifier, true, false, nullptr, false},
+        {"out of range", "3e1", Qt::ShiftModifier, false, false, nullptr, true},
+    };
+    const struct Next {
+        const char *keys;
+        bool changeSign;
+        double entered;
+    } nexts[] = {{"12", true, -12}, {"12e3", false, 12000}};
+
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    QPushButton *arrayButton = w.cmdFunctions[size_t(ButtonOfRegister(20))];
+    for (const Path &path : paths) {
+        for (const Next &next : nexts) {
+            SCOPED_TRACE(std::string(path.name) + " then " + next.keys);
+            enter(QStringLiteral("5"));
+            v.MemReg[20] = Value(4.0);
+            type(QString::fromLatin1(path.typed));
+            if (path.asksAName)
+                platform.ui_.inputs.push_back(path.answer ? std::optional(QString::fromLatin1(path.answer))
+                                                          : std::nullopt);
+            if (path.refused)
+                expectMessage();
+            if (path.onTheArray) {
+                QTest::keyClick(w.txtXreg, Qt::Key_F12);
+                QTest::mouseClick(arrayButton, Qt::LeftButton, path.modifiers);
+                QTest::keyClick(w.txtXreg, Qt::Key_F12);
+            } else {
+                QTest::mouseClick(w.cmdSTO, Qt::LeftButton, path.modifiers);
+            }
+            if (path.refused)
+                takeMessage();
+            EXPECT_TRUE(platform.ui_.inputs.empty());
+            ASSERT_EQ(entry(), QString());
+
+            type(QString::fromLatin1(next.keys));
+            if (next.changeSign)
+                QTest::mouseClick(w.cmdChs, Qt::LeftButton);
+            QTest::keyClick(w.txtXreg, Qt::Key_Return);
+            EXPECT_EQ(x(), next.entered);
+            EXPECT_EQ(entry(), QString());
+        }
+    }
+}
+
+// REG reads the typed text as Enter does: one that is no number is refused
+// in Enter's words, whatever the modifier, and stays in the box to be mended;
+// nothing is stored, recalled or named.
+TEST_F(RegistersWindow, RegRefusesATextThatIsNoNumberAndKeepsIt)
+{
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    enter(QStringLiteral("5"));
+    for (const char *typed : {"1e-", "."}) {
+        for (bool onTheArray : {false, true}) {
+            for (Qt::KeyboardModifiers modifiers : {Qt::NoModifier, Qt::ShiftModifier, Qt::ControlModifier}) {
+                const QString text = QString::fromLatin1(typed);
+                SCOPED_TRACE(text.toStdString() + (onTheArray ? " on the array, " : ", ") +
+                             std::to_string(int(modifiers)));
+                if (onTheArray != v.MemoryArrayMode)
+                    QTest::keyClick(w.txtXreg, Qt::Key_F12);
+                const auto registers = v.MemReg;
+                const auto names = v.MemRegName;
+                const QString lastTapeLine = lastLine();
+                type(text);
+                expectMessage();
+                QTest::mouseClick(w.cmdSTO, Qt::LeftButton, modifiers);
+                const Message m = takeMessage();
+                EXPECT_EQ(m.title, QStringLiteral("Syntax Error"));
+                EXPECT_EQ(m.text, QStringLiteral("\"%1\" is no number.\r\nType one number, such as 12.5 or -3e-4: "
+                                                 "correct the text in the box, or clear it with Esc.")
+                                      .arg(text));
+                EXPECT_EQ(m.icon(), Mb::Critical);
+                EXPECT_EQ(entry(), text);
+                EXPECT_EQ(v.MemReg, registers);
+                EXPECT_EQ(v.MemRegName, names);
+                EXPECT_TRUE(platform.ui_.prompts.empty());
+                EXPECT_EQ(platform.sound_.played, 0);
+                EXPECT_EQ(entries(), 1);
+                EXPECT_EQ(lastLine(), lastTapeLine);
+                EXPECT_EQ(v.ShiftState, 0);
+                QTest::keyClick(w.txtXreg, Qt::Key_Escape);
+                EXPECT_EQ(entry(), QString());
+            }
+        }
     }
 }
 
