@@ -34,6 +34,93 @@ protected:
     void reset() { vel::resetCalculator(h); }
     void expectMessage() { h.testPlatform().ui_.answers.push_back(Mb::OK); }
     Message takeMessage() { return h.testPlatform().ui_.takeMessage(); }
+    // An ordinary number made by decimal arithmetic (first + second, so held
+    // as the double d), taken by base arithmetic as x, as y, and as register
+    // 1 (Ctrl) and register 2 (Alt) against four base numbers: every result
+    // is the one exact integers give for its whole value n, or the refusal
+    // they call for.
+    void takenByBaseArithmetic(const std::string &name, const QString &first, const QString &second, double d,
+                               unsigned __int128 n)
+    {
+        using U = unsigned __int128;
+        const U kMax = U(~uint64_t(0));
+        const char *const bases[] = {"#1b", "#3o", "#10d", "#FFFFFFFFFFFFFFFFh"};
+        const char *const keys[] = {"÷", "×", "−", "+"};
+        enum Place { X, Y, Reg1, Reg2 };
+        const char *const places[] = {"x", "y", "register 1", "register 2"};
+        for (const char *base : bases) {
+            const QString b = QString::fromLatin1(base);
+            const uint64_t bv = readBaseNumber(b)->low;
+            for (int place = X; place <= Reg2; ++place) {
+                for (int index = 0; index < 4; ++index) {
+                    SCOPED_TRACE(name + " as " + places[place] + ", " + base + " " + keys[index]);
+                    reset();
+                    // The number as decimal arithmetic leaves it: a double.
+                    auto makeNumber = [&] {
+                        enter(first);
+                        enter(second);
+                        press(3);
+                        ASSERT_TRUE(calc.stack().values[size_t(calc.depth() - 1)].isNumber());
+                        ASSERT_EQ(x(), d);
+                    };
+                    int shift = Mod::None;
+                    U left = 0, right = 0;
+                    switch (place) {
+                    case X:
+                        enter(b);
+                        makeNumber();
+                        left = bv, right = n;
+                        break;
+                    case Y:
+                        makeNumber();
+                        enter(b);
+                        left = n, right = bv;
+                        break;
+                    case Reg1:
+                        v.MemReg[1] = Value(d);
+                        enter(b);
+                        shift = Mod::Ctrl;
+                        left = n, right = bv;
+                        break;
+                    case Reg2:
+                        v.MemReg[2] = Value(d);
+                        enter(b);
+                        shift = Mod::Alt;
+                        // ÷ and − take x first, × and + register 2 first.
+                        if (index == 0 || index == 2)
+                            left = bv, right = n;
+                        else
+                            left = n, right = bv;
+                        break;
+                    }
+                    const U exact = index == 0 ? left / right
+                                  : index == 1 ? left * right
+                                  : index == 2 ? left - right
+                                               : left + right;
+                    const char *refusal = nullptr;
+                    if (index == 2 && left < right)
+                        refusal = "Subtrahend is greater than the minuend!";
+                    else if (index != 2 && exact > kMax)
+                        refusal = "Number outside of range (#0b to #1111.... (64 TOTAL) ....1111b)";
+                    if (refusal)
+                        expectMessage();
+                    press(index, shift);
+                    if (refusal) {
+                        EXPECT_EQ(takeMessage().text, QString::fromLatin1(refusal));
+                        continue;
+                    }
+                    const QChar letter = b.back();
+                    const QString expected = QLatin1Char('#') + baseDigits(uint64_t(exact), letter) + letter;
+                    EXPECT_EQ(place == Reg1 ? v.MemReg[1].toString() : top(), expected);
+                    if (index == 0) {
+                        const uint64_t rest = uint64_t(left % right);
+                        EXPECT_EQ(v.base.BinaryRemainder,
+                                  rest ? QLatin1Char('#') + baseDigits(rest, letter) + letter : QStringLiteral("0"));
+                    }
+                }
+            }
+        }
+    }
 };
 
 struct KeyCase {
@@ -584,8 +671,6 @@ TEST_F(BaseMathKeys, BaseRegisterLeavesDecimalArithmeticAlone)
 // integers call for.
 TEST_F(BaseMathKeys, LargeWholeNumbersAreTakenExactly)
 {
-    using U = unsigned __int128;
-    const U kMax = U(~uint64_t(0));
     const uint64_t numbers[] = {
         1000000000000001ULL,     // 16 digits, below 2^53
         (1ULL << 53) + 2,        // 9007199254740994
@@ -595,85 +680,9 @@ TEST_F(BaseMathKeys, LargeWholeNumbersAreTakenExactly)
         ~uint64_t(0) - 4095,     // 2^64 - 4096
         ~uint64_t(0) - 2047,     // 2^64 - 2048, the largest double below 2^64
     };
-    const char *const bases[] = {"#1b", "#3o", "#10d", "#FFFFFFFFFFFFFFFFh"};
-    const char *const keys[] = {"÷", "×", "−", "+"};
-    enum Place { X, Y, Reg1, Reg2 };
-    const char *const places[] = {"x", "y", "register 1", "register 2"};
     for (const uint64_t n : numbers) {
-        const double d = double(n);
-        ASSERT_EQ(uint64_t(d), n); // held exactly by the double
-        for (const char *base : bases) {
-            const QString b = QString::fromLatin1(base);
-            const uint64_t bv = readBaseNumber(b)->low;
-            for (int place = X; place <= Reg2; ++place) {
-                for (int index = 0; index < 4; ++index) {
-                    SCOPED_TRACE(std::to_string(n) + " as " + places[place] + ", " + base + " " + keys[index]);
-                    reset();
-                    // The number as decimal arithmetic leaves it: a double.
-                    auto makeNumber = [&] {
-                        enter(QString::number(n));
-                        enter(QStringLiteral("0"));
-                        press(3);
-                        ASSERT_TRUE(calc.stack().values[size_t(calc.depth() - 1)].isNumber());
-                        ASSERT_EQ(x(), d);
-                    };
-                    int shift = Mod::None;
-                    U left = 0, right = 0;
-                    switch (place) {
-                    case X:
-                        enter(b);
-                        makeNumber();
-                        left = bv, right = n;
-                        break;
-                    case Y:
-                        makeNumber();
-                        enter(b);
-                        left = n, right = bv;
-                        break;
-                    case Reg1:
-                        v.MemReg[1] = Value(d);
-                        enter(b);
-                        shift = Mod::Ctrl;
-                        left = n, right = bv;
-                        break;
-                    case Reg2:
-                        v.MemReg[2] = Value(d);
-                        enter(b);
-                        shift = Mod::Alt;
-                        // ÷ and − take x first, × and + register 2 first.
-                        if (index == 0 || index == 2)
-                            left = bv, right = n;
-                        else
-                            left = n, right = bv;
-                        break;
-                    }
-                    const U exact = index == 0 ? left / right
-                                  : index == 1 ? left * right
-                                  : index == 2 ? left - right
-                                               : left + right;
-                    const char *refusal = nullptr;
-                    if (index == 2 && left < right)
-                        refusal = "Subtrahend is greater than the minuend!";
-                    else if (index != 2 && exact > kMax)
-                        refusal = "Number outside of range (#0b to #1111.... (64 TOTAL) ....1111b)";
-                    if (refusal)
-                        expectMessage();
-                    press(index, shift);
-                    if (refusal) {
-                        EXPECT_EQ(takeMessage().text, QString::fromLatin1(refusal));
-                        continue;
-                    }
-                    const QChar letter = b.back();
-                    const QString expected = QLatin1Char('#') + baseDigits(uint64_t(exact), letter) + letter;
-                    EXPECT_EQ(place == Reg1 ? v.MemReg[1].toString() : top(), expected);
-                    if (index == 0) {
-                        const uint64_t rest = uint64_t(left % right);
-                        EXPECT_EQ(v.base.BinaryRemainder,
-                                  rest ? QLatin1Char('#') + baseDigits(rest, letter) + letter : QStringLiteral("0"));
-                    }
-                }
-            }
-        }
+        ASSERT_EQ(uint64_t(double(n)), n); // held exactly by the double
+        takenByBaseArithmetic(std::to_string(n), QString::number(n), QStringLiteral("0"), double(n), n);
     }
 }
 
@@ -682,89 +691,10 @@ TEST_F(BaseMathKeys, LargeWholeNumbersAreTakenExactly)
 // each takes the double rounded half to even, as 2.5 is taken as 2.
 TEST_F(BaseMathKeys, LargeNumbersWithAFractionAreRoundedFromTheirExactValue)
 {
-    using U = unsigned __int128;
-    const U kMax = U(~uint64_t(0));
-    const char *const bases[] = {"#1b", "#3o", "#10d", "#FFFFFFFFFFFFFFFFh"};
-    const char *const keys[] = {"÷", "×", "−", "+"};
-    enum Place { X, Y, Reg1, Reg2 };
-    const char *const places[] = {"x", "y", "register 1", "register 2"};
     for (const FractionOperand &number : kFractionOperands) {
-        const QString fraction = QString::fromLatin1(number.fraction);
         const double d = number.value();
-        const U n = roundedHalfToEven(d);
-        for (const char *base : bases) {
-            const QString b = QString::fromLatin1(base);
-            const uint64_t bv = readBaseNumber(b)->low;
-            for (int place = X; place <= Reg2; ++place) {
-                for (int index = 0; index < 4; ++index) {
-                    SCOPED_TRACE(std::to_string(number.whole) + " + " + number.fraction + " as " + places[place] +
-                                 ", " + base + " " + keys[index]);
-                    reset();
-                    // The number as decimal arithmetic leaves it: a double.
-                    auto makeNumber = [&] {
-                        enter(QString::number(number.whole));
-                        enter(fraction);
-                        press(3);
-                        ASSERT_TRUE(calc.stack().values[size_t(calc.depth() - 1)].isNumber());
-                        ASSERT_EQ(x(), d);
-                    };
-                    int shift = Mod::None;
-                    U left = 0, right = 0;
-                    switch (place) {
-                    case X:
-                        enter(b);
-                        makeNumber();
-                        left = bv, right = n;
-                        break;
-                    case Y:
-                        makeNumber();
-                        enter(b);
-                        left = n, right = bv;
-                        break;
-                    case Reg1:
-                        v.MemReg[1] = Value(d);
-                        enter(b);
-                        shift = Mod::Ctrl;
-                        left = n, right = bv;
-                        break;
-                    case Reg2:
-                        v.MemReg[2] = Value(d);
-                        enter(b);
-                        shift = Mod::Alt;
-                        // ÷ and − take x first, × and + register 2 first.
-                        if (index == 0 || index == 2)
-                            left = bv, right = n;
-                        else
-                            left = n, right = bv;
-                        break;
-                    }
-                    const U exact = index == 0 ? left / right
-                                  : index == 1 ? left * right
-                                  : index == 2 ? left - right
-                                               : left + right;
-                    const char *refusal = nullptr;
-                    if (index == 2 && left < right)
-                        refusal = "Subtrahend is greater than the minuend!";
-                    else if (index != 2 && exact > kMax)
-                        refusal = "Number outside of range (#0b to #1111.... (64 TOTAL) ....1111b)";
-                    if (refusal)
-                        expectMessage();
-                    press(index, shift);
-                    if (refusal) {
-                        EXPECT_EQ(takeMessage().text, QString::fromLatin1(refusal));
-                        continue;
-                    }
-                    const QChar letter = b.back();
-                    const QString expected = QLatin1Char('#') + baseDigits(uint64_t(exact), letter) + letter;
-                    EXPECT_EQ(place == Reg1 ? v.MemReg[1].toString() : top(), expected);
-                    if (index == 0) {
-                        const uint64_t rest = uint64_t(left % right);
-                        EXPECT_EQ(v.base.BinaryRemainder,
-                                  rest ? QLatin1Char('#') + baseDigits(rest, letter) + letter : QStringLiteral("0"));
-                    }
-                }
-            }
-        }
+        takenByBaseArithmetic(std::to_string(number.whole) + " + " + number.fraction, QString::number(number.whole),
+                              QString::fromLatin1(number.fraction), d, roundedHalfToEven(d));
     }
 }
 

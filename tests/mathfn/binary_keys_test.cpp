@@ -70,6 +70,64 @@ protected:
         for (const char *s : values)
             enter(QString::fromLatin1(s));
     }
+    // An ordinary number made by decimal arithmetic (first + second, so held
+    // as the double d) and read by every key that takes it as a base number:
+    // AND, OR and XOR with it as x or as y, NOT, R:B under each modifier, and
+    // bin, oct, hex and dec, each giving the base form of the whole value n.
+    void readAsBase(const std::string &name, const QString &first, const QString &second, double d, uint64_t whole)
+    {
+        const uint64_t other = 0xF0F0F0F0F0F0F0F3ULL; // the base operand, as #...h and #...b
+        struct Case {
+            const char *name;
+            int button, shift;
+            int place; // where the number goes: 0 x, 1 y (x is the base operand)
+            char letter;
+            uint64_t (*result)(uint64_t number, uint64_t base);
+            int entriesAfter;
+        } cases[] = {
+            {"AND x", 11, Mod::None, 0, 'h', [](uint64_t n, uint64_t b) { return n & b; }, 1},
+            {"OR x", 23, Mod::None, 0, 'h', [](uint64_t n, uint64_t b) { return n | b; }, 1},
+            {"XOR x", 5, Mod::None, 0, 'h', [](uint64_t n, uint64_t b) { return n ^ b; }, 1},
+            {"AND y", 11, Mod::None, 1, 'b', [](uint64_t n, uint64_t b) { return n & b; }, 1},
+            {"OR y", 23, Mod::None, 1, 'b', [](uint64_t n, uint64_t b) { return n | b; }, 1},
+            {"XOR y", 5, Mod::None, 1, 'b', [](uint64_t n, uint64_t b) { return n ^ b; }, 1},
+            {"NOT", 4, Mod::None, 0, 'h', [](uint64_t n, uint64_t) { return ~n; }, 1},
+            {"R:B", 6, Mod::None, 0, 'b', [](uint64_t n, uint64_t) { return n; }, 2},
+            {"R:B Shift", 6, Mod::Shift, 0, 'h', [](uint64_t n, uint64_t) { return n; }, 2},
+            {"R:B Ctrl", 6, Mod::Ctrl, 0, 'o', [](uint64_t n, uint64_t) { return n; }, 2},
+            {"R:B Alt", 6, Mod::Alt, 0, 'd', [](uint64_t n, uint64_t) { return n; }, 2},
+            {"bin", 12, Mod::None, 0, 'b', [](uint64_t n, uint64_t) { return n; }, 2},
+            {"oct", 13, Mod::None, 0, 'o', [](uint64_t n, uint64_t) { return n; }, 2},
+            {"hex", 14, Mod::None, 0, 'h', [](uint64_t n, uint64_t) { return n; }, 2},
+            {"dec", 15, Mod::None, 0, 'd', [](uint64_t n, uint64_t) { return n; }, 2},
+        };
+        for (const Case &c : cases) {
+            SCOPED_TRACE(name + " " + c.name);
+            startWith(64, {});
+            // The number as decimal arithmetic leaves it: a double.
+            auto makeNumber = [&] {
+                enter(first);
+                enter(second);
+                v().ShiftState = Mod::None;
+                f->calc().arithmetic(3);
+                ASSERT_TRUE(f->x().isNumber());
+                ASSERT_EQ(f->x().number(), d);
+            };
+            const QChar letter = QLatin1Char(c.letter);
+            const QString base = QLatin1Char('#') + baseDigits(other, letter) + letter;
+            if (c.place == 0) {
+                enter(base);
+                makeNumber();
+            } else {
+                makeNumber();
+                enter(base);
+            }
+            press(c.button, c.shift);
+            EXPECT_TRUE(f->p.ui_.messages.empty());
+            EXPECT_EQ(entries(), c.entriesAfter);
+            EXPECT_EQ(top(), QLatin1Char('#') + baseDigits(c.result(whole, other), letter) + letter);
+        }
+    }
     // Each case on a fresh stack: its operands entered, its key pressed.
     void runOps(std::span<const OpCase> cases)
     {
@@ -632,59 +690,8 @@ TEST_F(BinaryKeys, LargeWholeNumbersAreReadExactly)
     const uint64_t numbers[] = {
         1000000000000001ULL, (1ULL << 53) + 2, (1ULL << 55) + 8, 1ULL << 63, ~uint64_t(0) - 2047,
     };
-    const uint64_t other = 0xF0F0F0F0F0F0F0F3ULL; // the base operand, as #...h and #...b
-    struct Case {
-        const char *name;
-        int button, shift;
-        int place; // where the number goes: 0 x, 1 y (x is the base operand)
-        char letter;
-        uint64_t (*result)(uint64_t number, uint64_t base);
-        int entriesAfter;
-    } cases[] = {
-        {"AND x", 11, Mod::None, 0, 'h', [](uint64_t n, uint64_t b) { return n & b; }, 1},
-        {"OR x", 23, Mod::None, 0, 'h', [](uint64_t n, uint64_t b) { return n | b; }, 1},
-        {"XOR x", 5, Mod::None, 0, 'h', [](uint64_t n, uint64_t b) { return n ^ b; }, 1},
-        {"AND y", 11, Mod::None, 1, 'b', [](uint64_t n, uint64_t b) { return n & b; }, 1},
-        {"OR y", 23, Mod::None, 1, 'b', [](uint64_t n, uint64_t b) { return n | b; }, 1},
-        {"XOR y", 5, Mod::None, 1, 'b', [](uint64_t n, uint64_t b) { return n ^ b; }, 1},
-        {"NOT", 4, Mod::None, 0, 'h', [](uint64_t n, uint64_t) { return ~n; }, 1},
-        {"R:B", 6, Mod::None, 0, 'b', [](uint64_t n, uint64_t) { return n; }, 2},
-        {"R:B Shift", 6, Mod::Shift, 0, 'h', [](uint64_t n, uint64_t) { return n; }, 2},
-        {"R:B Ctrl", 6, Mod::Ctrl, 0, 'o', [](uint64_t n, uint64_t) { return n; }, 2},
-        {"R:B Alt", 6, Mod::Alt, 0, 'd', [](uint64_t n, uint64_t) { return n; }, 2},
-        {"bin", 12, Mod::None, 0, 'b', [](uint64_t n, uint64_t) { return n; }, 2},
-        {"oct", 13, Mod::None, 0, 'o', [](uint64_t n, uint64_t) { return n; }, 2},
-        {"hex", 14, Mod::None, 0, 'h', [](uint64_t n, uint64_t) { return n; }, 2},
-        {"dec", 15, Mod::None, 0, 'd', [](uint64_t n, uint64_t) { return n; }, 2},
-    };
-    for (const uint64_t n : numbers) {
-        for (const Case &c : cases) {
-            SCOPED_TRACE(std::to_string(n) + " " + c.name);
-            startWith(64, {});
-            // The number as decimal arithmetic leaves it: a double.
-            auto makeNumber = [&] {
-                enter(QString::number(n));
-                enter(QStringLiteral("0"));
-                v().ShiftState = Mod::None;
-                f->calc().arithmetic(3);
-                ASSERT_TRUE(f->x().isNumber());
-                ASSERT_EQ(f->x().number(), double(n));
-            };
-            const QChar letter = QLatin1Char(c.letter);
-            const QString base = QLatin1Char('#') + baseDigits(other, letter) + letter;
-            if (c.place == 0) {
-                enter(base);
-                makeNumber();
-            } else {
-                makeNumber();
-                enter(base);
-            }
-            press(c.button, c.shift);
-            EXPECT_TRUE(f->p.ui_.messages.empty());
-            EXPECT_EQ(entries(), c.entriesAfter);
-            EXPECT_EQ(top(), QLatin1Char('#') + baseDigits(c.result(n, other), letter) + letter);
-        }
-    }
+    for (const uint64_t n : numbers)
+        readAsBase(std::to_string(n), QString::number(n), QStringLiteral("0"), double(n), n);
 }
 
 // The keys that read an ordinary number as a base number take one with a
@@ -693,60 +700,10 @@ TEST_F(BinaryKeys, LargeWholeNumbersAreReadExactly)
 // each modifier, and bin, oct, hex and dec.
 TEST_F(BinaryKeys, LargeNumbersWithAFractionAreRoundedFromTheirExactValue)
 {
-    const uint64_t other = 0xF0F0F0F0F0F0F0F3ULL; // the base operand, as #...h and #...b
-    struct Case {
-        const char *name;
-        int button, shift;
-        int place; // where the number goes: 0 x, 1 y (x is the base operand)
-        char letter;
-        uint64_t (*result)(uint64_t number, uint64_t base);
-        int entriesAfter;
-    } cases[] = {
-        {"AND x", 11, Mod::None, 0, 'h', [](uint64_t n, uint64_t b) { return n & b; }, 1},
-        {"OR x", 23, Mod::None, 0, 'h', [](uint64_t n, uint64_t b) { return n | b; }, 1},
-        {"XOR x", 5, Mod::None, 0, 'h', [](uint64_t n, uint64_t b) { return n ^ b; }, 1},
-        {"AND y", 11, Mod::None, 1, 'b', [](uint64_t n, uint64_t b) { return n & b; }, 1},
-        {"OR y", 23, Mod::None, 1, 'b', [](uint64_t n, uint64_t b) { return n | b; }, 1},
-        {"XOR y", 5, Mod::None, 1, 'b', [](uint64_t n, uint64_t b) { return n ^ b; }, 1},
-        {"NOT", 4, Mod::None, 0, 'h', [](uint64_t n, uint64_t) { return ~n; }, 1},
-        {"R:B", 6, Mod::None, 0, 'b', [](uint64_t n, uint64_t) { return n; }, 2},
-        {"R:B Shift", 6, Mod::Shift, 0, 'h', [](uint64_t n, uint64_t) { return n; }, 2},
-        {"R:B Ctrl", 6, Mod::Ctrl, 0, 'o', [](uint64_t n, uint64_t) { return n; }, 2},
-        {"R:B Alt", 6, Mod::Alt, 0, 'd', [](uint64_t n, uint64_t) { return n; }, 2},
-        {"bin", 12, Mod::None, 0, 'b', [](uint64_t n, uint64_t) { return n; }, 2},
-        {"oct", 13, Mod::None, 0, 'o', [](uint64_t n, uint64_t) { return n; }, 2},
-        {"hex", 14, Mod::None, 0, 'h', [](uint64_t n, uint64_t) { return n; }, 2},
-        {"dec", 15, Mod::None, 0, 'd', [](uint64_t n, uint64_t) { return n; }, 2},
-    };
     for (const FractionOperand &number : kFractionOperands) {
         const double d = number.value();
-        const auto n = uint64_t(roundedHalfToEven(d));
-        for (const Case &c : cases) {
-            SCOPED_TRACE(std::to_string(number.whole) + " + " + number.fraction + " " + c.name);
-            startWith(64, {});
-            // The number as decimal arithmetic leaves it: a double.
-            auto makeNumber = [&] {
-                enter(QString::number(number.whole));
-                enter(QString::fromLatin1(number.fraction));
-                v().ShiftState = Mod::None;
-                f->calc().arithmetic(3);
-                ASSERT_TRUE(f->x().isNumber());
-                ASSERT_EQ(f->x().number(), d);
-            };
-            const QChar letter = QLatin1Char(c.letter);
-            const QString base = QLatin1Char('#') + baseDigits(other, letter) + letter;
-            if (c.place == 0) {
-                enter(base);
-                makeNumber();
-            } else {
-                makeNumber();
-                enter(base);
-            }
-            press(c.button, c.shift);
-            EXPECT_TRUE(f->p.ui_.messages.empty());
-            EXPECT_EQ(entries(), c.entriesAfter);
-            EXPECT_EQ(top(), QLatin1Char('#') + baseDigits(c.result(n, other), letter) + letter);
-        }
+        readAsBase(std::to_string(number.whole) + " + " + number.fraction, QString::number(number.whole),
+                   QString::fromLatin1(number.fraction), d, uint64_t(roundedHalfToEven(d)));
     }
 }
 
