@@ -97,7 +97,7 @@ double inAngleMode(const VarPub &v, double radians)
 // division by zero there is a step that fell below the doubles' range, as
 // C x L does for 1e-300 uF and 1e-300 mH: the range error.
 template <class Solve>
-SolverAnswer inRange(Solve &&solve)
+auto inRange(Solve &&solve) -> decltype(solve())
 {
     try {
         return solve();
@@ -431,14 +431,12 @@ SolverAnswer calcInd(Host &h, const SolverCall &call)
     const double toWorking = std::pow(1000.0, w - s.IndUnit);
     // Rows of 0 are refused, so a zero divisor is a row that fell below the
     // singles' range (Lo = 1e-300): the range error.
-    float answer = 0;
-    inRange([&] {
+    const float answer = inRange([&] {
         switch (s.IndSum) {
-        case 3: answer = s.IndAL = sng(Div(s.IndL * toWorking * sc, double(s.IndN) * s.IndN)); break;
-        case 5: answer = s.IndN = sng(Sqr(Div(s.IndL * toWorking * sc, s.IndAL))); break;
-        default: answer = s.IndL = sng(Div(double(s.IndAL) * s.IndN * s.IndN / sc, toWorking)); break;
+        case 3: return s.IndAL = sng(Div(s.IndL * toWorking * sc, double(s.IndN) * s.IndN));
+        case 5: return s.IndN = sng(Sqr(Div(s.IndL * toWorking * sc, s.IndAL)));
+        default: return s.IndL = sng(Div(double(s.IndAL) * s.IndN * s.IndN / sc, toWorking));
         }
-        return SolverAnswer{};
     });
     s.IndSum = 0;
     if (!call.allGiven)

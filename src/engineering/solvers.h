@@ -2,9 +2,9 @@
 // The public solvers of the engineering calculator dialogs. Each takes one
 // accepted row (its code and value), keeps the rows between calls in
 // VarPub::Solvers, and, once the rows it needs are in, answers. x = 0 makes
-// it start over, which never raises. A zero divisor, a negative root or an overflow raises the
-// program's error number (11, 5, 6) to the caller; no infinity or NaN is
-// ever stored.
+// it start over, which never raises. A zero divisor, a negative root or an
+// overflow raises the program's error number (11, 5, 6) to the caller; no
+// infinity or NaN is ever stored.
 #include "platform/value.h"
 
 #include <QString>
