@@ -671,6 +671,37 @@ void Calculator::keepTypedEntry()
     restore(held.before, true);
 }
 
+bool Calculator::recoverFromFailure()
+{
+    VarPub &v = this->v();
+    auto finite = [](Value &value) {
+        if (value.isNumber() && !std::isfinite(value.number()))
+            value = Value(0.0);
+    };
+    finite(v.XReg);
+    finite(stack_.lastX);
+    finite(stack_.y);
+    for (Value &slot : stack_.values)
+        finite(slot);
+    if (keysRunning_ > 0)
+        return false;
+    const bool keyUnwound = std::exchange(keyUnwound_, false);
+    skipEnterDisplay_ = false;
+    keepEntryText_ = false;
+    label_.clear();
+    if (held_) {
+        keepTypedEntry();
+    } else {
+        xFromStack();
+        xIsSet_ = false;
+    }
+    // No label of the failed work waits for the next value.
+    v.XLabel.clear();
+    stackChanged();
+    readoutsChanged();
+    return keyUnwound;
+}
+
 Calculator::EntrySnapshot Calculator::snapshot()
 {
     const VarPub &v = this->v();

@@ -9,6 +9,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <exception>
 #include <optional>
 #include <vector>
 
@@ -182,6 +183,29 @@ public:
     bool typedEntryHeld() const { return held_.has_value(); }
     void settleTypedEntry();
     void keepTypedEntry();
+    // Lives while a function key runs; it tells when an error unwound the key.
+    class KeyInProgress {
+    public:
+        explicit KeyInProgress(Calculator &c) : c_(c), unwinding_(std::uncaught_exceptions()) { ++c_.keysRunning_; }
+        ~KeyInProgress()
+        {
+            --c_.keysRunning_;
+            if (std::uncaught_exceptions() > unwinding_)
+                c_.keyUnwound_ = true;
+        }
+        KeyInProgress(const KeyInProgress &) = delete;
+        KeyInProgress &operator=(const KeyInProgress &) = delete;
+
+    private:
+        Calculator &c_;
+        int unwinding_;
+    };
+    // After an error that no procedure caught: what half-done work left is
+    // undone, so that the next key finds a sound calculator. A number typed
+    // before a key that failed waits in the box again, x is what the stack
+    // lists and no value past the range stays. True when the error unwound a
+    // function key (a key still running, below a window, goes on itself).
+    bool recoverFromFailure();
     void drop();
     void swap();
     void lastX();
@@ -338,6 +362,8 @@ private:
     StackKeys keys_;
     // The typed number a window's key holds (holdTypedEntry).
     std::optional<HeldEntry> held_;
+    int keysRunning_ = 0;
+    bool keyUnwound_ = false;
 };
 
 } // namespace vel

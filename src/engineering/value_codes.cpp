@@ -49,7 +49,12 @@ void codeToValue(Host &h, const Family &f, const QString &text, Value &result)
         return;
     }
     const int zeros = text.right(1).toInt();
-    double value = text.left(text.size() - 1).toDouble() * std::pow(10.0, zeros) * f.codeUnit;
+    // A code no part could carry (a huge x read as digits) is refused as
+    // the Shift form refuses its value, before it can overflow.
+    const double units = text.left(text.size() - 1).toDouble() * std::pow(10.0, zeros);
+    if (!(units < f.limit * f.keyUnit))
+        raise(f.limitError);
+    double value = units * f.codeUnit;
     result = Value(EngPrefix(v, value));
     v.XLabel += QString::fromUtf16(f.unit);
 }

@@ -9,6 +9,7 @@
 #include "platform/platform.h"
 #include "platform/vberror.h"
 
+#include <cmath>
 #include <optional>
 
 namespace vel {
@@ -30,7 +31,9 @@ bool readsAsNumber(const Value &value)
 // function, where one was running; y is the stack's y as the key left it.
 QString functionKeyErrorText(const VarPub &v, const Value &y, int index, int err, QLatin1String operation)
 {
-    const bool baseX = v.XReg.toString().startsWith(QLatin1Char('#'));
+    // Read without converting: x may hold what the failed key left, an
+    // infinity among them, and the report must not fail in turn.
+    const bool baseX = v.XReg.isText() && v.XReg.text().startsWith(QLatin1Char('#'));
     // A negative or unreadable x has no base form; the Binary keypad says so.
     const bool binaryKeypad = v.KeypadId == Keypad::Binary && v.BinaryMode;
     switch (err) {
@@ -94,6 +97,7 @@ bool reportKeyError(KeyHost &h, int index, int err, const char *operation)
 void pressFunctionKey(KeyHost &h, int keypad, int index)
 {
     VarPub &v = h.vp();
+    const Calculator::KeyInProgress running(h.calc());
     v.KeypadId = keypad;
     v.CurrentProc = v.ProgramRunning ? QStringLiteral("Program ") : QStringLiteral("cmdFunctions");
     KeyPress p{.w = h, .v = v, .index = int16_t(index), .entryValue = Value(0), .onError = {}};
@@ -163,6 +167,12 @@ void pressFunctionKey(KeyHost &h, int keypad, int index)
             h.calc().setLastX(v.XReg);
         },
         [&] { runDispatchTable(p); },
+        [&] {
+            // A result past the range is the key's overflow, told as such:
+            // it never reaches x, last x or the stack.
+            if (v.XReg.isNumber() && !std::isfinite(v.XReg.number()))
+                vel::raise(ErrOverflow);
+        },
         [&] {
             // The window entered a value (or the key showed none): the typed
             // number stays entered, as the key enters it.

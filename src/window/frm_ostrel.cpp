@@ -7,6 +7,7 @@
 #include "platform/numtext.h"
 #include "platform/platform.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -24,7 +25,10 @@ frm_Ostrel::frm_Ostrel(Platform &platform, QWidget *parent)
       dataFilesView_(makeWindowDataFilesView(*this)), dataFiles_(*this, platform_, *dataFilesView_)
 {
     failureReporter_ = std::make_unique<FailureReporter>(
-        [this](const QString &text, const QString &title) { msgBox(text, Mb::Critical, title); });
+        [this](const QString &text, const QString &title) {
+            recoverFromFailure();
+            msgBox(text, Mb::Critical, title);
+        });
     buildUi();
     buildMenus();
     setUpKeypads();
@@ -37,6 +41,21 @@ frm_Ostrel::frm_Ostrel(Platform &platform, QWidget *parent)
 }
 
 frm_Ostrel::~frm_Ostrel() = default;
+
+void frm_Ostrel::recoverFromFailure()
+{
+    // The message is told whatever the mending meets.
+    try {
+        if (calc_.recoverFromFailure()) {
+            // The key's own ending did not run: its modifier ends here.
+            ClearModifier();
+            SetModifierIndicators(0);
+            if (!QApplication::activeModalWidget())
+                focusEntry();
+        }
+    } catch (...) {
+    }
+}
 
 int frm_Ostrel::msgBox(const QString &text, int style, const QString &title)
 {

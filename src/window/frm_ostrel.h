@@ -278,6 +278,8 @@ private:
     std::unique_ptr<ExitWatch> exitWatch_;
     // Tells in a box of the window what the guard on the events caught.
     std::unique_ptr<FailureReporter> failureReporter_;
+    // Undoes what the work an error cut short left behind (the guard's message).
+    void recoverFromFailure();
 
     // Function keys: the dispatcher, the keypad frame, navigation and builders.
 public:

@@ -5,6 +5,8 @@
 #include "platform/eventguard.h"
 
 #include <QKeyEvent>
+#include <cmath>
+#include <limits>
 #include <stdexcept>
 
 #if defined(__has_feature)
@@ -81,11 +83,97 @@ TEST_F(EventGuard, AnErrorThrownInAHandlerIsToldAndTheCalculatorGoesOn)
         EXPECT_EQ(y(), 123);
         EXPECT_EQ(v.tape.count(), tapeLines);
     }
+    // An error raised while the guard's box shows (by the box's own events)
+    // is only logged: one box, not one over the other.
+    {
+        [[maybe_unused]] const QtUnwindLeaksIgnored ignored;
+        Failing first(&w, [] { raise(ErrDivByZero); });
+        Failing second(&w, [] { raise(ErrOverflow); });
+        int clicks = 0;
+        platform.ui_.onMessage = [&](const Message &) {
+            if (clicks++ == 0)
+                QTest::mouseClick(&second, Qt::LeftButton);
+        };
+        expectMessage();
+        QTest::mouseClick(&first, Qt::LeftButton);
+        platform.ui_.onMessage = nullptr;
+        EXPECT_EQ(clicks, 1);
+        EXPECT_TRUE(takeMessage().text.contains(QStringLiteral("Division by zero (error 11)")));
+    }
     // The window still takes keys.
     QTest::keyClicks(w.txtXreg, QStringLiteral("7"));
     QTest::keyClick(w.txtXreg, Qt::Key_Return);
     EXPECT_EQ(x(), 7);
     EXPECT_EQ(y(), 456);
+}
+
+// After the guard's message nothing of the failed work stays behind: a
+// number typed before the key waits in the box again, no longer held; x and
+// last x are values the stack lists; no label of the half-done key reaches
+// the tape; and the next keys work on the stack as it was.
+TEST_F(EventGuard, AfterTheMessageTheCalculatorIsSound)
+{
+    const struct {
+        const char *what;
+        std::function<void(frm_Ostrel &)> fail; // raises midway through a user's action
+    } cases[] = {
+        {"a window key that fails as its window opens",
+         [](frm_Ostrel &w) {
+             w.keyOperationHook = [](const QString &op, double) -> bool {
+                 if (op == QLatin1String("frmOhmsLaw"))
+                     throw std::runtime_error("window failed");
+                 return true;
+             };
+             w.mnuEngNormal_Click();
+             QTest::mouseClick(w.cmdFunctions[7], Qt::LeftButton, Qt::ShiftModifier);
+             w.keyOperationHook = nullptr;
+         }},
+        {"a handler that leaves a label and an infinity in x",
+         [](frm_Ostrel &w) {
+             Failing button(&w, [&w] {
+                 w.vp().XReg = Value(std::numeric_limits<double>::infinity());
+                 w.vp().XLabel = QStringLiteral("G\xea");
+                 w.calc().setLastX(w.vp().XReg);
+                 raise(ErrOverflow);
+             });
+             button.show();
+             QTest::mouseClick(&button, Qt::LeftButton);
+         }},
+    };
+    // The keypad's first-use box has been seen.
+    v.settings.EngInfoCount = 7;
+    w.show();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        [[maybe_unused]] const QtUnwindLeaksIgnored ignored;
+        enter(QStringLiteral("123"));
+        enter(QStringLiteral("456"));
+        const int before = entries();
+        type(QStringLiteral("5"));
+        const auto tapeLines = v.tape.count();
+        expectMessage();
+        c.fail(w);
+        EXPECT_EQ(takeMessage().title, QStringLiteral("Unexpected Error!"));
+        EXPECT_EQ(entry(), QStringLiteral("5"));
+        EXPECT_TRUE(w.calc().entering());
+        EXPECT_FALSE(w.calc().typedEntryHeld());
+        EXPECT_EQ(entries(), before);
+        EXPECT_EQ(x(), 456);
+        EXPECT_EQ(v.tape.count(), tapeLines);
+        EXPECT_TRUE(std::isfinite(v.XReg.toDouble()));
+        EXPECT_TRUE(std::isfinite(w.calc().stack().lastX.toDouble()));
+        // 456 + 5, then 2 entered on its own line.
+        QTest::keyClick(w.txtXreg, Qt::Key_Plus);
+        EXPECT_EQ(x(), 461);
+        EXPECT_EQ(entries(), before);
+        type(QStringLiteral("2"));
+        QTest::keyClick(w.txtXreg, Qt::Key_Return);
+        EXPECT_EQ(x(), 2);
+        EXPECT_EQ(y(), 461);
+        for (auto i = tapeLines; i < v.tape.count(); ++i)
+            EXPECT_FALSE(v.tape.line(i).contains(QStringLiteral("G\xea"))) << v.tape.line(i).toStdString();
+        EXPECT_TRUE(lastLine().endsWith(QStringLiteral("2.00"))) << lastLine().toStdString();
+    }
 }
 
 } // namespace

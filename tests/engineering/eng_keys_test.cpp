@@ -421,11 +421,17 @@ TEST(EngineeringKeys, ValueCodesRefused)
         {"100000000", Mod::ShiftAlt, "Inductor value => 100 Henries", "Error with Value", Mb::Exclamation, 1},
         {"4", Mod::Shift, "Resistor value < 10 Ohms", "Error with Value", Mb::Exclamation, 1},
         {"0.000001", Mod::ShiftCtrl, "Capacitor value < 10 picoFarads", "Error with Value", Mb::Exclamation, 1},
+        // A code no part carries, up to an x whose digits overflow.
+        {"1e12", 0, "Resistor value => 100 GigaOhms", "Error with Value", Mb::Exclamation, 1},
+        {"1e308", 0, "Resistor value => 100 GigaOhms", "Error with Value", Mb::Exclamation, 1},
+        {"1.7e308", 0, "Resistor value => 100 GigaOhms", "Error with Value", Mb::Exclamation, 1},
+        {"1e303", Mod::Ctrl, "Capacitor value => 100 milliFarads", "Error with Value", Mb::Exclamation, 1},
+        {"2e307", Mod::Alt, "Inductor value => 100 Henries", "Error with Value", Mb::Exclamation, 1},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.x);
         EngKeys f;
-        f.type(QString::fromLatin1(c.x));
+        f.calc().enterNumber(QString::fromLatin1(c.x));
         f.expectBox();
         f.press(Keypad::Convert, 19, c.shift);
         const Message m = f.takeMessage();
@@ -433,6 +439,11 @@ TEST(EngineeringKeys, ValueCodesRefused)
         EXPECT_EQ(m.title, QString::fromLatin1(c.title));
         EXPECT_EQ(m.style, c.style);
         EXPECT_EQ(f.entries(), c.entries);
+        // A refused value leaves x as the key found it.
+        if (c.style == Mb::Exclamation) {
+            EXPECT_EQ(f.x().toDouble(), QString::fromLatin1(c.x).toDouble());
+        }
+        EXPECT_TRUE(std::isfinite(f.calc().stack().lastX.toDouble()));
     }
 }
 

@@ -3,6 +3,7 @@
 #include "platform/vberror.h"
 
 #include <QRegularExpression>
+#include <cmath>
 
 using namespace vel;
 using namespace vel::test;
@@ -367,14 +368,17 @@ TEST(InlineKeys, ConvertKeypadMemoryUntouched)
 // negative y or none): whatever a key says, it says in words, never a bare
 // "Error number". The presses follow each other on one calculator, so that
 // the keys that collect operands reach their calculations.
-class NoBareErrorNumber : public ::testing::TestWithParam<int> {};
+class NoBareErrorNumber : public ::testing::TestWithParam<int> {
+protected:
+    static bool isFinite(const Value &value) { return !value.isNumber() || std::isfinite(value.number()); }
+};
 
 TEST_P(NoBareErrorNumber, OnAnyButtonOrModifier)
 {
     const int keypad = GetParam();
     static const QRegularExpression bare(QStringLiteral("^Error number \\d+!?$"));
     for (const char *y : {"", "-8"})
-        for (const char *x : {"0", "-1", "0.5", "1e300"})
+        for (const char *x : {"0", "-1", "0.5", "1e300", "1e308"})
             for (int button = 0; button < 24; ++button) {
                 EngineKeys f;
                 f.v.BinaryMode = keypad == Keypad::Binary;
@@ -388,6 +392,13 @@ TEST_P(NoBareErrorNumber, OnAnyButtonOrModifier)
                 for (int m = 0; m < 8; ++m) {
                     f.h.calc().enterNumber(QLatin1String(x));
                     f.press(keypad, button, m);
+                    // No key leaves a value past the range behind.
+                    const StackState &st = f.h.calc().stack();
+                    bool finite = isFinite(f.h.vp().XReg) && isFinite(st.lastX) && isFinite(st.y);
+                    for (int i = 0; i < st.depth; ++i)
+                        finite = finite && isFinite(st.values[size_t(i)]);
+                    EXPECT_TRUE(finite) << "keypad " << keypad << " button " << button << " modifiers " << m
+                                        << " x " << x << " y " << y;
                 }
                 for (const Message &m : f.p.ui_.messages)
                     EXPECT_FALSE(bare.match(m.text).hasMatch())
