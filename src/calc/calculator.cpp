@@ -626,9 +626,7 @@ void Calculator::loadX()
 void Calculator::holdTypedEntry(bool quietly)
 {
     held_.reset();
-    // A base number may be read otherwise by a quiet commit than by one that
-    // shows it: it is committed as the key commits it.
-    if (!pushPending_ || entry_.isEmpty() || (!quietly && entry_.startsWith(QLatin1Char('#')))) {
+    if (!pushPending_ || entry_.isEmpty()) {
         loadX(quietly);
         return;
     }

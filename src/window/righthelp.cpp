@@ -177,7 +177,22 @@ void frm_Ostrel::openOptionDialog(int keypad, int index)
             // The table writes its values with a point.
             if (v.XReg.isText())
                 v.XReg = Value(pointToLocal(v.XReg.text()));
-            calc_.enterX();
+            // A number being typed is entered first, on its own line, as a
+            // window's key enters it; the value chosen goes above it. A
+            // typed text Enter refuses stays in the box, and nothing is entered.
+            const Value chosen = v.XReg;
+            const QString label = v.XLabel;
+            if (calc_.entering()) {
+                v.XReg = keptX;
+                v.XLabel.clear();
+                calc_.enter();
+                v.XReg = chosen;
+                v.XLabel = label;
+            }
+            if (calc_.entering())
+                v.XReg = keptX;
+            else
+                calc_.enterX();
         }
     } else if (name == QLatin1String("frmTempRise") || name == QLatin1String("frmMTL")) {
         ResolveUnitsWord(UnitsWordId::UnitsF3_1);

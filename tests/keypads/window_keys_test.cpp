@@ -36,14 +36,28 @@ struct WindowKeys : KeypadFixture {
     }
     // Opens the keypad, enters 7 and types 5; the click shows a window that
     // `act` closes with real events once it is on the screen.
+    // A base number is typed on the Binary keypad and carried to the key's.
     void clickWhileTyping(Builder keypad, int button, Qt::KeyboardModifiers m, Qt::MouseButton mouse,
-                          std::function<void(QDialog *)> act)
+                          std::function<void(QDialog *)> act, const QString &typed = QStringLiteral("5"))
     {
-        (w.*keypad)();
+        const bool base = typed.startsWith(QLatin1Char('#'));
+        if (base)
+            w.mnuEngBinary_Click();
+        else
+            (w.*keypad)();
         QTest::keyClick(w.txtXreg, Qt::Key_Escape);
         QTest::keyClicks(w.txtXreg, QStringLiteral("7"));
         QTest::keyClick(w.txtXreg, Qt::Key_Return);
-        QTest::keyClicks(w.txtXreg, QStringLiteral("5"));
+        // Last x holds a value of its own: 3, entered and dropped.
+        QTest::keyClicks(w.txtXreg, QStringLiteral("3"));
+        QTest::keyClick(w.txtXreg, Qt::Key_Return);
+        QTest::keyClick(w.txtXreg, Qt::Key_Delete);
+        EXPECT_EQ(calc().stack().lastX.toDouble(), 3.0);
+        QTest::keyClicks(w.txtXreg, typed);
+        if (base) {
+            (w.*keypad)();
+            EXPECT_EQ(w.txtXreg->text(), typed);
+        }
         shown.clear();
         p.ui_.onModal = [this, act](QDialog *d) {
             shown = d->objectName();
@@ -188,6 +202,7 @@ TEST(WindowKeys, TheNumberTypedIsEnteredOnlyWhenTheWindowEntersSomething)
             EXPECT_TRUE(f.calc().entering());
             EXPECT_EQ(f.entries(), f.entriesAtClick);
             EXPECT_EQ(f.x().toDouble(), 7.0);
+            EXPECT_EQ(f.calc().stack().lastX.toDouble(), 3.0);
             EXPECT_EQ(f.tapeText(), f.tapeAtClick);
             QTest::keyClick(f.w.txtXreg, Qt::Key_Return);
             EXPECT_EQ(f.entries(), f.entriesAtClick + 1);
@@ -199,6 +214,60 @@ TEST(WindowKeys, TheNumberTypedIsEnteredOnlyWhenTheWindowEntersSomething)
         }
     }
 
+    // A base number carried from the Binary keypad is held as every typed
+    // number is: back in the box after Cancel, entered first when the window
+    // enters something.
+    const struct BaseKey {
+        Builder keypad;
+        int button;
+        Qt::KeyboardModifiers modifiers;
+    } baseKeys[] = {
+        {&frm_Ostrel::mnuEngNormal_Click, 7, Qt::ShiftModifier}, {&frm_Ostrel::mnuMag_Click, 5, {}},
+        {&frm_Ostrel::mnuStd_Click, 18, {}},                     {&frm_Ostrel::TablesKeypad, 16, {}},
+        {&frm_Ostrel::mnuConvert_Click, 15, {}},
+    };
+    for (const BaseKey &k : baseKeys) {
+        SCOPED_TRACE("#5d on button " + std::to_string(k.button));
+        WindowKeys g;
+        // What a window says of a base number in x is not looked at here.
+        g.p.ui_.allowUnexpected = true;
+        g.clickWhileTyping(
+            k.keypad, k.button, k.modifiers, Qt::LeftButton,
+            [](QDialog *d) {
+                if (QPushButton *b = WindowKeys::cancelButton(d))
+                    QTest::mouseClick(b, Qt::LeftButton);
+                else
+                    d->reject();
+            },
+            QStringLiteral("#5d"));
+        EXPECT_FALSE(g.shown.isEmpty());
+        EXPECT_EQ(g.w.txtXreg->text(), QStringLiteral("#5d"));
+        EXPECT_TRUE(g.calc().entering());
+        EXPECT_EQ(g.entries(), g.entriesAtClick);
+        EXPECT_EQ(g.tapeText(), g.tapeAtClick);
+        EXPECT_EQ(g.calc().stack().lastX.toDouble(), 3.0);
+        QTest::keyClick(g.w.txtXreg, Qt::Key_Return);
+        EXPECT_EQ(g.entries(), g.entriesAtClick + 1);
+        EXPECT_EQ(g.x(), Value(QStringLiteral("#5d")));
+    }
+    {
+        WindowKeys g;
+        g.clickWhileTyping(
+            &frm_Ostrel::TablesKeypad, 16, {}, Qt::LeftButton,
+            [](QDialog *d) {
+                auto *table = dynamic_cast<frmListTable *>(d);
+                ASSERT_NE(table, nullptr);
+                table->list->setCurrentRow(2);
+                QTest::mouseClick(table->cmdOK, Qt::LeftButton);
+            },
+            QStringLiteral("#5d"));
+        const std::vector<QString> tape = g.tapeText();
+        ASSERT_EQ(tape.size(), g.tapeAtClick.size() + 2);
+        EXPECT_TRUE(tape[g.tapeAtClick.size()].startsWith(QStringLiteral("#5d"))) << tape[g.tapeAtClick.size()].toStdString();
+        ASSERT_EQ(g.entries(), 3);
+        EXPECT_EQ(*g.calc().peek(2), Value(QStringLiteral("#5d")));
+    }
+
     const struct Case {
         Builder keypad;
         int button;
@@ -206,6 +275,7 @@ TEST(WindowKeys, TheNumberTypedIsEnteredOnlyWhenTheWindowEntersSomething)
         std::vector<QString> newLines; // how the tape lines the click adds begin
         std::vector<double> stack;     // from the bottom; none: not looked at
         double lastX;
+        Qt::MouseButton mouse = Qt::LeftButton;
     } cases[] = {
         {&frm_Ostrel::mnuConvert_Click, 15, {}, {QStringLiteral("mm")}, {7, 5000}, 5},
         {&frm_Ostrel::mnuConvert_Click, 16, {}, {QStringLiteral("m ")}, {7, 5, 5.2917721e-11}, 5},
@@ -217,17 +287,29 @@ TEST(WindowKeys, TheNumberTypedIsEnteredOnlyWhenTheWindowEntersSomething)
           QStringLiteral("Ohms ")},
          {},
          0.4},
+        // Resistivity's options: Typical Values, Copper chosen.
+        {&frm_Ostrel::mnuEngNormal_Click,
+         20,
+         Qt::ControlModifier,
+         {QStringLiteral("5.00"), QStringLiteral("\u00e6\u00ea")},
+         {7, 5, 1.724},
+         7,
+         Qt::RightButton},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.button);
         WindowKeys g;
-        g.clickWhileTyping(c.keypad, c.button, c.modifiers, Qt::LeftButton, [](QDialog *d) {
+        g.clickWhileTyping(c.keypad, c.button, c.modifiers, c.mouse, [](QDialog *d) {
             if (auto *converter = dynamic_cast<frmConverter *>(d)) {
                 QTest::mouseClick(converter->fromOption(0, 29), Qt::LeftButton); // meter
                 QTest::mouseClick(converter->toOption(0, 12), Qt::LeftButton);   // millimeter
                 QTest::mouseClick(converter->cmdOK, Qt::LeftButton);
             } else if (auto *table = dynamic_cast<frmListTable *>(d)) {
-                table->list->setCurrentRow(2);
+                const auto copper = table->list->findItems(QStringLiteral("Copper (Cu)"), Qt::MatchStartsWith);
+                if (copper.isEmpty())
+                    table->list->setCurrentRow(2);
+                else
+                    table->list->setCurrentItem(copper.front());
                 QTest::mouseClick(table->cmdOK, Qt::LeftButton);
             } else if (auto *dialog = dynamic_cast<CalcDialogView *>(d)) {
                 // 10 W at the 5 A the key handed over.
@@ -235,6 +317,8 @@ TEST(WindowKeys, TheNumberTypedIsEnteredOnlyWhenTheWindowEntersSomething)
                 QTest::keyClick(dialog->txtVal[0], Qt::Key_Return);
                 QTest::mouseClick(dialog->cmdXreg, Qt::LeftButton);
                 QTest::keyClick(dialog, Qt::Key_Escape);
+            } else if (auto *values = d->findChild<QPushButton *>(QStringLiteral("cmdValues"))) {
+                QTest::mouseClick(values, Qt::LeftButton);
             }
         });
         EXPECT_EQ(g.shown.isEmpty(), false);
