@@ -206,20 +206,30 @@ private:
                        QStringLiteral(" would be endless.") + again;
             return {};
         case 23:
-        case 27:
+        case 27: {
+            const bool t2 = s.TcSum == 23;
             if (a == 0)
                 return QStringLiteral("%1 cannot be found: %2 is 0, so the resistance does not change with temperature "
                                       "and no temperature gives %3.")
-                           .arg(s.TcSum == 23 ? QStringLiteral("T2") : QStringLiteral("T1"), alpha,
-                                s.TcSum == 23 ? QStringLiteral("R2") : QStringLiteral("R1")) +
+                           .arg(t2 ? QStringLiteral("T2") : QStringLiteral("T1"), alpha,
+                                t2 ? QStringLiteral("R2") : QStringLiteral("R1")) +
+                       again;
+            // Referred to 20 degrees C, the resistance given at the other
+            // temperature is one the line cannot have there.
+            if (checked_ && tcFactorVanishes(s.TcAlpha, (t2 ? T1 : T2) - 20))
+                return QStringLiteral("%1 cannot be found: with this %2, every resistance is 0 at %3, but %4 is not 0.")
+                           .arg(t2 ? QStringLiteral("T2") : QStringLiteral("T1"), alpha,
+                                t2 ? QStringLiteral("T1") : QStringLiteral("T2"),
+                                t2 ? QStringLiteral("R1") : QStringLiteral("R2")) +
                        again;
             return {};
+        }
         case 29:
         case 30: {
             // The divisor 1 + alpha * (the rise of temperature it spans) is 0.
             const bool r2 = s.TcSum == 29;
             const double at = checked_ ? (r2 ? T1 : T2) - 20 : T2 - T1;
-            if (1 + a * at != 0)
+            if (!tcFactorVanishes(s.TcAlpha, at))
                 return {};
             return QStringLiteral("%1 cannot be found: with this %2, every resistance is 0 at %3.")
                        .arg(r2 ? QStringLiteral("R2") : QStringLiteral("R1"), alpha,

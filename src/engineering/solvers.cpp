@@ -9,9 +9,11 @@
 #include "platform/platform.h"
 #include "platform/vberror.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <initializer_list>
+#include <limits>
 #include <utility>
 
 namespace vel {
@@ -796,6 +798,17 @@ SolverAnswer calcC_Core(Host &h, const SolverCall &call)
     return out;
 }
 
+bool tcFactorVanishes(float alpha, double span)
+{
+    const double term = double(alpha) * span;
+    if (alpha == 0 || !std::isfinite(term))
+        return false; // a span past the doubles is the overflow's to report
+    // Below the singles' normal range their step is fixed.
+    const double step =
+        std::max(double(FLT_EPSILON) * std::fabs(alpha), double(std::numeric_limits<float>::denorm_min()));
+    return std::fabs(1 + term) <= std::fabs(span) * step;
+}
+
 SolverAnswer TempCoRes(Host &h, const SolverCall &call)
 {
     VarPub &v = h.vp();
@@ -819,14 +832,34 @@ SolverAnswer TempCoRes(Host &h, const SolverCall &call)
     if (handedSumPresent(call))
         s.TcSum = handedSum(call);
     const double R1 = s.TcR1, R2 = s.TcR2, T1 = s.TcT1, T2 = s.TcT2, a = s.TcAlpha;
+    // A divisor that vanishes is refused as 0 is.
+    const auto vanishes = [&](double span) { return tcFactorVanishes(s.TcAlpha, span); };
+    const auto refuseIf = [](bool zeroDivisor) {
+        if (zeroDivisor)
+            raise(ErrDivByZero);
+    };
     Value answer;
     if (call.checked) {
+        // R = R20 * (1 + alpha * (T - 20)) at T1 and at T2: a resistance at a
+        // temperature where the factor vanishes is 0.
         switch (s.TcSum) {
         case 15: answer = Value(double(s.TcAlpha = sng(Div(R2 - R1, dbl(T2 * R1 - 20 * R1 - T1 * R2 + 20 * R2))))); break;
-        case 23: answer = Value(s.TcT2 = dbl(Div(R2, a * R1) + Div(T1 * R2, R1) - Div(20 * R2, R1) + 20 - Div(1, a))); break;
-        case 27: answer = Value(s.TcT1 = dbl(Div(R1, a * R2) + Div(T2 * R1, R2) - Div(20 * R1, R2) + 20 - Div(1, a))); break;
-        case 29: answer = Value(s.TcR2 = dbl(Div((a * T2 + 1 - 20 * a) * R1, a * T1 + 1 - 20 * a))); break;
-        case 30: answer = Value(s.TcR1 = dbl(Div((a * T1 + 1 - 20 * a) * R2, a * T2 + 1 - 20 * a))); break;
+        case 23:
+            refuseIf(vanishes(T1 - 20));
+            answer = Value(s.TcT2 = dbl(Div(R2, a * R1) + Div(T1 * R2, R1) - Div(20 * R2, R1) + 20 - Div(1, a)));
+            break;
+        case 27:
+            refuseIf(vanishes(T2 - 20));
+            answer = Value(s.TcT1 = dbl(Div(R1, a * R2) + Div(T2 * R1, R2) - Div(20 * R1, R2) + 20 - Div(1, a)));
+            break;
+        case 29:
+            refuseIf(vanishes(T1 - 20));
+            answer = Value(s.TcR2 = vanishes(T2 - 20) ? 0 : dbl(Div((a * T2 + 1 - 20 * a) * R1, a * T1 + 1 - 20 * a)));
+            break;
+        case 30:
+            refuseIf(vanishes(T2 - 20));
+            answer = Value(s.TcR1 = vanishes(T1 - 20) ? 0 : dbl(Div((a * T1 + 1 - 20 * a) * R2, a * T2 + 1 - 20 * a)));
+            break;
         default: return {};
         }
     } else {
@@ -834,8 +867,11 @@ SolverAnswer TempCoRes(Host &h, const SolverCall &call)
         case 15: answer = Value(double(s.TcAlpha = sng(Div(R2 - R1, dbl((T2 - T1) * R1))))); break;
         case 23: answer = Value(s.TcT2 = Div(dbl(a * R1 * T1 + R2 - R1), dbl(a * R1))); break;
         case 27: answer = Value(s.TcT1 = Div(dbl(a * R1 * T2 + R1 - R2), dbl(a * R1))); break;
-        case 29: answer = Value(s.TcR2 = dbl(((T2 - T1) * a + 1) * R1)); break;
-        case 30: answer = Value(s.TcR1 = Div(R2, dbl((T2 - T1) * a + 1))); break;
+        case 29: answer = Value(s.TcR2 = vanishes(T2 - T1) ? 0 : dbl(((T2 - T1) * a + 1) * R1)); break;
+        case 30:
+            refuseIf(vanishes(T2 - T1));
+            answer = Value(s.TcR1 = Div(R2, dbl((T2 - T1) * a + 1)));
+            break;
         default: return {};
         }
     }

@@ -65,8 +65,17 @@ SolverAnswer CalcLNW(Host &h, const SolverCall &call);
 // turn length in values 0 to 4.
 SolverAnswer calcC_Core(Host &h, const SolverCall &call);
 // Temperature coefficient: R1 1, R2 2, T1 4, T2 8, alpha 16; code 0 or 1
-// with x = 0 resets.
+// with x = 0 resets. Where the law's factor 1 + alpha * (a change of
+// temperature) vanishes (tcFactorVanishes), a resistance divided by it, and a
+// temperature found from a resistance given where it vanishes, raise
+// division by zero; a resistance multiplied by it is 0.
 SolverAnswer TempCoRes(Host &h, const SolverCall &call);
+// Whether 1 + alpha * span is 0 at the precision alpha is held in: no larger
+// than |span| times FLT_EPSILON of alpha, one to two steps of a single there
+// (below the singles' normal range, their fixed step). Every alpha within
+// half a step rounds to the one held, so the factor cannot be told from 0,
+// and an answer divided by it has not one sound digit. alpha = 0 gives 1.
+bool tcFactorVanishes(float alpha, double span);
 
 // The dialogs' solver.
 using Solver = SolverAnswer (*)(Host &, const SolverCall &);

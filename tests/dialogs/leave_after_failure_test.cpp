@@ -3,6 +3,8 @@
 // on, and the stack it had stays as it was. Real keys and clicks.
 #include "dialogs/dialog_keys.h"
 
+#include <QCheckBox>
+
 namespace vel::test {
 namespace {
 
@@ -17,6 +19,7 @@ struct Failure {
     const char *title = nullptr; // the failure's box; null: any box
     std::pair<int, int> first = {-1, -1}; // an option (group, option) clicked before the rows
     const char *words = nullptr; // how the failure's message begins
+    bool ticked = false; // the window's check box ticked before the rows
 };
 
 struct Window {
@@ -37,6 +40,21 @@ const Window kWindows[] = {
        "frmRt Error!", {-1, -1}, "\u03b1 cannot be found: T1 and T2 are the same temperature"},
       {"alpha 0, solving T2", {{0, "0"}, {1, "100"}, {2, "120"}, {3, "20"}}, -1, {}, "frmRt Error!", {-1, -1},
        "T2 cannot be found: \u03b1 is 0"},
+      // 1 + alpha (T2 - T1) is 0 but for alpha's rounding to a single.
+      {"the line at 0 ohms at T2, solving R1", {{0, "0.004"}, {2, "50"}, {3, "20"}, {4, "-230"}}, -1, {},
+       "frmRt Error!", {-1, -1}, "R1 cannot be found: with this \u03b1, every resistance is 0 at T2."},
+      {"a negative alpha, the line at 0 ohms at T2, solving R1", {{0, "-0.01"}, {2, "50"}, {3, "20"}, {4, "120"}}, -1,
+       {}, "frmRt Error!", {-1, -1}, "R1 cannot be found: with this \u03b1, every resistance is 0 at T2."},
+      {"alpha at 20, the line at 0 ohms at T1, solving R2", {{0, "0.004"}, {1, "100"}, {3, "-230"}, {4, "70"}}, -1,
+       {}, "frmRt Error!", {-1, -1}, "R2 cannot be found: with this \u03b1, every resistance is 0 at T1.", true},
+      {"alpha at 20, the line at 0 ohms at T2, solving R1", {{0, "0.004"}, {2, "50"}, {3, "70"}, {4, "-230"}}, -1,
+       {}, "frmRt Error!", {-1, -1}, "R1 cannot be found: with this \u03b1, every resistance is 0 at T2.", true},
+      {"alpha at 20, the line at 0 ohms at T1, solving T2", {{0, "0.004"}, {1, "100"}, {2, "50"}, {3, "-230"}}, -1,
+       {}, "frmRt Error!", {-1, -1},
+       "T2 cannot be found: with this \u03b1, every resistance is 0 at T1, but R1 is not 0.", true},
+      {"alpha at 20, the line at 0 ohms at T2, solving T1", {{0, "0.004"}, {1, "100"}, {2, "50"}, {4, "-230"}}, -1,
+       {}, "frmRt Error!", {-1, -1},
+       "T1 cannot be found: with this \u03b1, every resistance is 0 at T2, but R2 is not 0.", true},
       kRefused}},
     {"frmLvsLo", Keypad::Magnetics, 5,
      {{"Lo below the singles' range", {{0, "1e-300"}, {1, "1"}}, -1, {}, "frmLvsLo Error!", {-1, -1},
@@ -137,6 +155,10 @@ TEST(LeaveAfterFailure, EveryWayOutOfAWindowThatFailedKeepsTheCalculatorAndItsSt
                     activate(d);
                     // Every box is answered; the guard's own must never come.
                     f.p.ui_.allowUnexpected = true;
+                    if (failure.ticked) {
+                        QTest::mouseClick(d.check, Qt::LeftButton, {}, QPoint(8, d.check->height() / 2));
+                        ASSERT_TRUE(d.check->isChecked());
+                    }
                     if (failure.first.first >= 0)
                         clickOption(d.options[size_t(failure.first.first)][size_t(failure.first.second)]);
                     for (const auto &[row, text] : failure.rows) {

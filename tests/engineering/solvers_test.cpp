@@ -413,5 +413,47 @@ TEST(CircuitSolvers, TemperatureCoefficientBothForms)
     }
 }
 
+// Where the law's factor 1 + alpha * (a change of temperature) is 0 at the
+// precision alpha is held in (a single), a resistance that divides by it has
+// no answer and one that is multiplied by it is 0; a temperature found from a
+// resistance at a temperature where every resistance is 0 has no answer.
+TEST(CircuitSolvers, TemperatureCoefficientFactorZeroInSinglePrecision)
+{
+    struct Tc {
+        const char *what;
+        bool twenty; // alpha referred to 20 degrees C
+        std::vector<Row> given;
+        bool refused; // else an answer of exactly 0
+    };
+    const Tc cases[] = {
+        {"R1, alpha at T1", false, {{16, 0.004}, {2, 50}, {4, 20}, {8, -230}}, true},
+        {"R1, a negative alpha at T1", false, {{16, -0.01}, {2, 50}, {4, 20}, {8, 120}}, true},
+        {"R1, alpha below the singles' normal range", false, {{16, 1e-40}, {2, 50}, {4, 0}, {8, -1e40}}, true},
+        {"R2, alpha at T1", false, {{16, 0.004}, {1, 100}, {4, 20}, {8, -230}}, false},
+        {"R2, alpha at 20, 0 at T1", true, {{16, 0.004}, {1, 100}, {4, -230}, {8, 70}}, true},
+        {"R2, alpha at 20, 0 at T2", true, {{16, 0.004}, {1, 100}, {4, 70}, {8, -230}}, false},
+        {"R1, alpha at 20, 0 at T2", true, {{16, 0.004}, {2, 50}, {4, 70}, {8, -230}}, true},
+        {"R1, alpha at 20, 0 at T1", true, {{16, 0.004}, {2, 50}, {4, -230}, {8, 70}}, false},
+        {"T2, alpha at 20, 0 at T1", true, {{16, 0.004}, {1, 100}, {2, 50}, {4, -230}}, true},
+        {"T1, alpha at 20, 0 at T2", true, {{16, 0.004}, {1, 100}, {2, 50}, {8, -230}}, true},
+    };
+    for (const Tc &c : cases) {
+        SCOPED_TRACE(c.what);
+        Calc f;
+        if (c.refused) {
+            try {
+                const SolverAnswer a = rows(f, TempCoRes, c.given, c.twenty);
+                ADD_FAILURE() << "answered " << a.first.toDouble();
+            } catch (const VbError &e) {
+                EXPECT_EQ(e.number(), ErrDivByZero);
+            }
+        } else {
+            const SolverAnswer a = rows(f, TempCoRes, c.given, c.twenty);
+            ASSERT_TRUE(a.first.isNumber());
+            EXPECT_EQ(a.first.number(), 0);
+        }
+    }
+}
+
 } // namespace
 } // namespace vel::test
