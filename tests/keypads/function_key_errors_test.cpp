@@ -4,6 +4,7 @@
 
 #include <QRegularExpression>
 #include <cmath>
+#include <limits>
 
 using namespace vel;
 using namespace vel::test;
@@ -70,6 +71,43 @@ INSTANTIATE_TEST_SUITE_P(
         // An error no key is known to meet still says what failed.
         ErrorCase{Keypad::Engineering, 4, 9, {}, QStringLiteral("The key could not give a result: Subscript out of range (error 9).")},
         ErrorCase{Keypad::Engineering, 4, 53, {}, QStringLiteral("The key could not give a result: File not found (error 53).")}));
+
+// A key that fails with a value past the range in x is reported like any
+// other failure: the report reads x without converting it.
+TEST(FunctionKeyErrors, TheReportNeverFailsWhateverXHolds)
+{
+    const struct {
+        double x;
+        int err;
+        QString message;
+    } cases[] = {
+        {std::numeric_limits<double>::infinity(), 6, kRange},
+        {-std::numeric_limits<double>::infinity(), 13, QStringLiteral("Number required in x-register!")},
+        {std::numeric_limits<double>::quiet_NaN(), 5,
+         QStringLiteral("Illegal operation - this function is not defined for that number!")},
+        {std::numeric_limits<double>::infinity(), 11, QStringLiteral("Division by zero - be sure all variables are defined!")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.err);
+        EngineKeys f;
+        f.enter(QStringLiteral("7"));
+        f.enter(QStringLiteral("9"));
+        f.h.keyOperationHook = [&](const QString &op, double) {
+            if (op == QStringLiteral("ToggleTopMost"))
+                return true;
+            f.v.XReg = Value(c.x);
+            f.v.XLabel = QStringLiteral("G\xea");
+            throw VbError(c.err);
+        };
+        f.p.ui_.answers.push_back(Mb::OK);
+        f.press(Keypad::Standard, 11);
+        ASSERT_EQ(f.p.ui_.messages.size(), 1u);
+        EXPECT_EQ(f.p.ui_.messages[0].text, c.message);
+        EXPECT_EQ(f.x().toDouble(), 0.0);
+        EXPECT_TRUE(f.lastTapeLine().startsWith(kNoData)) << f.lastTapeLine().toStdString();
+        EXPECT_EQ(f.calc().stack().lastX.toDouble(), 9.0);
+    }
+}
 
 TEST(FunctionKeyErrors, BinaryWordKeyOverflowTellsTheOperand)
 {
