@@ -268,6 +268,31 @@ TEST(WindowKeys, TheNumberTypedIsEnteredOnlyWhenTheWindowEntersSomething)
         EXPECT_EQ(*g.calc().peek(2), Value(QStringLiteral("#5d")));
     }
 
+    // A typed text Enter refuses, with a typical value chosen: Enter's
+    // refusal, the text kept in the box to be mended, nothing entered.
+    {
+        WindowKeys g;
+        g.p.ui_.answers.push_back(Mb::OK);
+        g.clickWhileTyping(
+            &frm_Ostrel::mnuEngNormal_Click, 20, Qt::ControlModifier, Qt::RightButton,
+            [](QDialog *d) {
+                if (auto *table = dynamic_cast<frmListTable *>(d)) {
+                    table->list->setCurrentRow(2);
+                    QTest::mouseClick(table->cmdOK, Qt::LeftButton);
+                } else if (auto *values = d->findChild<QPushButton *>(QStringLiteral("cmdValues"))) {
+                    QTest::mouseClick(values, Qt::LeftButton);
+                }
+            },
+            QStringLiteral("1e400"));
+        ASSERT_EQ(g.p.ui_.messages.size(), 1u);
+        EXPECT_EQ(g.p.ui_.messages[0].title, QStringLiteral("cmdEnter Error!"));
+        EXPECT_EQ(g.w.txtXreg->text(), QStringLiteral("1e400"));
+        EXPECT_TRUE(g.calc().entering());
+        EXPECT_EQ(g.entries(), g.entriesAtClick);
+        EXPECT_EQ(g.tapeText(), g.tapeAtClick);
+        EXPECT_EQ(g.x().toDouble(), 7.0);
+    }
+
     const struct Case {
         Builder keypad;
         int button;
