@@ -46,6 +46,9 @@ void frm_Ostrel::recoverFromFailure()
 {
     // The message is told whatever the mending meets.
     try {
+        // A program's key step cut short leaves no run behind it.
+        if (programRuns_ == 0)
+            vp_.ProgramRunning = false;
         if (calc_.recoverFromFailure()) {
             // The key's own ending did not run: its modifier ends here.
             ClearModifier();

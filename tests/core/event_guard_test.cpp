@@ -139,6 +139,15 @@ TEST_F(EventGuard, AfterTheMessageTheCalculatorIsSound)
              button.show();
              QTest::mouseClick(&button, Qt::LeftButton);
          }},
+        {"a program's key step cut short",
+         [](frm_Ostrel &w) {
+             Failing button(&w, [&w] {
+                 w.vp().ProgramRunning = true;
+                 throw std::runtime_error("step failed");
+             });
+             button.show();
+             QTest::mouseClick(&button, Qt::LeftButton);
+         }},
     };
     // The keypad's first-use box has been seen.
     v.settings.EngInfoCount = 7;
@@ -155,6 +164,7 @@ TEST_F(EventGuard, AfterTheMessageTheCalculatorIsSound)
         c.fail(w);
         EXPECT_EQ(takeMessage().title, QStringLiteral("Unexpected Error!"));
         EXPECT_EQ(entry(), QStringLiteral("5"));
+        EXPECT_FALSE(v.ProgramRunning);
         EXPECT_TRUE(w.calc().entering());
         EXPECT_FALSE(w.calc().typedEntryHeld());
         EXPECT_EQ(entries(), before);
