@@ -497,6 +497,27 @@ TEST_F(BinaryWindowTest, LowerCaseHexDigitsAreRefused)
     expectShownEverywhere(QStringLiteral("#24h")); // #5h + #1Fh
 }
 
+// Clicked on the window: 2^51 + .5 made on the Standard keypad, then Alt+R:B
+// on the Binary keypad gives the even whole number next to it, not the
+// number its 15-digit text rounds to.
+TEST_F(BinaryWindowTest, AHalfPastFifteenDigitsIsRoundedToEvenByRB)
+{
+    w.BuildMenuKeypad(Keypad::Standard);
+    click(w.cmdNumPad[2]);
+    click(w.cmdEnter);
+    click(w.cmdNumPad[5]);
+    click(w.cmdNumPad[1]);
+    click(w.cmdFunctions[5]); // y^x
+    click(w.cmdNumPad[10]);   // the point
+    click(w.cmdNumPad[5]);
+    click(w.cmdMath[3]);      // +
+    ASSERT_EQ(w.calc().peek(1)->toDouble(), 2251799813685248.5);
+    w.BuildMenuKeypad(Keypad::Binary);
+    click(w.cmdFunctions[6], Qt::AltModifier); // R:B to decimal
+    EXPECT_TRUE(platform.ui_.messages.empty());
+    EXPECT_EQ(top(), QStringLiteral("#2251799813685248d"));
+}
+
 // Keys as a user types them: a capital with Shift held, or with Caps Lock on
 // (the capital alone).
 void typeAsUser(QWidget *box, const char *keys, bool capsLock = false)

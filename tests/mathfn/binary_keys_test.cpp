@@ -1,13 +1,9 @@
-// The Binary keypad's keys, pressed on the engine.
+// The Binary keypad's keys, pressed on the engine (no window is built).
 #include "calc/registers.h"
 #include "fraction_operands.h"
-#include "keypads/keypad_fixture.h"
 #include "core/basenum.h"
 #include "support/engine_fixture.h"
 #include "support/engine_keys.h"
-
-#include <QPushButton>
-#include <QTest>
 
 #include <functional>
 #include <span>
@@ -16,7 +12,6 @@
 using namespace vel;
 using vel::test::EngineKeys;
 using vel::test::FractionOperand;
-using vel::test::KeypadFixture;
 using vel::test::kFractionOperands;
 using vel::test::roundedHalfToEven;
 using vel::test::Message;
@@ -705,32 +700,6 @@ TEST_F(BinaryKeys, LargeNumbersWithAFractionAreRoundedFromTheirExactValue)
         readAsBase(std::to_string(number.whole) + " + " + number.fraction, QString::number(number.whole),
                    QString::fromLatin1(number.fraction), d, uint64_t(roundedHalfToEven(d)));
     }
-}
-
-// Clicked on the window: 2^51 + .5 made on the Standard keypad, then Alt+R:B
-// on the Binary keypad gives the even whole number next to it, not the
-// number its 15-digit text rounds to.
-TEST(BinaryKeysWindow, AHalfPastFifteenDigitsIsRoundedToEvenByRB)
-{
-    KeypadFixture f;
-    f.w.keyOperationHook = nullptr; // every operation runs
-    f.w.BuildMenuKeypad(Keypad::Standard);
-    const auto click = [](QPushButton *b, Qt::KeyboardModifiers m = Qt::NoModifier) {
-        QTest::mouseClick(b, Qt::LeftButton, m, QPoint(4, 4));
-    };
-    click(f.w.cmdNumPad[2]);
-    click(f.w.cmdEnter);
-    click(f.w.cmdNumPad[5]);
-    click(f.w.cmdNumPad[1]);
-    click(f.w.cmdFunctions[5]); // y^x
-    click(f.w.cmdNumPad[10]);   // the point
-    click(f.w.cmdNumPad[5]);
-    click(f.w.cmdMath[3]);      // +
-    ASSERT_EQ(f.calc().peek(1)->toDouble(), 2251799813685248.5);
-    f.w.BuildMenuKeypad(Keypad::Binary);
-    click(f.w.cmdFunctions[6], Qt::AltModifier); // R:B to decimal
-    EXPECT_TRUE(f.p.ui_.messages.empty());
-    EXPECT_EQ(f.calc().peek(1)->toString(), QStringLiteral("#2251799813685248d"));
 }
 
 } // namespace
