@@ -6,10 +6,8 @@
 #include "platform/platform.h"
 #include "platform/vberror.h"
 
-#include <QRegularExpression>
 #include <algorithm>
-#include <cmath>
-#include <cstdio>
+#include <string>
 
 namespace vel {
 
@@ -35,12 +33,47 @@ QString stripLeadingZeros(const QString &bits)
     return bits.isEmpty() ? QStringLiteral("0") : bits.mid(i);
 }
 
-bool allDigits(const QString &s, qsizetype from, qsizetype to)
+// The whole value of a number text, rounded half to even from the exact
+// value its digits write: a double would round a long text first.
+struct WholeValue {
+    bool negative = false;
+    bool wide = false; // 10^30 or more, past what any reader takes
+    BigUInt magnitude = 0;
+};
+
+std::optional<WholeValue> wholeValueOf(const QString &text)
 {
-    for (qsizetype i = from; i < to; ++i)
-        if (!s[i].isDigit() || s[i].unicode() > '9')
-            return false;
-    return true;
+    const std::optional<NumberParts> p = splitNumberText(text);
+    if (!p)
+        return std::nullopt;
+    WholeValue w;
+    w.negative = p->negative;
+    std::string digits = p->intDigits + p->fracDigits;
+    const size_t lead = digits.find_first_not_of('0');
+    if (lead == std::string::npos)
+        return w;
+    digits.erase(0, lead);
+    long long exponent = 0;
+    for (char c : p->expDigits)
+        exponent = std::min(exponent * 10 + (c - '0'), 1000000000LL);
+    // The count of whole digits: where the point falls in the digits.
+    const long long point =
+        static_cast<long long>(p->intDigits.size()) - static_cast<long long>(lead) +
+        (p->expNegative ? -exponent : exponent);
+    if (point > 30) {
+        w.wide = true;
+        return w;
+    }
+    for (long long i = 0; i < point; ++i)
+        w.magnitude = w.magnitude * 10 + BigUInt(size_t(i) < digits.size() ? digits[size_t(i)] - '0' : 0);
+    // Below a tenth nothing rounds up; otherwise the first dropped digit decides, a tie going to even.
+    if (point >= 0 && size_t(point) < digits.size()) {
+        const int first = digits[size_t(point)] - '0';
+        const bool rest = digits.find_first_not_of('0', size_t(point) + 1) != std::string::npos;
+        if (first > 5 || (first == 5 && (rest || (w.magnitude & 1))))
+            ++w.magnitude;
+    }
+    return w;
 }
 
 // The radix of a base letter; 0 for any other character.
@@ -83,36 +116,12 @@ QString bigToDecimal(BigUInt v)
 
 BigUInt decimalToBig(const QString &text)
 {
-    QString s = text.trimmed();
-    if (s.startsWith(QLatin1Char('+')))
-        s.remove(0, 1);
-    const qsizetype dot = s.indexOf(QLatin1Char('.'));
-    const qsizetype intEnd = dot < 0 ? s.size() : dot;
-    // Plain digits are read exactly; anything else goes through a double.
-    if (intEnd > 0 && intEnd <= 28 && allDigits(s, 0, intEnd) && (dot < 0 || allDigits(s, dot + 1, s.size()))) {
-        BigUInt v = 0;
-        for (qsizetype i = 0; i < intEnd; ++i)
-            v = v * 10 + BigUInt(s[i].unicode() - '0');
-        if (dot >= 0 && dot + 1 < s.size()) {
-            // Ties to even on the first dropped digits.
-            const QString frac = s.mid(dot + 1);
-            const int first = frac[0].unicode() - '0';
-            const bool rest = frac.mid(1).contains(QRegularExpression(QStringLiteral("[1-9]")));
-            if (first > 5 || (first == 5 && (rest || (v & 1))))
-                ++v;
-        }
-        return v;
-    }
-    const double d = roundHalfEven(textToNum(s));
-    if (d < 0)
+    const std::optional<WholeValue> w = wholeValueOf(text);
+    if (!w)
+        raise(ErrTypeMismatch);
+    if (w->negative && (w->wide || w->magnitude != 0))
         raise(ErrIllegalCall);
-    // Past 128 bits every reader has its answer: too wide.
-    if (d >= 18446744073709551616.0 * 18446744073709551616.0)
-        return ~BigUInt(0);
-    // Split to keep the conversion exact beyond 64 bits.
-    const double hi = std::floor(d / 18446744073709551616.0);
-    const double lo = d - hi * 18446744073709551616.0;
-    return (BigUInt(uint64_t(hi)) << 64) + BigUInt(uint64_t(lo));
+    return w->wide ? ~BigUInt(0) : w->magnitude;
 }
 
 QString baseOperandText(const Value &value)
@@ -402,41 +411,21 @@ bool ExceedsWord64(const QString &s)
 {
     if (s.startsWith(QLatin1Char('#')))
         return true;
-    if (s.size() >= 21)
-        return true;
-    if (s.size() <= 19)
+    // No number, or a negative one: the conversion refuses it in its own words.
+    const std::optional<WholeValue> w = wholeValueOf(s);
+    if (!w || w->negative)
         return false;
-    // 2^64 - 1 has more digits than a double holds: compare in two pieces.
-    const double head = valOf(s.left(14));
-    if (head > 18446744073709.0)
-        return true;
-    if (head < 18446744073709.0)
-        return false;
-    return valOf(s.mid(14, 6)) > 551615.0;
+    return w->wide || (w->magnitude >> 64) != 0;
 }
 
-QString Real2Bin(Host &h, const QString &text)
+QString Real2Bin(Host &h, const QString &s)
 {
     VarPub &vp = h.vp();
     vp.CurrentProc = QStringLiteral("Real2Bin");
-    QString s = text;
-    if (s.contains(QLatin1Char('E'), Qt::CaseInsensitive) && !s.startsWith(QLatin1Char('#'))) {
-        double d = 0;
-        if (tryTextToNum(s, &d) && std::fabs(d) >= 1e15) {
-            if (d >= 1e21)
-                raise(ErrOverflow);
-            char buf[64];
-            std::snprintf(buf, sizeof buf, "%.0f", d);
-            s = QString::fromLatin1(buf);
-        }
-    }
     if (ExceedsWord64(s))
         raise(ErrOverflow);
     const QString base = vp.base.EntryBase;
     return refusingNegative(h, [&]() -> QString {
-        if (s.size() == 16 && s.contains(QLatin1Char('.')))
-            s = bigToDecimal(decimalToBig(s.left(s.indexOf(QLatin1Char('.')))) +
-                             (valOf(QStringLiteral("0") + s.mid(s.indexOf(QLatin1Char('.')))) >= 0.5 ? 1 : 0));
         if (base == QLatin1String("b"))
             return Dec2Bin(h, s);
         if (base == QLatin1String("d"))

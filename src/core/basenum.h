@@ -18,8 +18,10 @@ class Host;
 using BigUInt = unsigned __int128;
 
 QString bigToDecimal(BigUInt v);
-// Plain decimal digits (an optional fraction is rounded); raises 13 on a bad
-// text. A value past 128 bits gives the largest BigUInt.
+// The whole value of a number text (as CDbl reads it: sign, separators,
+// exponent) from the exact value its digits write, whatever their count, a
+// fraction rounded half to even. Raises 13 on a text that is no number and 5
+// on a negative value; one of 10^30 or more gives the largest BigUInt.
 BigUInt decimalToBig(const QString &s);
 // The decimal text by which a base conversion reads an ordinary number: one
 // below 2^64 by the exact digits of its whole value, a fraction rounded half
@@ -43,6 +45,8 @@ QString Dec2Bin(Host &h, const QString &s);
 QString Dec2Oct(Host &h, const QString &s);
 QString ConvertBin(Host &h, const QString &n);
 QString Real2Bin(Host &h, const QString &s);
+// A base number, or a number text whose whole value (as decimalToBig reads
+// it) is past 2^64 - 1.
 bool ExceedsWord64(const QString &s);
 // The form of a base number: "#", at least one digit 0-9 or A-F, and a base
 // letter b, d, h or o; nothing else.

@@ -75,54 +75,63 @@ Conv convert(bool neg, const std::string &intDigits, const std::string &fracDigi
     return Conv::Ok;
 }
 
-// CDbl's reading. Answers 0 on success, else the error number.
-int parseLocaleNumber(const QString &text, double *out)
+} // namespace
+
+std::optional<NumberParts> splitNumberText(const QString &text)
 {
     const QString s = text.trimmed();
     const QChar dec = g_locale.decimal;
     const bool groups = g_locale.thousands != dec;
     const QChar thou = g_locale.thousands;
 
+    NumberParts p;
     qsizetype i = 0;
     const qsizetype n = s.size();
-    bool neg = false;
     if (i < n && (s[i] == QLatin1Char('+') || s[i] == QLatin1Char('-'))) {
-        neg = s[i] == QLatin1Char('-');
+        p.negative = s[i] == QLatin1Char('-');
         ++i;
     }
 
-    std::string intDigits, fracDigits, expDigits;
     for (; i < n; ++i) {
         if (isAsciiDigit(s[i]))
-            intDigits += static_cast<char>(s[i].unicode());
-        else if (groups && s[i] == thou && !intDigits.empty() && isAsciiDigit(s[i - 1]))
+            p.intDigits += static_cast<char>(s[i].unicode());
+        else if (groups && s[i] == thou && !p.intDigits.empty() && isAsciiDigit(s[i - 1]))
             continue;
         else
             break;
     }
     if (i < n && s[i] == dec) {
         for (++i; i < n && isAsciiDigit(s[i]); ++i)
-            fracDigits += static_cast<char>(s[i].unicode());
+            p.fracDigits += static_cast<char>(s[i].unicode());
     }
-    if (intDigits.empty() && fracDigits.empty())
-        return ErrTypeMismatch;
+    if (p.intDigits.empty() && p.fracDigits.empty())
+        return std::nullopt;
 
-    bool expNeg = false;
     if (i < n && (s[i] == QLatin1Char('e') || s[i] == QLatin1Char('E'))) {
         ++i;
         if (i < n && (s[i] == QLatin1Char('+') || s[i] == QLatin1Char('-'))) {
-            expNeg = s[i] == QLatin1Char('-');
+            p.expNegative = s[i] == QLatin1Char('-');
             ++i;
         }
         for (; i < n && isAsciiDigit(s[i]); ++i)
-            expDigits += static_cast<char>(s[i].unicode());
-        if (expDigits.empty())
-            return ErrTypeMismatch;
+            p.expDigits += static_cast<char>(s[i].unicode());
+        if (p.expDigits.empty())
+            return std::nullopt;
     }
     if (i != n)
-        return ErrTypeMismatch;
+        return std::nullopt;
+    return p;
+}
 
-    if (convert(neg, intDigits, fracDigits, expNeg, expDigits, out) == Conv::Overflow)
+namespace {
+
+// CDbl's reading. Answers 0 on success, else the error number.
+int parseLocaleNumber(const QString &text, double *out)
+{
+    const std::optional<NumberParts> p = splitNumberText(text);
+    if (!p)
+        return ErrTypeMismatch;
+    if (convert(p->negative, p->intDigits, p->fracDigits, p->expNegative, p->expDigits, out) == Conv::Overflow)
         return ErrOverflow;
     return 0;
 }

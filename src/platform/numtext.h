@@ -3,6 +3,8 @@
 // plain "Val" reading, rounding, and the Format patterns in use.
 #include <QString>
 #include <cstdint>
+#include <optional>
+#include <string>
 
 namespace vel {
 
@@ -29,6 +31,17 @@ QString numToTextExact(double d);
 double textToNum(const QString &s);
 // The same, answering false instead of raising.
 bool tryTextToNum(const QString &s, double *out);
+// A number text as CDbl reads it, split into its sign, the digits before and
+// after the decimal separator (thousands separators dropped) and its
+// exponent; null for a text that is no number. For readers that need the
+// exact value the digits write, not the nearest double.
+struct NumberParts {
+    bool negative = false;
+    std::string intDigits, fracDigits;
+    bool expNegative = false;
+    std::string expDigits;
+};
+std::optional<NumberParts> splitNumberText(const QString &s);
 // A typed number as it is read: an exponent mark without digits ("12e")
 // means an exponent of 0 ("12e0").
 QString withExponentDigits(const QString &typed);

@@ -31,6 +31,7 @@ TEST(BaseConversions, Table)
     EXPECT_FALSE(ExceedsWord64(QStringLiteral("18446744073709551615")));
     EXPECT_TRUE(ExceedsWord64(QStringLiteral("18446744073709551616")));
     EXPECT_TRUE(ExceedsWord64(QStringLiteral("#1b")));
+    EXPECT_FALSE(ExceedsWord64(QStringLiteral("0000000000000000000000018446744073709551615.49")));
 }
 
 TEST(BaseConversions, Real2BinByBase)
@@ -49,6 +50,18 @@ TEST(BaseConversions, Real2BinByBase)
         {"-5", "d", nullptr, ErrIllegalCall},
         {"-5", "h", nullptr, ErrIllegalCall},
         {"-5", "b", nullptr, ErrIllegalCall},
+        // By the exact value the text writes, whatever its length or form; a tie to even.
+        {"112589990684262.49999", "d", "112589990684262"},
+        {"3.1415926535897932384", "b", "11"},
+        {"1234567890122.50", "d", "1234567890122"},
+        {"1234567890123.50", "d", "1234567890124"},
+        {"18446744073709551614.5", "d", "18446744073709551614"},
+        {"18446744073709551615.4", "h", "FFFFFFFFFFFFFFFF"},
+        {"1.8446744073709551615E19", "h", "FFFFFFFFFFFFFFFF"},
+        {"18446744073709551615.5", "d", nullptr, ErrOverflow},
+        {"1E+21", "o", nullptr, ErrOverflow},
+        {"-112589990684262.49999", "d", nullptr, ErrIllegalCall},
+        {"-0.5", "d", "0"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.text) + " " + c.base);

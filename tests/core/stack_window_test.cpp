@@ -497,6 +497,65 @@ TEST_F(BinaryWindowTest, LowerCaseHexDigitsAreRefused)
     expectShownEverywhere(QStringLiteral("#24h")); // #5h + #1Fh
 }
 
+// Clicked on the window: 2^51 + .5 made on the Standard keypad, then Alt+R:B
+// on the Binary keypad gives the even whole number next to it, not the
+// number its 15-digit text rounds to.
+TEST_F(BinaryWindowTest, AHalfPastFifteenDigitsIsRoundedToEvenByRB)
+{
+    w.BuildMenuKeypad(Keypad::Standard);
+    click(w.cmdNumPad[2]);
+    click(w.cmdEnter);
+    click(w.cmdNumPad[5]);
+    click(w.cmdNumPad[1]);
+    click(w.cmdFunctions[5]); // y^x
+    click(w.cmdNumPad[10]);   // the point
+    click(w.cmdNumPad[5]);
+    click(w.cmdMath[3]);      // +
+    ASSERT_EQ(w.calc().peek(1)->toDouble(), 2251799813685248.5);
+    w.BuildMenuKeypad(Keypad::Binary);
+    click(w.cmdFunctions[6], Qt::AltModifier); // R:B to decimal
+    EXPECT_TRUE(platform.ui_.messages.empty());
+    EXPECT_EQ(top(), QStringLiteral("#2251799813685248d"));
+}
+
+// R:B clicked with a number still typed in the box reads the value the text
+// writes, whatever its length: a fraction rounded half to even, a value past
+// 2^64 - 1 refused.
+TEST_F(BinaryWindowTest, RBReadsATypedNumberByItsValue)
+{
+    const struct {
+        const char *typed;
+        Qt::KeyboardModifiers modifier;
+        const char *result; // nullptr: refused
+    } cases[] = {
+        {"112589990684262.49999", Qt::AltModifier, "#112589990684262d"},
+        {"3.1415926535897932384", Qt::NoModifier, "#11b"},
+        {"1234567890122.50", Qt::AltModifier, "#1234567890122d"},
+        {"18446744073709551614.5", Qt::AltModifier, "#18446744073709551614d"},
+        {"18446744073709551615.5", Qt::ShiftModifier, nullptr},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        w.cmdReset_Click();
+        enterTyped("7");
+        type(QString::fromLatin1(c.typed));
+        if (!c.result) {
+            expectMessage();
+            click(w.cmdFunctions[6], c.modifier);
+            EXPECT_EQ(takeMessage().text, QStringLiteral("Exceeded maximum number (1.845e19)!"));
+            EXPECT_FALSE(top().startsWith(QLatin1Char('#'))) << top().toStdString();
+            continue;
+        }
+        ASSERT_EQ(entry(), QString::fromLatin1(c.typed));
+        click(w.cmdFunctions[6], c.modifier);
+        EXPECT_TRUE(platform.ui_.messages.empty());
+        ASSERT_EQ(entries(), 2);
+        EXPECT_EQ(top(), QString::fromLatin1(c.result));
+        EXPECT_EQ(v.tape.recall(v.tape.current(), v.TapePadding).toString(), QString::fromLatin1(c.result));
+        EXPECT_EQ(w.calc().peek(2)->toString(), QStringLiteral("7"));
+    }
+}
+
 // Keys as a user types them: a capital with Shift held, or with Caps Lock on
 // (the capital alone).
 void typeAsUser(QWidget *box, const char *keys, bool capsLock = false)

@@ -8,6 +8,8 @@ using namespace vel;
 using vel::test::EngineTest;
 using vel::test::FractionOperand;
 using vel::test::kFractionOperands;
+using vel::test::kTypedFractions;
+using vel::test::TypedOperand;
 using vel::test::roundedHalfToEven;
 using vel::test::Message;
 
@@ -35,10 +37,11 @@ protected:
     void expectMessage() { h.testPlatform().ui_.answers.push_back(Mb::OK); }
     Message takeMessage() { return h.testPlatform().ui_.takeMessage(); }
     // An ordinary number made by decimal arithmetic (first + second, so held
-    // as the double d), taken by base arithmetic as x, as y, and as register
-    // 1 (Ctrl) and register 2 (Alt) against four base numbers: every result
-    // is the one exact integers give for its whole value n, or the refusal
-    // they call for.
+    // as the double d), or typed (second empty: first is the entry's text,
+    // left in the box as x, its text in a register), taken by base arithmetic
+    // as x, as y, and as register 1 (Ctrl) and register 2 (Alt) against four
+    // base numbers: every result is the one exact integers give for its whole
+    // value n, or the refusal they call for.
     void takenByBaseArithmetic(const std::string &name, const QString &first, const QString &second, double d,
                                unsigned __int128 n)
     {
@@ -55,8 +58,19 @@ protected:
                 for (int index = 0; index < 4; ++index) {
                     SCOPED_TRACE(name + " as " + places[place] + ", " + base + " " + keys[index]);
                     reset();
-                    // The number as decimal arithmetic leaves it: a double.
-                    auto makeNumber = [&] {
+                    const bool typed = second.isEmpty();
+                    const Value number = typed ? Value(first) : Value(d);
+                    // The number typed, or as decimal arithmetic leaves it: a double.
+                    auto makeNumber = [&](bool isX) {
+                        if (typed) {
+                            if (isX) {
+                                type(first);
+                                ASSERT_EQ(entry(), first);
+                            } else {
+                                enter(first);
+                            }
+                            return;
+                        }
                         enter(first);
                         enter(second);
                         press(3);
@@ -68,22 +82,22 @@ protected:
                     switch (place) {
                     case X:
                         enter(b);
-                        makeNumber();
+                        makeNumber(true);
                         left = bv, right = n;
                         break;
                     case Y:
-                        makeNumber();
+                        makeNumber(false);
                         enter(b);
                         left = n, right = bv;
                         break;
                     case Reg1:
-                        v.MemReg[1] = Value(d);
+                        v.MemReg[1] = number;
                         enter(b);
                         shift = Mod::Ctrl;
                         left = n, right = bv;
                         break;
                     case Reg2:
-                        v.MemReg[2] = Value(d);
+                        v.MemReg[2] = number;
                         enter(b);
                         shift = Mod::Alt;
                         // ÷ and − take x first, × and + register 2 first.
@@ -688,7 +702,9 @@ TEST_F(BaseMathKeys, LargeWholeNumbersAreTakenExactly)
 
 // Numbers with a fraction past what 15 significant digits hold, taken by
 // base arithmetic as x, as y, and as register 1 (Ctrl) and register 2 (Alt):
-// each takes the double rounded half to even, as 2.5 is taken as 2.
+// a computed one takes the double rounded half to even, as 2.5 is taken as
+// 2, and a typed one the value its text writes, rounded the same way
+// whatever the length of the text.
 TEST_F(BaseMathKeys, LargeNumbersWithAFractionAreRoundedFromTheirExactValue)
 {
     for (const FractionOperand &number : kFractionOperands) {
@@ -696,6 +712,9 @@ TEST_F(BaseMathKeys, LargeNumbersWithAFractionAreRoundedFromTheirExactValue)
         takenByBaseArithmetic(std::to_string(number.whole) + " + " + number.fraction, QString::number(number.whole),
                               QString::fromLatin1(number.fraction), d, roundedHalfToEven(d));
     }
+    for (const TypedOperand &number : kTypedFractions)
+        takenByBaseArithmetic(std::string("typed ") + number.text, QString::fromLatin1(number.text), QString(), 0,
+                              number.whole);
 }
 
 } // namespace

@@ -1,13 +1,9 @@
-// The Binary keypad's keys, pressed on the engine.
+// The Binary keypad's keys, pressed on the engine (no window is built).
 #include "calc/registers.h"
 #include "fraction_operands.h"
-#include "keypads/keypad_fixture.h"
 #include "core/basenum.h"
 #include "support/engine_fixture.h"
 #include "support/engine_keys.h"
-
-#include <QPushButton>
-#include <QTest>
 
 #include <functional>
 #include <span>
@@ -16,8 +12,9 @@
 using namespace vel;
 using vel::test::EngineKeys;
 using vel::test::FractionOperand;
-using vel::test::KeypadFixture;
 using vel::test::kFractionOperands;
+using vel::test::kTypedFractions;
+using vel::test::TypedOperand;
 using vel::test::roundedHalfToEven;
 using vel::test::Message;
 
@@ -71,9 +68,11 @@ protected:
             enter(QString::fromLatin1(s));
     }
     // An ordinary number made by decimal arithmetic (first + second, so held
-    // as the double d) and read by every key that takes it as a base number:
-    // AND, OR and XOR with it as x or as y, NOT, R:B under each modifier, and
-    // bin, oct, hex and dec, each giving the base form of the whole value n.
+    // as the double d), or typed (second empty: first is the entry's text,
+    // left in the box as x), and read by every key that takes it as a base
+    // number: AND, OR and XOR with it as x or as y, NOT, R:B under each
+    // modifier, and bin, oct, hex and dec, each giving the base form of the
+    // whole value n.
     void readAsBase(const std::string &name, const QString &first, const QString &second, double d, uint64_t whole)
     {
         const uint64_t other = 0xF0F0F0F0F0F0F0F3ULL; // the base operand, as #...h and #...b
@@ -104,8 +103,17 @@ protected:
         for (const Case &c : cases) {
             SCOPED_TRACE(name + " " + c.name);
             startWith(64, {});
-            // The number as decimal arithmetic leaves it: a double.
-            auto makeNumber = [&] {
+            // The number typed, or as decimal arithmetic leaves it: a double.
+            auto makeNumber = [&](bool isX) {
+                if (second.isEmpty()) {
+                    if (isX) {
+                        type(first);
+                        ASSERT_EQ(entry(), first);
+                    } else {
+                        enter(first);
+                    }
+                    return;
+                }
                 enter(first);
                 enter(second);
                 v().ShiftState = Mod::None;
@@ -117,9 +125,9 @@ protected:
             const QString base = QLatin1Char('#') + baseDigits(other, letter) + letter;
             if (c.place == 0) {
                 enter(base);
-                makeNumber();
+                makeNumber(true);
             } else {
-                makeNumber();
+                makeNumber(false);
                 enter(base);
             }
             press(c.button, c.shift);
@@ -584,11 +592,13 @@ TEST_F(BinaryKeys, RefusalsReportThroughTheDispatcher)
         {"5", 22, Mod::None, "Binary number required in x-register!"},
         {"#FFh", 6, Mod::Shift, "Real number required!"},
         {"18446744073709551616", 6, Mod::None, "Exceeded maximum number (1.845e19)!"},
+        {"18446744073709551615.5", 6, Mod::Alt, "Exceeded maximum number (1.845e19)!"},
+        {"1e21", 6, Mod::Shift, "Exceeded maximum number (1.845e19)!"},
         {"#1b", 22, Mod::Shift,
          "That Extended key (or keys) not valid for that function,\r\nsee Help file or tooltip for applicable Extended keys"},
     };
     for (const Case &c : cases) {
-        SCOPED_TRACE(c.message);
+        SCOPED_TRACE(std::string(c.x) + ": " + c.message);
         startWith(64, {c.x});
         expectMessage();
         press(c.button, c.shift);
@@ -696,8 +706,9 @@ TEST_F(BinaryKeys, LargeWholeNumbersAreReadExactly)
 
 // The keys that read an ordinary number as a base number take one with a
 // fraction past 15 significant digits by its double rounded half to even, as
-// they take 2.5 as 2: AND, OR and XOR with it as x or as y, NOT, R:B under
-// each modifier, and bin, oct, hex and dec.
+// they take 2.5 as 2, and a typed one by the value its text writes, rounded
+// the same way whatever the length of the text: AND, OR and XOR with it as x
+// or as y, NOT, R:B under each modifier, and bin, oct, hex and dec.
 TEST_F(BinaryKeys, LargeNumbersWithAFractionAreRoundedFromTheirExactValue)
 {
     for (const FractionOperand &number : kFractionOperands) {
@@ -705,32 +716,8 @@ TEST_F(BinaryKeys, LargeNumbersWithAFractionAreRoundedFromTheirExactValue)
         readAsBase(std::to_string(number.whole) + " + " + number.fraction, QString::number(number.whole),
                    QString::fromLatin1(number.fraction), d, uint64_t(roundedHalfToEven(d)));
     }
-}
-
-// Clicked on the window: 2^51 + .5 made on the Standard keypad, then Alt+R:B
-// on the Binary keypad gives the even whole number next to it, not the
-// number its 15-digit text rounds to.
-TEST(BinaryKeysWindow, AHalfPastFifteenDigitsIsRoundedToEvenByRB)
-{
-    KeypadFixture f;
-    f.w.keyOperationHook = nullptr; // every operation runs
-    f.w.BuildMenuKeypad(Keypad::Standard);
-    const auto click = [](QPushButton *b, Qt::KeyboardModifiers m = Qt::NoModifier) {
-        QTest::mouseClick(b, Qt::LeftButton, m, QPoint(4, 4));
-    };
-    click(f.w.cmdNumPad[2]);
-    click(f.w.cmdEnter);
-    click(f.w.cmdNumPad[5]);
-    click(f.w.cmdNumPad[1]);
-    click(f.w.cmdFunctions[5]); // y^x
-    click(f.w.cmdNumPad[10]);   // the point
-    click(f.w.cmdNumPad[5]);
-    click(f.w.cmdMath[3]);      // +
-    ASSERT_EQ(f.calc().peek(1)->toDouble(), 2251799813685248.5);
-    f.w.BuildMenuKeypad(Keypad::Binary);
-    click(f.w.cmdFunctions[6], Qt::AltModifier); // R:B to decimal
-    EXPECT_TRUE(f.p.ui_.messages.empty());
-    EXPECT_EQ(f.calc().peek(1)->toString(), QStringLiteral("#2251799813685248d"));
+    for (const TypedOperand &number : kTypedFractions)
+        readAsBase(std::string("typed ") + number.text, QString::fromLatin1(number.text), QString(), 0, number.whole);
 }
 
 } // namespace
