@@ -5,6 +5,7 @@
 #include "platform/eventguard.h"
 
 #include <QKeyEvent>
+#include <QSharedPointer>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
@@ -43,6 +44,18 @@ struct QtUnwindLeaksIgnored {
     QtUnwindLeaksIgnored() { __lsan_disable(); }
     ~QtUnwindLeaksIgnored() { __lsan_enable(); }
 #endif
+    // A control made before the scope, whose click the error unwinds: the
+    // guarded pointer the click keeps to it never lets go of its count.
+    static void clickUnwound(const QObject *control)
+    {
+#ifdef VEL_LSAN
+        auto *count = QtSharedPointer::ExternalRefCountData::getAndRef(control);
+        __lsan_ignore_object(count);
+        count->weakref.deref();
+#else
+        (void)control;
+#endif
+    }
 };
 
 class EventGuard : public CalcTest {};
@@ -125,6 +138,7 @@ TEST_F(EventGuard, AfterTheMessageTheCalculatorIsSound)
                  return true;
              };
              w.mnuEngNormal_Click();
+             QtUnwindLeaksIgnored::clickUnwound(w.cmdFunctions[7]);
              QTest::mouseClick(w.cmdFunctions[7], Qt::LeftButton, Qt::ShiftModifier);
              w.keyOperationHook = nullptr;
          }},
