@@ -25,6 +25,8 @@ public:
             std::fprintf(stderr, "%s\n", qPrintable(text));
             std::abort();
         }
+        if (onBox)
+            onBox(title);
         return (style & 7) == Mb::YesNo || (style & 7) == Mb::YesNoCancel ? Mb::Yes : Mb::OK;
     }
     std::optional<QString> inputBox(const QString &, const QString &, const QString &) override
@@ -35,6 +37,8 @@ public:
         inputs.pop_front();
         return t;
     }
+    // Told of each box shown (its title), as the user sees it.
+    std::function<void(const QString &title)> onBox;
     // Answers for the next input boxes; the rest are cancelled.
     std::deque<QString> inputs;
     // Runs a window shown modally; none: the window is cancelled unseen.

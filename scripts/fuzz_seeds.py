@@ -132,42 +132,131 @@ def tape_file(seed, count):
     return b"\x00" + "".join(line + "\r\n" for line in lines).encode("latin-1")
 
 
-# fuzz/windows.cpp: keypad (index in its table), button, modifier, the x
-# typed (index in the text table), then two bytes an action.
+# fuzz/windows.cpp: keypad (index in its table), button, how the key is
+# clicked (the modifiers 1 Shift, 2 Ctrl, 4 Alt; TYPED: x typed and not
+# entered; RIGHT: the right button), the x (index in the text table), then
+# two bytes an action (a row's value takes a third: its text).
 WINDOW_KEYPADS = ["Standard", "Engineering", "Trigonometry", "Convert", "Magnetics", "Binary", "Tables"]
 WINDOW_TEXTS = ["0", "1", "-1", "2", "10", "20", "70", "100", "120", "1e-300", "1e300", "1e30", "1e-30", ".", "1e",
                 "1e-", "-", "e", "abc", "0.00393", "2.5", "-5", "\\", "1,5", "99999999999999999", "#5d", "50",
                 "3.3e-9", "1e308", "4.9e-324", "12", "6", "10000", "0.5", "-0", "1e-45", "3.4e39", "360", "90", "7"]
-TYPE, KEY, CLICK, ROW, CLOSE, SELECT_ALL = range(6)
+TYPE, KEY, CLICK, OPTION, ROW, CLOSE, SELECT_ALL, ROW_VALUE, LIST_ROW = range(9)
 RETURN, TAB, ESC = 0, 1, 3
+SHIFT, CTRL, ALT, TYPED, RIGHT = 1, 2, 4, 8, 16
 
 
-def window(keypad, button, shift=0, x="0", rows=(), then=()):
-    """The key that opens a window, rows typed (row, text) each with Return,
-    then further actions."""
-    out = bytearray([WINDOW_KEYPADS.index(keypad), button, shift, WINDOW_TEXTS.index(x)])
+def window(keypad, button, how=0, x="0", rows=(), then=()):
+    """The key that opens a window, rows given their values (row, text) each
+    with Return, then further actions."""
+    out = bytearray([WINDOW_KEYPADS.index(keypad), button, how, WINDOW_TEXTS.index(x)])
     for row, text in rows:
-        out += bytes([ROW, row, TYPE, WINDOW_TEXTS.index(text), KEY, RETURN])
+        out += row_value(row, text)
     for action in then:
         out += bytes(action)
     return bytes(out)
 
 
-def window_seeds():
-    """A session in each calculator window and converter, and the failures
-    whose clearing once ended the program, each followed by every button."""
+def row_value(row, text):
+    return bytes([ROW_VALUE, row, WINDOW_TEXTS.index(text)])
+
+
+# The calculator windows and the failures their test keeps
+# (tests/dialogs/leave_after_failure_test.cpp): rows given in turn; then a
+# choice in the Calc column and rows given again; an option clicked first.
+REFUSED = {"rows": [(0, ".")]}
+CALC_WINDOWS = [
+    ("frmRt", "Engineering", 21, [
+        {"rows": [(1, "100"), (2, "120"), (3, "20"), (4, "20")]},
+        {"rows": [(1, "1e-300"), (2, "1e300"), (3, "1"), (4, "2")]},
+        {"rows": [(1, "100"), (2, "120"), (3, "20"), (4, "70")], "calc": 0, "again": [(4, "20")]},
+        {"rows": [(0, "0"), (1, "100"), (2, "120"), (3, "20")]},
+        REFUSED]),
+    ("frmLvsLo", "Magnetics", 5, [{"rows": [(0, "1e-300"), (1, "1")]}, REFUSED]),
+    ("frmOhmsLaw", "Engineering", 7, [{"rows": [(0, "1e300"), (1, "1e-300")]}, REFUSED]),
+    ("frmResFreq", "Engineering", 6, [{"rows": [(1, "1e-300"), (2, "1e-300")]}, REFUSED]),
+    ("frmFo", "Engineering", 11, [REFUSED]),
+    ("frmSeriesRes", "Engineering", 18, [{"rows": [(0, "10"), (1, "1e-300"), (2, "1e-300")]}, REFUSED]),
+    ("frmParaRes", "Engineering", 17, [REFUSED]),
+    ("frmZn", "Engineering", 16, [REFUSED]),
+    ("frmLvsMu", "Magnetics", 6, [{"rows": [(0, "1e30"), (1, "1e-30"), (2, "1e-30"), (3, "1e30")]}, REFUSED]),
+    ("frmHdc", "Magnetics", 22, [REFUSED]),
+    ("frmBm", "Magnetics", 7, [REFUSED]),
+    ("frmCcore", "Magnetics", 16, [REFUSED]),
+    ("frmCmpdInt", "Standard", 18, [REFUSED]),
+    ("frmpoly", "Engineering", 10, [{"rows": [(1, "1e-")], "first": 1}]),
+    ("frmArc", "Trigonometry", 8, [REFUSED]),
+]
+
+# The ways to clear or leave a window, or to go on in it, as that test takes
+# them: each push button (Clear, Exit, Enter), Esc, the close box, Enter in
+# the row again, a Calc choice, every unit option. The target closes a window
+# still open when the input ends.
+WAYS = {
+    "button_0": [(CLICK, 0)],
+    "button_1": [(CLICK, 1)],
+    "button_2": [(CLICK, 2)],
+    "esc": [(KEY, ESC)] * 4,
+    "close_box": [(CLOSE, 0)],
+    "enter_again": [(KEY, RETURN)],
+    "calc_choice": [(OPTION, 0)],
+    "unit_options": [(OPTION, k) for k in range(16)],
+}
+
+
+def failure_seeds():
+    """Each calculator window's failures, each then taken every way."""
     seeds = {}
-    same_temperature = [(1, "100"), (2, "120"), (3, "20"), (4, "20")]
-    tiny_lo = [(0, "1e-300"), (1, "1")]
-    for k in range(8):
-        seeds[f"windows/rt_same_temperature_button_{k}"] = window("Engineering", 21, rows=same_temperature,
-                                                                   then=[(CLICK, k), (CLICK, 0), (CLOSE, 0)])
-        seeds[f"windows/lvslo_tiny_lo_button_{k}"] = window("Magnetics", 5, rows=tiny_lo, then=[(CLICK, k), (CLOSE, 0)])
-    seeds["windows/rt_overflow"] = window("Engineering", 21, rows=[(1, "1e-300"), (2, "1e300"), (3, "1"), (4, "2")],
-                                          then=[(KEY, ESC), (KEY, ESC)])
-    seeds["windows/rt_calc_alpha_then_same_temperature"] = window(
-        "Engineering", 21, rows=[(1, "100"), (2, "120"), (3, "20"), (4, "70")],
-        then=[(CLICK, 0), (ROW, 4), (SELECT_ALL, 0), (TYPE, WINDOW_TEXTS.index("20")), (KEY, RETURN), (CLICK, 1)])
+    for name, keypad, button, failures in CALC_WINDOWS:
+        for n, f in enumerate(failures):
+            actions = []
+            if "first" in f:
+                actions.append((OPTION, f["first"]))
+            actions += [row_value(row, text) for row, text in f["rows"]]
+            if "calc" in f:
+                actions.append((OPTION, f["calc"]))
+                actions += [row_value(row, text) for row, text in f["again"]]
+            for way, steps in WAYS.items():
+                seeds[f"windows/{name[3:].lower()}_failure_{n}_{way}"] = window(keypad, button,
+                                                                                 then=actions + steps)
+    return seeds
+
+
+# The keys that open a window (tests/keypads/window_keys_test.cpp): keypad,
+# button, how the key is clicked.
+WINDOW_KEYS = [("Convert", b, 0) for b in range(3, 19)] + [
+    ("Convert", 5, CTRL), ("Convert", 15, SHIFT), ("Convert", 15, ALT), ("Convert", 16, CTRL),
+] + [("Convert", b, 0) for b in (20, 21, 22, 23)] + [
+    ("Standard", 18, 0), ("Engineering", 6, 0), ("Engineering", 7, SHIFT), ("Engineering", 10, 0),
+    ("Engineering", 11, 0), ("Engineering", 16, 0), ("Engineering", 17, 0), ("Engineering", 18, 0),
+    ("Engineering", 21, 0), ("Trigonometry", 8, 0), ("Magnetics", 5, 0), ("Magnetics", 6, 0),
+    ("Magnetics", 7, 0), ("Magnetics", 16, 0), ("Magnetics", 22, 0),
+] + [("Tables", b, 0) for b in (5, 6, 11, 16, 18, 22, 23)] + [("Tables", 16, CTRL)] + [
+    # The option windows: Ctrl and a right-click on a light-blue key.
+    ("Engineering", b, CTRL | RIGHT) for b in (9, 20, 22)] + [
+    ("Magnetics", b, CTRL | RIGHT) for b in (11, 12, 13, 15, 23)] + [("Convert", 19, CTRL | RIGHT)]
+
+
+def window_key_seeds():
+    """Each window key with a number typed and not entered: options and rows
+    worked, then left with nothing entered (Esc, the close box); and with x
+    entered, the same work closed by the first button (OK, Select)."""
+    seeds = {}
+    work = [(OPTION, 1), (OPTION, 9), (ROW, 0), (TYPE, WINDOW_TEXTS.index("10")), (LIST_ROW, 2)]
+    leave = [[(KEY, ESC)] * 3, [(CLOSE, 0)]]
+    for n, (keypad, button, how) in enumerate(WINDOW_KEYS):
+        name = f"windows/key_{keypad.lower()}_{button}_{how}"
+        seeds[name + "_typed"] = window(keypad, button, how | TYPED, x="7", then=work + leave[n % 2])
+        seeds[name + "_entered"] = window(keypad, button, how, x="2.5", then=work + [(CLICK, 0), (CLOSE, 0)])
+    # Resistivity's typical values: a table row chosen, then Select.
+    seeds["windows/key_rho_typical_values"] = window("Engineering", 20, CTRL | RIGHT | TYPED, x="7",
+                                                     then=[(CLICK, 1), (LIST_ROW, 3), (CLICK, 0)])
+    return seeds
+
+
+def window_seeds():
+    """A session in each calculator window, each calculator window's
+    failures then a way out, and each window key with x typed or entered."""
+    seeds = {}
     sessions = {
         "ohms": ("Engineering", 7, [(0, "10"), (1, "2")]),
         "resfreq": ("Engineering", 6, [(1, "1"), (2, "1")]),
@@ -183,16 +272,14 @@ def window_seeds():
         "bm": ("Magnetics", 7, [(1, "100"), (2, "50"), (3, "2"), (4, "50")]),
         "ccore": ("Magnetics", 16, [(0, "1"), (1, "1"), (2, "2"), (3, "12")]),
         "hdc": ("Magnetics", 22, [(1, "100"), (2, "1"), (3, "10")]),
+        "lvslo": ("Magnetics", 5, [(0, "100"), (1, "12")]),
     }
     for name, (keypad, button, rows) in sessions.items():
-        seeds[f"windows/{name}"] = window(keypad, button, rows=rows,
-                                          then=[(CLICK, 0), (CLICK, 2), (ROW, 1), (KEY, TAB), (CLOSE, 0)])
-    # The converters and tables of the Convert and Tables keypads: an option
-    # of each side, then OK.
-    for button in range(24):
-        for keypad in ("Convert", "Tables"):
-            seeds[f"windows/{keypad.lower()}_{button}"] = window(
-                keypad, button, x="2.5", then=[(CLICK, 1), (CLICK, 9), (TYPE, 4), (CLICK, 0), (CLOSE, 0)])
+        first = [(OPTION, 1)] if name == "poly" else []
+        seeds[f"windows/{name}"] = window(keypad, button, then=first + [row_value(r, t) for r, t in rows] + [
+            (CLICK, 0), (OPTION, 2), (ROW, 1), (KEY, TAB), (CLICK, 1), (CLOSE, 0)])
+    seeds.update(failure_seeds())
+    seeds.update(window_key_seeds())
     return seeds
 
 
@@ -209,6 +296,10 @@ def main():
         "tapefiles/tape_250": tape_file(31, 250),
     }
     seeds.update(window_seeds())
+    # The window seeds are all written here: those of an older layout go.
+    for old in (CORPUS / "windows").glob("*"):
+        if f"windows/{old.name}" not in seeds:
+            old.unlink()
     for name, data in seeds.items():
         path = CORPUS / name
         path.parent.mkdir(exist_ok=True)

@@ -54,12 +54,14 @@ void halfSinCos(const VarPub &v, double angle, double &s, double &c)
 // turn counts, since no typed number is 2 pi exactly.
 bool pastWholeTurn(double theta) { return theta / (2 * std::numbers::pi) > 1 - 1e-12; }
 
-// An angle in the angle mode that is no arc: 0 or less, or a whole turn or more.
-bool noArcAngle(const VarPub &v, double angle, double theta)
+// An angle in the angle mode that is no arc: 0 or less, or a whole turn or
+// more. Judged before the angle is converted, which overflows past 5.7e307
+// degrees.
+bool noArcAngle(const VarPub &v, double angle)
 {
     if (!(angle > 0))
         return true;
-    return v.DegMode ? angle >= (v.GradMode ? 400 : 360) : pastWholeTurn(theta);
+    return v.DegMode ? angle >= (v.GradMode ? 400 : 360) : pastWholeTurn(angle);
 }
 
 QString wholeTurn(const VarPub &v)
@@ -185,10 +187,6 @@ std::optional<ArcValues> SolveArc(Host &h, uint8_t pair, double first, double se
     // The sine and cosine of half the angle give the chord and the triangle.
     double sinHalf = 0, cosHalf = 1;
     const bool hasAngle = pair == RAngle || pair == ABAngle || pair == AngleS;
-    if (hasAngle) {
-        theta = angleIn(v, angle);
-        halfSinCos(v, angle, sinHalf, cosHalf);
-    }
     // Inputs that give no arc: a length is more than 0, the angle less
     // than a whole turn.
     auto refuse = [&](int row, const QString &text) {
@@ -203,10 +201,14 @@ std::optional<ArcValues> SolveArc(Host &h, uint8_t pair, double first, double se
         return refuse(0, QStringLiteral("'AB' must be greater than 0!"));
     if (hasR && !(r > 0))
         return refuse(1, QStringLiteral("'r' must be greater than 0!"));
-    if (hasAngle && noArcAngle(v, angle, theta))
+    if (hasAngle && noArcAngle(v, angle))
         return refuse(2, QStringLiteral("'\u00d8' must be greater than 0 and less than a whole turn, %1!").arg(wholeTurn(v)));
     if (hasS && !(s > 0))
         return refuse(3, QStringLiteral("'s' must be greater than 0!"));
+    if (hasAngle) {
+        theta = angleIn(v, angle);
+        halfSinCos(v, angle, sinHalf, cosHalf);
+    }
 
     switch (pair) {
     case RAngle:

@@ -262,6 +262,9 @@ TEST(ArcDialog, RefusalKeepsTheRowsForOneCorrection)
         {"450 degrees", {{1, "1"}, {2, "450"}}, turn, 2, "90", 1, 90},
         {"1e20 degrees", {{1, "1"}, {2, "1e20"}}, turn, 2, "300", 1, 300},
         {"the angle typed first", {{2, "720"}, {1, "2"}}, turn, 2, "270", 2, 270},
+        // Past what a conversion to radians can hold.
+        {"1e308 degrees", {{1, "1"}, {2, "1e308"}}, turn, 2, "90", 1, 90},
+        {"1.7e308 degrees typed first", {{2, "1.7e308"}, {1, "2"}}, turn, 2, "270", 2, 270},
         {"a chord past the diameter", {{0, "10"}, {1, "4"}}, "'AB' must not be longer than the diameter, 2 x 'r'!", 1,
          "5", 5, 180},
         {"an arc past the circle", {{1, "1"}, {3, "7"}}, "'s' must be shorter than the circle, 2 pi x 'r'!", 3, "3", 1,
