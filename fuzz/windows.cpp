@@ -1,7 +1,7 @@
 // The windows the function keys open, driven by real key and mouse events.
-// An input is the key (keypad, button, the modifiers of the click, the left
-// button or the right, which with Ctrl opens a light-blue key's option
-// window), the x it finds (entered, or typed and still in the box), then
+// An input is the key (keypad and button, or one of the calculator windows'
+// keys; the modifiers of the click, the left button or the right, which with
+// Ctrl opens a light-blue key's option window), the x it finds (entered, or typed and still in the box), then
 // actions on the window it opens and on any window opened from that: rows
 // typed with numbers, texts that are no number, 0, huge and tiny values and
 // signs; a row's whole value with Return; Enter, Tab, Esc; every button,
@@ -64,6 +64,16 @@ constexpr int kActionCodes = 12;
 // 4 Alt) and these.
 constexpr int kTyped = 8;        // x typed and not entered when the key is clicked
 constexpr int kRightButton = 16; // the key clicked with the right button
+constexpr int kCalculator = 32;  // the button byte picks a calculator window's key
+
+// The keys of the calculator windows, whose rows and failures are most of
+// what there is to try: half the inputs of a byte mutated at random open one.
+const std::pair<int, int> kCalculatorKeys[] = {
+    {Keypad::Engineering, 21}, {Keypad::Magnetics, 5},    {Keypad::Engineering, 7},  {Keypad::Engineering, 6},
+    {Keypad::Engineering, 11}, {Keypad::Engineering, 18}, {Keypad::Engineering, 17}, {Keypad::Engineering, 16},
+    {Keypad::Magnetics, 6},    {Keypad::Magnetics, 22},   {Keypad::Magnetics, 7},    {Keypad::Magnetics, 16},
+    {Keypad::Standard, 18},    {Keypad::Engineering, 10}, {Keypad::Trigonometry, 8},
+};
 
 // The input read a byte at a time; 0 once it is spent.
 struct Bytes {
@@ -453,9 +463,12 @@ void windows(const uint8_t *data, size_t size)
         return result;
     };
     Bytes &in = s.in;
-    const int keypad = kKeypads[size_t(in.next()) % std::size(kKeypads)];
-    const int button = in.next() % 24;
+    int keypad = kKeypads[size_t(in.next()) % std::size(kKeypads)];
+    const int buttonByte = in.next();
+    int button = buttonByte % 24;
     const int how = in.next();
+    if (how & kCalculator)
+        std::tie(keypad, button) = kCalculatorKeys[size_t(buttonByte) % std::size(kCalculatorKeys)];
     const QString x = text(in.next());
     if (keypad == Keypad::Tables)
         w.TablesKeypad();
