@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 using namespace vel;
 using namespace vel::test;
@@ -20,6 +21,9 @@ struct ErrorCase {
     int err;
     QString label; // XLabel when the error is raised
     QString message;
+    // What the failing operation leaves in x; the report reads it without
+    // converting it, whatever it holds.
+    std::optional<double> x = {};
 };
 
 void PrintTo(const ErrorCase &c, std::ostream *os) { *os << "keypad " << c.keypad << " button " << c.button << " error " << c.err; }
@@ -38,6 +42,8 @@ TEST_P(FunctionKeyError, ReportsAndEntersNoData)
         if (op == QStringLiteral("ToggleTopMost"))
             return true;
         f.v.XLabel = c.label;
+        if (c.x)
+            f.v.XReg = Value(*c.x);
         throw VbError(c.err);
     };
     f.p.ui_.answers.push_back(Mb::OK);
@@ -50,6 +56,7 @@ TEST_P(FunctionKeyError, ReportsAndEntersNoData)
     EXPECT_EQ(f.x().toDouble(), 0.0);
     EXPECT_TRUE(f.lastTapeLine().startsWith(kNoData)) << f.lastTapeLine().toStdString();
     EXPECT_EQ(f.calc().stack().values[1].toDouble(), 7.0);
+    EXPECT_EQ(f.calc().stack().lastX.toDouble(), 9.0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -70,44 +77,17 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{Keypad::Magnetics, 23, 9, {}, QStringLiteral("Frequency outside the material's data!")},
         // An error no key is known to meet still says what failed.
         ErrorCase{Keypad::Engineering, 4, 9, {}, QStringLiteral("The key could not give a result: Subscript out of range (error 9).")},
-        ErrorCase{Keypad::Engineering, 4, 53, {}, QStringLiteral("The key could not give a result: File not found (error 53).")}));
-
-// A key that fails with a value past the range in x is reported like any
-// other failure: the report reads x without converting it.
-TEST(FunctionKeyErrors, TheReportNeverFailsWhateverXHolds)
-{
-    const struct {
-        double x;
-        int err;
-        QString message;
-    } cases[] = {
-        {std::numeric_limits<double>::infinity(), 6, kRange},
-        {-std::numeric_limits<double>::infinity(), 13, QStringLiteral("Number required in x-register!")},
-        {std::numeric_limits<double>::quiet_NaN(), 5,
-         QStringLiteral("Illegal operation - this function is not defined for that number!")},
-        {std::numeric_limits<double>::infinity(), 11, QStringLiteral("Division by zero - be sure all variables are defined!")},
-    };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.err);
-        EngineKeys f;
-        f.enter(QStringLiteral("7"));
-        f.enter(QStringLiteral("9"));
-        f.h.keyOperationHook = [&](const QString &op, double) {
-            if (op == QStringLiteral("ToggleTopMost"))
-                return true;
-            f.v.XReg = Value(c.x);
-            f.v.XLabel = QStringLiteral("G\xea");
-            throw VbError(c.err);
-        };
-        f.p.ui_.answers.push_back(Mb::OK);
-        f.press(Keypad::Standard, 11);
-        ASSERT_EQ(f.p.ui_.messages.size(), 1u);
-        EXPECT_EQ(f.p.ui_.messages[0].text, c.message);
-        EXPECT_EQ(f.x().toDouble(), 0.0);
-        EXPECT_TRUE(f.lastTapeLine().startsWith(kNoData)) << f.lastTapeLine().toStdString();
-        EXPECT_EQ(f.calc().stack().lastX.toDouble(), 9.0);
-    }
-}
+        ErrorCase{Keypad::Engineering, 4, 53, {}, QStringLiteral("The key could not give a result: File not found (error 53).")},
+        // A value past the range left in x.
+        ErrorCase{Keypad::Standard, 11, 6, QStringLiteral("G\xea"), kRange, std::numeric_limits<double>::infinity()},
+        ErrorCase{Keypad::Standard, 11, 13, QStringLiteral("G\xea"), QStringLiteral("Number required in x-register!"),
+                  -std::numeric_limits<double>::infinity()},
+        ErrorCase{Keypad::Standard, 11, 5, QStringLiteral("G\xea"),
+                  QStringLiteral("Illegal operation - this function is not defined for that number!"),
+                  std::numeric_limits<double>::quiet_NaN()},
+        ErrorCase{Keypad::Standard, 11, 11, QStringLiteral("G\xea"),
+                  QStringLiteral("Division by zero - be sure all variables are defined!"),
+                  std::numeric_limits<double>::infinity()}));
 
 TEST(FunctionKeyErrors, BinaryWordKeyOverflowTellsTheOperand)
 {
