@@ -521,6 +521,8 @@ std::optional<Value> Calculator::typedValue(const QString &typed)
 
 void Calculator::pushResult(const Value &value, const QString &label, DisplayHint hint, ResultPlace place)
 {
+    // A held typed number is entered before the key's first result.
+    settleTypedEntry();
     VarPub &v = this->v();
     v.XReg = value;
     if (place == ResultPlace::Above) {
@@ -1020,6 +1022,12 @@ void Calculator::stackChanged()
 {
     fillListedEntries();
     view_.stackChanged();
+}
+
+void Calculator::redraw()
+{
+    stackChanged();
+    readoutsChanged();
 }
 
 void Calculator::readoutsChanged()

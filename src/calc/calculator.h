@@ -217,6 +217,9 @@ public:
     void recallStackEntry(int entry);
     // x leaves the stack (its value already used).
     void takeXOff();
+    // The view draws the stack list and the read-outs again from the state,
+    // whatever a key did on its way.
+    void redraw();
     // The entries the stack list shows hold no empty value: an empty one becomes 0.
     void fillListedEntries();
     // The first stack entry the stack list shows: it lists the last seven

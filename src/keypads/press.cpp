@@ -120,6 +120,7 @@ void pressFunctionKey(KeyHost &h, int keypad, int index)
 
     const bool typing = keypad == Keypad::Binary && isBinaryTypingKey(index);
     const bool window = !typing && opensWindow(keypad, index, v.ShiftState);
+    const bool quiet = quietCommit(keypad, index);
     p.steps({
         [&] { v.KeyUsedSinceReset = true; },
         [&] {
@@ -135,10 +136,13 @@ void pressFunctionKey(KeyHost &h, int keypad, int index)
             // result always writes its tape line.
             if (typing)
                 return;
-            if (window)
-                h.calc().holdTypedEntry(quietCommit(keypad, index));
+            // A number taken quietly is held as a window's key holds it: a
+            // key that then enters nothing puts it back in the box, where the
+            // user still sees it, instead of leaving it on the stack unlisted.
+            if (window || quiet)
+                h.calc().holdTypedEntry(quiet);
             else
-                h.calc().loadX(quietCommit(keypad, index));
+                h.calc().loadX(false);
         },
     });
     // Enter refused the typed number (it said why), which waits in the box to
@@ -155,6 +159,23 @@ void pressFunctionKey(KeyHost &h, int keypad, int index)
             h.focusEntry();
         return;
     }
+    // The stack and the tape as the key found them, its operand committed:
+    // a key that leaves both so and shows no result entered nothing.
+    const StackState stackAtStart = h.calc().stack();
+    const int tapeLinesAtStart = v.tape.count();
+    const uint64_t tapeSelectionsAtStart = v.tape.selections();
+    auto enteredNothing = [&] {
+        if (!v.XReg.isResultMarker() || v.tape.count() != tapeLinesAtStart ||
+            v.tape.selections() != tapeSelectionsAtStart)
+            return false;
+        const StackState &now = h.calc().stack();
+        if (now.depth != stackAtStart.depth || now.y != stackAtStart.y)
+            return false;
+        for (int i = 0; i < now.depth; ++i)
+            if (size_t(i) >= stackAtStart.values.size() || now.values[size_t(i)] != stackAtStart.values[size_t(i)])
+                return false;
+        return true;
+    };
     p.steps({
         [&] {
             if (!typing)
@@ -174,9 +195,9 @@ void pressFunctionKey(KeyHost &h, int keypad, int index)
                 vel::raise(ErrOverflow);
         },
         [&] {
-            // The window entered a value (or the key showed none): the typed
-            // number stays entered, as the key enters it.
-            if (h.calc().typedEntryHeld() && !v.XReg.isNoResult())
+            // The key entered something: the typed number stays entered, as
+            // the key enters it.
+            if (h.calc().typedEntryHeld() && !enteredNothing())
                 h.calc().settleTypedEntry();
         },
     });
@@ -223,13 +244,21 @@ void pressFunctionKey(KeyHost &h, int keypad, int index)
     });
 
     if (h.calc().typedEntryHeld()) {
-        // The window was closed with nothing entered: the number typed before
-        // it waits in the box, the stack and x as they were.
+        // The key refused, or its window was closed, with nothing entered:
+        // the number typed before it waits in the box, the stack, x and
+        // last x as they were.
         p.steps({
+            [&] {
+                if (v.XReg.isBadModifier())
+                    vel::raise(ErrInvalidModifier);
+            },
             [&] { h.calc().keepTypedEntry(); },
             [&] { h.calc().holdHint(p.hint); },
         });
     } else if (v.XReg.isResultMarker()) {
+        // A key that entered nothing leaves last x as it found it.
+        if (lastXBefore && enteredNothing())
+            h.calc().setLastX(*lastXBefore);
         p.steps({
             [&] {
                 h.calc().noResult();
@@ -258,6 +287,9 @@ void pressFunctionKey(KeyHost &h, int keypad, int index)
             },
         });
     }
+    // What the key did on its way (last x taken, entries changed in place)
+    // is drawn, so that the window shows what the next key will use.
+    h.calc().redraw();
     if (!v.KeyStepActive)
         h.focusEntry();
 }

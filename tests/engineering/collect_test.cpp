@@ -44,6 +44,9 @@ TEST(Collection, InvalidModifierKeepsTheCycle)
     f.give(kButterworth, "5", Mod::Alt);
     EXPECT_TRUE(f.takeMessage().text.startsWith(QStringLiteral("That Extended key")));
     EXPECT_EQ(f.v.eng.butterworth.sum, 1);
+    // The refused 5 waits in the box to be mended; Esc clears it.
+    EXPECT_EQ(f.calc().entry(), QStringLiteral("5"));
+    f.calc().escape();
     f.give(kButterworth, "2");
     EXPECT_EQ(f.lastTapeLine(), EngKeys::line("dB", "18.1"));
 }

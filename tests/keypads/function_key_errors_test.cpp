@@ -134,7 +134,9 @@ TEST(FunctionKeyErrors, InvalidModifierEntersNothingAndLeavesNoLabel)
     EXPECT_EQ(f.x().toDouble(), 6.0);
     EXPECT_EQ(f.tapeText().size(), linesBefore + 1);
     EXPECT_TRUE(f.h.entry().isEmpty());
-    EXPECT_EQ(f.calc().stack().lastX.toDouble(), 6.0);
+    // Last x is as the commit left it, as Return on the 6 leaves it: the
+    // refused key took nothing.
+    EXPECT_EQ(f.calc().stack().lastX.toDouble(), 4.0);
     // The next value is entered without the rejected key's label.
     EXPECT_TRUE(f.v.XLabel.isEmpty());
     f.enter(QStringLiteral("8"));
