@@ -44,7 +44,10 @@ TEST_P(FunctionKeyError, ReportsAndEntersNoData)
         f.v.XLabel = c.label;
         if (c.x)
             f.v.XReg = Value(*c.x);
-        throw VbError(c.err);
+        // Error 0: the operation returns with what it left in x.
+        if (c.err != 0)
+            throw VbError(c.err);
+        return false;
     };
     f.p.ui_.answers.push_back(Mb::OK);
     f.press(c.keypad, c.button);
@@ -87,7 +90,12 @@ INSTANTIATE_TEST_SUITE_P(
                   std::numeric_limits<double>::quiet_NaN()},
         ErrorCase{Keypad::Standard, 11, 11, QStringLiteral("G\xea"),
                   QStringLiteral("Division by zero - be sure all variables are defined!"),
-                  std::numeric_limits<double>::infinity()}));
+                  std::numeric_limits<double>::infinity()},
+        // An operation that returns an infinity or a NaN without raising
+        // meets the key's own range check.
+        ErrorCase{Keypad::Standard, 11, 0, QStringLiteral("G\xea"), kRange, std::numeric_limits<double>::infinity()},
+        ErrorCase{Keypad::Magnetics, 4, 0, QStringLiteral("G\xea"), kRange, -std::numeric_limits<double>::infinity()},
+        ErrorCase{Keypad::Standard, 11, 0, QStringLiteral("G\xea"), kRange, std::numeric_limits<double>::quiet_NaN()}));
 
 TEST(FunctionKeyErrors, BinaryWordKeyOverflowTellsTheOperand)
 {
