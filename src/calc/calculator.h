@@ -175,7 +175,8 @@ public:
     // entered without its tape line.
     void loadX(bool quietly);
     // loadX for a key that opens a window the user may close with nothing
-    // entered: a typed number is x for the window, held on the stack without
+    // entered, or that takes its number quietly and may refuse it: a typed
+    // number is x for the window, held on the stack without
     // its tape line until the window enters something (settleTypedEntry: the
     // key's own commit, its line included; push and resultAbove settle
     // first), or typed again in the box if it enters nothing (keepTypedEntry).
