@@ -84,8 +84,8 @@ QStringList splitLines(const QByteArray &bytes)
 
 } // namespace
 
-frmTip::frmTip(Platform &platform, VarPub &vp, TipMemory &memory, QWidget *parent)
-    : QDialog(parent), platform_(platform), vp_(vp), memory_(memory)
+frmTip::frmTip(Platform &platform, TipMemory &memory, QWidget *parent)
+    : QDialog(parent), platform_(platform), memory_(memory)
 {
     setObjectName(QStringLiteral("frmTip"));
     setWindowTitle(QStringLiteral("Tip of the Day"));
@@ -256,11 +256,9 @@ void frmTip::DisplayCurrentTip()
 
 void frmTip::cmdNextTip_Click() { ShowNextTip(); }
 
-void frmTip::cmdOK_Click()
-{
-    vp_.XReg = Value(chkLoadTipsAtStartup->isChecked() ? 1 : 0);
-    accept();
-}
+// The check box is handed back through the store it writes at each click;
+// the calculator's x is no business of this window.
+void frmTip::cmdOK_Click() { accept(); }
 
 void frmTip::chkLoadTipsAtStartup_Click()
 {
@@ -270,7 +268,7 @@ void frmTip::chkLoadTipsAtStartup_Click()
 
 void show::frmTip(DialogHost &h)
 {
-    vel::frmTip tip(h.platform(), h.vp(), h.vp().tip, h.dialogParent());
+    vel::frmTip tip(h.platform(), h.vp().tip, h.dialogParent());
     h.platform().ui().showModal(&tip);
 }
 

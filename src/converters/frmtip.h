@@ -14,11 +14,10 @@ namespace vel {
 
 class DialogHost;
 class Platform;
-struct VarPub;
 
 class frmTip : public QDialog {
 public:
-    frmTip(Platform &platform, VarPub &vp, TipMemory &memory, QWidget *parent = nullptr);
+    frmTip(Platform &platform, TipMemory &memory, QWidget *parent = nullptr);
     ~frmTip() override;
 
     // The file's name: an installed copy beside the program, else the one built in.
@@ -46,7 +45,6 @@ private:
     void chkLoadTipsAtStartup_Click();
 
     Platform &platform_;
-    VarPub &vp_;
     TipMemory &memory_;
 };
 

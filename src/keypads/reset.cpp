@@ -22,6 +22,10 @@ std::optional<Value> clearCalculator(KeyHost &h, int padding)
 {
     VarPub &v = h.vp();
     Calculator &calc = h.calc();
+    // The number being typed goes first: nothing Reset runs (a key that
+    // forgets its operands, a program's init) may enter it.
+    calc.discardEntry();
+    calc.clearDigitTyped();
     try {
         if (quizRunning(v)) {
             TeachMath(h.quizWindow(), 6);

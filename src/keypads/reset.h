@@ -16,9 +16,10 @@ struct VarPub;
 
 // The tape's blank lines above its first entry after a Reset.
 int resetPadding(const VarPub &v);
-// The stack, x, y, last x and the entry cleared, a running quiz ended and
-// every key's kept operands forgotten. Answers what the tape's last padding
-// line is to recall afterwards.
+// The number being typed dropped, then the stack, x, y, last x and the
+// entry cleared, a running quiz ended and every key's kept operands
+// forgotten. Answers what the tape's last padding line is to recall
+// afterwards.
 std::optional<Value> clearCalculator(KeyHost &h, int padding);
 // The Convert keys' stored conversions forgotten.
 void forgetConversions(KeyHost &h);

@@ -5,9 +5,7 @@
 #include "platform/vberror.h"
 
 #include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <optional>
 
@@ -69,9 +67,8 @@ void frm_Ostrel::initializeCalculator(int mode)
 
     SetModifierIndicators(0);
     calc_.restartTape(padding, entryZero);
-    lstStack->clear();
-    for (int k = 0; k <= padding && k < int(lblStkReg.size()); ++k)
-        lblStkReg[size_t(k)]->hide();
+    // The list shows the stack as Reset (and a program's init) left it.
+    redrawStackList();
     calc_.setEntry(QString());
     focusEntry();
     txtLastx->setText(calc_.stack().lastX.toString());

@@ -545,9 +545,7 @@ void frm_Ostrel::Form_Load()
         if (!ok || tips == 0) {
             mnuTip->setChecked(false);
         } else {
-            const Value x = v.XReg;
             show::frmTip(*this);
-            v.XReg = x;
             const QString after = platform_.settings().value(QStringLiteral("Options"),
                                                              QStringLiteral("Show Tips at Startup"), QStringLiteral("0"));
             mnuTip->setChecked(after.trimmed().toInt() != 0);

@@ -91,12 +91,12 @@ void frm_Ostrel::redrawStackList()
         item->setText(drawnText(line, StoredFont::Terminal));
         item->setData(Qt::UserRole, line);
     }
+    for (QLabel *l : lblStkReg)
+        l->hide();
     if (listed == 0)
         return;
     // Each row is selected as it is written: the last one stays selected.
     lstStack->setCurrentRow(listed - 1);
-    for (QLabel *l : lblStkReg)
-        l->hide();
     const int top = v.LargeLayout ? 6 : 8;
     QLabel *x = lblStkReg[size_t(top - listed)];
     x->setText(QStringLiteral("X"));

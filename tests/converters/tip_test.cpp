@@ -1,4 +1,4 @@
-// The tip of the day: the drawing of tips, the start-up switch and the hand-back in x.
+// The tip of the day: the drawing of tips, the start-up switch, and x left alone.
 #include "converters/frmtip.h"
 #include "window/frm_ostrel.h"
 #include "support/test_platform.h"
@@ -24,14 +24,13 @@ double drawOf(int index) { return (index - 58 + 0.5) / 69.0; }
 class TipTest : public ::testing::Test {
 protected:
     TestPlatform platform;
-    VarPub vp;
     TipMemory memory;
 
     std::unique_ptr<frmTip> open(std::initializer_list<int> tips = {})
     {
         for (int t : tips)
             platform.random_.values.push_back(drawOf(t));
-        return std::make_unique<frmTip>(platform, vp, memory);
+        return std::make_unique<frmTip>(platform, memory);
     }
     QString setting() { return platform.settings_.value(kSection, kKey, QStringLiteral("none")); }
 };
@@ -133,40 +132,28 @@ TEST_F(TipTest, ShippedTipsAreAllWritten)
     }
 }
 
-TEST_F(TipTest, CheckBoxWritesTheSwitchAtOnceAndOkHandsItBack)
+TEST_F(TipTest, CheckBoxWritesTheSwitchAtOnce)
 {
-    struct Case {
-        bool untick;
-        int expectedX;
-        const char *stored;
-    };
-    for (const Case &c : {Case{false, 1, "1"}, Case{true, 0, "0"}}) {
-        SCOPED_TRACE(c.untick);
-        platform.settings_.setValue(kSection, kKey, QStringLiteral("0"));
-        vp.XReg = Value(QStringLiteral("7"));
-        auto tip = open();
-        EXPECT_TRUE(tip->chkLoadTipsAtStartup->isChecked());
-        EXPECT_EQ(setting(), QStringLiteral("1")) << "opening ticks the box and stores it";
-        if (c.untick) {
-            tip->chkLoadTipsAtStartup->click();
-            EXPECT_EQ(setting(), QStringLiteral("0"));
+    for (const bool untick : {false, true}) {
+        SCOPED_TRACE(untick);
+        for (const bool byOk : {true, false}) {
+            SCOPED_TRACE(byOk ? "OK" : "the close box");
+            platform.settings_.setValue(kSection, kKey, QStringLiteral("0"));
+            auto tip = open();
+            EXPECT_TRUE(tip->chkLoadTipsAtStartup->isChecked());
+            EXPECT_EQ(setting(), QStringLiteral("1")) << "opening ticks the box and stores it";
+            if (untick) {
+                tip->chkLoadTipsAtStartup->click();
+                EXPECT_EQ(setting(), QStringLiteral("0"));
+            }
+            if (byOk)
+                tip->cmdOK->click();
+            else
+                tip->reject();
+            EXPECT_EQ(tip->result(), byOk ? QDialog::Accepted : QDialog::Rejected);
+            EXPECT_EQ(setting(), untick ? QStringLiteral("0") : QStringLiteral("1"));
         }
-        EXPECT_EQ(vp.XReg, Value(QStringLiteral("7")));
-        tip->cmdOK->click();
-        EXPECT_EQ(tip->result(), QDialog::Accepted);
-        EXPECT_EQ(vp.XReg, Value(c.expectedX));
-        EXPECT_EQ(setting(), QString::fromLatin1(c.stored));
     }
-}
-
-TEST_F(TipTest, ClosingByTheCloseBoxLeavesX)
-{
-    vp.XReg = Value(5.0);
-    auto tip = open();
-    tip->chkLoadTipsAtStartup->click();
-    tip->reject();
-    EXPECT_EQ(vp.XReg, Value(5.0));
-    EXPECT_EQ(setting(), QStringLiteral("0"));
 }
 
 TEST_F(TipTest, FilesOfOtherShapes)

@@ -2,6 +2,7 @@
 // told in words in a box of the window, and the calculator goes on with its
 // stack and tape.
 #include "fixture.h"
+#include "converters/listtables.h"
 #include "platform/eventguard.h"
 
 #include <QKeyEvent>
@@ -123,12 +124,15 @@ TEST_F(EventGuard, AnErrorThrownInAHandlerIsToldAndTheCalculatorGoesOn)
 // After the guard's message nothing of the failed work stays behind: a
 // number typed before the key waits in the box again, no longer held; x and
 // last x are values the stack lists; no label of the half-done key reaches
-// the tape; and the next keys work on the stack as it was.
+// the tape; and the next keys work on the stack as it was. An error raised
+// inside a window leaves the key below it running: the typed number stays
+// the key's, and what the window then enters goes above it.
 TEST_F(EventGuard, AfterTheMessageTheCalculatorIsSound)
 {
     const struct {
         const char *what;
         std::function<void(frm_Ostrel &)> fail; // raises midway through a user's action
+        double chosen = 0; // what the window enters after the error; 0: the key was unwound
     } cases[] = {
         {"a window key that fails as its window opens",
          [](frm_Ostrel &w) {
@@ -162,6 +166,27 @@ TEST_F(EventGuard, AfterTheMessageTheCalculatorIsSound)
              button.show();
              QTest::mouseClick(&button, Qt::LeftButton);
          }},
+        {"an error inside the constants list, then a constant chosen",
+         [this](frm_Ostrel &w) {
+             platform.ui_.onModal = [](QDialog *d) {
+                 auto *table = dynamic_cast<frmListTable *>(d);
+                 EXPECT_NE(table, nullptr);
+                 if (!table)
+                     return 0;
+                 Failing button(d, [] { raise(ErrOverflow); });
+                 button.show();
+                 QTest::mouseClick(&button, Qt::LeftButton);
+                 for (int row = 0; row < table->list->count(); ++row)
+                     if (table->list->item(row)->data(Qt::UserRole).toString() == QLatin1String("Earth density (mean)"))
+                         table->list->setCurrentRow(row);
+                 QTest::mouseClick(table->cmdOK, Qt::LeftButton);
+                 return d->result();
+             };
+             w.TablesKeypad();
+             QTest::mouseClick(w.cmdFunctions[16], Qt::LeftButton);
+             platform.ui_.onModal = nullptr;
+         },
+         5.513},
     };
     // The keypad's first-use box has been seen.
     v.settings.EngInfoCount = 7;
@@ -177,6 +202,21 @@ TEST_F(EventGuard, AfterTheMessageTheCalculatorIsSound)
         expectMessage();
         c.fail(w);
         EXPECT_EQ(takeMessage().title, QStringLiteral("Unexpected Error!"));
+        if (c.chosen != 0) {
+            // The tape reads 456, 5, the constant.
+            EXPECT_TRUE(entry().isEmpty());
+            EXPECT_FALSE(w.calc().entering());
+            EXPECT_EQ(entries(), before + 2);
+            EXPECT_EQ(x(), c.chosen);
+            EXPECT_EQ(y(), 5);
+            EXPECT_TRUE(lastLine(2).endsWith(QStringLiteral("456.00"))) << lastLine(2).toStdString();
+            EXPECT_TRUE(lastLine(1).endsWith(QStringLiteral("5.00"))) << lastLine(1).toStdString();
+            EXPECT_EQ(v.tape.value(v.tape.count() - 1).toDouble(), c.chosen);
+            QTest::keyClick(w.txtXreg, Qt::Key_Plus);
+            EXPECT_DOUBLE_EQ(x(), 5 + c.chosen);
+            EXPECT_EQ(y(), 456);
+            continue;
+        }
         EXPECT_EQ(entry(), QStringLiteral("5"));
         EXPECT_FALSE(v.ProgramRunning);
         EXPECT_TRUE(w.calc().entering());

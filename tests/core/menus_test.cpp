@@ -2,6 +2,8 @@
 #include "core/fixture.h"
 
 #include <QAction>
+#include <deque>
+#include <optional>
 
 namespace vel::test {
 namespace {
@@ -106,6 +108,68 @@ TEST_F(MenusTest, ShortcutsReachTheirItemsFromTheEntryBox)
     QTest::keyClick(w.txtXreg, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(platform.clipboard_.content, QStringLiteral("2.5"));
     EXPECT_TRUE(entry().isEmpty());
+}
+
+// A menu command that opens a window or a box, closed the ordinary way,
+// changes no x unseen: Enter then duplicates the listed top and Copy x-reg
+// copies it.
+TEST_F(MenusTest, CommandsThatOpenWindowsLeaveXTheListedTop)
+{
+    struct Case {
+        const char *item;
+        bool window = false;                            // it opens a window of its own
+        std::deque<int> answers = {};                   // its boxes
+        std::deque<std::optional<QString>> inputs = {}; // its input boxes, cancelled
+    };
+    const Case cases[] = {
+        {"mnuTip", true},
+        {"mnuAbout", true},
+        {"mnuWeb", false, {Mb::Cancel}},
+        {"mnuVersion", false, {Mb::Cancel}},
+        {"mnuSave", false, {Mb::No}},
+        {"mnuPrint"},
+        {"mnuSaveTape", false, {}, {std::nullopt}},
+        {"mnuSaveMem", false, {}, {std::nullopt}},
+        {"mnuTape", false, {}, {std::nullopt}},
+        {"mnuRetMem", false, {}, {std::nullopt}},
+        {"mnuProgram", false, {}, {std::nullopt}},
+    };
+    // A window is left by its OK button, as a user leaves it.
+    int windows = 0;
+    platform.ui_.onModal = [&windows](QDialog *d) {
+        ++windows;
+        QPushButton *ok = d->findChild<QPushButton *>(QStringLiteral("cmdOK"));
+        EXPECT_NE(ok, nullptr) << d->objectName().toStdString();
+        if (ok)
+            QTest::mouseClick(ok, Qt::LeftButton);
+        return d->result();
+    };
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    for (const char *n : {"9", "16"}) {
+        type(QString::fromLatin1(n));
+        QTest::keyClick(w.txtXreg, Qt::Key_Return);
+    }
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.item);
+        platform.ui_.answers = c.answers;
+        platform.ui_.inputs = c.inputs;
+        windows = 0;
+        action(c.item)->trigger();
+        EXPECT_EQ(windows, c.window ? 1 : 0);
+        EXPECT_TRUE(platform.ui_.answers.empty());
+        EXPECT_TRUE(platform.ui_.inputs.empty());
+        platform.ui_.messages.clear();
+        ASSERT_EQ(entries(), 2);
+        expectShownAsHeld();
+        QTest::keyClick(w.txtXreg, Qt::Key_Return);
+        EXPECT_EQ(entries(), 3);
+        EXPECT_EQ(x(), 16);
+        EXPECT_EQ(y(), 16);
+        EXPECT_TRUE(lastLine().endsWith(QStringLiteral("16.00"))) << lastLine().toStdString();
+        QTest::mouseClick(w.cmdDown, Qt::LeftButton);
+        ASSERT_EQ(entries(), 2);
+    }
 }
 
 } // namespace

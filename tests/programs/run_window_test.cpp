@@ -217,5 +217,102 @@ TEST_F(ProgramTest, ProgramKeysWithoutAProgramLeaveTheirFontPlain)
     EXPECT_FALSE(w.cmdFunctions[15]->font().bold());
 }
 
+// A number typed and not entered, then Reset clicked with each modifier, in
+// program mode (F11, or a program retrieved) and outside it. A Reset that
+// starts the calculator over drops the number before anything runs (the
+// program's init too): x is 0, and "2 +" gives 2. One that does not leaves it
+// in the box and the stack as it was. Either way the window shows what the
+// calculator holds.
+enum class Way { Outside, F11, Retrieved };
+struct ResetCase {
+    Way way;
+    Qt::KeyboardModifiers modifiers;
+    bool startsOver;
+};
+
+std::ostream &operator<<(std::ostream &os, const ResetCase &c)
+{
+    return os << (c.way == Way::Outside ? "outside" : c.way == Way::F11 ? "F11" : "retrieved") << " modifiers "
+              << (c.modifiers.toInt() >> 25);
+}
+
+class ResetTyped : public ProgramTest, public ::testing::WithParamInterface<ResetCase> {};
+
+TEST_P(ResetTyped, ResetLeavesNoUnseenTypedNumber)
+{
+    const ResetCase &c = GetParam();
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    if (c.way == Way::F11)
+        QTest::mouseClick(w.cmdF11, Qt::LeftButton);
+    else if (c.way == Way::Retrieved)
+        load(kArea);
+    ASSERT_EQ(v.ProgramModeOn, c.way != Way::Outside);
+    type(QStringLiteral("9"));
+    QTest::keyClick(w.txtXreg, Qt::Key_Return);
+    type(QStringLiteral("40"));
+    // A form that writes no snapshot of its own asks for a file to save the tape in.
+    platform.ui_.inputs = {std::nullopt};
+    QTest::mouseClick(w.cmdReset, Qt::LeftButton, c.modifiers);
+    platform.ui_.inputs.clear();
+    messageTexts();
+    if (!c.startsOver) {
+        EXPECT_EQ(entry(), QStringLiteral("40"));
+        EXPECT_EQ(entries(), 1);
+        EXPECT_EQ(x(), 9);
+        expectShownAsHeld();
+        QTest::keyClick(w.txtXreg, Qt::Key_Return);
+        EXPECT_EQ(x(), 40);
+        EXPECT_EQ(y(), 9);
+        expectShownAsHeld();
+        return;
+    }
+    EXPECT_TRUE(entry().isEmpty());
+    EXPECT_EQ(entries(), 0);
+    EXPECT_EQ(v.XReg.toDouble(), 0);
+    expectShownAsHeld();
+    type(QStringLiteral("2+"));
+    EXPECT_EQ(entries(), 1);
+    EXPECT_EQ(x(), 2);
+    EXPECT_TRUE(lastLine().endsWith(QStringLiteral("2.00"))) << lastLine().toStdString();
+    expectShownAsHeld();
+}
+
+// What a program's init enters when Reset runs it stays on the stack, and
+// the list shows it.
+TEST_F(ProgramTest, WhatTheInitEntersAtResetIsListed)
+{
+    load("# n\nlbl init\nname a go\n7\nend\nlbl go\n6\nend\n");
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    type(QStringLiteral("40"));
+    QTest::mouseClick(w.cmdReset, Qt::LeftButton);
+    EXPECT_TRUE(messageTexts().empty());
+    EXPECT_TRUE(entry().isEmpty());
+    EXPECT_EQ(entries(), 1);
+    EXPECT_EQ(x(), 7);
+    expectShownAsHeld();
+}
+
+constexpr Qt::KeyboardModifiers kShift = Qt::ShiftModifier, kCtrl = Qt::ControlModifier, kAlt = Qt::AltModifier;
+
+// Outside program mode only a plain click and Alt start over (Shift+Ctrl+Alt
+// undoes a Reset, and there is none); in program mode all but Ctrl, which
+// clears the registers alone.
+INSTANTIATE_TEST_SUITE_P(
+    EveryForm, ResetTyped,
+    ::testing::Values(ResetCase{Way::Outside, {}, true}, ResetCase{Way::Outside, kShift, false},
+                      ResetCase{Way::Outside, kCtrl, false}, ResetCase{Way::Outside, kAlt, true},
+                      ResetCase{Way::Outside, kShift | kCtrl, false}, ResetCase{Way::Outside, kShift | kAlt, false},
+                      ResetCase{Way::Outside, kCtrl | kAlt, false},
+                      ResetCase{Way::Outside, kShift | kCtrl | kAlt, false}, ResetCase{Way::F11, {}, true},
+                      ResetCase{Way::F11, kShift, true}, ResetCase{Way::F11, kCtrl, false},
+                      ResetCase{Way::F11, kAlt, true}, ResetCase{Way::F11, kShift | kCtrl, true},
+                      ResetCase{Way::F11, kShift | kAlt, true}, ResetCase{Way::F11, kCtrl | kAlt, true},
+                      ResetCase{Way::F11, kShift | kCtrl | kAlt, true}, ResetCase{Way::Retrieved, {}, true},
+                      ResetCase{Way::Retrieved, kShift, true}, ResetCase{Way::Retrieved, kCtrl, false},
+                      ResetCase{Way::Retrieved, kShift | kCtrl, true},
+                      ResetCase{Way::Retrieved, kShift | kCtrl | kAlt, true}));
+
 } // namespace
 } // namespace vel::test
