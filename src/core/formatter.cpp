@@ -4,6 +4,7 @@
 #include "core/formatter.h"
 #include "core/varpub.h"
 #include "platform/numtext.h"
+#include "platform/vberror.h"
 
 #include <cmath>
 
@@ -105,7 +106,9 @@ QString format(const Value &value, const DisplayFormat &f, int labelWidth)
     const int d = f.digits;
     int n = d;
     const int excess = std::max(0, labelWidth - 6);
-    const double x = value.toDouble();
+    // A value past the range is refused as a typed one is: the callers say
+    // so in words, and no notation has to write it.
+    const double x = finiteOrOverflow(value.toDouble());
     const QChar sep = f.decimal;
     int mode = f.mode;
 
@@ -177,6 +180,8 @@ QString GroupDigits(int d, const QString &fraction)
 
 QString EngNotation(QChar decimal, double value, const QString &zeros)
 {
+    // An infinity would never leave the scaling loops below.
+    finiteOrOverflow(value);
     int e = 0;
     if (value != 0) {
         while (std::fabs(value) >= 1000) {

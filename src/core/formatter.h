@@ -32,7 +32,8 @@ struct DisplayFormat {
 // The user's format in force (no hint).
 DisplayFormat displayFormat(const VarPub &v);
 // value in f, leaving room on the tape line for a label of labelWidth
-// characters. Changes nothing; a text that is not a number raises.
+// characters. Changes nothing; a text that is not a number raises, and a
+// value past the range (an infinity or a NaN) raises the overflow error.
 QString format(const Value &value, const DisplayFormat &f, int labelWidth);
 // Whether value is written in fixed notation under f (not fallen back to SCI).
 bool reachesFixed(const Value &value, const DisplayFormat &f);
@@ -42,7 +43,7 @@ QString numDisplay(VarPub &v, const Value &value, int minDigits = 0);
 // The decimals of a FIX number (separator first) in groups of three.
 QString GroupDigits(int digits, const QString &fraction);
 // value as a mantissa with zeros.size() decimals and an exponent that is a
-// multiple of three.
+// multiple of three; the overflow error for a value past the range.
 QString EngNotation(QChar decimal, double value, const QString &zeros);
 // ENG with three digits for an intermediate result outside 1 .. 9999.
 DisplayFormat autoEngFormat(DisplayFormat f, const Value &x);

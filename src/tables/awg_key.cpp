@@ -76,7 +76,25 @@ float fitGauge(Host &h, int build, float x)
 
 float asSingle(double d)
 {
-    return std::fabs(d) > 3.4e38 ? 3.4e38f : float(d);
+    if (std::fabs(d) > 3.4e38)
+        return d < 0 ? -3.4e38f : 3.4e38f;
+    return float(d);
+}
+
+// The bare area is a single, which a gauge below -332.7 passes (and its
+// diameter an infinity below -6131): such a gauge is refused, as the half
+// sizes refuse theirs, before anything is entered.
+bool bareGaugeRefused(Host &h, double awg)
+{
+    if (awg > -332.7)
+        return false;
+    VarPub &v = h.vp();
+    v.CurrentProc = QStringLiteral("CMAbare");
+    h.msgBox(QStringLiteral("Please select an AWG > -332.7."), Mb::Exclamation,
+             v.CurrentProc + QStringLiteral(" Error!"));
+    v.XReg = Value::noResult();
+    v.XLabel = QStringLiteral("No Data");
+    return true;
 }
 
 } // namespace
@@ -119,6 +137,8 @@ void AwgBuildKey(Host &h)
         break;
     }
     case Mod::Ctrl: {
+        if (bareGaugeRefused(h, v.AuxDouble))
+            break;
         double diameter = 0;
         const float area = CMAbare(h, asSingle(v.AuxDouble), diameter);
         // The diameter replaces the gauge in x and the area is pushed above

@@ -3,10 +3,20 @@
 #include "platform/vberror.h"
 #include "support/engine_fixture.h"
 
+#include <QRegularExpression>
+#include <cmath>
+#include <limits>
 #include <optional>
+#include <string>
 
 namespace vel::test {
 namespace {
+
+constexpr double kInf = std::numeric_limits<double>::infinity();
+const double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kLargest = std::numeric_limits<double>::max();
+constexpr double kSmallest = std::numeric_limits<double>::denorm_min();
+constexpr double kSmallestNormal = std::numeric_limits<double>::min();
 
 struct FormatCase {
     int mode;
@@ -98,9 +108,80 @@ TEST(Format, ByModeDigitsHintAndLabelWidth)
         {eng12, 40, Value(12345.0), "12.e+03"},
         {eng3, 0, Value(999999.9), "1000.000e+03"},
         {eng3, 3, Value(-0.00123), "-1.230e-03"},
+        // The ends of the range are written in every notation.
+        {fix2, 0, Value(kLargest), "1.80e+308"},
+        {eng3, 0, Value(kLargest), "179.769e+306"},
+        {sci12, 0, Value(-kLargest), "-1.797693134862e+308"},
+        {eng12, 9, Value(-kLargest), "-179.76931e+306"},
+        {fix2, 0, Value(kSmallest), "4.94e-324"},
+        {eng3, 0, Value(kSmallest), "4.941e-324"},
+        {eng3, 0, Value(-kSmallestNormal), "-22.251e-309"},
+        {fix5hms, 0, Value(kLargest), "1.79769e+308"},
+        // Past the range: the overflow error, never a text (null).
+        {fix2, 0, Value(kInf), nullptr},
+        {eng3, 0, Value(kInf), nullptr},
+        {eng12, 40, Value(-kInf), nullptr},
+        {sci12, 0, Value(-kInf), nullptr},
+        {fix0, 0, Value(kNaN), nullptr},
+        {eng3, 0, Value(kNaN), nullptr},
+        {fix5hms, 0, Value(kNaN), nullptr},
+        {raw, 0, Value(kNaN), nullptr},
     };
-    for (const auto &c : cases)
-        EXPECT_EQ(format(c.value, c.f, c.labelWidth).toStdString(), c.expected) << c.value.toString().toStdString();
+    for (const auto &c : cases) {
+        const std::string what = QString::number(c.value.isNumber() ? c.value.number() : 0.0, 'g', 17).toStdString();
+        if (c.expected) {
+            EXPECT_EQ(format(c.value, c.f, c.labelWidth).toStdString(), c.expected) << what;
+            continue;
+        }
+        try {
+            const QString text = format(c.value, c.f, c.labelWidth);
+            ADD_FAILURE() << what << " was written as " << text.toStdString();
+        } catch (const VbError &e) {
+            EXPECT_EQ(e.number(), ErrOverflow) << what;
+        }
+    }
+}
+
+// One value in one format, the intermediate ENG form applied as the tape
+// applies it: the overflow error past the range; at its ends, the value
+// fallen back from FIX to a mantissa and an exponent.
+void expectFormatEnds(double x, DisplayFormat f, int labelWidth)
+{
+    static const QRegularExpression scientific(QStringLiteral("^-?[0-9][0-9 .,:]*e[-+][0-9]+$"));
+    const std::string where = std::to_string(x) + " at mode " + std::to_string(f.mode) + " digits " +
+                              std::to_string(f.digits) + " hint " + std::to_string(int(f.hint)) + " label " +
+                              std::to_string(labelWidth);
+    if (f.hint == DisplayHint::AutoEng)
+        f = autoEngFormat(f, Value(x));
+    if (std::isfinite(x)) {
+        const QString text = format(Value(x), f, labelWidth);
+        EXPECT_TRUE(text.contains(scientific)) << where << ": " << text.toStdString();
+        return;
+    }
+    try {
+        const QString text = format(Value(x), f, labelWidth);
+        ADD_FAILURE() << where << " was written as " << text.toStdString();
+    } catch (const VbError &e) {
+        EXPECT_EQ(e.number(), ErrOverflow) << where;
+    }
+}
+
+// Formatting ends for every value, in every notation, hint, digit count,
+// label width and decimal mark: a value past the range raises the overflow
+// error (which the callers report in words), and the ends of the range are
+// written as numbers.
+TEST(Format, EndsForEveryValueInEveryFormat)
+{
+    const double values[] = {kInf,        -kInf,     kNaN, -kNaN, kLargest, -kLargest, kSmallest, -kSmallest,
+                             kSmallestNormal, 1e308, -1e-308, 3.4e38};
+    const DisplayHint hints[] = {DisplayHint::None, DisplayHint::Hms, DisplayHint::Raw, DisplayHint::AutoEng};
+    for (int mode = 0; mode <= 2; ++mode)
+        for (int digits = 0; digits <= 15; ++digits)
+            for (DisplayHint hint : hints)
+                for (int labelWidth : {0, 6, 12, 30})
+                    for (QChar decimal : {QLatin1Char('.'), QLatin1Char(',')})
+                        for (double x : values)
+                            expectFormatEnds(x, {mode, digits, decimal, QLatin1Char(','), hint}, labelWidth);
 }
 
 TEST(Format, AutoEngFormatForIntermediateResults)

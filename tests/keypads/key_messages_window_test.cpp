@@ -226,6 +226,8 @@ TEST(KeyErrorLines, TheHelpPagesSayWhatAFailedKeyShowsAndDoes)
          "Illegal operation - check for negitive numbers!", "No Data!"},
         {1720, Keypad::Tables, "", "3.7", 4, Qt::NoModifier, "awg or awg.5 only!", "No Data"},
         {1720, Keypad::Tables, "", "60", 12, Qt::NoModifier, "Please select an AWG > 3 and < 51.", nullptr},
+        // A gauge whose bare diameter is an infinity.
+        {1390, Keypad::Magnetics, "", "-10000", 15, Qt::ControlModifier, "Please select an AWG > -332.7.", nullptr},
         {1710, Keypad::Tables, "", "2", 20, Qt::NoModifier, "Select Gauge size between 3 and 38, inclusive!", "No Data"},
         {1710, Keypad::Tables, "", "0", 3, Qt::NoModifier,
          "Pleas input an AWG size 44 or larger and size 8 or smaller.", "N0 Data"},
