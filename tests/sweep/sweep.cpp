@@ -14,9 +14,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -24,33 +27,51 @@
 
 #include <gtest/gtest.h>
 
+// The sanitizers' build: slower, and the sanitizers end a failing process.
+#if defined(__SANITIZE_ADDRESS__)
+#define VEL_SWEEP_SANITIZED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VEL_SWEEP_SANITIZED 1
+#endif
+#endif
+#ifdef VEL_SWEEP_SANITIZED
+#include <sanitizer/common_interface_defs.h>
+#endif
+
 namespace vel::test::sweep {
 
 namespace {
 
 // A press takes milliseconds; the sanitizers' build runs several times
 // slower, and a loaded machine slower still.
-#if defined(__SANITIZE_ADDRESS__)
+#ifdef VEL_SWEEP_SANITIZED
 constexpr int kPressSeconds = 20;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr int kPressSeconds = 20;
-#else
-constexpr int kPressSeconds = 5;
-#endif
 #else
 constexpr int kPressSeconds = 5;
 #endif
 
 using Clock = std::chrono::steady_clock;
 
-std::mutex watchMutex;
-std::string watchedPress;
+// The press under way, as plain characters: read by the watchdog's thread
+// seconds after it was written, and by a crash's handler, where nothing may
+// be allocated or locked.
+char pressText[1024];
 std::atomic<int64_t> deadline{0}; // in milliseconds of the steady clock; 0: no press under way
 
 int64_t nowMs()
 {
     return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now().time_since_epoch()).count();
+}
+
+void tell(const char *what)
+{
+    const ssize_t n = write(2, what, std::strlen(what));
+    const ssize_t m = write(2, pressText, std::strlen(pressText));
+    const ssize_t end = write(2, "\n", 1);
+    (void)n;
+    (void)m;
+    (void)end;
 }
 
 void watch()
@@ -60,17 +81,40 @@ void watch()
         const int64_t d = deadline.load();
         if (d == 0 || nowMs() < d)
             continue;
-        std::string what;
-        {
-            const std::lock_guard lock(watchMutex);
-            what = watchedPress;
-        }
-        std::fprintf(stderr, "\nFAILED: a press ran for more than %d s and was stopped: %s\n", kPressSeconds,
-                     what.c_str());
-        std::fflush(stderr);
+        char what[128];
+        std::snprintf(what, sizeof what, "\nFAILED: a press ran for more than %d s and was stopped: ", kPressSeconds);
+        tell(what);
         // No exit handlers: the main thread is still inside the press.
         _exit(3);
     }
+}
+
+// A press that crashes the process (or, in the sanitizers' build, makes
+// them stop it) is named before the process ends.
+void diedPressing()
+{
+    if (deadline.load() != 0)
+        tell("\nFAILED: the process died during the press: ");
+}
+
+#ifndef VEL_SWEEP_SANITIZED
+void onSignal(int signal)
+{
+    diedPressing();
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+}
+#endif
+
+void startWatching()
+{
+    std::thread(watch).detach();
+#ifdef VEL_SWEEP_SANITIZED
+    __sanitizer_set_death_callback(diedPressing);
+#else
+    for (int signal : {SIGSEGV, SIGABRT, SIGFPE, SIGBUS, SIGILL})
+        std::signal(signal, onSignal);
+#endif
 }
 
 } // namespace
@@ -78,11 +122,11 @@ void watch()
 void Watchdog::pressing(const std::string &what)
 {
     static std::once_flag started;
-    std::call_once(started, [] { std::thread(watch).detach(); });
-    {
-        const std::lock_guard lock(watchMutex);
-        watchedPress = what;
-    }
+    std::call_once(started, startWatching);
+    deadline = 0;
+    const size_t n = std::min(what.size(), sizeof pressText - 1);
+    std::memcpy(pressText, what.data(), n);
+    pressText[n] = 0;
     deadline = nowMs() + kPressSeconds * 1000;
 }
 
