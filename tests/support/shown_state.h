@@ -57,7 +57,13 @@ inline QString shownAs(const Value &v, int decimals, int16_t decimalSep)
     const auto n = numberOf(v);
     if (!n)
         return v.toString();
-    QString t = formatSci(*n, decimals);
+    QString t;
+    try {
+        t = formatSci(*n, decimals);
+    } catch (...) {
+        // A value past the range has no text: whatever the window shows for it differs.
+        return QStringLiteral("(no text for %1)").arg(*n);
+    }
     if (decimalSep != 46)
         t.replace(QLatin1Char('.'), QChar(ushort(decimalSep)));
     return t;

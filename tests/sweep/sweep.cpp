@@ -449,27 +449,49 @@ SweepWindow::Outcome SweepWindow::press(const std::string &what, const std::func
 {
     Watchdog::pressing(what);
     std::vector<std::string> found;
+    Outcome o;
+    // An error the guard on the events did not meet (one the test's own
+    // calls raise) fails the press, not the rest of the sweep.
+    auto guarded = [&](const char *when, const std::function<void()> &f) {
+        try {
+            f();
+            return true;
+        } catch (const std::exception &e) {
+            found.push_back(std::string("an error escaped ") + when + ": " + e.what());
+        } catch (...) {
+            found.push_back(std::string("an error escaped ") + when);
+        }
+        o.sound = expectSound(what, found);
+        Watchdog::done();
+        return false;
+    };
     // What setting up shows is checked too; a press that follows another at
     // once was checked with it.
-    if (setUp) {
-        setUp();
-        for (std::string &f : faults())
-            found.push_back("after setting up, " + f);
-    }
+    if (setUp && !guarded("setting up", [&] {
+            setUp();
+            for (std::string &f : faults())
+                found.push_back("after setting up, " + f);
+        }))
+        return o;
     const HeldState before(w);
     platform.sweepUi.boxes.clear();
-    Outcome o;
-    o.pressed = act();
+    if (!guarded("the press", [&] { o.pressed = act(); }))
+        return o;
     o.boxes = std::move(platform.sweepUi.boxes);
     platform.sweepUi.boxes.clear();
-    if (o.pressed) {
-        for (std::string &f : faults())
-            found.push_back(std::move(f));
-        if (rule)
-            for (std::string &f : noResultFaults(w, before, *rule))
-                found.push_back(std::move(f));
-        o.sound = expectSound(what, found);
+    if (!o.pressed) {
+        Watchdog::done();
+        return o;
     }
+    if (!guarded("the checks", [&] {
+            for (std::string &f : faults())
+                found.push_back(std::move(f));
+            if (rule)
+                for (std::string &f : noResultFaults(w, before, *rule))
+                    found.push_back(std::move(f));
+        }))
+        return o;
+    o.sound = expectSound(what, found);
     Watchdog::done();
     return o;
 }
