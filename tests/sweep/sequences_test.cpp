@@ -143,6 +143,7 @@ TEST_P(SequenceSweep, EveryStepShowsWhatTheCalculatorHolds)
 {
     const unsigned seed = GetParam();
     SweepWindow &s = SweepWindow::get();
+    const int presses = s.presses, outOfStep = s.outOfStep;
     Sequence sequence(s, seed);
     std::mt19937 start(seed);
     const KeypadName &keypad = kKeypads[start() % std::size(kKeypads)];
@@ -166,6 +167,7 @@ TEST_P(SequenceSweep, EveryStepShowsWhatTheCalculatorHolds)
         if (o.pressed)
             steps += ", " + step.what;
     }
+    std::printf("%d presses, %d out of step\n", s.presses - presses, s.outOfStep - outOfStep);
 }
 
 // Fixed seeds: a failure replays with --gtest_filter=*SequenceSweep*/<seed>.

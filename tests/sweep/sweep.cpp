@@ -200,9 +200,17 @@ std::string formName(int form)
 
 std::vector<QString> everyValue()
 {
+#ifndef VEL_SWEEP_SANITIZED
+    const char *const values[] = {"0",    "5",   "-5",    "1e4",   "-1e4",  "1e6",    "-1e6",
+                                  "1e9", "-1e9", "3e38", "-3e38", "1e308", "-1e308", "1e-308"};
+#else
+    // The sanitizers' build, several times slower, takes the values at the
+    // edges: what it adds (memory, undefined behaviour) follows the paths,
+    // which these reach; the normal build presses every value.
+    const char *const values[] = {"0", "-5", "3e38", "-1e308", "1e-308"};
+#endif
     std::vector<QString> all;
-    for (const char *x : {"0", "5", "-5", "1e4", "-1e4", "1e6", "-1e6", "1e9", "-1e9", "3e38", "-3e38", "1e308",
-                          "-1e308", "1e-308"})
+    for (const char *x : values)
         all.push_back(QString::fromLatin1(x));
     return all;
 }
@@ -314,9 +322,10 @@ void SweepWindow::useKeypad(int keypad)
 void SweepWindow::escAndReset()
 {
     // What the last press posted is done first, as the program's event loop
-    // does between a user's clicks (the layout's animations end, windows
-    // closed are deleted).
+    // does between a user's clicks (calls queued for later, objects left to
+    // be deleted).
     QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     click(w.cmdEsc, 0);
     click(w.cmdReset, 0);
 }
@@ -326,8 +335,9 @@ void SweepWindow::start(int keypad, bool skins, const QString &x, X how)
     useSkins(skins);
     useKeypad(keypad);
     escAndReset();
-    type(QStringLiteral("7"));
-    key(Qt::Key_Return);
+    // y on the window's own keys, x typed into the entry box.
+    click(w.cmdNumPad[7], 0);
+    click(w.cmdEnter, 0);
     type(x);
     if (how == X::Entered)
         key(Qt::Key_Return);

@@ -61,7 +61,8 @@ const char *keypadName(int id);
 std::string formName(int form);
 
 // The values x is given, typed and not entered or entered: zero, ordinary
-// numbers of both signs, magnitudes near the single and double limits.
+// numbers of both signs, magnitudes near the single and double limits (the
+// sanitizers' build takes those at the edges).
 std::vector<QString> everyValue();
 // On the Binary keypad, a base number too.
 extern const char *const kBaseValue;
