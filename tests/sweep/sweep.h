@@ -79,15 +79,15 @@ public:
     SweepPlatform &platform;
 
     // The window as after Esc and Reset, on `keypad`, with the skins on or off
-    // (File > View Skins); y is 7 and x is `x`, typed or entered, through
-    // the entry box.
+    // (File > View Skins); y is 7, entered on the window's keys, and x is
+    // `x`, typed into the entry box and entered or not.
     void start(int keypad, bool skins, const QString &x, X how);
     void useKeypad(int keypad);
     void useSkins(bool on);
     bool skinsOn() const;
     void escAndReset();
-    // Types a number as a user does: digits, "\" for a minus sign, "e" and the
-    // exponent; Return enters it.
+    // Types a number into the entry box as a user does: digits, "\" for a
+    // minus sign, the exponent's mark and the exponent.
     void type(const QString &number);
     void key(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier);
 
@@ -106,11 +106,12 @@ public:
     // last call.
     std::vector<std::string> faults();
 
-    // One press named `what`: the window set up, the press, and the checks
-    // of what the window shows; with `rule`, a press that entered nothing
-    // changed nothing else (noResultFaults). Records the faults as a test
-    // failure naming the press; false when out of step, or when `act` says
-    // there was nothing to press.
+    // One press named `what`: the window set up (`setUp`, none for a press
+    // that goes on from the last), the press (`act`, false when there was
+    // nothing to press), and the checks of what the window shows; with
+    // `rule`, a press that entered nothing changed nothing else
+    // (noResultFaults). Faults are recorded as a test failure naming the
+    // press.
     struct Outcome {
         bool pressed = true;
         bool sound = true;
