@@ -153,9 +153,11 @@ TEST_P(SequenceSweep, EveryStepShowsWhatTheCalculatorHolds)
     s.press(steps, [&] {
         s.useSkins(skins);
         s.useKeypad(keypad.id);
-        // Twice: what Reset's undo brings back is a fresh calculator, not
-        // what the test before left.
-        s.escAndReset();
+        // The registers cleared too (Alt), then Reset again: what Reset's
+        // undo brings back is a fresh calculator, not what the test before
+        // left.
+        s.click(s.w.cmdEsc, 0);
+        s.click(s.w.cmdReset, Mod::Alt);
         s.escAndReset();
     }, [] { return true; }, std::nullopt);
     for (int i = 0; i < kSteps; ++i) {
