@@ -135,8 +135,10 @@ int modifiersNamed(const QString &part)
 // modifier, or when no part names exactly that combination.
 QString tipForModifier(const QString &tip, int state)
 {
+    // Compiled once: every modifier key going down or up describes all 24 keys.
+    static const QRegularExpression parts(QStringLiteral("\\||//"));
     if (state > Mod::None && state <= Mod::ShiftCtrlAlt)
-        for (const QString &part : tip.split(QRegularExpression(QStringLiteral("\\||//"))))
+        for (const QString &part : tip.split(parts))
             if (modifiersNamed(part) == state)
                 return part.simplified();
     return tip.simplified();
