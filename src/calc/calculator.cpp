@@ -583,7 +583,7 @@ void Calculator::noResult()
 
 void Calculator::xFromStack()
 {
-    v().XReg = stack_.depth >= 2 ? stack_.values[size_t(stack_.depth - 1)] : Value(QString());
+    v().XReg = stack_.depth >= 2 ? stack_.values[size_t(stack_.depth - 1)] : Value(0.0);
 }
 
 void Calculator::loadX(bool quietly)

@@ -130,7 +130,8 @@ public:
     // the next Enter reads it.
     void noResult();
     // x is again the entry the stack lists on top (a key left none in XReg);
-    // with the stack empty there is no x, and Enter takes last x.
+    // with the stack empty x is 0, as the empty list shows it, and not a
+    // last x nobody sees.
     void xFromStack();
     // Everything about the entry back to its start-up state.
     void resetEntry();

@@ -1049,11 +1049,18 @@ void DataFiles::applyTapeFile(const TapeFile &f)
         host_.calc().fillListedEntries();
         view_.stackRead(lastXShown, yShown);
         v.CurrentProc = QStringLiteral("mnuTape");
-        v.TapePadding = uint8_t(padding);
         // Lines already on the tape keep their values; with no padding the
         // file's entry 0 belongs to the line above its first, and every line
         // from the one holding entry 0 on recalls a value.
         const int first = std::max(0, v.tape.count() - int(f.tapeLines));
+        // Below lines the tape already holds (an undo that keeps the tape),
+        // the file's padding lies inside the tape: the blank lines at its top
+        // are what the tape kept of its own, and later entries trim those
+        // alone, never a line that holds a value.
+        if (first == 0)
+            v.TapePadding = uint8_t(padding);
+        else if (v.TapePadding == first)
+            v.TapePadding = uint8_t(std::min(first + padding, 255));
         if (padding == 0 && first > 0 && f.valueCount > 0)
             v.tape.setValue(first - 1, tapeValue(LineReader(f.tapeValues).next()));
         for (int i = std::max(0, padding - 1); i < first; ++i)

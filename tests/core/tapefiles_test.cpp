@@ -5,6 +5,7 @@
 #include "calc/registers.h"
 #include "support/named_pipe.h"
 
+#include <algorithm>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -1054,6 +1055,33 @@ TEST_F(TapeFiles, ResetClearsByItsModifierAndItsUndoBringsItBack)
         ASSERT_EQ(entries(), before);
         EXPECT_EQ(x(), 4.0);
     }
+}
+
+// Undoing a Reset keeps the tape written since and lays the snapshot's
+// lines below it: later entries trim only blank padding, never a written line.
+TEST_F(TapeFiles, AnUndoBelowWrittenLinesLosesNoneOfThem)
+{
+    // Two Resets by the key: the undo's snapshot is an empty calculator.
+    for (int i = 0; i < 2; ++i) {
+        v.ShiftState = Mod::None;
+        view.reset();
+    }
+    enter(QStringLiteral("55"));
+    enter(QStringLiteral("66"));
+    std::vector<QString> written;
+    for (const QString &line : tape())
+        if (!line.trimmed().isEmpty())
+            written.push_back(line);
+    ASSERT_EQ(written.size(), 2u);
+    v.ShiftState = Mod::ShiftCtrlAlt;
+    view.reset();
+    EXPECT_EQ(entries(), 0);
+    for (int k = 1; k <= 12; ++k)
+        enter(QString::number(k));
+    const auto lines = tape();
+    EXPECT_NE(std::find(lines.begin(), lines.end(), written[0]), lines.end());
+    EXPECT_NE(std::find(lines.begin(), lines.end(), written[1]), lines.end());
+    EXPECT_EQ(recall(v.tape.count() - 1), 12.0);
 }
 
 TEST_F(TapeFiles, KindOneFileRestoresOnlyTheRegisters)
