@@ -136,5 +136,28 @@ TEST(KeyRefusals, LastXIsWhatTheReadOutShows)
     }
 }
 
+// On an empty stack a key that enters nothing leaves x 0, as the empty list
+// shows it: Enter and Copy give 0, not the last x nobody sees.
+TEST(KeyRefusals, OnAnEmptyStackXIsZero)
+{
+    Refusals f;
+    f.v.SkinsOff = true;
+    f.w.mnuStd_Click();
+    f.key("5");
+    f.returnKey();
+    QTest::keyClick(f.w.txtXreg, Qt::Key_Delete);
+    f.p.ui_.answers.push_back(Mb::OK);
+    // tax does not take Shift+Ctrl.
+    QTest::mouseClick(f.w.cmdFunctions[16], Qt::LeftButton, Qt::ShiftModifier | Qt::ControlModifier);
+    ASSERT_EQ(f.p.ui_.messages.size(), 1u);
+    EXPECT_EQ(f.entries(), 0);
+    f.w.mnuCopy_Click();
+    EXPECT_EQ(f.p.clipboard_.content.toDouble(), 0.0);
+    EXPECT_FALSE(f.p.clipboard_.content.isEmpty());
+    f.returnKey();
+    ASSERT_EQ(f.entries(), 1);
+    EXPECT_EQ(f.x().toDouble(), 0.0);
+}
+
 } // namespace
 } // namespace vel::test
