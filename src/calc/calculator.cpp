@@ -148,9 +148,18 @@ void Calculator::changeSign()
         return;
     }
     if (v.BinaryMode) {
+        const Value x = v.XReg;
+        const QString label = v.XLabel;
+        const int depth = stack_.depth;
         v.XReg = v.base.BinaryRemainder.isEmpty() ? Value(QStringLiteral("0")) : Value(v.base.BinaryRemainder);
         v.XLabel = QStringLiteral("Mod");
         enter();
+        // Refused (a typed number Enter cannot take, a full stack), nothing
+        // was entered: x is still the entry the stack lists.
+        if (stack_.depth == depth) {
+            v.XReg = x;
+            v.XLabel = label;
+        }
         return;
     }
     const QString t = entry_;

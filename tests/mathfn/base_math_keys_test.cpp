@@ -195,6 +195,23 @@ TEST_F(BaseMathKeys, ALargerDivisorLeavesTheDividendAsRemainder)
     EXPECT_EQ(top(), QStringLiteral("#110010b"));
 }
 
+// Mod over a typed number that Enter refuses: the number stays in the box
+// and x is still the entry the stack lists, also once it is cleared.
+TEST_F(BaseMathKeys, ModOverARefusedTypedNumberLeavesX)
+{
+    enter(QStringLiteral("#101b"));
+    for (char c : std::string("1e400"))
+        calc.type(c);
+    expectMessage();
+    calc.changeSign();
+    takeMessage();
+    EXPECT_EQ(calc.entry(), QStringLiteral("1e400"));
+    EXPECT_TRUE(calc.entering());
+    calc.escape();
+    EXPECT_EQ(v.XReg, Value(QStringLiteral("#101b")));
+    EXPECT_EQ(top(), QStringLiteral("#101b"));
+}
+
 struct Refusal {
     const char *y, *x;
     int index;
