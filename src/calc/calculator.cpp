@@ -836,6 +836,9 @@ void Calculator::push(const Value &value, const QString &label)
     }
     v.XReg = value;
     v.XLabel = label;
+    // A window's value is a new entry: it goes above x, also above the
+    // typed number its key's commit has just entered.
+    xIsSet_ = false;
     try {
         pushRecalled();
     } catch (const VbError &e) {

@@ -310,7 +310,7 @@ TEST(WindowKeys, TheNumberTypedIsEnteredOnlyWhenTheWindowEntersSomething)
          Qt::ControlModifier,
          {QStringLiteral("5.00"), QStringLiteral("W "), QStringLiteral("A "), QStringLiteral("V "),
           QStringLiteral("Ohms ")},
-         {},
+         {7, 5, 10, 5, 2, 0.4},
          0.4},
         // Resistivity's options: Typical Values, Copper chosen.
         {&frm_Ostrel::mnuEngNormal_Click,
