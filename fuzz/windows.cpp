@@ -630,12 +630,15 @@ bool firstAddedInTypedPlace(const StackState &now, const Seen &before, const See
            same(now.values[size_t(d0)], lines[1]);
 }
 
-// The number typed before the key, as Enter reads it; none for a text that
-// is no plain number (a base number, a bare exponent mark, a refused text).
+// The number typed before the key, as Enter reads it (a bare exponent mark
+// as e0); none for a base number or a text Enter refuses.
 std::optional<double> typedNumber(const Seen &before)
 {
     double typed = 0;
-    if (!before.typing || before.box.startsWith(QLatin1Char('#')) || !tryTextToNum(before.box, &typed))
+    QString text = before.box;
+    if (text.endsWith(QLatin1Char('e'), Qt::CaseInsensitive))
+        text += QLatin1Char('0');
+    if (!before.typing || text.startsWith(QLatin1Char('#')) || !tryTextToNum(text, &typed))
         return std::nullopt;
     return typed;
 }
@@ -706,8 +709,10 @@ bool stackAsItWas(const StackState &now, const StackState &before)
 bool quietlyTakenAndRefused(frm_Ostrel &w, const Seen &before, const Seen &after)
 {
     const StackState &now = w.calc().stack();
+    const std::optional<double> typed = typedNumber(before);
+    const Value entered = typed ? Value(*typed) : Value(before.box);
     return before.typing && after.box.isEmpty() && after.tape == before.tape && after.rows == before.rows &&
-           now.depth == before.stack.depth + 1 && same(now.values[size_t(before.stack.depth)], Value(before.box));
+           now.depth == before.stack.depth + 1 && same(now.values[size_t(before.stack.depth)], entered);
 }
 
 // and a key that enters no result sets last x without redrawing its
