@@ -626,8 +626,7 @@ bool firstAddedInTypedPlace(const StackState &now, const Seen &before, const See
         if (v)
             lines.push_back(*v);
     const int d0 = before.stack.depth;
-    return lines.size() >= 2 && same(lines[0], Value(typed)) && now.depth == d0 + int(lines.size()) - 1 &&
-           same(now.values[size_t(d0)], lines[1]);
+    return lines.size() >= 2 && same(lines[0], Value(typed)) && now.depth > d0 && same(now.values[size_t(d0)], lines[1]);
 }
 
 // The number typed before the key, as Enter reads it (a bare exponent mark
