@@ -382,10 +382,10 @@ int drive(QDialog *d, Session &s)
         case Click: {
             const auto buttons = shown<QPushButton>(d);
             s.acted(Click, buttons.isEmpty() ? 0 : arg % int(buttons.size()));
-            if (!buttons.isEmpty())
+            if (!buttons.isEmpty()) {
                 trace(s.depth, QStringLiteral("click %1").arg(named(buttons[arg % buttons.size()])));
-            if (!buttons.isEmpty())
                 QTest::mouseClick(buttons[arg % buttons.size()], Qt::LeftButton);
+            }
             break;
         }
         case Option: {
