@@ -16,8 +16,9 @@
 // read-out is last x; once nothing is being typed, x (what Enter duplicates
 // and Copy copies) is the listed top entry, 0 on an empty stack; a window
 // closed with nothing entered leaves the stack, the entry box and the tape
-// as the key found them, and one that enters a value above x enters a number
-// typed before the key first, below that value and with its tape line.
+// as the key found them, and one that enters a value enters a number typed
+// before the key first, below that value (unless it replaces the number as
+// the key's result) and with its tape line (but by a quiet key).
 #include "targets.h"
 #include "sharedwindow.h"
 
