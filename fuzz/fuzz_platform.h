@@ -26,7 +26,7 @@ public:
             std::abort();
         }
         if (onBox)
-            onBox(title);
+            onBox(title, text);
         return (style & 7) == Mb::YesNo || (style & 7) == Mb::YesNoCancel ? Mb::Yes : Mb::OK;
     }
     std::optional<QString> inputBox(const QString &, const QString &, const QString &) override
@@ -37,8 +37,8 @@ public:
         inputs.pop_front();
         return t;
     }
-    // Told of each box shown (its title), as the user sees it.
-    std::function<void(const QString &title)> onBox;
+    // Told of each box shown (its title and text), as the user sees it.
+    std::function<void(const QString &title, const QString &text)> onBox;
     // Answers for the next input boxes; the rest are cancelled.
     std::deque<QString> inputs;
     // Runs a window shown modally; none: the window is cancelled unseen.

@@ -10,16 +10,27 @@
 // again; a window still open when they are spent is taken every way out.
 // The key is a click on the main window's button, so an error escaping it
 // meets the guard on the events as in the program, whose box aborts here.
-// After each click what the user sees must be sound: no infinity or NaN in
-// x, y, last x, the stack or the tape, and a window closed with nothing
-// entered leaves the stack, the entry box and the tape as the key found them.
+// After each click what the user sees must be sound and say what the
+// calculator holds: no infinity or NaN in x, y, last x, the stack or the
+// tape; the stack list's rows are the stack's entries and the Last x
+// read-out is last x; once nothing is being typed, x (what Enter duplicates
+// and Copy copies) is the listed top entry, 0 on an empty stack; a window
+// closed with nothing entered leaves the stack, the entry box and the tape
+// as the key found them, and one that enters a value enters a number typed
+// before the key first, below that value (unless it replaces the number as
+// the key's result) and with its tape line (but by a quiet key).
 #include "targets.h"
 #include "sharedwindow.h"
 
+#include "calc/clipboard.h"
 #include "converters/listtables.h"
 #include "dialogs/calcframe.h"
 #include "dialogs/calcview.h"
 #include "engineering/optiondialog.h"
+#include "keypads/dispatch.h"
+#include "platform/charset.h"
+#include "platform/numtext.h"
+#include "platform/platform.h"
 #include "window/entrybox.h"
 
 #include <QAbstractButton>
@@ -32,6 +43,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTest>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -83,6 +95,23 @@ struct Bytes {
     int next() { return at < size ? data[at++] : 0; }
 };
 
+// VEL_FUZZ_TRACE set: each input's key, actions and what each press left
+// are told on stderr, to read an input the fuzzer reports.
+const bool kTracing = qEnvironmentVariableIsSet("VEL_FUZZ_TRACE");
+
+void trace(int depth, const QString &what)
+{
+    if (kTracing)
+        std::fprintf(stderr, "%*s%s\n", 2 * depth, "", qPrintable(what));
+}
+
+QString named(const QWidget *w)
+{
+    if (const auto *b = qobject_cast<const QAbstractButton *>(w); b && !b->text().isEmpty())
+        return QStringLiteral("\"%1\"").arg(b->text());
+    return w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
+}
+
 // A byte's text: one of the table, or past it a power of ten of either sign
 // from 1e-320 to 1e308 (most past what a square, a product or a single can
 // hold), so that a value mutated at random mostly strains the calculation.
@@ -133,6 +162,7 @@ struct Session {
     int firstResult = 0;
     bool addedToX = false;   // a calculator window's "Add to Xreg" pressed
     bool listChosen = false; // a list table opened from the window closed with a choice
+    bool listWindow = false; // the press opened a list table
     QObject connections;     // the watches on the windows' buttons, for this input only
 
 
@@ -177,7 +207,7 @@ struct Session {
         given = 0;
         kind = Kind::None;
         firstResult = 0;
-        addedToX = listChosen = false;
+        addedToX = listChosen = listWindow = false;
     }
     // Whether the windows may have entered something.
     bool entered() const
@@ -189,6 +219,13 @@ struct Session {
         case Kind::Other: return firstResult == QDialog::Accepted;
         }
         return true;
+    }
+    // Whether the windows entered a value: a calculator window's rows, a
+    // value chosen from a list.
+    bool entersValue() const
+    {
+        return (kind == Kind::Calc && addedToX) || (kind == Kind::Option && listChosen) ||
+               (kind == Kind::Other && listWindow && firstResult == QDialog::Accepted);
     }
 };
 
@@ -242,26 +279,34 @@ QPoint clickPoint(QAbstractButton *b, int where)
     return where == 0 ? r.center() : QPoint(r.left() + 2, r.center().y());
 }
 
-void typeRow(QDialog *d, QLineEdit *row, const QString &value)
+void typeRow(QDialog *d, QLineEdit *row, const QString &value, int depth)
 {
+    trace(depth, QStringLiteral("row %1 := \"%2\", Return").arg(named(row), value));
     QTest::mouseClick(row, Qt::LeftButton);
     QTest::keyClick(keyTarget(d), Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(keyTarget(d), value);
     QTest::keyClick(keyTarget(d), Qt::Key_Return);
 }
 
-void clickListRow(QListWidget *list, int arg)
+void clickListRow(QListWidget *list, int arg, int depth)
 {
     const int count = list->count();
     if (count == 0)
         return;
     QListWidgetItem *item = list->item(arg % count);
+    trace(depth, QStringLiteral("%1 list row %2 \"%3\"")
+                 .arg(QLatin1String((arg / count) % 2 ? "double-click" : "click"))
+                 .arg(arg % count)
+                 .arg(item->text()));
     list->scrollToItem(item);
     const QPoint at = list->visualItemRect(item).center();
-    if ((arg / count) % 2)
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+    // A double click as the window system sends it: a click, then the
+    // second press as a double click, and its release.
+    if ((arg / count) % 2) {
         QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
-    else
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, at);
+    }
 }
 
 // The input spent with the window open: the ways a user goes on in it or
@@ -275,18 +320,23 @@ void leave(QDialog *d, Session &s, int pick)
     for (int n = 0; n < kWays && d->isVisible(); ++n) {
         const int way = (pick + n) % kWays;
         s.acted(kActions, way);
+        static const char *const ways[] = {"Return", "an option not chosen", "a push button", "Esc"};
+        trace(s.depth, QStringLiteral("input spent, left by %1").arg(QLatin1String(ways[way])));
         switch (way) {
         case 0: QTest::keyClick(keyTarget(d), Qt::Key_Return); break;
         case 1:
             for (QAbstractButton *b : shown<QAbstractButton>(d))
                 if (b->isCheckable() && !b->isChecked() && !qobject_cast<QPushButton *>(b)) {
+                    trace(s.depth, QStringLiteral("  click %1").arg(named(b)));
                     QTest::mouseClick(b, Qt::LeftButton, {}, clickPoint(b, 0));
                     break;
                 }
             break;
         case 2:
-            if (const auto buttons = shown<QPushButton>(d); !buttons.isEmpty())
+            if (const auto buttons = shown<QPushButton>(d); !buttons.isEmpty()) {
+                trace(s.depth, QStringLiteral("  click %1").arg(named(buttons[(pick / kWays) % buttons.size()])));
                 QTest::mouseClick(buttons[(pick / kWays) % buttons.size()], Qt::LeftButton);
+            }
             break;
         default:
             for (int k = 0; k < 4 && d->isVisible(); ++k)
@@ -309,6 +359,7 @@ int drive(QDialog *d, Session &s)
         });
     }
     s.open.push_back(d);
+    trace(s.depth - 1, QStringLiteral("window %1 \"%2\" opens").arg(d->objectName(), d->windowTitle()));
     Bytes &in = s.in;
     while (in.more() && d->isVisible()) {
         const int code = in.next() % kActionCodes, arg = in.next();
@@ -316,19 +367,26 @@ int drive(QDialog *d, Session &s)
         switch (action) {
         case Type:
             s.acted(Type, arg);
+            trace(s.depth, QStringLiteral("type \"%1\" into %2").arg(text(arg), named(keyTarget(d))));
             QTest::keyClicks(keyTarget(d), text(arg));
             break;
         case Key: {
             s.acted(Key, arg % int(std::size(kKeys)));
             const Qt::Key key = kKeys[size_t(arg) % std::size(kKeys)];
+            trace(s.depth, QStringLiteral("key %1 in %2")
+                               .arg(QKeySequence(key | (key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier))
+                                        .toString(),
+                                    named(keyTarget(d))));
             QTest::keyClick(keyTarget(d), key, key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
             break;
         }
         case Click: {
             const auto buttons = shown<QPushButton>(d);
             s.acted(Click, buttons.isEmpty() ? 0 : arg % int(buttons.size()));
-            if (!buttons.isEmpty())
+            if (!buttons.isEmpty()) {
+                trace(s.depth, QStringLiteral("click %1").arg(named(buttons[arg % buttons.size()])));
                 QTest::mouseClick(buttons[arg % buttons.size()], Qt::LeftButton);
+            }
             break;
         }
         case Option: {
@@ -339,6 +397,10 @@ int drive(QDialog *d, Session &s)
             s.acted(Option, options.isEmpty() ? 0 : arg % int(options.size()));
             if (!options.isEmpty()) {
                 QAbstractButton *b = options[arg % options.size()];
+                static const char *const where[] = {"its circle or box", "the start of its caption",
+                                                    "its middle"};
+                trace(s.depth, QStringLiteral("click option %1 on %2")
+                                   .arg(named(b), QLatin1String(where[int(arg / options.size()) % 3])));
                 QTest::mouseClick(b, Qt::LeftButton, {}, clickPoint(b, int(arg / options.size()) % 3));
             }
             break;
@@ -346,17 +408,22 @@ int drive(QDialog *d, Session &s)
         case Row: {
             const auto rows = rowsOf(d);
             s.acted(Row, rows.isEmpty() ? 0 : arg % int(rows.size()));
-            if (!rows.isEmpty())
+            if (!rows.isEmpty()) {
+                trace(s.depth, QStringLiteral("click row %1").arg(named(rows[arg % rows.size()])));
                 QTest::mouseClick(rows[arg % rows.size()], Qt::LeftButton);
+            }
             break;
         }
         case Close:
             s.acted(Close, arg % 4 == 0);
-            if (arg % 4 == 0)
+            if (arg % 4 == 0) {
+                trace(s.depth, QStringLiteral("the close box"));
                 d->close(); // the close box
+            }
             break;
         case SelectAll: // the text selected, to be typed over
             s.acted(SelectAll, 0);
+            trace(s.depth, QStringLiteral("Ctrl+A in %1").arg(named(keyTarget(d))));
             QTest::keyClick(keyTarget(d), Qt::Key_A, Qt::ControlModifier);
             break;
         case RowValue: {
@@ -365,7 +432,7 @@ int drive(QDialog *d, Session &s)
             s.acted(RowValue, rows.isEmpty() ? 0 : arg % int(rows.size()));
             if (!rows.isEmpty()) {
                 s.gave(arg % int(rows.size()), text(value));
-                typeRow(d, rows[arg % rows.size()], text(value));
+                typeRow(d, rows[arg % rows.size()], text(value), s.depth);
             }
             break;
         }
@@ -373,7 +440,7 @@ int drive(QDialog *d, Session &s)
             const auto lists = shown<QListWidget>(d);
             s.acted(ListRow, 0);
             if (!lists.isEmpty())
-                clickListRow(lists[arg % lists.size()], arg / int(lists.size()));
+                clickListRow(lists[arg % lists.size()], arg / int(lists.size()), s.depth);
             break;
         }
         }
@@ -386,52 +453,332 @@ int drive(QDialog *d, Session &s)
     return d->result();
 }
 
-[[noreturn]] void fail(const char *what)
+[[noreturn]] void fail(const char *what, const QString &detail = QString())
 {
-    std::fprintf(stderr, "%s\n", what);
+    std::fprintf(stderr, "%s%s%s\n", what, detail.isEmpty() ? "" : ": ", qPrintable(detail));
     std::abort();
 }
 
 bool finite(const Value &v) { return !v.isNumber() || std::isfinite(v.number()); }
 
-// What the user saw before the key.
+// A value as the user reads it: a number (an empty value reads as 0), or the
+// text it stands as (a base number, a text that is no number).
+QString reading(const Value &v)
+{
+    double d = 0;
+    if (v.isEmptyText())
+        return QStringLiteral("0");
+    if (v.isNumber())
+        return QString::number(v.number(), 'g', 17);
+    if (!v.isBaseNumber() && tryTextToNum(v.text(), &d))
+        return QString::number(d, 'g', 17);
+    return v.text();
+}
+
+bool same(const Value &a, const Value &b) { return reading(a) == reading(b); }
+
+// The text the read-outs and the stack list show a number in: scientific,
+// with `decimals` places and the locale's separator.
+QString sciShown(const Value &v, int decimals, int16_t decimalSep)
+{
+    QString t = formatSci(v.toDouble(), decimals);
+    if (decimalSep != 46)
+        t.replace(QLatin1Char('.'), QChar(ushort(decimalSep)));
+    return t;
+}
+
+// A value's text as shown: a text that is no number as it stands.
+QString shownText(const Value &v, int decimals, int16_t decimalSep)
+{
+    double d = 0;
+    if (v.isBaseNumber() || (v.isText() && !v.text().isEmpty() && !tryTextToNum(v.text(), &d)))
+        return v.text();
+    return sciShown(v, decimals, decimalSep);
+}
+
+// What File > Copy x-reg would put on the clipboard.
+class CopiedText : public Clipboard {
+public:
+    QString text() override { return text_; }
+    void setText(const QString &t) override { text_ = t; }
+
+private:
+    QString text_;
+};
+
+// What the user sees before the key.
 struct Seen {
     StackState stack;
     QString box;
+    bool typing; // a number is being typed: the box holds it, not yet entered
     std::vector<QString> tape;
+    std::vector<std::optional<Value>> tapeValues;
+    QStringList rows;  // the stack list's
+    QString lastXShown; // the Last x read-out's text
+    Value x;
 
-    explicit Seen(frm_Ostrel &w) : stack(w.calc().stack()), box(w.txtXreg->text())
+    explicit Seen(frm_Ostrel &w)
+        : stack(w.calc().stack()), box(w.txtXreg->text()), typing(w.calc().entering() && !box.isEmpty()),
+          lastXShown(w.txtLastx->text()), x(w.vp().XReg)
     {
+        for (int r = 0; r < w.lstStack->count(); ++r)
+            rows << w.lstStack->item(r)->text();
         const TapeModel &t = w.vp().tape;
-        for (int i = 0; i < t.count(); ++i)
+        for (int i = 0; i < t.count(); ++i) {
             tape.push_back(t.line(i));
+            tapeValues.push_back(t.hasValue(i) ? std::optional<Value>(t.value(i)) : std::nullopt);
+        }
+    }
+    // The values of the lines written since `before` (lines may have gone
+    // off the top: the padding, or the oldest past the tape's length).
+    std::vector<std::optional<Value>> newValues(const Seen &before) const
+    {
+        const size_t n = before.tape.size();
+        for (size_t gone = 0; gone <= n; ++gone) {
+            const size_t kept = n - gone;
+            if (kept <= tape.size() && std::equal(before.tape.begin() + long(gone), before.tape.end(), tape.begin()))
+                return {tapeValues.begin() + long(kept), tapeValues.end()};
+        }
+        return {};
     }
 };
 
-void checkShown(frm_Ostrel &w, const Seen &before, const Session &s)
+// The stack list, read from the widget: its rows are the listed entries,
+// each numbered as it stands in the stack.
+void checkStackList(frm_Ostrel &w)
+{
+    const StackState &stack = w.calc().stack();
+    const int first = w.calc().firstListedEntry();
+    const int listed = std::max(0, int(stack.depth) - first);
+    if (w.lstStack->count() != listed)
+        fail("the stack list's rows are not the stack's entries",
+             QStringLiteral("%1 rows, %2 entries listed").arg(w.lstStack->count()).arg(listed));
+    for (int r = 0; r < listed; ++r) {
+        const int i = first + r;
+        const QString row = unicodeToCp437(w.lstStack->item(r)->text()).trimmed();
+        const qsizetype blank = row.indexOf(QLatin1Char(' '));
+        const QString number = blank < 0 ? row : row.left(blank);
+        const QString shown = blank < 0 ? QString() : row.mid(blank).trimmed();
+        const QString want = shownText(stack.values[size_t(i)], 2, w.vp().DecimalSep);
+        if (number != QString::number(i) || shown != want)
+            fail("a stack list row is not the stack's entry",
+                 QStringLiteral("row %1 shows \"%2\", entry %3 is %4").arg(r).arg(row).arg(i).arg(want));
+    }
+}
+
+// Whether a read-out's text shows a value.
+bool readoutShows(const QString &shown, const Value &value, int16_t decimalSep)
+{
+    const QString want = value.isEmptyText() ? QStringLiteral("0") : shownText(value, 3, decimalSep);
+    if (shown == want)
+        return true;
+    // The same number in another form: the start-up read-out's "0".
+    double a = 0, b = 0;
+    const auto read = [decimalSep](QString t, double *d) {
+        if (decimalSep != 46)
+            t.replace(QChar(ushort(decimalSep)), QLatin1Char('.'));
+        return t.isEmpty() ? (*d = 0, true) : tryTextToNum(t, d);
+    };
+    return read(shown, &a) && read(want, &b) && a == b;
+}
+
+// Whether the Last x read-out shows last x: what the Last x key enters.
+bool lastXShown(frm_Ostrel &w)
+{
+    return readoutShows(w.txtLastx->text(), w.calc().stack().lastX, w.vp().DecimalSep);
+}
+
+void checkLastXReadout(frm_Ostrel &w)
+{
+    if (!lastXShown(w))
+        fail("the Last x read-out is not last x",
+             QStringLiteral("it shows \"%1\", last x is %2").arg(w.txtLastx->text(), reading(w.calc().stack().lastX)));
+}
+
+// Once nothing is being typed, x is what the stack lists: Enter duplicates
+// the listed top entry (0 on an empty stack), and Copy copies it.
+void checkXListed(frm_Ostrel &w)
+{
+    if (w.calc().entering() || !w.txtXreg->text().isEmpty())
+        return;
+    const StackState &stack = w.calc().stack();
+    const Value top = stack.depth >= 2 ? stack.values[size_t(stack.depth - 1)] : Value(0.0);
+    const Value &x = w.vp().XReg;
+    // Enter with the box empty enters x; with no x, last x.
+    const Value entered = x.isEmptyText() ? stack.lastX : x;
+    if (!same(entered, top))
+        fail("x is not what the stack lists",
+             QStringLiteral("Enter would enter %1, the list's top is %2").arg(reading(entered), reading(top)));
+    CopiedText copied;
+    copyX(w.vp(), w.calc(), copied);
+    // Copy writes a number to 15 digits, as its text conversion does.
+    if (!same(Value(copied.text()), Value(top.toString())))
+        fail("x is not what the stack lists",
+             QStringLiteral("Copy would copy \"%1\", the list's top is %2").arg(copied.text(), reading(top)));
+}
+
+// A fault whose mend is under way is passed over until it lands (this goes
+// then): a calculator window's first added value takes the place of a
+// number typed before its key on the stack, after that number's tape line.
+bool firstAddedInTypedPlace(const StackState &now, const Seen &before, const Seen &after, double typed)
+{
+    std::vector<Value> lines;
+    for (const std::optional<Value> &v : after.newValues(before))
+        if (v)
+            lines.push_back(*v);
+    const int d0 = before.stack.depth;
+    return lines.size() >= 2 && same(lines[0], Value(typed)) && now.depth > d0 && same(now.values[size_t(d0)], lines[1]);
+}
+
+// The number typed before the key, as Enter reads it (a bare exponent mark
+// as e0); none for a base number or a text Enter refuses.
+std::optional<double> typedNumber(const Seen &before)
+{
+    double typed = 0;
+    QString text = before.box;
+    if (text.endsWith(QLatin1Char('e'), Qt::CaseInsensitive))
+        text += QLatin1Char('0');
+    if (!before.typing || text.startsWith(QLatin1Char('#')) || !tryTextToNum(text, &typed))
+        return std::nullopt;
+    return typed;
+}
+
+// Whether the key entered the number typed before it and nothing else.
+bool onlyTypedEntered(const StackState &now, const Seen &before, const Seen &after)
+{
+    const std::optional<double> typed = typedNumber(before);
+    const int d0 = before.stack.depth;
+    if (!typed || now.depth != d0 + 1 || !same(now.values[size_t(d0)], Value(*typed)))
+        return false;
+    const auto lines = after.newValues(before);
+    return std::count_if(lines.begin(), lines.end(), [](const auto &v) { return v.has_value(); }) == 1;
+}
+
+// A window entered a value: a number typed before the key is entered first,
+// with its tape line before the window's (but by a key that commits a typed
+// number quietly), and stays on the stack below the window's values; a
+// window whose value replaces x (a list table's choice the key takes as its
+// result) replaces the typed number, its operand.
+void checkTypedFirst(frm_Ostrel &w, const Seen &before, const Seen &after, const Session &s, bool quiet)
+{
+    const std::optional<double> typed = typedNumber(before);
+    if (!typed)
+        return;
+    const StackState &now = w.calc().stack();
+    const int d0 = before.stack.depth;
+    if (now.depth <= d0)
+        return; // nothing entered
+    if (s.kind == Session::Kind::Calc && firstAddedInTypedPlace(now, before, after, *typed)) {
+        trace(1, QStringLiteral("passed over: the window's first value in the place of the number typed before it"));
+        return;
+    }
+    const bool mayReplace = s.kind == Session::Kind::Other;
+    const QString detail = QStringLiteral("typed %1, the stack grew by %2 from %3 entries")
+                               .arg(before.box)
+                               .arg(now.depth - d0)
+                               .arg(d0 - 1);
+    const bool replaced = mayReplace && now.depth == d0 + 1 && same(now.lastX, Value(*typed));
+    if (!replaced && (now.depth < d0 + 2 || !same(now.values[size_t(d0)], Value(*typed))))
+        fail("a window entered a value without the number typed before it below", detail);
+    if (quiet)
+        return;
+    for (const std::optional<Value> &v : after.newValues(before)) {
+        if (!v)
+            continue;
+        if (!same(*v, Value(*typed)))
+            fail("a window entered a value without the typed number's tape line first", detail);
+        return;
+    }
+    fail("a window entered a value without the typed number's tape line first", detail);
+}
+
+bool stackAsItWas(const StackState &now, const StackState &before)
+{
+    if (now.depth != before.depth || !(now.y == before.y))
+        return false;
+    for (int i = 1; i < now.depth; ++i)
+        if (!(now.values[size_t(i)] == before.values[size_t(i)]))
+            return false;
+    return true;
+}
+
+// Two faults whose mends are under way are passed over until they land
+// (these two go then). A key that takes a typed number quietly and then
+// refuses it leaves the number on the stack, unlisted, with the box empty
+// and last x set from it:
+bool quietlyTakenAndRefused(frm_Ostrel &w, const Seen &before, const Seen &after)
+{
+    const StackState &now = w.calc().stack();
+    const std::optional<double> typed = typedNumber(before);
+    const Value entered = typed ? Value(*typed) : Value(before.box);
+    return before.typing && after.box.isEmpty() && after.tape == before.tape && after.rows == before.rows &&
+           now.depth == before.stack.depth + 1 && same(now.values[size_t(before.stack.depth)], entered);
+}
+
+// and a key that enters no result sets last x without redrawing its
+// read-out, which shows last x as it was before the key, or as the entry of
+// a number typed before the key left it (the x before that number).
+bool lastXReadoutLeftAsItWas(frm_Ostrel &w, const Seen &before, const Seen &after)
+{
+    const StackState &now = w.calc().stack();
+    if (after.tape == before.tape && stackAsItWas(now, before.stack))
+        return after.lastXShown == before.lastXShown;
+    return onlyTypedEntered(now, before, after) && readoutShows(after.lastXShown, before.x, w.vp().DecimalSep);
+}
+
+void checkShown(frm_Ostrel &w, const Seen &before, const Session &s, bool quiet)
 {
     checkInvariants(w.calc());
     const StackState &now = w.calc().stack();
+    if (!finite(w.vp().XReg))
+        fail("x is not finite");
     if (!finite(now.y) || !finite(now.lastX))
         fail("y or last x is not finite");
     const TapeModel &tape = w.vp().tape;
     for (int i = 0; i < tape.count(); ++i)
         if (tape.hasValue(i) && !finite(tape.value(i)))
             fail("a tape line's value is not finite");
-    if (s.entered())
+    const Seen after(w);
+    const bool refusedQuietly = quietlyTakenAndRefused(w, before, after);
+    if (!refusedQuietly)
+        checkStackList(w);
+    else
+        trace(1, QStringLiteral("passed over: the typed number taken quietly, refused, left unlisted"));
+    if (!refusedQuietly && !lastXReadoutLeftAsItWas(w, before, after))
+        checkLastXReadout(w);
+    else if (!lastXShown(w))
+        trace(1, QStringLiteral("passed over: the Last x read-out left as it was, last x changed"));
+    checkXListed(w);
+    if (s.entered()) {
+        if (s.entersValue())
+            checkTypedFirst(w, before, after, s, quiet);
         return;
+    }
     // Closed with nothing entered: as before the key (last x aside, which the
     // key sets from x).
-    const Seen after(w);
     if (after.box != before.box)
         fail("a window that entered nothing changed the entry box");
     if (after.tape != before.tape)
         fail("a window that entered nothing changed the tape");
-    if (now.depth != before.stack.depth || !(now.y == before.stack.y))
+    if (!stackAsItWas(now, before.stack))
         fail("a window that entered nothing changed the stack");
-    for (int i = 1; i < now.depth; ++i)
-        if (!(now.values[size_t(i)] == before.stack.values[size_t(i)]))
-            fail("a window that entered nothing changed the stack");
+}
+
+// What the main window holds and shows, for the trace.
+QString state(frm_Ostrel &w)
+{
+    const StackState &stack = w.calc().stack();
+    QStringList entries;
+    for (int i = 1; i < stack.depth; ++i)
+        entries << reading(stack.values[size_t(i)]);
+    QStringList rows;
+    for (int r = 0; r < w.lstStack->count(); ++r)
+        rows << unicodeToCp437(w.lstStack->item(r)->text()).simplified();
+    return QStringLiteral("stack [%1], list [%2], box \"%3\"%4, x %5, last x %6, Last x read-out \"%7\"")
+        .arg(entries.join(QStringLiteral(", ")), rows.join(QStringLiteral(" | ")), w.txtXreg->text(),
+             QLatin1String(w.calc().entering() ? " (being typed)" : ""),
+             w.vp().XReg.isEmptyText() ? QStringLiteral("empty") : reading(w.vp().XReg), reading(stack.lastX),
+             w.txtLastx->text());
 }
 
 } // namespace
@@ -442,7 +789,10 @@ void windows(const uint8_t *data, size_t size)
     frm_Ostrel &w = SharedWindow::fresh();
     PermissiveUi &ui = SharedWindow::platform().permissive_;
     Session s(Bytes{data, size});
-    ui.onBox = [&s](const QString &title) { s.box(title); };
+    ui.onBox = [&s](const QString &title, const QString &text) {
+        trace(s.depth + 1, QStringLiteral("box \"%1\": %2").arg(title, QString(text).replace(QLatin1Char('\r'), QLatin1Char(' '))));
+        s.box(title);
+    };
     // A window opened from a window takes the next bytes, two deep at most.
     ui.onModal = [&](QDialog *d) {
         if (s.depth >= 2)
@@ -452,6 +802,7 @@ void windows(const uint8_t *data, size_t size)
             s.kind = dynamic_cast<CalcDialogView *>(d)  ? Session::Kind::Calc
                      : dynamic_cast<OptionDialog *>(d) ? Session::Kind::Option
                                                         : Session::Kind::Other;
+            s.listWindow = dynamic_cast<frmListTable *>(d) != nullptr;
         }
         ++s.depth;
         const int result = drive(d, s);
@@ -490,12 +841,37 @@ void windows(const uint8_t *data, size_t size)
                                             (how & 4 ? Qt::AltModifier : Qt::NoModifier);
     // The key clicked; while bytes are left after its window closed, the
     // key clicked again for the next window, as a user opens it again.
+    static const char *const keypadNames[] = {"Standard", "Engineering", "Trigonometry", "Convert",
+                                              "Magnetics", "Binary", "Tables"};
+    if (kTracing) {
+        const auto at = std::find(std::begin(kKeypads), std::end(kKeypads), keypad) - std::begin(kKeypads);
+        trace(0, QStringLiteral("%1 keypad, 123 Return 456 Return, x \"%2\" %3")
+                     .arg(QLatin1String(keypadNames[at]), x, QLatin1String(how & kTyped ? "typed" : "entered")));
+        trace(0, QStringLiteral("  %1").arg(state(w)));
+    }
     for (int press = 0; press < 4; ++press) {
         const Seen before(w);
         s.newPress();
+        trace(0, QStringLiteral("press %1: %2-click button %3 %4%5%6%7")
+                     .arg(press + 1)
+                     .arg(QLatin1String(how & kRightButton ? "right" : "left"))
+                     .arg(button)
+                     .arg(named(w.cmdFunctions[size_t(button)]))
+                     .arg(QLatin1String(how & 1 ? " +Shift" : ""), QLatin1String(how & 2 ? " +Ctrl" : ""),
+                          QLatin1String(how & 4 ? " +Alt" : "")));
         QTest::mouseClick(w.cmdFunctions[size_t(button)], how & kRightButton ? Qt::RightButton : Qt::LeftButton,
                           modifiers);
-        checkShown(w, before, s);
+        if (kTracing) {
+            trace(0, QStringLiteral("  after it: %1").arg(state(w)));
+            const std::vector<QString> &lines = Seen(w).tape;
+            const auto gone = std::find_if(lines.rbegin(), lines.rend(), [&](const QString &l) {
+                return !before.tape.empty() && l == before.tape.back();
+            });
+            for (auto l = gone.base(); l != lines.end(); ++l)
+                trace(1, QStringLiteral("new tape line \"%1\"").arg(*l));
+        }
+        // A key's click, not an option window's, may commit a typed number quietly.
+        checkShown(w, before, s, !(how & kRightButton) && quietCommit(keypad, button));
         if (s.kind == Session::Kind::None || !in.more())
             break;
     }

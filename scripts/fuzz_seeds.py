@@ -247,9 +247,36 @@ def window_key_seeds():
         name = f"windows/key_{keypad.lower()}_{button}_{how}"
         seeds[name + "_typed"] = window(keypad, button, how | TYPED, x="7", then=work + leave[n % 2])
         seeds[name + "_entered"] = window(keypad, button, how, x="2.5", then=work + [(CLICK, 0), (CLOSE, 0)])
-    # Resistivity's typical values: a table row chosen, then Select.
-    seeds["windows/key_rho_typical_values"] = window("Engineering", 20, CTRL | RIGHT | TYPED, x="7",
-                                                     then=[(CLICK, 1), (LIST_ROW, 3), (CLICK, 0)])
+    seeds.update(rho_typical_seeds())
+    return seeds
+
+
+# Resistivity's options (Ctrl and a right-click on rho): Typical Values, the
+# first push button, opens the list of 29 materials, whose first push button
+# is Select; a list row's byte past the count double-clicks it.
+RHO_ROWS = 29
+RHO_TYPICAL = [(CLICK, 0)]
+RHO_WAYS = {
+    "select": [(LIST_ROW, 8), (CLICK, 0)],       # Copper, then Select
+    "double_click": [(LIST_ROW, RHO_ROWS + 3)],  # Brass 85/15
+    "esc": [(LIST_ROW, 0)] + [(KEY, ESC)] * 3,   # a row clicked, then nothing chosen
+}
+
+
+def rho_typical_seeds():
+    """Resistivity's Typical Values with a number being typed (ordinary, tiny,
+    huge, 0, a bare exponent mark, a text Enter refuses) and with x entered:
+    a row chosen by Select or a double-click, or the list left by Esc."""
+    seeds = {}
+    typed = {"7": "7", "2_5": "2.5", "tiny": "1e-30", "huge": "1e300", "zero": "0",
+             "exponent_mark": "1e", "point_alone": "."}
+    for name, x in typed.items():
+        for way, steps in RHO_WAYS.items():
+            seeds[f"windows/rho_typical_typed_{name}_{way}"] = window("Engineering", 20, CTRL | RIGHT | TYPED, x=x,
+                                                                      then=RHO_TYPICAL + steps)
+    for way, steps in RHO_WAYS.items():
+        seeds[f"windows/rho_typical_entered_{way}"] = window("Engineering", 20, CTRL | RIGHT, x="2.5",
+                                                             then=RHO_TYPICAL + steps)
     return seeds
 
 
