@@ -513,16 +513,10 @@ struct Seen {
     bool typing; // a number is being typed: the box holds it, not yet entered
     std::vector<QString> tape;
     std::vector<std::optional<Value>> tapeValues;
-    QStringList rows;  // the stack list's
-    QString lastXShown; // the Last x read-out's text
-    Value x;
 
     explicit Seen(frm_Ostrel &w)
-        : stack(w.calc().stack()), box(w.txtXreg->text()), typing(w.calc().entering() && !box.isEmpty()),
-          lastXShown(w.txtLastx->text()), x(w.vp().XReg)
+        : stack(w.calc().stack()), box(w.txtXreg->text()), typing(w.calc().entering() && !box.isEmpty())
     {
-        for (int r = 0; r < w.lstStack->count(); ++r)
-            rows << w.lstStack->item(r)->text();
         const TapeModel &t = w.vp().tape;
         for (int i = 0; i < t.count(); ++i) {
             tape.push_back(t.line(i));
@@ -566,9 +560,12 @@ void checkStackList(frm_Ostrel &w)
     }
 }
 
-// Whether a read-out's text shows a value.
-bool readoutShows(const QString &shown, const Value &value, int16_t decimalSep)
+// Whether the Last x read-out shows last x: what the Last x key enters.
+bool lastXShown(frm_Ostrel &w)
 {
+    const Value &value = w.calc().stack().lastX;
+    const QString shown = w.txtLastx->text();
+    const int16_t decimalSep = w.vp().DecimalSep;
     const QString want = value.isEmptyText() ? QStringLiteral("0") : shownText(value, 3, decimalSep);
     if (shown == want)
         return true;
@@ -580,12 +577,6 @@ bool readoutShows(const QString &shown, const Value &value, int16_t decimalSep)
         return t.isEmpty() ? (*d = 0, true) : tryTextToNum(t, d);
     };
     return read(shown, &a) && read(want, &b) && a == b;
-}
-
-// Whether the Last x read-out shows last x: what the Last x key enters.
-bool lastXShown(frm_Ostrel &w)
-{
-    return readoutShows(w.txtLastx->text(), w.calc().stack().lastX, w.vp().DecimalSep);
 }
 
 void checkLastXReadout(frm_Ostrel &w)
@@ -617,19 +608,6 @@ void checkXListed(frm_Ostrel &w)
              QStringLiteral("Copy would copy \"%1\", the list's top is %2").arg(copied.text(), reading(top)));
 }
 
-// A fault whose mend is under way is passed over until it lands (this goes
-// then): a calculator window's first added value takes the place of a
-// number typed before its key on the stack, after that number's tape line.
-bool firstAddedInTypedPlace(const StackState &now, const Seen &before, const Seen &after, double typed)
-{
-    std::vector<Value> lines;
-    for (const std::optional<Value> &v : after.newValues(before))
-        if (v)
-            lines.push_back(*v);
-    const int d0 = before.stack.depth;
-    return lines.size() >= 2 && same(lines[0], Value(typed)) && now.depth > d0 && same(now.values[size_t(d0)], lines[1]);
-}
-
 // The number typed before the key, as Enter reads it (a bare exponent mark
 // as e0); none for a base number or a text Enter refuses.
 std::optional<double> typedNumber(const Seen &before)
@@ -641,17 +619,6 @@ std::optional<double> typedNumber(const Seen &before)
     if (!before.typing || text.startsWith(QLatin1Char('#')) || !tryTextToNum(text, &typed))
         return std::nullopt;
     return typed;
-}
-
-// Whether the key entered the number typed before it and nothing else.
-bool onlyTypedEntered(const StackState &now, const Seen &before, const Seen &after)
-{
-    const std::optional<double> typed = typedNumber(before);
-    const int d0 = before.stack.depth;
-    if (!typed || now.depth != d0 + 1 || !same(now.values[size_t(d0)], Value(*typed)))
-        return false;
-    const auto lines = after.newValues(before);
-    return std::count_if(lines.begin(), lines.end(), [](const auto &v) { return v.has_value(); }) == 1;
 }
 
 // A window entered a value: a number typed before the key is entered first,
@@ -668,10 +635,6 @@ void checkTypedFirst(frm_Ostrel &w, const Seen &before, const Seen &after, const
     const int d0 = before.stack.depth;
     if (now.depth <= d0)
         return; // nothing entered
-    if (s.kind == Session::Kind::Calc && firstAddedInTypedPlace(now, before, after, *typed)) {
-        trace(1, QStringLiteral("passed over: the window's first value in the place of the number typed before it"));
-        return;
-    }
     const bool mayReplace = s.kind == Session::Kind::Other;
     const QString detail = QStringLiteral("typed %1, the stack grew by %2 from %3 entries")
                                .arg(before.box)
@@ -702,30 +665,6 @@ bool stackAsItWas(const StackState &now, const StackState &before)
     return true;
 }
 
-// Two faults whose mends are under way are passed over until they land
-// (these two go then). A key that takes a typed number quietly and then
-// refuses it leaves the number on the stack, unlisted, with the box empty
-// and last x set from it:
-bool quietlyTakenAndRefused(frm_Ostrel &w, const Seen &before, const Seen &after)
-{
-    const StackState &now = w.calc().stack();
-    const std::optional<double> typed = typedNumber(before);
-    const Value entered = typed ? Value(*typed) : Value(before.box);
-    return before.typing && after.box.isEmpty() && after.tape == before.tape && after.rows == before.rows &&
-           now.depth == before.stack.depth + 1 && same(now.values[size_t(before.stack.depth)], entered);
-}
-
-// and a key that enters no result sets last x without redrawing its
-// read-out, which shows last x as it was before the key, or as the entry of
-// a number typed before the key left it (the x before that number).
-bool lastXReadoutLeftAsItWas(frm_Ostrel &w, const Seen &before, const Seen &after)
-{
-    const StackState &now = w.calc().stack();
-    if (after.tape == before.tape && stackAsItWas(now, before.stack))
-        return after.lastXShown == before.lastXShown;
-    return onlyTypedEntered(now, before, after) && readoutShows(after.lastXShown, before.x, w.vp().DecimalSep);
-}
-
 void checkShown(frm_Ostrel &w, const Seen &before, const Session &s, bool quiet)
 {
     checkInvariants(w.calc());
@@ -738,30 +677,24 @@ void checkShown(frm_Ostrel &w, const Seen &before, const Session &s, bool quiet)
     for (int i = 0; i < tape.count(); ++i)
         if (tape.hasValue(i) && !finite(tape.value(i)))
             fail("a tape line's value is not finite");
-    const Seen after(w);
-    const bool refusedQuietly = quietlyTakenAndRefused(w, before, after);
-    if (!refusedQuietly)
-        checkStackList(w);
-    else
-        trace(1, QStringLiteral("passed over: the typed number taken quietly, refused, left unlisted"));
-    if (!refusedQuietly && !lastXReadoutLeftAsItWas(w, before, after))
-        checkLastXReadout(w);
-    else if (!lastXShown(w))
-        trace(1, QStringLiteral("passed over: the Last x read-out left as it was, last x changed"));
+    checkStackList(w);
+    checkLastXReadout(w);
     checkXListed(w);
+    const Seen after(w);
     if (s.entered()) {
         if (s.entersValue())
             checkTypedFirst(w, before, after, s, quiet);
         return;
     }
-    // Closed with nothing entered: as before the key (last x aside, which the
-    // key sets from x).
+    // Closed with nothing entered: as before the key, last x included.
     if (after.box != before.box)
         fail("a window that entered nothing changed the entry box");
     if (after.tape != before.tape)
         fail("a window that entered nothing changed the tape");
     if (!stackAsItWas(now, before.stack))
         fail("a window that entered nothing changed the stack");
+    if (!same(now.lastX, before.stack.lastX))
+        fail("a window that entered nothing changed last x");
 }
 
 // What the main window holds and shows, for the trace.
