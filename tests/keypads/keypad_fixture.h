@@ -6,6 +6,7 @@
 #include "support/test_platform.h"
 
 #include <QLineEdit>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <set>
 #include <utility>
@@ -30,6 +31,27 @@ struct KeypadFixture : KeyFixtureBase<KeypadFixture> {
         v.KeypadId = keypad;
         v.ShiftState = uint8_t(shift);
         w.cmdFunctions_Click(button);
+    }
+};
+
+// The main window on the screen, every window its keys open really opening.
+struct ShownKeypadFixture : KeypadFixture {
+    ShownKeypadFixture()
+    {
+        w.keyOperationHook = nullptr;
+        w.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&w));
+    }
+    // 7 entered, and last x a value of its own: 3, entered and dropped.
+    void enterSevenWithLastXThree()
+    {
+        QTest::keyClick(w.txtXreg, Qt::Key_Escape);
+        QTest::keyClicks(w.txtXreg, QStringLiteral("7"));
+        QTest::keyClick(w.txtXreg, Qt::Key_Return);
+        QTest::keyClicks(w.txtXreg, QStringLiteral("3"));
+        QTest::keyClick(w.txtXreg, Qt::Key_Return);
+        QTest::keyClick(w.txtXreg, Qt::Key_Delete);
+        EXPECT_EQ(calc().stack().lastX.toDouble(), 3.0);
     }
 };
 

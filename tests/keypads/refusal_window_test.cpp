@@ -13,13 +13,23 @@ namespace {
 
 using Builder = void (frm_Ostrel::*)();
 
-struct Refusals : KeypadFixture {
-    Refusals()
+// A button clicked with modifiers on a keypad, x the value it is given.
+struct KeyCase {
+    Builder keypad;
+    int button;
+    Qt::KeyboardModifiers modifiers;
+    const char *x;
+    bool skinsOff;
+};
+
+struct Refusals : ShownKeypadFixture {
+    // The case's keypad, with the skins as it asks.
+    void open(const KeyCase &c)
     {
-        w.keyOperationHook = nullptr;
-        w.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&w));
+        v.SkinsOff = c.skinsOff;
+        (w.*c.keypad)();
     }
+    void click(const KeyCase &c) { QTest::mouseClick(w.cmdFunctions[size_t(c.button)], Qt::LeftButton, c.modifiers); }
     void key(const char *text) { QTest::keyClicks(w.txtXreg, QString::fromLatin1(text)); }
     void returnKey() { QTest::keyClick(w.txtXreg, Qt::Key_Return); }
     // The stack list's rows as drawn, bottom first.
@@ -37,13 +47,7 @@ struct Refusals : KeypadFixture {
 // the tape as they were: the next key works on what the list shows.
 TEST(KeyRefusals, AQuietlyTakenNumberGoesBackToTheBox)
 {
-    const struct Case {
-        Builder keypad;
-        int button;
-        Qt::KeyboardModifiers modifiers;
-        const char *typed;
-        bool skinsOff;
-    } cases[] = {
+    const KeyCase cases[] = {
         // val: codes whose value no part carries, in every form.
         {&frm_Ostrel::mnuConvert_Click, 19, {}, "4729", false},
         {&frm_Ostrel::mnuConvert_Click, 19, Qt::ControlModifier, "1009", false},
@@ -59,25 +63,19 @@ TEST(KeyRefusals, AQuietlyTakenNumberGoesBackToTheBox)
         {&frm_Ostrel::mnuEngNormal_Click, 14, Qt::AltModifier, "5", true},
         {&frm_Ostrel::mnuConvert_Click, 15, Qt::ControlModifier, "5", true},
     };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(std::string(c.typed) + " on button " + std::to_string(c.button) + " modifiers " +
+    for (const KeyCase &c : cases) {
+        SCOPED_TRACE(std::string(c.x) + " on button " + std::to_string(c.button) + " modifiers " +
                      std::to_string(int(c.modifiers)));
         Refusals f;
-        f.v.SkinsOff = c.skinsOff;
-        (f.w.*c.keypad)();
-        f.key("7");
-        f.returnKey();
-        // Last x holds a value of its own: 3, entered and dropped.
-        f.key("3");
-        f.returnKey();
-        QTest::keyClick(f.w.txtXreg, Qt::Key_Delete);
+        f.open(c);
+        f.enterSevenWithLastXThree();
         const std::vector<QString> tape = f.tapeText();
         const std::vector<QString> rows = f.listed();
-        f.key(c.typed);
+        f.key(c.x);
         f.p.ui_.answers.push_back(Mb::OK);
-        QTest::mouseClick(f.w.cmdFunctions[size_t(c.button)], Qt::LeftButton, c.modifiers);
+        f.click(c);
         ASSERT_EQ(f.p.ui_.messages.size(), 1u);
-        EXPECT_EQ(f.w.txtXreg->text(), QString::fromLatin1(c.typed));
+        EXPECT_EQ(f.w.txtXreg->text(), QString::fromLatin1(c.x));
         EXPECT_TRUE(f.calc().entering());
         EXPECT_EQ(f.entries(), 1);
         EXPECT_EQ(f.x().toDouble(), 7.0);
@@ -99,23 +97,16 @@ TEST(KeyRefusals, AQuietlyTakenNumberGoesBackToTheBox)
 // shows what the Last x key enters.
 TEST(KeyRefusals, LastXIsWhatTheReadOutShows)
 {
-    const struct Case {
-        Builder keypad;
-        int button;
-        Qt::KeyboardModifiers modifiers;
-        const char *x;
-        bool skinsOff;
-    } cases[] = {
+    const KeyCase cases[] = {
         {&frm_Ostrel::mnuStd_Click, 18, {}, "5", false},         // Compound Interest, left with Esc
         {&frm_Ostrel::TablesKeypad, 12, {}, "2", false},         // "Please select an AWG > 3 and < 51."
         {&frm_Ostrel::mnuConvert_Click, 15, {}, "5", false},     // the length converter, left with Esc
         {&frm_Ostrel::mnuEngNormal_Click, 14, Qt::AltModifier, "5", true},
     };
-    for (const Case &c : cases) {
+    for (const KeyCase &c : cases) {
         SCOPED_TRACE(std::string(c.x) + " on button " + std::to_string(c.button));
         Refusals f;
-        f.v.SkinsOff = c.skinsOff;
-        (f.w.*c.keypad)();
+        f.open(c);
         f.key("7");
         f.returnKey();
         f.key(c.x);
@@ -126,7 +117,7 @@ TEST(KeyRefusals, LastXIsWhatTheReadOutShows)
             return int(QDialog::Rejected);
         };
         const std::vector<QString> tape = f.tapeText();
-        QTest::mouseClick(f.w.cmdFunctions[size_t(c.button)], Qt::LeftButton, c.modifiers);
+        f.click(c);
         EXPECT_EQ(f.entries(), 2);
         EXPECT_EQ(f.tapeText(), tape);
         EXPECT_EQ(f.calc().stack().lastX.toDouble(), 7.0);
@@ -140,15 +131,15 @@ TEST(KeyRefusals, LastXIsWhatTheReadOutShows)
 // shows it: Enter and Copy give 0, not the last x nobody sees.
 TEST(KeyRefusals, OnAnEmptyStackXIsZero)
 {
+    // tax does not take Shift+Ctrl.
+    const KeyCase tax{&frm_Ostrel::mnuStd_Click, 16, Qt::ShiftModifier | Qt::ControlModifier, "5", true};
     Refusals f;
-    f.v.SkinsOff = true;
-    f.w.mnuStd_Click();
-    f.key("5");
+    f.open(tax);
+    f.key(tax.x);
     f.returnKey();
     QTest::keyClick(f.w.txtXreg, Qt::Key_Delete);
     f.p.ui_.answers.push_back(Mb::OK);
-    // tax does not take Shift+Ctrl.
-    QTest::mouseClick(f.w.cmdFunctions[16], Qt::LeftButton, Qt::ShiftModifier | Qt::ControlModifier);
+    f.click(tax);
     ASSERT_EQ(f.p.ui_.messages.size(), 1u);
     EXPECT_EQ(f.entries(), 0);
     f.w.mnuCopy_Click();

@@ -22,18 +22,12 @@ namespace {
 
 using Builder = void (frm_Ostrel::*)();
 
-struct WindowKeys : KeypadFixture {
+struct WindowKeys : ShownKeypadFixture {
     QString shown; // the window the click opened
     // The tape's lines and the stack's entries as the click found them.
     std::vector<QString> tapeAtClick;
     int entriesAtClick = 0;
 
-    WindowKeys()
-    {
-        w.keyOperationHook = nullptr; // every window opens
-        w.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&w));
-    }
     // Opens the keypad, enters 7 and types 5; the click shows a window that
     // `act` closes with real events once it is on the screen.
     // A base number is typed on the Binary keypad and carried to the key's.
@@ -45,14 +39,7 @@ struct WindowKeys : KeypadFixture {
             w.mnuEngBinary_Click();
         else
             (w.*keypad)();
-        QTest::keyClick(w.txtXreg, Qt::Key_Escape);
-        QTest::keyClicks(w.txtXreg, QStringLiteral("7"));
-        QTest::keyClick(w.txtXreg, Qt::Key_Return);
-        // Last x holds a value of its own: 3, entered and dropped.
-        QTest::keyClicks(w.txtXreg, QStringLiteral("3"));
-        QTest::keyClick(w.txtXreg, Qt::Key_Return);
-        QTest::keyClick(w.txtXreg, Qt::Key_Delete);
-        EXPECT_EQ(calc().stack().lastX.toDouble(), 3.0);
+        enterSevenWithLastXThree();
         QTest::keyClicks(w.txtXreg, typed);
         if (base) {
             (w.*keypad)();

@@ -33,6 +33,17 @@ void TestUi::endBoxes()
         screen_->endBoxes();
 }
 
+int firstButton(int style)
+{
+    switch (style & 0x7) {
+    case Mb::YesNo:
+    case Mb::YesNoCancel: return Mb::Yes;
+    case Mb::AbortRetryIgnore: return Mb::Abort;
+    case Mb::RetryCancel: return Mb::Retry;
+    default: return Mb::OK;
+    }
+}
+
 int TestUi::msgBox(const QString &text, int style, const QString &title)
 {
     messages.push_back({text, style, title});
@@ -52,13 +63,7 @@ int TestUi::msgBox(const QString &text, int style, const QString &title)
     }
     if (!allowUnexpected)
         ADD_FAILURE() << "unexpected message box \"" << title.toStdString() << "\": " << text.toStdString();
-    switch (style & 0x7) {
-    case Mb::YesNo:
-    case Mb::YesNoCancel: return Mb::Yes;
-    case Mb::AbortRetryIgnore: return Mb::Abort;
-    case Mb::RetryCancel: return Mb::Retry;
-    default: return Mb::OK;
-    }
+    return firstButton(style);
 }
 
 std::optional<QString> TestUi::inputBox(const QString &prompt, const QString &, const QString &defaultText)

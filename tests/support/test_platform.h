@@ -25,6 +25,10 @@ struct Message {
     int icon() const { return style & 0x70; }
 };
 
+// The answer of a box's first button (OK, Yes, Abort, Retry), as a box
+// nobody scripted is answered.
+int firstButton(int style);
+
 class TestUi : public Ui {
 public:
     int msgBox(const QString &text, int style, const QString &title) override;

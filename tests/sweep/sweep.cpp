@@ -142,13 +142,7 @@ int SweepUi::msgBox(const QString &text, int style, const QString &title)
     if (title == QLatin1String("Unexpected Error!"))
         guardBoxes.push_back(text.simplified().toStdString());
     boxes.push_back(text);
-    switch (style & 0x7) {
-    case Mb::YesNo:
-    case Mb::YesNoCancel: return Mb::Yes;
-    case Mb::AbortRetryIgnore: return Mb::Abort;
-    case Mb::RetryCancel: return Mb::Retry;
-    default: return Mb::OK;
-    }
+    return firstButton(style);
 }
 
 std::optional<QString> SweepUi::inputBox(const QString &, const QString &, const QString &)
