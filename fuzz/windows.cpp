@@ -12,8 +12,9 @@
 // meets the guard on the events as in the program, whose box aborts here.
 // After each click what the user sees must be sound and say what the
 // calculator holds: no infinity or NaN in x, y, last x, the stack or the
-// tape; the stack list's rows are the stack's entries and the Last x
-// read-out is last x; once nothing is being typed, x (what Enter duplicates
+// tape; the stack list's rows are the stack's entries, the entry box, the
+// y, Last x and register read-outs and the tape show what is held (the
+// sweep's checks, support/shown_state.h); once nothing is being typed, x (what Enter duplicates
 // and Copy copies) is the listed top entry, 0 on an empty stack; a window
 // closed with nothing entered leaves the stack, the entry box and the tape
 // as the key found them, and one that enters a value enters a number typed
@@ -21,6 +22,7 @@
 // the key's result) and with its tape line (but by a quiet key).
 #include "targets.h"
 #include "sharedwindow.h"
+#include "support/shown_state.h"
 
 #include "calc/clipboard.h"
 #include "converters/listtables.h"
@@ -459,8 +461,6 @@ int drive(QDialog *d, Session &s)
     std::abort();
 }
 
-bool finite(const Value &v) { return !v.isNumber() || std::isfinite(v.number()); }
-
 // A value as the user reads it: a number (an empty value reads as 0), or the
 // text it stands as (a base number, a text that is no number).
 QString reading(const Value &v)
@@ -476,35 +476,6 @@ QString reading(const Value &v)
 }
 
 bool same(const Value &a, const Value &b) { return reading(a) == reading(b); }
-
-// The text the read-outs and the stack list show a number in: scientific,
-// with `decimals` places and the locale's separator.
-QString sciShown(const Value &v, int decimals, int16_t decimalSep)
-{
-    QString t = formatSci(v.toDouble(), decimals);
-    if (decimalSep != 46)
-        t.replace(QLatin1Char('.'), QChar(ushort(decimalSep)));
-    return t;
-}
-
-// A value's text as shown: a text that is no number as it stands.
-QString shownText(const Value &v, int decimals, int16_t decimalSep)
-{
-    double d = 0;
-    if (v.isBaseNumber() || (v.isText() && !v.text().isEmpty() && !tryTextToNum(v.text(), &d)))
-        return v.text();
-    return sciShown(v, decimals, decimalSep);
-}
-
-// What File > Copy x-reg would put on the clipboard.
-class CopiedText : public Clipboard {
-public:
-    QString text() override { return text_; }
-    void setText(const QString &t) override { text_ = t; }
-
-private:
-    QString text_;
-};
 
 // What the user sees before the key.
 struct Seen {
@@ -536,77 +507,6 @@ struct Seen {
         return {};
     }
 };
-
-// The stack list, read from the widget: its rows are the listed entries,
-// each numbered as it stands in the stack.
-void checkStackList(frm_Ostrel &w)
-{
-    const StackState &stack = w.calc().stack();
-    const int first = w.calc().firstListedEntry();
-    const int listed = std::max(0, int(stack.depth) - first);
-    if (w.lstStack->count() != listed)
-        fail("the stack list's rows are not the stack's entries",
-             QStringLiteral("%1 rows, %2 entries listed").arg(w.lstStack->count()).arg(listed));
-    for (int r = 0; r < listed; ++r) {
-        const int i = first + r;
-        const QString row = unicodeToCp437(w.lstStack->item(r)->text()).trimmed();
-        const qsizetype blank = row.indexOf(QLatin1Char(' '));
-        const QString number = blank < 0 ? row : row.left(blank);
-        const QString shown = blank < 0 ? QString() : row.mid(blank).trimmed();
-        const QString want = shownText(stack.values[size_t(i)], 2, w.vp().DecimalSep);
-        if (number != QString::number(i) || shown != want)
-            fail("a stack list row is not the stack's entry",
-                 QStringLiteral("row %1 shows \"%2\", entry %3 is %4").arg(r).arg(row).arg(i).arg(want));
-    }
-}
-
-// Whether the Last x read-out shows last x: what the Last x key enters.
-bool lastXShown(frm_Ostrel &w)
-{
-    const Value &value = w.calc().stack().lastX;
-    const QString shown = w.txtLastx->text();
-    const int16_t decimalSep = w.vp().DecimalSep;
-    const QString want = value.isEmptyText() ? QStringLiteral("0") : shownText(value, 3, decimalSep);
-    if (shown == want)
-        return true;
-    // The same number in another form: the start-up read-out's "0".
-    double a = 0, b = 0;
-    const auto read = [decimalSep](QString t, double *d) {
-        if (decimalSep != 46)
-            t.replace(QChar(ushort(decimalSep)), QLatin1Char('.'));
-        return t.isEmpty() ? (*d = 0, true) : tryTextToNum(t, d);
-    };
-    return read(shown, &a) && read(want, &b) && a == b;
-}
-
-void checkLastXReadout(frm_Ostrel &w)
-{
-    if (!lastXShown(w))
-        fail("the Last x read-out is not last x",
-             QStringLiteral("it shows \"%1\", last x is %2").arg(w.txtLastx->text(), reading(w.calc().stack().lastX)));
-}
-
-// Once nothing is being typed, x is what the stack lists: Enter duplicates
-// the listed top entry (0 on an empty stack), and Copy copies it.
-void checkXListed(frm_Ostrel &w)
-{
-    if (w.calc().entering() || !w.txtXreg->text().isEmpty())
-        return;
-    const StackState &stack = w.calc().stack();
-    const Value top = stack.depth >= 2 ? stack.values[size_t(stack.depth - 1)] : Value(0.0);
-    const Value &x = w.vp().XReg;
-    // Enter with the box empty enters x; with no x, last x.
-    const Value entered = x.isEmptyText() ? stack.lastX : x;
-    if (!same(entered, top))
-        fail("x is not what the stack lists",
-             QStringLiteral("Enter would enter %1, the list's top is %2").arg(reading(entered), reading(top)));
-    CopiedText copied;
-    copyX(w.vp(), w.calc(), copied);
-    // Copy writes a number to 15 digits, as its text conversion does.
-    if (!same(Value(copied.text()), Value(top.toString())))
-        fail("x is not what the stack lists",
-             QStringLiteral("Copy would copy \"%1\", the list's top is %2").arg(copied.text(), reading(top)));
-}
 
 // The number typed before the key, as Enter reads it (a bare exponent mark
 // as e0); none for a base number or a text Enter refuses.
@@ -669,17 +569,8 @@ void checkShown(frm_Ostrel &w, const Seen &before, const Session &s, bool quiet)
 {
     checkInvariants(w.calc());
     const StackState &now = w.calc().stack();
-    if (!finite(w.vp().XReg))
-        fail("x is not finite");
-    if (!finite(now.y) || !finite(now.lastX))
-        fail("y or last x is not finite");
-    const TapeModel &tape = w.vp().tape;
-    for (int i = 0; i < tape.count(); ++i)
-        if (tape.hasValue(i) && !finite(tape.value(i)))
-            fail("a tape line's value is not finite");
-    checkStackList(w);
-    checkLastXReadout(w);
-    checkXListed(w);
+    if (const std::vector<std::string> faults = vel::test::shownFaults(w); !faults.empty())
+        fail("the window does not show what the calculator holds", QString::fromStdString(vel::test::joined(faults)));
     const Seen after(w);
     if (s.entered()) {
         if (s.entersValue())

@@ -4,8 +4,10 @@
 // read from the widgets; and what a key that entered nothing may change.
 // Each check gives its faults in words (none: sound), so that a test can
 // fail with them and a fuzz target abort on them.
+#include "calc/clipboard.h"
 #include "core/varpub.h"
 #include "platform/numtext.h"
+#include "platform/platform.h"
 #include "window/frm_ostrel.h"
 #include "window/tapelist.h"
 
@@ -80,9 +82,20 @@ inline bool readoutShows(const QString &shown, const Value &v, int decimals, int
     return n && tryTextToNum(shown, &d) && d == *n;
 }
 
+// What File > Copy x-reg would put on the clipboard.
+class CopiedText : public Clipboard {
+public:
+    QString text() override { return text_; }
+    void setText(const QString &t) override { text_ = t; }
+
+private:
+    QString text_;
+};
+
 // The value the calculator holds as x when nothing is being typed: what
-// Enter would duplicate and what Copy x-reg would copy. Both must be the
-// entry the stack lists on top (0 on an empty stack).
+// Enter would duplicate and what Copy x-reg would copy (the program's own
+// copy, to 15 digits). Both must be the entry the stack lists on top (0 on
+// an empty stack).
 struct HeldX {
     Value enter, copy, listed;
 };
@@ -94,7 +107,9 @@ inline HeldX heldX(frm_Ostrel &w)
     HeldX h;
     const bool empty = v.XReg.isEmptyText();
     h.enter = !empty ? v.XReg : s.depth == 0 ? Value(0.0) : s.lastX;
-    h.copy = empty && s.depth > 1 ? s.values[size_t(s.depth - 1)] : v.XReg;
+    CopiedText copied;
+    copyX(v, w.calc(), copied);
+    h.copy = Value(copied.text());
     h.listed = s.depth > 1 ? s.values[size_t(s.depth - 1)] : Value(0.0);
     return h;
 }
@@ -137,7 +152,8 @@ inline std::vector<std::string> shownFaults(frm_Ostrel &w)
         const HeldX x = heldX(w);
         if (!sameValue(x.enter, x.listed))
             fault("Enter would duplicate " + text(x.enter) + " where the stack lists " + text(x.listed));
-        if (!sameValue(x.copy, x.listed))
+        // Copy writes a number to 15 digits, as its text conversion does.
+        if (!sameValue(x.copy, Value(x.listed.toString())))
             fault("Copy x-reg would copy " + text(x.copy) + " where the stack lists " + text(x.listed));
     }
     const Value listedY = s.depth > 2 ? s.values[size_t(s.depth - 2)] : Value(0.0);
